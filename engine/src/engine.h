@@ -1,0 +1,61 @@
+// The engine behind the embedding interface: one Qt application, one view, one module.
+#pragma once
+
+#include "trelmane/engine_binding.h"
+
+#include <QLibrary>
+#include <QPointer>
+#include <QQuickView>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include <QGuiApplication>
+
+namespace trelmane {
+
+class Engine
+{
+public:
+  // Null, with a line on standard error, when the module or the view cannot be had.
+  static std::unique_ptr<Engine> create(int width, int height, const TrelmaneProject &project);
+  ~Engine();
+
+  QQuickView *view() const { return m_view.get(); }
+  EngineBinding &binding() { return m_binding; }
+  const QStringList &arguments() const { return m_arguments; }
+  const QString &assetsPath() const { return m_assetsPath; }
+  QObject *lifetimeRoot() const { return m_lifetimeRoot.get(); }
+
+  TrelmanePluginRegistrarRef registrar(const char *pluginName);
+  void setNextFrameCallback(TrelmaneVoidCallback callback, void *userData);
+  void forceRedraw();
+  void reloadSystemFonts();
+  void runApp(const QUrl &rootComponent);
+  int runLoop();
+
+private:
+  Engine() : m_binding(*this) {}
+  bool loadModule(const QString &path, const QByteArray &entryPoint);
+  void armFrameCallback();
+  void onFramePresented();
+
+  EngineBinding m_binding;
+  std::unique_ptr<QGuiApplication> m_ownedApplication;
+  std::unique_ptr<QQuickView> m_view;
+  std::unique_ptr<QObject> m_lifetimeRoot;
+  QLibrary m_module;
+  void (*m_entryPoint)() = nullptr;
+  QStringList m_arguments;
+  QString m_assetsPath;
+  bool m_contentReady = false;
+  bool m_firstFramePresented = false;
+  std::optional<std::pair<TrelmaneVoidCallback, void *>> m_frameCallback;
+};
+
+// Developer switches read from the environment once the first frame was presented
+// (headless screenshots, start-up measurement).
+void engineFirstFramePresented(QQuickWindow &window);
+
+} // namespace trelmane

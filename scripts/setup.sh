@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs everything the build, the app and the tests need on a fresh Debian 12 machine.
+# Safe to run again: apt and npm skip what is already there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  # toolchain
+  cmake ninja-build g++ pkg-config time
+  # Qt 6.4 and the libraries we build on
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
+  qcoro-qt6-dev qtkeychain-qt6-dev libgl-dev
+  # QML modules loaded at run time
+  qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtquick-templates qml6-module-qtquick-window
+  # fonts: Inter ships in the app; Noto covers the 14 scripts and the flag emoji
+  fonts-inter fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fontconfig
+  # a real Secret Service for the secure store, and a session bus to reach it
+  gnome-keyring dbus libsecret-tools
+)
+# npm fetches the icon font package; a machine whose Node.js came with its own npm keeps it
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=""
+  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+  $sudo_cmd apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+if [ ! -d node_modules/@phosphor-icons/web ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+  npm ci --omit=optional --no-audit --no-fund --loglevel=error
+fi
