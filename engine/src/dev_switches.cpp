@@ -1,7 +1,7 @@
 // Switches for developers and tools, read from the environment:
 //   TRELMANE_SCREENSHOT=<file.png>   save the window as a picture, then close it
 //   TRELMANE_SCREENSHOT_DELAY_MS=<n> wait this long after the first frame first (default 500)
-//   TRELMANE_QUIT_AFTER_FIRST_FRAME=1 close the window as soon as the first frame is shown
+//   TRELMANE_QUIT_AFTER_FIRST_FRAME=1 print "first-frame" when the first frame is shown, then close
 #include "engine.h"
 
 #include <QImage>
@@ -15,6 +15,8 @@ namespace trelmane {
 void engineFirstFramePresented(QQuickWindow &window)
 {
   if (qEnvironmentVariableIntValue("TRELMANE_QUIT_AFTER_FIRST_FRAME") == 1) {
+    std::puts("first-frame");
+    std::fflush(stdout);
     QTimer::singleShot(0, &window, &QWindow::close);
     return;
   }

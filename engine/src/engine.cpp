@@ -68,6 +68,8 @@ void ensureApplication(const TrelmaneProject &project, std::unique_ptr<QGuiAppli
   static char programName[] = "trelmane";
   static char *argv[] = {programName, nullptr};
   owned = std::make_unique<QGuiApplication>(argc, argv);
+  // Names the per-user folders (preferences live in ~/.config/trelmane).
+  QCoreApplication::setApplicationName(QStringLiteral("trelmane"));
 }
 
 void chooseGraphics(TrelmaneGraphicsApi api)

@@ -1,0 +1,136 @@
+// The application's one look: a dark theme with a red accent, and its palette by name.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace trelmane::core {
+
+// The palette every screen names its colours from.
+namespace AppColors {
+inline constexpr QRgb background = 0xFF0A0A0B;
+inline constexpr QRgb surface = 0xFF141416;
+inline constexpr QRgb border = 0xFF2A2A2E;
+inline constexpr QRgb divider = 0xFF1E1E22;
+inline constexpr QRgb accent = 0xFFEF5350;
+inline constexpr QRgb accentDark = 0xFFC62828;
+inline constexpr QRgb secondaryText = 0xFF8E8E93;
+inline constexpr QRgb mutedText = 0xFFAEAEB2;
+inline constexpr QRgb schemeBackground = 0xFF121212;
+// Standard boxes for success, warning and error.
+inline constexpr QRgb success = 0xFF4CAF50;
+inline constexpr QRgb warning = 0xFFFF9800;
+inline constexpr QRgb error = 0xFFF44336;
+} // namespace AppColors
+
+// One text style: a font and its colour.
+struct TextStyle {
+  Q_GADGET
+  Q_PROPERTY(QFont font MEMBER font)
+  Q_PROPERTY(QColor color MEMBER color)
+  QML_VALUE_TYPE(textStyle)
+public:
+  QFont font;
+  QColor color;
+  friend bool operator==(const TextStyle &, const TextStyle &) = default;
+};
+
+// Everything a theme sets. Sizes are logical units.
+struct ThemeData {
+  Q_GADGET
+  // palette
+  Q_PROPERTY(QColor background MEMBER background)
+  Q_PROPERTY(QColor surface MEMBER surface)
+  Q_PROPERTY(QColor border MEMBER border)
+  Q_PROPERTY(QColor divider MEMBER divider)
+  Q_PROPERTY(QColor accent MEMBER accent)
+  Q_PROPERTY(QColor accentDark MEMBER accentDark)
+  Q_PROPERTY(QColor secondaryText MEMBER secondaryText)
+  Q_PROPERTY(QColor mutedText MEMBER mutedText)
+  // colour scheme
+  Q_PROPERTY(bool dark MEMBER dark)
+  Q_PROPERTY(QColor primary MEMBER primary)
+  Q_PROPERTY(QColor onPrimary MEMBER onPrimary)
+  Q_PROPERTY(QColor secondary MEMBER secondary)
+  Q_PROPERTY(QColor onSecondary MEMBER onSecondary)
+  Q_PROPERTY(QColor error MEMBER error)
+  Q_PROPERTY(QColor onError MEMBER onError)
+  Q_PROPERTY(QColor onSurface MEMBER onSurface)
+  Q_PROPERTY(QColor schemeBackground MEMBER schemeBackground)
+  Q_PROPERTY(QColor onBackground MEMBER onBackground)
+  // text theme
+  Q_PROPERTY(trelmane::core::TextStyle displayLarge MEMBER displayLarge)
+  Q_PROPERTY(trelmane::core::TextStyle displayMedium MEMBER displayMedium)
+  Q_PROPERTY(trelmane::core::TextStyle displaySmall MEMBER displaySmall)
+  Q_PROPERTY(trelmane::core::TextStyle headlineMedium MEMBER headlineMedium)
+  Q_PROPERTY(trelmane::core::TextStyle titleLarge MEMBER titleLarge)
+  Q_PROPERTY(trelmane::core::TextStyle titleMedium MEMBER titleMedium)
+  Q_PROPERTY(trelmane::core::TextStyle bodyLarge MEMBER bodyLarge)
+  Q_PROPERTY(trelmane::core::TextStyle bodyMedium MEMBER bodyMedium)
+  Q_PROPERTY(trelmane::core::TextStyle bodySmall MEMBER bodySmall)
+  Q_PROPERTY(trelmane::core::TextStyle labelLarge MEMBER labelLarge)
+  // components
+  Q_PROPERTY(int cardRadius MEMBER cardRadius)
+  Q_PROPERTY(int buttonHeight MEMBER buttonHeight)
+  Q_PROPERTY(int buttonRadius MEMBER buttonRadius)
+  Q_PROPERTY(trelmane::core::TextStyle buttonLabel MEMBER buttonLabel)
+  Q_PROPERTY(int inputRadius MEMBER inputRadius)
+  Q_PROPERTY(int inputPadding MEMBER inputPadding)
+  Q_PROPERTY(int dividerThickness MEMBER dividerThickness)
+  Q_PROPERTY(int animationDuration MEMBER animationDuration)
+  QML_VALUE_TYPE(themeData)
+public:
+  QColor background, surface, border, divider, accent, accentDark, secondaryText, mutedText;
+  bool dark = true;
+  QColor primary, onPrimary, secondary, onSecondary, error, onError, onSurface, schemeBackground, onBackground;
+  TextStyle displayLarge, displayMedium, displaySmall, headlineMedium, titleLarge, titleMedium, bodyLarge,
+      bodyMedium, bodySmall, labelLarge;
+  int cardRadius = 0, buttonHeight = 0, buttonRadius = 0;
+  TextStyle buttonLabel;
+  int inputRadius = 0, inputPadding = 0, dividerThickness = 0;
+  int animationDuration = 0; // theme changes animate over this many milliseconds
+  friend bool operator==(const ThemeData &, const ThemeData &) = default;
+};
+
+// The theme for C++ and, as the singleton AppTheme, for QML.
+class AppTheme : public QObject
+{
+  Q_OBJECT
+  Q_PROPERTY(trelmane::core::ThemeData darkTheme READ darkThemeData CONSTANT)
+  Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+  Q_PROPERTY(QColor success READ success CONSTANT)
+  Q_PROPERTY(QColor warning READ warning CONSTANT)
+  Q_PROPERTY(QColor errorBox READ errorBox CONSTANT)
+  Q_PROPERTY(QString iconFontRegular READ iconFontRegular CONSTANT)
+  Q_PROPERTY(QString iconFontFilled READ iconFontFilled CONSTANT)
+  QML_ELEMENT
+  QML_SINGLETON
+public:
+  static constexpr const char *fontFamilyName = "Inter";
+
+  // A new theme with every setting, on every call.
+  static ThemeData darkTheme();
+
+  // A palette colour by its name ("background", "accentDark", "secondaryText", ...); invalid
+  // for a name the palette does not have.
+  Q_INVOKABLE static QColor color(const QString &name);
+
+  static AppTheme *create(QQmlEngine *, QJSEngine *);
+
+private:
+  using QObject::QObject;
+  ThemeData darkThemeData() const { return darkTheme(); }
+  QString fontFamily() const { return QString::fromLatin1(fontFamilyName); }
+  QColor success() const { return QColor::fromRgba(AppColors::success); }
+  QColor warning() const { return QColor::fromRgba(AppColors::warning); }
+  QColor errorBox() const { return QColor::fromRgba(AppColors::error); }
+  QString iconFontRegular() const;
+  QString iconFontFilled() const;
+};
+
+} // namespace trelmane::core

@@ -1,0 +1,17 @@
+import QtQuick
+import Trelmane.Core
+
+// One glyph of the icon font, by code point, in its regular or filled style.
+Text {
+    property int codePoint: 0
+    property bool filled: false
+    property real size: 24
+
+    text: String.fromCodePoint(codePoint)
+    font.family: filled ? AppTheme.iconFontFilled : AppTheme.iconFontRegular
+    font.pixelSize: size
+    color: "white"
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+    Accessible.ignored: true
+}

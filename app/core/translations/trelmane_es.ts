@@ -1,0 +1,697 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AppLocalizations</name>
+    <message>
+        <source>nav.claws</source>
+        <translation>Claws</translation>
+    </message>
+    <message>
+        <source>nav.settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>nav.account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>claws.title</source>
+        <translation>Mis Claws</translation>
+    </message>
+    <message>
+        <source>claws.deploy</source>
+        <translation>Desplegar</translation>
+    </message>
+    <message>
+        <source>claws.deployOpenClaw</source>
+        <translation>Desplegar OpenClaw</translation>
+    </message>
+    <message>
+        <source>claws.testDeploy</source>
+        <translation>Despliegue de prueba (Vultr)</translation>
+    </message>
+    <message>
+        <source>claws.noClawsYet</source>
+        <translation>Aún no hay Claws</translation>
+    </message>
+    <message>
+        <source>claws.noClawsDesc</source>
+        <translation>Despliegue su primera instancia de OpenClaw
+y empiece a usar su asistente de IA privado</translation>
+    </message>
+    <message>
+        <source>claws.failedToLoad</source>
+        <translation>No se pudieron cargar los Claws</translation>
+    </message>
+    <message>
+        <source>claws.retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>claws.deleteClaw</source>
+        <translation>Eliminar Claw</translation>
+    </message>
+    <message>
+        <source>claws.deleteConfirm</source>
+        <translation>¿Está seguro de que desea eliminar «{name}»? Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>claws.cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>claws.delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>claws.deleting</source>
+        <translation>Eliminando «{name}»...</translation>
+    </message>
+    <message>
+        <source>claws.deletedSuccess</source>
+        <translation>«{name}» se eliminó correctamente</translation>
+    </message>
+    <message>
+        <source>claws.deleteFailed</source>
+        <translation>No se pudo eliminar «{name}»</translation>
+    </message>
+    <message>
+        <source>claws.gcpDeleteNote</source>
+        <translation>La eliminación de los recursos de GCP puede tardar entre 1 y 2 minutos</translation>
+    </message>
+    <message>
+        <source>claws.removingResources</source>
+        <translation>Eliminando recursos en la nube</translation>
+    </message>
+    <message>
+        <source>account.title</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>account.guest</source>
+        <translation>Invitado</translation>
+    </message>
+    <message>
+        <source>account.guestAccount</source>
+        <translation>Cuenta de invitado</translation>
+    </message>
+    <message>
+        <source>account.linkGoogle</source>
+        <translation>Vincular cuenta de Google</translation>
+    </message>
+    <message>
+        <source>account.signIn</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>account.signOut</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>account.signOutConfirm</source>
+        <translation>¿Está seguro de que desea cerrar sesión?</translation>
+    </message>
+    <message>
+        <source>account.helpSupport</source>
+        <translation>Ayuda y soporte</translation>
+    </message>
+    <message>
+        <source>account.privacyPolicy</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>account.termsOfService</source>
+        <translation>Condiciones del servicio</translation>
+    </message>
+    <message>
+        <source>config.title</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>config.save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>config.saved</source>
+        <translation>Configuración guardada correctamente</translation>
+    </message>
+    <message>
+        <source>config.saveFailed</source>
+        <translation>Error al guardar: {error}</translation>
+    </message>
+    <message>
+        <source>config.cloudProviders</source>
+        <translation>Proveedores de nube</translation>
+    </message>
+    <message>
+        <source>config.cloudProvidersDesc</source>
+        <translation>Configure los tokens de API de cada proveedor de nube</translation>
+    </message>
+    <message>
+        <source>card.configuringServer</source>
+        <translation>Configurando el servidor...</translation>
+    </message>
+    <message>
+        <source>card.cancelDeploy</source>
+        <translation>Cancelar despliegue</translation>
+    </message>
+    <message>
+        <source>card.cancelling</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>card.cancelDeployTitle</source>
+        <translation>Cancelar despliegue</translation>
+    </message>
+    <message>
+        <source>card.cancelDeployConfirm</source>
+        <translation>¿Está seguro de que desea cancelar el despliegue en curso? Se eliminará la instancia del servidor.</translation>
+    </message>
+    <message>
+        <source>card.continueDeploy</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>card.confirmCancel</source>
+        <translation>Confirmar cancelación</translation>
+    </message>
+    <message>
+        <source>card.deployTime</source>
+        <translation>Tiempo de despliegue: {time}</translation>
+    </message>
+    <message>
+        <source>card.min</source>
+        <translation>{m} min {s} seg</translation>
+    </message>
+    <message>
+        <source>card.sec</source>
+        <translation>{s} seg</translation>
+    </message>
+    <message>
+        <source>card.deployLogs</source>
+        <translation>Registros de despliegue</translation>
+    </message>
+    <message>
+        <source>card.viewAll</source>
+        <translation>Ver todo</translation>
+    </message>
+    <message>
+        <source>card.collectingLogs</source>
+        <translation>Recopilando registros...</translation>
+    </message>
+    <message>
+        <source>card.deployLogDetails</source>
+        <translation>Detalles del registro de despliegue</translation>
+    </message>
+    <message>
+        <source>card.stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>card.start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>card.gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>provision.complete</source>
+        <translation>¡Despliegue completado!</translation>
+    </message>
+    <message>
+        <source>provision.failed</source>
+        <translation>Error en el despliegue</translation>
+    </message>
+    <message>
+        <source>provision.deploying</source>
+        <translation>Desplegando...</translation>
+    </message>
+    <message>
+        <source>provision.step.serverCreating</source>
+        <translation>Creando la instancia VPS</translation>
+    </message>
+    <message>
+        <source>provision.step.serverBooting</source>
+        <translation>Arrancando el servidor</translation>
+    </message>
+    <message>
+        <source>provision.step.installingNodejs</source>
+        <translation>Instalando Node.js 22</translation>
+    </message>
+    <message>
+        <source>provision.step.installingOpenclaw</source>
+        <translation>Instalando OpenClaw</translation>
+    </message>
+    <message>
+        <source>provision.step.configuringNginx</source>
+        <translation>Configurando Nginx</translation>
+    </message>
+    <message>
+        <source>provision.step.configuringFirewall</source>
+        <translation>Configurando el cortafuegos</translation>
+    </message>
+    <message>
+        <source>provision.step.startingGateway</source>
+        <translation>Iniciando el gateway de OpenClaw</translation>
+    </message>
+    <message>
+        <source>provision.step.ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>provision.step.failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>status.running</source>
+        <translation>Ejecutando</translation>
+    </message>
+    <message>
+        <source>status.configuring</source>
+        <translation>Configurando</translation>
+    </message>
+    <message>
+        <source>status.stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>status.error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>status.unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>common.cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>common.confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>common.ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>common.loading</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>common.error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>common.success</source>
+        <translation>Éxito</translation>
+    </message>
+    <message>
+        <source>common.copied</source>
+        <translation>Copiado: {url}</translation>
+    </message>
+    <message>
+        <source>common.add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>common.save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>common.delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>aiConfig.title</source>
+        <translation>Modelos de IA</translation>
+    </message>
+    <message>
+        <source>aiConfig.subtitle</source>
+        <translation>Modelos de lenguaje</translation>
+    </message>
+    <message>
+        <source>aiConfig.subtitleDesc</source>
+        <translation>Configure proveedores de IA y seleccione modelos para su instancia de OpenClaw</translation>
+    </message>
+    <message>
+        <source>aiConfig.defaultProvider</source>
+        <translation>Proveedor predeterminado</translation>
+    </message>
+    <message>
+        <source>aiConfig.defaultProviderDesc</source>
+        <translation>Seleccione el proveedor de IA que se usará de forma predeterminada</translation>
+    </message>
+    <message>
+        <source>aiConfig.configured</source>
+        <translation>Configurado</translation>
+    </message>
+    <message>
+        <source>aiConfig.active</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>aiConfig.notConfigured</source>
+        <translation>Haga clic para configurar los modelos de IA</translation>
+    </message>
+    <message>
+        <source>aiConfig.apiKey</source>
+        <translation>Clave de API</translation>
+    </message>
+    <message>
+        <source>aiConfig.endpoint</source>
+        <translation>URL del punto de conexión</translation>
+    </message>
+    <message>
+        <source>aiConfig.model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>aiConfig.customModel</source>
+        <translation>Nombre del modelo personalizado</translation>
+    </message>
+    <message>
+        <source>aiConfig.customModelHint</source>
+        <translation>p. ej., my-fine-tuned-model</translation>
+    </message>
+    <message>
+        <source>aiConfig.setDefault</source>
+        <translation>Establecer como predeterminado</translation>
+    </message>
+    <message>
+        <source>aiConfig.clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>aiConfig.claudeDesc</source>
+        <translation>Razonamiento y análisis avanzados</translation>
+    </message>
+    <message>
+        <source>aiConfig.openaiDesc</source>
+        <translation>IA multimodal versátil</translation>
+    </message>
+    <message>
+        <source>aiConfig.geminiDesc</source>
+        <translation>El modelo de IA más reciente de Google</translation>
+    </message>
+    <message>
+        <source>aiConfig.localDesc</source>
+        <translation>xAI Grok Code Fast</translation>
+    </message>
+    <message>
+        <source>aiConfig.tapToSelect</source>
+        <translation>Haga clic para seleccionar un modelo</translation>
+    </message>
+    <message>
+        <source>aiConfig.custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>aiConfig.selectModel</source>
+        <translation>Seleccionar modelo</translation>
+    </message>
+    <message>
+        <source>aiConfig.useGlobal</source>
+        <translation>Usar el valor predeterminado global</translation>
+    </message>
+    <message>
+        <source>aiConfig.orChoose</source>
+        <translation>o elegir por instancia</translation>
+    </message>
+    <message>
+        <source>aiConfig.configureFirst</source>
+        <translation>Configure primero un proveedor de IA</translation>
+    </message>
+    <message>
+        <source>aiConfig.apiKeys</source>
+        <translation>Claves de API</translation>
+    </message>
+    <message>
+        <source>aiConfig.addKey</source>
+        <translation>Añadir clave</translation>
+    </message>
+    <message>
+        <source>aiConfig.keyName</source>
+        <translation>Nombre de la clave</translation>
+    </message>
+    <message>
+        <source>aiConfig.editKey</source>
+        <translation>Editar clave</translation>
+    </message>
+    <message>
+        <source>aiConfig.deleteKey</source>
+        <translation>Eliminar clave</translation>
+    </message>
+    <message>
+        <source>aiConfig.deleteKeyConfirm</source>
+        <translation>¿Está seguro de que desea eliminar «{name}»?</translation>
+    </message>
+    <message>
+        <source>aiConfig.default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>aiConfig.noKeysYet</source>
+        <translation>Aún no hay claves de API configuradas</translation>
+    </message>
+    <message>
+        <source>aiConfig.selectKey</source>
+        <translation>Seleccionar clave de API</translation>
+    </message>
+    <message>
+        <source>aiConfig.applyToServer</source>
+        <translation>Aplicar configuración de IA</translation>
+    </message>
+    <message>
+        <source>aiConfig.syncing</source>
+        <translation>Sincronizando...</translation>
+    </message>
+    <message>
+        <source>aiConfig.syncSuccess</source>
+        <translation>¡Configuración de IA aplicada al servidor! Reiniciando el gateway...</translation>
+    </message>
+    <message>
+        <source>aiConfig.syncFailed</source>
+        <translation>No se pudo sincronizar la configuración de IA</translation>
+    </message>
+    <message>
+        <source>chat.greeting</source>
+        <translation>¿En qué puedo ayudarle
+hoy?</translation>
+    </message>
+    <message>
+        <source>chat.greetingSubtitle</source>
+        <translation>Inicie una conversación con su asistente de IA</translation>
+    </message>
+    <message>
+        <source>chat.inputHint</source>
+        <translation>Mensaje...</translation>
+    </message>
+    <message>
+        <source>chat.newSession</source>
+        <translation>Nueva sesión</translation>
+    </message>
+    <message>
+        <source>chat.chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>chat.nativeChat</source>
+        <translation>Chat nativo</translation>
+    </message>
+    <message>
+        <source>chat.nativeChatDesc</source>
+        <translation>Experiencia de chat nativa y rápida</translation>
+    </message>
+    <message>
+        <source>chat.webView</source>
+        <translation>Interfaz de control web</translation>
+    </message>
+    <message>
+        <source>chat.webViewDesc</source>
+        <translation>Panel completo de OpenClaw en el navegador</translation>
+    </message>
+    <message>
+        <source>cloudStorage.title</source>
+        <translation>Almacenamiento en la nube</translation>
+    </message>
+    <message>
+        <source>cloudStorage.subtitle</source>
+        <translation>Almacenamiento de chats y multimedia</translation>
+    </message>
+    <message>
+        <source>cloudStorage.subtitleDesc</source>
+        <translation>Configure el almacenamiento en la nube para hacer copias de seguridad del historial de chat, imágenes, archivos y otros contenidos multimedia</translation>
+    </message>
+    <message>
+        <source>cloudStorage.addRemote</source>
+        <translation>Añadir remoto</translation>
+    </message>
+    <message>
+        <source>cloudStorage.editRemote</source>
+        <translation>Editar remoto</translation>
+    </message>
+    <message>
+        <source>cloudStorage.deleteRemote</source>
+        <translation>Eliminar remoto</translation>
+    </message>
+    <message>
+        <source>cloudStorage.deleteConfirm</source>
+        <translation>¿Está seguro de que desea eliminar «{name}»? Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>cloudStorage.remoteName</source>
+        <translation>Nombre del remoto</translation>
+    </message>
+    <message>
+        <source>cloudStorage.selectProvider</source>
+        <translation>Seleccionar proveedor</translation>
+    </message>
+    <message>
+        <source>cloudStorage.configured</source>
+        <translation>remoto(s) configurado(s)</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notConfigured</source>
+        <translation>Copia de seguridad del historial de chat y multimedia</translation>
+    </message>
+    <message>
+        <source>cloudStorage.noRemotes</source>
+        <translation>No hay remotos configurados</translation>
+    </message>
+    <message>
+        <source>cloudStorage.noRemotesDesc</source>
+        <translation>Añada un remoto de almacenamiento en la nube para hacer copias de seguridad automáticas del historial de chat, imágenes, archivos y otros contenidos multimedia</translation>
+    </message>
+    <message>
+        <source>cloudStorage.active</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>cloudStorage.setActive</source>
+        <translation>Establecer como activo</translation>
+    </message>
+    <message>
+        <source>cloudStorage.autoSync</source>
+        <translation>Sincronización automática</translation>
+    </message>
+    <message>
+        <source>cloudStorage.optional</source>
+        <translation>opcional</translation>
+    </message>
+    <message>
+        <source>cloudStorage.syncNow</source>
+        <translation>Sincronizar ahora</translation>
+    </message>
+    <message>
+        <source>cloudStorage.syncAgain</source>
+        <translation>Volver a sincronizar</translation>
+    </message>
+    <message>
+        <source>cloudStorage.syncing</source>
+        <translation>Sincronizando...</translation>
+    </message>
+    <message>
+        <source>cloudStorage.syncSuccess</source>
+        <translation>Copia de seguridad completada correctamente</translation>
+    </message>
+    <message>
+        <source>cloudStorage.syncFailed</source>
+        <translation>Error en la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>cloudStorage.syncInProgress</source>
+        <translation>Sincronización de la copia de seguridad en curso... Esto puede tardar unos minutos.</translation>
+    </message>
+    <message>
+        <source>cloudStorage.persistentStorage</source>
+        <translation>Almacenamiento en la nube</translation>
+    </message>
+    <message>
+        <source>cloudStorage.persistentMount</source>
+        <translation>Almacenamiento persistente</translation>
+    </message>
+    <message>
+        <source>cloudStorage.persistentMountDesc</source>
+        <translation>Monte el almacenamiento en la nube directamente en su instancia. El historial de chat se conserva tras reinicios y migraciones.</translation>
+    </message>
+    <message>
+        <source>cloudStorage.persistentMountInfo</source>
+        <translation>Usa un montaje FUSE de rclone con caché VFS. Las escrituras se almacenan en caché localmente y se sincronizan con el almacenamiento en la nube de forma asíncrona.</translation>
+    </message>
+    <message>
+        <source>cloudStorage.mountNow</source>
+        <translation>Montar almacenamiento</translation>
+    </message>
+    <message>
+        <source>cloudStorage.mount</source>
+        <translation>Montar</translation>
+    </message>
+    <message>
+        <source>cloudStorage.mounting</source>
+        <translation>Montando...</translation>
+    </message>
+    <message>
+        <source>cloudStorage.unmount</source>
+        <translation>Desmontar</translation>
+    </message>
+    <message>
+        <source>cloudStorage.unmounting</source>
+        <translation>Desmontando...</translation>
+    </message>
+    <message>
+        <source>cloudStorage.mountSuccess</source>
+        <translation>Almacenamiento en la nube montado correctamente</translation>
+    </message>
+    <message>
+        <source>cloudStorage.mountFailed</source>
+        <translation>Error al montar</translation>
+    </message>
+    <message>
+        <source>cloudStorage.unmountSuccess</source>
+        <translation>Almacenamiento en la nube desmontado</translation>
+    </message>
+    <message>
+        <source>cloudStorage.unmountFailed</source>
+        <translation>Error al desmontar</translation>
+    </message>
+    <message>
+        <source>cloudStorage.unmountTitle</source>
+        <translation>Desmontar almacenamiento</translation>
+    </message>
+    <message>
+        <source>cloudStorage.unmountConfirm</source>
+        <translation>¿Está seguro de que desea desmontar el almacenamiento en la nube? Sus datos permanecerán en la nube, pero no serán accesibles desde esta instancia.</translation>
+    </message>
+    <message>
+        <source>cloudStorage.mounted</source>
+        <translation>Montado</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notMounted</source>
+        <translation>No montado</translation>
+    </message>
+    <message>
+        <source>cloudStorage.mountStatusMounted</source>
+        <translation>Montado</translation>
+    </message>
+    <message>
+        <source>cloudStorage.mountStatusNotMounted</source>
+        <translation>No montado</translation>
+    </message>
+    <message>
+        <source>cloudStorage.selectMountRemote</source>
+        <translation>Seleccione el almacenamiento que desea montar</translation>
+    </message>
+    <message>
+        <source>cloudStorage.noRemotesConfigured</source>
+        <translation>No hay almacenamiento en la nube configurado. Añada primero un remoto.</translation>
+    </message>
+    <message>
+        <source>cloudStorage.configure</source>
+        <translation>Configurar</translation>
+    </message>
+</context>
+</TS>

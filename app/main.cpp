@@ -1,0 +1,30 @@
+// The application module's entry point, called by the engine once the host has registered
+// its plugins. The arguments the host handed over are not read.
+#include "core/app_fonts.h"
+#include "state/provider.h"
+#include "trelmane_app.h"
+
+#include <trelmane/engine_binding.h>
+
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickStyle>
+#include <QQuickWindow>
+
+Q_IMPORT_QML_PLUGIN(TrelmanePlugin)
+Q_IMPORT_QML_PLUGIN(Trelmane_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Trelmane_NavigationPlugin)
+Q_IMPORT_QML_PLUGIN(Trelmane_ScreensPlugin)
+
+extern "C" __attribute__((visibility("default"))) void trelmane_main()
+{
+  trelmane::EngineBinding &binding = trelmane::EngineBinding::ensureInitialized();
+  QQuickStyle::setStyle(QStringLiteral("Material"));
+  trelmane::core::loadAppFonts();
+
+  // One root scope for the whole application; it goes with the engine.
+  auto *container = new trelmane::state::ProviderContainer(binding.lifetimeRoot());
+  new trelmane::TrelmaneApp(*container, binding.qmlEngine(), container);
+  binding.window()->setTitle(QString::fromLatin1(trelmane::TrelmaneApp::appTitle));
+  binding.runApp(QUrl(QStringLiteral("qrc:/Trelmane/qml/TrelmaneApp.qml")));
+}

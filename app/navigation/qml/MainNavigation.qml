@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Layouts
+import Trelmane.Screens
+import Trelmane.Navigation
+
+// The three tabs, all built at start and kept alive, switched by the bottom bar.
+Item {
+    id: root
+
+    readonly property MainNavigationState navigation: MainNavigationState {}
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        StackLayout {
+            objectName: "tabs"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: root.navigation.selectedIndex
+
+            ClawsScreen {}
+            ConfigScreen {}
+            AccountScreen {}
+        }
+
+        BottomBar {
+            Layout.fillWidth: true
+            navigation: root.navigation
+        }
+    }
+}

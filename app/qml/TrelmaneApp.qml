@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Trelmane
+import Trelmane.Core
+import Trelmane.Navigation
+
+// The application root: always dark, in the resolved language, laid out right to left where
+// the language is written so, with the main navigation as its home.
+Control {
+    id: root
+
+    objectName: "trelmaneApp"
+    locale: Qt.locale(App.localeTag) // qmllint disable type
+    font.family: AppTheme.fontFamily
+    font.pixelSize: 14
+
+    Material.theme: Material.Dark
+    Material.accent: AppTheme.darkTheme.accent
+    Material.primary: AppTheme.darkTheme.accent
+    Material.background: AppTheme.darkTheme.surface
+    Material.foreground: AppTheme.darkTheme.onSurface
+
+    LayoutMirroring.enabled: App.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    background: Rectangle {
+        color: AppTheme.darkTheme.background
+        Behavior on color { ColorAnimation { duration: App.themeAnimationDuration } }
+    }
+
+    contentItem: MainNavigation {
+        objectName: "mainNavigation"
+    }
+}
