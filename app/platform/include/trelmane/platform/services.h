@@ -1,0 +1,45 @@
+// How the application module reaches the platform services: each resolves what a plugin
+// published, or, where none did, a stand-in (logged once) so that a missing plugin degrades a
+// feature instead of crashing. Resolve on use rather than keeping the reference: a test or a
+// host may publish another object later.
+//
+// The stand-ins: a secure store that throws SecureStoreError("the secure store is not
+// available") on every call, preferences held in memory, a URL launcher that opens nothing and
+// a clipboard that keeps its text in memory.
+#pragma once
+
+#include "trelmane/platform/clipboard.h"
+#include "trelmane/platform/export.h"
+#include "trelmane/platform/preferences.h"
+#include "trelmane/platform/secure_store.h"
+#include "trelmane/platform/url_launcher.h"
+
+#include <type_traits>
+
+namespace trelmane::platform {
+
+TRELMANE_PLATFORM_EXPORT SecureStore &secureStore();
+TRELMANE_PLATFORM_EXPORT Preferences &preferences();
+TRELMANE_PLATFORM_EXPORT UrlLauncher &urlLauncher();
+TRELMANE_PLATFORM_EXPORT Clipboard &clipboard();
+
+// Whether a plugin published the service (false: calls reach the stand-in).
+TRELMANE_PLATFORM_EXPORT bool isPublished(const char *serviceName);
+
+// The same by interface, for generic code: service<Preferences>().
+template <class T>
+T &service()
+{
+  if constexpr (std::is_same_v<T, SecureStore>)
+    return secureStore();
+  else if constexpr (std::is_same_v<T, Preferences>)
+    return preferences();
+  else if constexpr (std::is_same_v<T, UrlLauncher>)
+    return urlLauncher();
+  else if constexpr (std::is_same_v<T, Clipboard>)
+    return clipboard();
+  else
+    static_assert(!sizeof(T), "not a platform service");
+}
+
+} // namespace trelmane::platform

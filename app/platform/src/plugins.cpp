@@ -1,0 +1,48 @@
+#include "trelmane/platform/plugins.h"
+
+#include "trelmane/platform/desktop_url_launcher.h"
+#include "trelmane/platform/keychain_secure_store.h"
+#include "trelmane/platform/settings_preferences.h"
+#include "trelmane/platform/system_clipboard.h"
+
+namespace trelmane::platform {
+namespace {
+
+// Each plugin's service is made once and lives as long as the process (the registrar's
+// contract): never destroyed, so nothing that resolved it is left dangling at shut-down.
+template <class Service>
+void publish(TrelmanePluginRegistrarRef registrar, Service *service)
+{
+  TrelmanePluginRegistrarPublishService(registrar, Service::serviceName,
+                                        static_cast<QObject *>(service));
+}
+
+} // namespace
+
+void registerSecureStoragePlugin(TrelmanePluginRegistrarRef registrar)
+{
+  static SecureStore *const store =
+      new KeychainSecureStore(QString::fromLatin1(KeychainSecureStore::defaultNamespace));
+  publish(registrar, store);
+}
+
+void registerPreferencesPlugin(TrelmanePluginRegistrarRef registrar)
+{
+  static Preferences *const preferences =
+      new SettingsPreferences(SettingsPreferences::defaultFilePath());
+  publish(registrar, preferences);
+}
+
+void registerUrlLauncherPlugin(TrelmanePluginRegistrarRef registrar)
+{
+  static UrlLauncher *const launcher = new DesktopUrlLauncher;
+  publish(registrar, launcher);
+}
+
+void registerClipboardPlugin(TrelmanePluginRegistrarRef registrar)
+{
+  static Clipboard *const clipboard = new SystemClipboard;
+  publish(registrar, clipboard);
+}
+
+} // namespace trelmane::platform

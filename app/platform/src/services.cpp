@@ -1,0 +1,151 @@
+#include "trelmane/platform/services.h"
+
+#include "logging.h"
+
+#include <trelmane/engine_binding.h>
+
+#include <QHash>
+#include <QVariant>
+
+namespace trelmane::platform {
+namespace {
+
+class UnavailableSecureStore final : public SecureStore
+{
+public:
+  // Coroutines, so the error surfaces where the call is awaited, as the real store's do.
+  QCoro::Task<std::optional<QString>> read(QString) override
+  {
+    throw unavailable();
+    co_return std::nullopt;
+  }
+  QCoro::Task<> write(QString, QString) override
+  {
+    throw unavailable();
+    co_return;
+  }
+  QCoro::Task<> remove(QString) override
+  {
+    throw unavailable();
+    co_return;
+  }
+
+private:
+  static SecureStoreError unavailable()
+  {
+    return SecureStoreError("the secure store is not available");
+  }
+};
+
+class InMemoryPreferences final : public Preferences
+{
+public:
+  std::optional<QString> getString(const QString &key) const override
+  {
+    return get<QString>(key);
+  }
+  std::optional<bool> getBool(const QString &key) const override { return get<bool>(key); }
+  std::optional<qint64> getInt(const QString &key) const override { return get<qint64>(key); }
+  std::optional<QStringList> getStringList(const QString &key) const override
+  {
+    return get<QStringList>(key);
+  }
+  bool contains(const QString &key) const override { return m_values.contains(key); }
+
+  bool setString(const QString &key, const QString &value) override { return set(key, value); }
+  bool setBool(const QString &key, bool value) override { return set(key, value); }
+  bool setInt(const QString &key, qint64 value) override { return set(key, value); }
+  bool setStringList(const QString &key, const QStringList &value) override
+  {
+    return set(key, value);
+  }
+  bool remove(const QString &key) override
+  {
+    m_values.remove(key);
+    return !key.isEmpty();
+  }
+
+private:
+  template <class T>
+  std::optional<T> get(const QString &key) const
+  {
+    const QVariant value = m_values.value(key);
+    if (value.metaType() != QMetaType::fromType<T>())
+      return std::nullopt;
+    return value.value<T>();
+  }
+  template <class T>
+  bool set(const QString &key, const T &value)
+  {
+    if (key.isEmpty())
+      return false;
+    m_values.insert(key, QVariant::fromValue(value));
+    return true;
+  }
+
+  QHash<QString, QVariant> m_values;
+};
+
+class UnavailableUrlLauncher final : public UrlLauncher
+{
+public:
+  bool canLaunch(const QUrl &) const override { return false; }
+  bool launch(const QUrl &) override { return false; }
+};
+
+class InMemoryClipboard final : public Clipboard
+{
+public:
+  void setText(const QString &text) override { m_text = text; }
+  QString text() const override { return m_text; }
+
+private:
+  QString m_text;
+};
+
+// The stand-in lives as long as the process, like a published service; it is made, and its
+// absence logged, the first time it is needed.
+template <class Interface, class StandIn>
+Interface &resolve(const char *behaviour)
+{
+  if (auto *published = ServiceRegistry::resolve<Interface>(Interface::serviceName))
+    return *published;
+  static StandIn *const standIn = [behaviour] {
+    qCWarning(lcServices).noquote() << "no plugin published" << Interface::serviceName << "-"
+                                    << behaviour;
+    return new StandIn;
+  }();
+  return *standIn;
+}
+
+} // namespace
+
+SecureStore &secureStore()
+{
+  return resolve<SecureStore, UnavailableSecureStore>(
+      "secrets can be neither read nor saved in this run");
+}
+
+Preferences &preferences()
+{
+  return resolve<Preferences, InMemoryPreferences>(
+      "preferences are kept in memory and not saved");
+}
+
+UrlLauncher &urlLauncher()
+{
+  return resolve<UrlLauncher, UnavailableUrlLauncher>("addresses cannot be opened");
+}
+
+Clipboard &clipboard()
+{
+  return resolve<Clipboard, InMemoryClipboard>(
+      "copied text stays inside the application");
+}
+
+bool isPublished(const char *serviceName)
+{
+  return ServiceRegistry::service(serviceName) != nullptr;
+}
+
+} // namespace trelmane::platform

@@ -1,0 +1,350 @@
+// The keychain secure store against a real Secret Service (run inside
+// scripts/with-secret-service.sh), and against none at all, in a child process whose session
+// bus does not exist.
+#include "coro_test.h"
+#include "log_capture.h"
+#include "test_namespace.h"
+
+#include <trelmane/platform/keychain_secure_store.h>
+
+#include <QCoroProcess>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+using trelmane::platform::KeychainSecureStore;
+using trelmane::platform::SecureStoreError;
+using namespace trelmane::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The child mode: `<test> --without-secret-service <operation> <namespace> <key> <value>`.
+constexpr const char *kChildSwitch = "--without-secret-service";
+
+enum ChildExit { ChildThrew = 0, ChildFinished = 10, ChildTimedOut = 11, ChildOtherError = 12 };
+
+int runChild(int argc, char **argv)
+{
+  QCoreApplication app(argc, argv);
+  QStandardPaths::setTestModeEnabled(true);
+  const QStringList args = app.arguments();
+  if (args.size() != 6)
+    return ChildOtherError;
+  const QString operation = args[2];
+  KeychainSecureStore store(args[3]);
+  const QString key = args[4];
+  const QString value = args[5];
+
+  auto call = [&]() -> QCoro::Task<> {
+    if (operation == u"read")
+      co_await store.read(key);
+    else if (operation == u"write")
+      co_await store.write(key, value);
+    else
+      co_await store.remove(key);
+  };
+  const auto outcome = runTask(call(), 20s);
+
+  if (!outcome.finished) {
+    std::printf("timed out\n");
+    return ChildTimedOut;
+  }
+  if (!outcome.error) {
+    std::printf("finished without an error\n");
+    return ChildFinished;
+  }
+  if (auto message = outcome.thrown<SecureStoreError>()) {
+    std::printf("SecureStoreError: %s\n", qPrintable(*message));
+    return ChildThrew;
+  }
+  std::printf("%s\n", qPrintable(outcome.describe()));
+  return ChildOtherError;
+}
+
+// The value and its longer pieces: a log line may show it quoted and escaped, not verbatim.
+QStringList revealingParts(const QString &value)
+{
+  static const QRegularExpression separators(QStringLiteral("[^\\p{L}\\p{N}-]+"));
+  QStringList parts{value};
+  for (const QString &piece : value.split(separators, Qt::SkipEmptyParts)) {
+    if (piece.size() >= 8)
+      parts.append(piece);
+  }
+  return parts;
+}
+
+QString largeValue()
+{
+  QString value;
+  for (int i = 0; value.size() < 64 * 1024; ++i)
+    value += QStringLiteral("chunk-%1-ä€😀;").arg(i);
+  return value;
+}
+
+} // namespace
+
+class SecureStoreTest : public QObject
+{
+  Q_OBJECT
+
+private Q_SLOTS:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void writeThenRead_data();
+  void writeThenRead();
+  void overwriteReplacesTheValue();
+  void absentKeyReadsAsNothing();
+  void removeLeavesNothing();
+  void removingAnAbsentKeySucceeds();
+  void namespacesAreSeparate();
+  void anotherStoreOfTheNamespaceSeesTheEntry();
+  void entryIsKeptByTheSecretService();
+  void emptyKeyIsRefused_data();
+  void emptyKeyIsRefused();
+  void storeMayGoWhileAnOperationRuns();
+  void failsWithoutSecretService_data();
+  void failsWithoutSecretService();
+
+private:
+  // Writes through the store under test and remembers what to remove and never see logged.
+  QCoro::Task<> write(KeychainSecureStore &store, QString key, QString value);
+
+  std::unique_ptr<LogCapture> m_log;
+  std::unique_ptr<KeychainSecureStore> m_store;
+  std::unique_ptr<KeychainSecureStore> m_otherStore;
+  QList<std::pair<KeychainSecureStore *, QString>> m_written;
+  QStringList m_values;
+};
+
+void SecureStoreTest::initTestCase()
+{
+  QStandardPaths::setTestModeEnabled(true);
+  // Debug lines too: none of them may carry a value either.
+  QLoggingCategory::setFilterRules(QStringLiteral("trelmane.*.debug=true"));
+  if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+    QFAIL("no session bus: run the tests inside scripts/with-secret-service.sh");
+}
+
+void SecureStoreTest::init()
+{
+  m_log = std::make_unique<LogCapture>();
+  m_store = std::make_unique<KeychainSecureStore>(uniqueSecureStoreNamespace());
+  m_otherStore = std::make_unique<KeychainSecureStore>(uniqueSecureStoreNamespace());
+  m_written.clear();
+  m_values.clear();
+}
+
+void SecureStoreTest::cleanup()
+{
+  for (const auto &[store, key] : std::as_const(m_written))
+    runTask(store->remove(key));
+  m_otherStore.reset();
+  m_store.reset();
+  const auto log = std::move(m_log);
+  for (const QString &value : std::as_const(m_values)) {
+    for (const QString &part : revealingParts(value))
+      QVERIFY2(!log->contains(part), "a secret value appeared in the log");
+  }
+}
+
+QCoro::Task<> SecureStoreTest::write(KeychainSecureStore &store, QString key, QString value)
+{
+  m_written.append({&store, key});
+  m_values.append(value);
+  co_await store.write(key, value);
+}
+
+void SecureStoreTest::writeThenRead_data()
+{
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("value");
+  QTest::newRow("ascii") << "claw/7f3a/token" << "tok-1b8e2c5d9a7f4e3b";
+  QTest::newRow("non-ascii value") << "claw/7f3a/name" << "pässwörd-ключ-密钥-🔑-ø";
+  QTest::newRow("non-ascii key") << "schlüssel/ключ/鍵" << "value-for-a-non-ascii-key-4c1d";
+  QTest::newRow("key pair") << "device/keypair"
+                            << "{\"public\":\"pk-9e0f3b71\",\n\"private\":\"sk-\\\"q\\\"-2a7c55d1\"}";
+  QTest::newRow("large") << "claw/7f3a/blob" << largeValue();
+}
+
+void SecureStoreTest::writeThenRead()
+{
+  QFETCH(QString, key);
+  QFETCH(QString, value);
+
+  const EventLoopTicks ticks(0ms);
+  auto writing = write(*m_store, key, value);
+  QVERIFY2(!writing.isReady(), "the write finished before the event loop ran");
+  TRELMANE_AWAIT_OK(written, std::move(writing));
+  QVERIFY2(ticks.ticks() > 0, "the event loop did not run while the write was awaited");
+
+  const int ticksBefore = ticks.ticks();
+  auto reading = m_store->read(key);
+  QVERIFY2(!reading.isReady(), "the read finished before the event loop ran");
+  TRELMANE_AWAIT_OK(read, std::move(reading));
+  QVERIFY2(ticks.ticks() > ticksBefore, "the event loop did not run while the read was awaited");
+  QVERIFY(read.value->has_value());
+  QCOMPARE(read.value->value().size(), value.size());
+  QCOMPARE(read.value->value(), value);
+}
+
+void SecureStoreTest::overwriteReplacesTheValue()
+{
+  TRELMANE_AWAIT_OK(first, write(*m_store, "token", "first-value-58d1"));
+  TRELMANE_AWAIT_OK(second, write(*m_store, "token", "second-value-c6e0"));
+  TRELMANE_AWAIT_OK(read, m_store->read("token"));
+  QCOMPARE(*read.value, std::optional<QString>("second-value-c6e0"));
+}
+
+void SecureStoreTest::absentKeyReadsAsNothing()
+{
+  TRELMANE_AWAIT_OK(read, m_store->read("never-written"));
+  QCOMPARE(*read.value, std::nullopt);
+}
+
+void SecureStoreTest::removeLeavesNothing()
+{
+  TRELMANE_AWAIT_OK(written, write(*m_store, "token", "to-be-removed-0b93"));
+  TRELMANE_AWAIT_OK(removed, m_store->remove("token"));
+  TRELMANE_AWAIT_OK(read, m_store->read("token"));
+  QCOMPARE(*read.value, std::nullopt);
+}
+
+void SecureStoreTest::removingAnAbsentKeySucceeds()
+{
+  TRELMANE_AWAIT_OK(removed, m_store->remove("never-written"));
+}
+
+void SecureStoreTest::namespacesAreSeparate()
+{
+  TRELMANE_AWAIT_OK(writtenA, write(*m_store, "token", "value-of-a-7d2e"));
+  TRELMANE_AWAIT_OK(readB, m_otherStore->read("token"));
+  QCOMPARE(*readB.value, std::nullopt);
+
+  TRELMANE_AWAIT_OK(writtenB, write(*m_otherStore, "token", "value-of-b-91fa"));
+  TRELMANE_AWAIT_OK(removedB, m_otherStore->remove("token"));
+  TRELMANE_AWAIT_OK(readA, m_store->read("token"));
+  QCOMPARE(*readA.value, std::optional<QString>("value-of-a-7d2e"));
+}
+
+void SecureStoreTest::anotherStoreOfTheNamespaceSeesTheEntry()
+{
+  TRELMANE_AWAIT_OK(written, write(*m_store, "token", "shared-value-5a0c"));
+  KeychainSecureStore again(m_store->storeNamespace());
+  TRELMANE_AWAIT_OK(read, again.read("token"));
+  QCOMPARE(*read.value, std::optional<QString>("shared-value-5a0c"));
+}
+
+// Asked of the Secret Service with another client: the entry is there, not in a file of ours.
+void SecureStoreTest::entryIsKeptByTheSecretService()
+{
+  const QString tool = QStandardPaths::findExecutable("secret-tool");
+  if (tool.isEmpty())
+    QSKIP("secret-tool is not installed");
+  const QString value = QStringLiteral("seen-by-secret-tool-a93e");
+  TRELMANE_AWAIT_OK(written, write(*m_store, "claw/42/token", value));
+
+  QProcess lookup;
+  auto run = [&]() -> QCoro::Task<bool> {
+    // QtKeychain's attributes: the namespace is the "server", the key the "user".
+    lookup.start(tool, {"lookup", "server", m_store->storeNamespace(), "user", "claw/42/token"});
+    co_return co_await qCoro(lookup).waitForFinished(20s);
+  };
+  TRELMANE_AWAIT_OK(ran, run(), 30s);
+  QVERIFY(*ran.value);
+  QCOMPARE(lookup.exitCode(), 0);
+  QCOMPARE(QString::fromUtf8(lookup.readAllStandardOutput()), value);
+}
+
+void SecureStoreTest::emptyKeyIsRefused_data()
+{
+  QTest::addColumn<QString>("operation");
+  QTest::newRow("read") << "read";
+  QTest::newRow("write") << "write";
+  QTest::newRow("remove") << "remove";
+}
+
+void SecureStoreTest::emptyKeyIsRefused()
+{
+  QFETCH(QString, operation);
+  auto task = [&]() -> QCoro::Task<> {
+    if (operation == u"read")
+      co_await m_store->read(QString());
+    else if (operation == u"write")
+      co_await m_store->write(QString(), "value-without-key-3f8b");
+    else
+      co_await m_store->remove(QString());
+  };
+  TRELMANE_AWAIT_THROWS(outcome, SecureStoreError, task());
+  QVERIFY2(outcomeMessage->contains(operation), qPrintable(*outcomeMessage));
+}
+
+void SecureStoreTest::storeMayGoWhileAnOperationRuns()
+{
+  auto store = std::make_unique<KeychainSecureStore>(uniqueSecureStoreNamespace());
+  auto reading = store->read("token");
+  store.reset();
+  TRELMANE_AWAIT_OK(read, std::move(reading));
+  QCOMPARE(*read.value, std::nullopt);
+}
+
+void SecureStoreTest::failsWithoutSecretService_data()
+{
+  QTest::addColumn<QString>("operation");
+  QTest::newRow("read") << "read";
+  QTest::newRow("write") << "write";
+  QTest::newRow("remove") << "remove";
+}
+
+void SecureStoreTest::failsWithoutSecretService()
+{
+  QFETCH(QString, operation);
+  const QString key = QStringLiteral("claw/absent-service/token");
+  const QString value = QStringLiteral("never-stored-value-e41c");
+  m_values.append(value);
+
+  QTemporaryDir scratch;
+  QVERIFY(scratch.isValid());
+  auto environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + scratch.filePath("no-such-bus"));
+
+  QProcess child;
+  child.setProcessEnvironment(environment);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  auto run = [&]() -> QCoro::Task<bool> {
+    child.start(QCoreApplication::applicationFilePath(),
+                {kChildSwitch, operation, uniqueSecureStoreNamespace(), key, value});
+    if (!co_await qCoro(child).waitForStarted(10s))
+      co_return false;
+    co_return co_await qCoro(child).waitForFinished(60s);
+  };
+  TRELMANE_AWAIT_OK(ran, run(), 70s);
+  const QString output = QString::fromUtf8(child.readAll());
+  QVERIFY2(*ran.value, qPrintable("the child did not finish: " + output));
+  QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+  QVERIFY2(child.exitCode() == ChildThrew, qPrintable(output));
+  QVERIFY2(output.contains("SecureStoreError: secure store: could not " + operation),
+           qPrintable(output));
+  QVERIFY2(output.contains(key), qPrintable(output));
+  QVERIFY2(!output.contains(value), "the value appeared in the child's output");
+}
+
+int main(int argc, char **argv)
+{
+  if (argc > 1 && qstrcmp(argv[1], kChildSwitch) == 0)
+    return runChild(argc, argv);
+  QCoreApplication app(argc, argv);
+  SecureStoreTest test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "secure_store_test.moc"

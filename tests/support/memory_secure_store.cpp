@@ -1,0 +1,82 @@
+#include "memory_secure_store.h"
+
+#include <QCoroTimer>
+#include <QPointer>
+
+namespace trelmane::test {
+
+using platform::SecureStoreError;
+
+void MemorySecureStore::failNext(Operation operation, QString message)
+{
+  auto &failure = m_failures[int(operation)];
+  failure.next = true;
+  failure.message = std::move(message);
+}
+
+void MemorySecureStore::setFailing(Operation operation, bool failing, QString message)
+{
+  auto &failure = m_failures[int(operation)];
+  failure.always = failing;
+  failure.message = std::move(message);
+}
+
+void MemorySecureStore::setAllFailing(bool failing, QString message)
+{
+  for (auto operation : {Operation::Read, Operation::Write, Operation::Remove})
+    setFailing(operation, failing, message);
+}
+
+std::optional<QString> MemorySecureStore::begin(Operation operation)
+{
+  ++m_counts[int(operation)];
+  auto &failure = m_failures[int(operation)];
+  if (!failure.next && !failure.always)
+    return std::nullopt;
+  failure.next = false;
+  return failure.message;
+}
+
+QCoro::Task<> MemorySecureStore::settle()
+{
+  co_await QCoro::sleepFor(m_delay);
+}
+
+QCoro::Task<std::optional<QString>> MemorySecureStore::read(QString key)
+{
+  const auto failure = begin(Operation::Read);
+  QPointer self(this);
+  co_await settle();
+  if (failure)
+    throw SecureStoreError(failure->toStdString());
+  if (!self)
+    throw SecureStoreError("the secure store went away");
+  co_return self->m_entries.contains(key) ? std::optional(self->m_entries.value(key))
+                                          : std::nullopt;
+}
+
+QCoro::Task<> MemorySecureStore::write(QString key, QString value)
+{
+  const auto failure = begin(Operation::Write);
+  QPointer self(this);
+  co_await settle();
+  if (failure)
+    throw SecureStoreError(failure->toStdString());
+  if (!self)
+    throw SecureStoreError("the secure store went away");
+  self->m_entries.insert(key, value);
+}
+
+QCoro::Task<> MemorySecureStore::remove(QString key)
+{
+  const auto failure = begin(Operation::Remove);
+  QPointer self(this);
+  co_await settle();
+  if (failure)
+    throw SecureStoreError(failure->toStdString());
+  if (!self)
+    throw SecureStoreError("the secure store went away");
+  self->m_entries.remove(key);
+}
+
+} // namespace trelmane::test
