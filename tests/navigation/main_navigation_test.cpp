@@ -112,6 +112,12 @@ private slots:
     QVERIFY(claws->isVisible());
     QVERIFY(!config->isVisible());
 
+    // The bar's items share its width evenly, whatever their labels.
+    const qreal clawsWidth = child(root, "navItem_nav.claws")->width();
+    QCOMPARE(child(root, "navItem_nav.settings")->width(), clawsWidth);
+    QCOMPARE(child(root, "navItem_nav.account")->width(), clawsWidth);
+    QCOMPARE(clawsWidth * 3, child(root, "bottomBar")->width());
+
     // Something typed on the settings tab survives a trip to the account tab and back.
     config->setProperty("typedByUser", "token-draft");
     QQuickItem *settingsItem = child(root, "navItem_nav.settings");

@@ -1,6 +1,8 @@
 #include "state/provider.h"
 
 #include <QCoroTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -24,9 +26,13 @@ struct Pair {
 
 class PairNotifier : public StateNotifier<Pair>
 {
+  Q_OBJECT
+  Q_PROPERTY(int first READ first NOTIFY stateChanged)
 public:
   PairNotifier() : StateNotifier<Pair>({}) {}
+  int first() const { return state().first; }
   void setFirst(int v) { setState(state().copyWith(v, std::nullopt)); }
+  void setBoth(int f, int s) { setState(state().copyWith(f, s)); }
 };
 
 QCoro::Task<int> afterDelay(std::chrono::milliseconds delay, int value)
@@ -113,6 +119,21 @@ private slots:
     QCOMPARE(providerChanged.count(), 2);
     QCOMPARE(container.read(first), 3);
     QCOMPARE(container.read(pair), notifier); // the holder itself is kept
+  }
+
+  void qmlBindingsSeeEachWholeState()
+  {
+    PairNotifier notifier;
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nQtObject { required property QtObject holder; property int first: holder.first; "
+                      "property int evaluations: 0; onFirstChanged: evaluations++ }",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.createWithInitialProperties({{"holder", QVariant::fromValue(&notifier)}}));
+    QVERIFY2(object, qPrintable(component.errorString()));
+    notifier.setBoth(5, 6); // two fields, one replacement, one re-evaluation
+    QCOMPARE(object->property("first").toInt(), 5);
+    QCOMPARE(object->property("evaluations").toInt(), 1);
   }
 
   void futureGoesFromLoadingToData()

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Trelmane.Core
 import Trelmane.Navigation
 
@@ -11,7 +10,7 @@ Rectangle {
     required property MainNavigationState navigation
 
     objectName: "bottomBar"
-    implicitHeight: items.implicitHeight + 16
+    implicitHeight: items.implicitHeight + 1
     color: AppTheme.darkTheme.surface
 
     Rectangle {
@@ -20,11 +19,10 @@ Rectangle {
         color: AppTheme.darkTheme.border
     }
 
-    RowLayout {
+    // Spread evenly: every item gets the same share of the width, whatever its label's length.
+    Row {
         id: items
-        anchors.fill: parent
-        anchors.topMargin: 1
-        spacing: 0
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 1 }
 
         Repeater {
             model: bar.navigation.items
@@ -33,8 +31,7 @@ Rectangle {
                 required property var modelData
                 required property int index
 
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                width: items.width / bar.navigation.items.length
                 labelKey: modelData.labelKey
                 iconCodePoint: modelData.iconCodePoint
                 selected: bar.navigation.selectedIndex === index
