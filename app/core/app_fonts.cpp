@@ -13,11 +13,21 @@ bool loadAppFonts()
       "Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf",
       "Phosphor.ttf",      "Phosphor-Fill.ttf",
   };
+  static const char *const families[] = {"Inter", iconFontRegular, iconFontFilled};
+
+  // The engine registers the module's fonts before it creates the view; adding them again
+  // would only make the view lay its text out twice. Elsewhere (tests) they are added here.
+  const QStringList known = QFontDatabase::families();
+  if (!known.contains(QLatin1String("Inter")) || !known.contains(QLatin1String(iconFontFilled))) {
+    for (const char *file : files)
+      QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(file));
+  }
+
   bool complete = true;
-  for (const char *file : files) {
-    const QString path = QStringLiteral(":/trelmane/fonts/") + QLatin1String(file);
-    if (QFontDatabase::addApplicationFont(path) < 0) {
-      qCWarning(lcFonts).noquote() << "The font" << file << "could not be loaded; using the system's fonts instead";
+  const QStringList available = QFontDatabase::families();
+  for (const char *family : families) {
+    if (!available.contains(QLatin1String(family))) {
+      qCWarning(lcFonts).noquote() << "The font family" << family << "is missing; using the system's fonts instead";
       complete = false;
     }
   }

@@ -80,7 +80,8 @@ typedef struct {
 } TrelmaneProject;
 
 /* Creates the engine, its view of width x height physical pixels, and loads the application
- * module. The module's entry point runs on the first turn of the event loop, so plugins
+ * module. Fonts the module ships in its resources under :/fonts are registered before the view
+ * exists. The module's entry point runs on the first turn of the event loop, so plugins
  * registered right after creation are there when it asks for them. Returns NULL, with a line on
  * standard error naming what is missing, when the module cannot be loaded or the view cannot be
  * created. */

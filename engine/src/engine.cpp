@@ -3,6 +3,7 @@
 #include "plugin_registry.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -76,10 +77,27 @@ void chooseGraphics(TrelmaneGraphicsApi api)
 {
   const QString platform = QGuiApplication::platformName();
   const bool canOnlyDrawInSoftware = platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+  QSGRendererInterface::GraphicsApi wanted = QQuickWindow::graphicsApi();
   if (api == kTrelmaneGraphicsSoftware || (api == kTrelmaneGraphicsDefault && canOnlyDrawInSoftware))
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    wanted = QSGRendererInterface::Software;
   else if (api == kTrelmaneGraphicsOpenGL)
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    wanted = QSGRendererInterface::OpenGL;
+  // Qt takes the choice once per process; asking again only earns a warning.
+  if (wanted != QQuickWindow::graphicsApi())
+    QQuickWindow::setGraphicsApi(wanted);
+}
+
+// Fonts the module ships in its resources under :/fonts are there once it is loaded. They are
+// registered before the view exists: fonts added to a live view make it lay out all of its text
+// a second time.
+void registerModuleFonts()
+{
+  QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.otf"), QStringLiteral("*.ttf")}, QDir::Files);
+  while (fonts.hasNext()) {
+    const QString path = fonts.next();
+    if (QFontDatabase::addApplicationFont(path) < 0)
+      printError(QStringLiteral("the font %1 of the application module could not be loaded").arg(path));
+  }
 }
 
 } // namespace
@@ -109,6 +127,7 @@ std::unique_ptr<Engine> Engine::create(int width, int height, const TrelmaneProj
     engine->m_arguments << QString::fromUtf8(project.entry_point_argv[i]);
   engine->m_assetsPath = resolved(fromPath(project.assets_path));
 
+  registerModuleFonts();
   engine->m_view = std::make_unique<QQuickView>();
   if (!engine->m_view->engine()) {
     printError(QStringLiteral("the view could not be created"));

@@ -1,0 +1,368 @@
+// The trelmane program as a user starts it: copied with its libraries into a scratch folder
+// with the stand-in module (tests/engine/test_module.cpp) as data/app.so, which reports what
+// the program handed it and where its window went, or with no usable module at all; and, once,
+// the real program in place with the real module.
+#include "window_placement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+// A hard bound on every run; generous, because sanitizer builds start slowly.
+constexpr int kRunMs = 60000;
+
+enum class Module { StandIn, Missing, Garbage, WithoutEntryPoint };
+
+struct Run {
+  bool finished = false;
+  QProcess::ExitStatus status = QProcess::CrashExit;
+  int exitCode = -1;
+  QString out;
+  QString err;
+
+  QJsonObject event(const QString &name) const
+  {
+    for (const QString &line : out.split(u'\n', Qt::SkipEmptyParts)) {
+      const QJsonObject object = QJsonDocument::fromJson(line.toUtf8()).object();
+      if (object.value(QLatin1String("event")).toString() == name)
+        return object;
+    }
+    return {};
+  }
+  QString describe() const
+  {
+    return QStringLiteral("finished=%1 crashed=%2 exit=%3\nstdout:\n%4\nstderr:\n%5")
+        .arg(finished)
+        .arg(status == QProcess::CrashExit)
+        .arg(exitCode)
+        .arg(out, err);
+  }
+};
+
+} // namespace
+
+class HostProgramTest : public QObject
+{
+  Q_OBJECT
+
+private slots:
+  void initTestCase()
+  {
+    QStandardPaths::setTestModeEnabled(true);
+    for (const char *path : {TRELMANE_PROGRAM, TRELMANE_ENGINE_LIBRARY, TRELMANE_PLATFORM_LIBRARY,
+                             TRELMANE_APP_MODULE, TEST_MODULE, NO_ENTRY_MODULE})
+      QVERIFY2(QFile::exists(QString::fromUtf8(path)), path);
+  }
+
+  void init()
+  {
+    m_scratch.reset(new QTemporaryDir);
+    QVERIFY(m_scratch->isValid());
+    for (const char *folder :
+         {"program/data", "cwd", "home/.config", "home/.local/share", "home/.cache", "runtime"})
+      QVERIFY(QDir(m_scratch->path()).mkpath(QString::fromLatin1(folder)));
+    QFile::setPermissions(m_scratch->filePath("runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+
+  void handsOverItsArguments_data()
+  {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("none") << QStringList{} << QString();
+    QTest::newRow("two, one with a space") << QStringList{"a", "b c"} << QString();
+    QTest::newRow("non-ASCII") << QStringList{QStringLiteral("Grüße ✓")}
+                               << QStringLiteral("C.UTF-8");
+    QTest::newRow("non-ASCII under the C locale")
+        << QStringList{QStringLiteral("Grüße ✓")} << QStringLiteral("C");
+    // Qt's own options are the module's texts too: Qt never sees them.
+    QTest::newRow("Qt's options") << QStringList{"-platform", "xcb", "-qwindowtitle", "Other",
+                                                 "--reverse"}
+                                  << QString();
+  }
+
+  void handsOverItsArguments()
+  {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
+    QVERIFY(install(Module::StandIn));
+    QProcessEnvironment environment = scratchEnvironment();
+    if (!locale.isEmpty())
+      environment.insert(QStringLiteral("LC_ALL"), locale);
+
+    const Run run = runProgram(installedProgram(), arguments, environment);
+    QVERIFY2(run.finished && run.status == QProcess::NormalExit, qPrintable(run.describe()));
+    QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
+    const QJsonObject entry = run.event(QStringLiteral("entry"));
+    QVERIFY2(!entry.isEmpty(), qPrintable(run.describe()));
+    QCOMPARE(entry.value("arguments").toArray(), QJsonArray::fromStringList(arguments));
+    QCOMPARE(entry.value("title").toString(), QStringLiteral("Trelmane"));
+
+    // The plugins were registered, each through the registrar of its name, before the module ran.
+    const QJsonObject publishers = entry.value("publishers").toObject();
+    QCOMPARE(publishers.value("trelmane.secure_store").toString(),
+             QStringLiteral("SecureStoragePlugin"));
+    QCOMPARE(publishers.value("trelmane.preferences").toString(),
+             QStringLiteral("PreferencesPlugin"));
+    QCOMPARE(publishers.value("trelmane.url_launcher").toString(),
+             QStringLiteral("UrlLauncherPlugin"));
+    QCOMPARE(publishers.value("trelmane.clipboard").toString(), QStringLiteral("ClipboardPlugin"));
+  }
+
+  void placesAndShowsItsWindow_data()
+  {
+    QTest::addColumn<QRect>("screen"); // as the platform reports it
+    QTest::addColumn<double>("platformRatio");
+    QTest::addColumn<QString>("scaleFactor");
+    QTest::addColumn<double>("ratio"); // what the program then sees
+    QTest::addColumn<QPoint>("origin");
+
+    QTest::newRow("1920 x 1080 at 100 %")
+        << QRect(0, 0, 1920, 1080) << 1.0 << QString() << 1.0 << QPoint(320, 180);
+    QTest::newRow("screen smaller than the window")
+        << QRect(0, 0, 1024, 600) << 1.0 << QString() << 1.0 << QPoint(-128, -60);
+    QTest::newRow("screen away from the origin")
+        << QRect(1920, 0, 1920, 1080) << 1.0 << QString() << 1.0 << QPoint(2240, 180);
+    QTest::newRow("150 % scale") << QRect(0, 0, 2880, 1620) << 1.0 << QStringLiteral("1.5") << 1.5
+                                 << QPoint(320, 180);
+    QTest::newRow("125 % scale, remainders truncate")
+        << QRect(0, 0, 1707, 961) << 1.0 << QStringLiteral("1.25") << 1.25 << QPoint(42, 24);
+    QTest::newRow("platform's own device pixel ratio of 2")
+        << QRect(0, 0, 1920, 1080) << 2.0 << QString() << 2.0 << QPoint(320, 180);
+  }
+
+  void placesAndShowsItsWindow()
+  {
+    QFETCH(QRect, screen);
+    QFETCH(double, platformRatio);
+    QFETCH(QString, scaleFactor);
+    QFETCH(double, ratio);
+    QFETCH(QPoint, origin);
+    QVERIFY(install(Module::StandIn));
+    QProcessEnvironment environment = scratchEnvironment();
+    QVERIFY(useScreen(environment, screen, platformRatio));
+    if (!scaleFactor.isEmpty())
+      environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scaleFactor);
+
+    const Run run = runProgram(installedProgram(), {}, environment);
+    QVERIFY2(run.finished && run.status == QProcess::NormalExit, qPrintable(run.describe()));
+    QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
+    const QJsonObject entry = run.event(QStringLiteral("entry"));
+    const QJsonObject shown = run.event(QStringLiteral("shown"));
+    QVERIFY2(!entry.isEmpty() && !shown.isEmpty(), qPrintable(run.describe()));
+
+    QCOMPARE(entry.value("visibleAtEntry").toBool(), false);
+    QCOMPARE(shown.value("visible").toBool(), true);
+    QCOMPARE(shown.value("title").toString(), QStringLiteral("Trelmane"));
+    QCOMPARE(shown.value("devicePixelRatio").toDouble(), ratio);
+
+    const QJsonObject window = shown.value("window").toObject();
+    QCOMPARE(window.value("width").toInt(), trelmane::host::kMainWindowWidth);
+    QCOMPARE(window.value("height").toInt(), trelmane::host::kMainWindowHeight);
+    const QPoint placed(window.value("x").toInt(), window.value("y").toInt());
+    QCOMPARE(placed, origin);
+
+    // The same as the placement shared with the Windows host gives for the screen it saw.
+    const QJsonObject available = shown.value("availableGeometry").toObject();
+    const double left = available.value("x").toInt(), top = available.value("y").toInt();
+    const double width = available.value("width").toInt(),
+                 height = available.value("height").toInt();
+    const trelmane::host::WorkArea area{
+        static_cast<long>(left * ratio), static_cast<long>(top * ratio),
+        static_cast<long>((left + width) * ratio), static_cast<long>((top + height) * ratio)};
+    const auto expected =
+        trelmane::host::centredWindowOrigin(area, static_cast<unsigned>(qRound(96 * ratio)));
+    QCOMPARE(placed, QPoint(expected.x, expected.y));
+  }
+
+  void failsWithoutAUsableModule_data()
+  {
+    QTest::addColumn<int>("module");
+    QTest::addColumn<QStringList>("expected");
+    const QString file = QStringLiteral("data/app.so");
+    QTest::newRow("missing") << int(Module::Missing) << QStringList{file, "missing"};
+    QTest::newRow("garbage bytes") << int(Module::Garbage) << QStringList{file, "cannot be loaded"};
+    QTest::newRow("no entry point")
+        << int(Module::WithoutEntryPoint) << QStringList{file, "trelmane_main"};
+  }
+
+  void failsWithoutAUsableModule()
+  {
+    QFETCH(int, module);
+    QFETCH(QStringList, expected);
+    QVERIFY(install(Module(module)));
+
+    const Run run = runProgram(installedProgram(), {}, scratchEnvironment());
+    QVERIFY2(run.finished && run.status == QProcess::NormalExit, qPrintable(run.describe()));
+    QVERIFY2(run.exitCode == 1, qPrintable(run.describe()));
+    const QStringList lines =
+        run.err.split(u'\n').filter(QStringLiteral("trelmane: the application module"));
+    QVERIFY2(lines.size() == 1, qPrintable(run.describe()));
+    for (const QString &text : expected)
+      QVERIFY2(lines.first().contains(text),
+               qPrintable(QStringLiteral("no \"%1\" in: %2").arg(text, run.err)));
+  }
+
+  // The real program in place, with no secure store reachable: that must not keep it from
+  // drawing its first frame.
+  void realProgramDrawsItsFirstFrame_data()
+  {
+    QTest::addColumn<bool>("screenshot");
+    QTest::newRow("quit after the first frame") << false;
+    QTest::newRow("screenshot") << true;
+  }
+
+  void realProgramDrawsItsFirstFrame()
+  {
+    QFETCH(bool, screenshot);
+    QProcessEnvironment environment = scratchEnvironment();
+    const QString picture = m_scratch->filePath(QStringLiteral("first-frame.png"));
+    if (screenshot) {
+      environment.insert(QStringLiteral("TRELMANE_SCREENSHOT"), picture);
+      environment.insert(QStringLiteral("TRELMANE_SCREENSHOT_DELAY_MS"), QStringLiteral("0"));
+    } else {
+      environment.insert(QStringLiteral("TRELMANE_QUIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
+    }
+
+    const Run run = runProgram(QString::fromUtf8(TRELMANE_PROGRAM), {}, environment);
+    QVERIFY2(run.finished && run.status == QProcess::NormalExit, qPrintable(run.describe()));
+    QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
+    if (!screenshot) {
+      QVERIFY2(run.out.split(u'\n').contains(QStringLiteral("first-frame")),
+               qPrintable(run.describe()));
+      return;
+    }
+    const QImage image(picture);
+    QVERIFY2(!image.isNull(), qPrintable(run.describe()));
+    QCOMPARE(image.size(),
+             QSize(trelmane::host::kMainWindowWidth, trelmane::host::kMainWindowHeight));
+    // The module's content, not an empty window.
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height() && colours.size() < 3; y += 8) {
+      for (int x = 0; x < image.width() && colours.size() < 3; x += 8)
+        colours.insert(image.pixel(x, y));
+    }
+    QVERIFY2(colours.size() >= 3, "the first frame is all one colour");
+  }
+
+private:
+  QString installedProgram() const
+  {
+    return m_scratch->filePath(QStringLiteral("program/trelmane"));
+  }
+
+  // The program as it ships: beside its libraries, its module in data/.
+  bool install(Module module)
+  {
+    const QDir program(m_scratch->filePath(QStringLiteral("program")));
+    if (!QFile::copy(QString::fromUtf8(TRELMANE_PROGRAM), program.filePath("trelmane")) ||
+        !QFile::copy(QString::fromUtf8(TRELMANE_ENGINE_LIBRARY),
+                     program.filePath("libtrelmane_engine.so")) ||
+        !QFile::copy(QString::fromUtf8(TRELMANE_PLATFORM_LIBRARY),
+                     program.filePath("libtrelmane_platform.so")))
+      return false;
+    const QString target = program.filePath(QStringLiteral("data/app.so"));
+    switch (module) {
+    case Module::StandIn: return QFile::copy(QString::fromUtf8(TEST_MODULE), target);
+    case Module::WithoutEntryPoint: return QFile::copy(QString::fromUtf8(NO_ENTRY_MODULE), target);
+    case Module::Missing: return true;
+    case Module::Garbage: {
+      QFile file(target);
+      if (!file.open(QIODevice::WriteOnly))
+        return false;
+      QByteArray bytes(4096, '\0');
+      for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>((i * 131 + 7) % 251);
+      return file.write(bytes) == bytes.size();
+    }
+    }
+    return false;
+  }
+
+  // Scratch user folders, no switches of ours from outside, and a session bus that does not
+  // exist, so that no run ever reaches a real keychain.
+  QProcessEnvironment scratchEnvironment() const
+  {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : environment.keys()) {
+      if (name.startsWith(QLatin1String("TRELMANE_")) ||
+          name.startsWith(QLatin1String("TEST_MODULE_")) ||
+          name.startsWith(QLatin1String("QT_SCALE")) || name == QLatin1String("LC_ALL"))
+        environment.remove(name);
+    }
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    environment.insert(QStringLiteral("HOME"), m_scratch->filePath("home"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_scratch->filePath("home/.config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_scratch->filePath("home/.local/share"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_scratch->filePath("home/.cache"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_scratch->filePath("runtime"));
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=") + m_scratch->filePath("runtime/no-bus"));
+    return environment;
+  }
+
+  // One offscreen screen of that geometry, without window frames (the offscreen platform
+  // would otherwise nudge windows placed left of or above the screen).
+  bool useScreen(QProcessEnvironment &environment, const QRect &screen, double platformRatio) const
+  {
+    const QJsonObject config{{"windowFrameMargins", false},
+                             {"screens", QJsonArray{QJsonObject{{"name", "test"},
+                                                                {"x", screen.x()},
+                                                                {"y", screen.y()},
+                                                                {"width", screen.width()},
+                                                                {"height", screen.height()},
+                                                                {"logicalDpi", 96},
+                                                                {"logicalBaseDpi", 96},
+                                                                {"dpr", platformRatio}}}}};
+    const QString path = m_scratch->filePath(QStringLiteral("screen.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(config).toJson()) <= 0)
+      return false;
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       QStringLiteral("offscreen:configfile=") + path);
+    return true;
+  }
+
+  // Started from a folder of its own, so that data/ is found beside the program.
+  Run runProgram(const QString &program, const QStringList &arguments,
+                 const QProcessEnvironment &environment) const
+  {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(m_scratch->filePath(QStringLiteral("cwd")));
+    process.start(program, arguments);
+    Run run;
+    if (!process.waitForStarted(kRunMs)) {
+      run.err = process.errorString();
+      return run;
+    }
+    run.finished = process.waitForFinished(kRunMs);
+    if (!run.finished) {
+      process.kill();
+      process.waitForFinished(kRunMs);
+    }
+    run.status = process.exitStatus();
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+  }
+
+  std::unique_ptr<QTemporaryDir> m_scratch;
+};
+
+QTEST_GUILESS_MAIN(HostProgramTest)
+#include "host_program_test.moc"
