@@ -22,10 +22,11 @@
 //   container.read(chatProvider("claw-1")) // one ChatNotifier per key
 //   container.invalidate(clawsProvider)    // made again at once: loading, then data or error
 //
-// Inside a create function, `ref.watch(other)` reads another provider and drops this one's value
-// whenever the other changes, to be made again on the next read; `ref.read(other)` only reads. A value that is a
-// QObject pointer belongs to the container and is deleted when it is made again or the
-// container goes. A holder (a state::Notifier) reports each whole-state replacement as one
+// Inside a create function, `ref.watch(other)` reads another provider and drops this one's
+// value whenever the other changes, to be made again on the next read; `ref.read(other)` only
+// reads. A value that is a QObject pointer without a parent becomes the container's and is
+// deleted when it is made again or the container goes (hand out objects owned elsewhere as
+// QPointer<T>). A holder (a state::Notifier) reports each whole-state replacement as one
 // change of its provider. A future is made again from scratch when invalidated; only the run
 // started last may set its state, so a slow earlier run can never overwrite a newer result.
 //
@@ -328,27 +329,36 @@ private:
 
 // Provider kinds -----------------------------------------------------------------------------
 
-// A value made by a function. QObject pointers become the container's.
-template <class T>
-class Provider : public ProviderBase
+// What every provider kind shares: a create function of its kind, an element of its kind made
+// from it, and the value that element holds.
+template <class ElementT, class CreateT>
+class ProviderOf : public ProviderBase
 {
 public:
-  using Create = std::function<T(Ref)>;
-  Provider(QString name, Create create, ProviderKey key = {})
+  using Create = CreateT;
+  ProviderOf(QString name, Create create, ProviderKey key = {})
       : ProviderBase(name, key.definition ? key : ProviderKey{this, {}}), m_create(std::move(create))
   {
   }
 
-  const T &valueOf(Element &element) const { return static_cast<ValueElement<T> &>(element).value(); }
+  const auto &valueOf(Element &element) const { return static_cast<ElementT &>(element).value(); }
 
 protected:
   std::unique_ptr<Element> createElement(ProviderContainer &container) const override
   {
-    return std::make_unique<ValueElement<T>>(container, name(), m_create);
+    return std::make_unique<ElementT>(container, name(), m_create);
   }
 
 private:
   Create m_create;
+};
+
+// A value made by a function. QObject pointers become the container's.
+template <class T>
+class Provider : public ProviderOf<ValueElement<T>, std::function<T(Ref)>>
+{
+public:
+  using ProviderOf<ValueElement<T>, std::function<T(Ref)>>::ProviderOf;
 };
 
 // A state holder; its provider changes whenever the holder replaces its state.
@@ -363,54 +373,32 @@ public:
 
 // A value that arrives later, seen as loading / data / error.
 template <class T>
-class FutureProvider : public ProviderBase
+class FutureProvider : public ProviderOf<FutureElement<T>, std::function<QCoro::Task<T>(Ref)>>
 {
 public:
-  using Create = std::function<QCoro::Task<T>(Ref)>;
-  FutureProvider(QString name, Create create, ProviderKey key = {})
-      : ProviderBase(name, key.definition ? key : ProviderKey{this, {}}), m_create(std::move(create))
-  {
-  }
-
-  const AsyncValue<T> &valueOf(Element &element) const
-  {
-    return static_cast<FutureElement<T> &>(element).value();
-  }
-
-protected:
-  std::unique_ptr<Element> createElement(ProviderContainer &container) const override
-  {
-    return std::make_unique<FutureElement<T>>(container, name(), m_create);
-  }
-
-private:
-  Create m_create;
+  using ProviderOf<FutureElement<T>, std::function<QCoro::Task<T>(Ref)>>::ProviderOf;
 };
 
 // Values that keep coming (sign-in state changes, say), seen as loading until the first one.
 template <class T>
-class StreamProvider : public ProviderBase
+class StreamProvider : public ProviderOf<StreamElement<T>, std::function<void(Ref, StreamSink<T>)>>
 {
 public:
-  using Create = std::function<void(Ref, StreamSink<T>)>;
-  StreamProvider(QString name, Create create, ProviderKey key = {})
-      : ProviderBase(name, key.definition ? key : ProviderKey{this, {}}), m_create(std::move(create))
-  {
-  }
+  using ProviderOf<StreamElement<T>, std::function<void(Ref, StreamSink<T>)>>::ProviderOf;
+};
 
-  const AsyncValue<T> &valueOf(Element &element) const
+// A create function that also takes the family key, and the binding of a key into it.
+template <class F>
+struct KeyedCreate;
+template <class R, class... Args>
+struct KeyedCreate<std::function<R(Args...)>> {
+  using type = std::function<R(Args..., const QString &)>;
+  static std::function<R(Args...)> bind(type create, QString key)
   {
-    return static_cast<StreamElement<T> &>(element).value();
+    return [create = std::move(create), key = std::move(key)](Args... args) {
+      return create(std::move(args)..., key);
+    };
   }
-
-protected:
-  std::unique_ptr<Element> createElement(ProviderContainer &container) const override
-  {
-    return std::make_unique<StreamElement<T>>(container, name(), m_create);
-  }
-
-private:
-  Create m_create;
 };
 
 // One provider per key (a claw identifier, say): `family(key)` names the instance for that key.
@@ -418,15 +406,14 @@ template <class P>
 class Family
 {
 public:
-  using Value = std::invoke_result_t<typename P::Create, Ref>;
-  using Create = std::function<Value(Ref, const QString &)>;
+  using Create = typename KeyedCreate<typename P::Create>::type;
 
   Family(QString name, Create create) : m_name(std::move(name)), m_create(std::move(create)) {}
 
   P operator()(const QString &key) const
   {
-    auto create = [c = m_create, key](Ref ref) { return c(std::move(ref), key); };
-    return P(m_name + QLatin1Char('(') + key + QLatin1Char(')'), std::move(create), ProviderKey{this, key});
+    return P(m_name + QLatin1Char('(') + key + QLatin1Char(')'), KeyedCreate<typename P::Create>::bind(m_create, key),
+             ProviderKey{this, key});
   }
 
 private:

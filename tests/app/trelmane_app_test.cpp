@@ -3,6 +3,7 @@
 #include "core/app_localizations.h"
 #include "providers/locale_provider.h"
 #include "state/provider.h"
+#include "locale_tags.h"
 #include "test_doubles.h"
 
 #include <QGuiApplication>
@@ -14,16 +15,7 @@ using trelmane::TrelmaneApp;
 using trelmane::core::AppLocale;
 using trelmane::core::AppLocalizations;
 using trelmane::core::AppLocalizationsScope;
-
-namespace {
-
-AppLocale localeOf(const QString &tag)
-{
-  const QStringList parts = tag.split('_');
-  return {parts[0], parts.value(1)};
-}
-
-} // namespace
+using trelmane::test::localeOf;
 
 class TrelmaneAppTest : public QObject
 {

@@ -1,5 +1,7 @@
 #include "core/app_localizations.h"
 
+#include "locale_tags.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -10,6 +12,7 @@
 using trelmane::core::AppLocale;
 using trelmane::core::AppLocalizations;
 using trelmane::core::supportedLanguages;
+using trelmane::test::localeOf;
 
 namespace {
 
@@ -51,11 +54,6 @@ QString ownText(const QString &tag, const QString &key)
   return table.translate("AppLocalizations", key.toUtf8().constData());
 }
 
-AppLocale localeOf(const QString &tag)
-{
-  const QStringList parts = tag.split('_');
-  return {parts[0], parts.value(1)};
-}
 
 } // namespace
 

@@ -2,6 +2,8 @@
 // application, one controller after another; cases about what the engine says on standard
 // error, or about an application it makes itself, run in a child process of this binary
 // (started with --child), so their messages can be read and this process stays clean.
+#include "process_run.h"
+
 #include <trelmane/engine_binding.h>
 #include <trelmane_engine.h>
 
@@ -32,9 +34,8 @@ using trelmane::ServiceRegistry;
 
 namespace {
 
-// Hard bounds on every wait; generous, because sanitizer builds start slowly.
+// Hard bound on every wait in this process; generous, because sanitizer builds start slowly.
 constexpr int kWaitMs = 20000;
-constexpr int kChildMs = 60000;
 
 const char *const kObserverName = "test.observer";
 
@@ -125,46 +126,14 @@ QQuickView *viewOf(const Controller &controller)
   return qobject_cast<QQuickView *>(window);
 }
 
-struct ChildRun {
-  bool finished = false;
-  QProcess::ExitStatus status = QProcess::CrashExit;
-  int exitCode = -1;
-  QString out;
-  QString err;
+using ChildRun = trelmane::test::ProcessRun;
 
-  bool cleanExit() const { return finished && status == QProcess::NormalExit && exitCode == 0; }
-  QString describe() const
-  {
-    return QStringLiteral("finished=%1 crashed=%2 exit=%3\nstdout:\n%4\nstderr:\n%5")
-        .arg(finished)
-        .arg(status == QProcess::CrashExit)
-        .arg(exitCode)
-        .arg(out, err);
-  }
-};
-
+// This binary again, as a child that runs one case on its own.
 ChildRun runChild(const QStringList &arguments,
                   const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  process.start(QCoreApplication::applicationFilePath(),
-                QStringList{QStringLiteral("--child")} + arguments);
-  ChildRun run;
-  if (!process.waitForStarted(kChildMs)) {
-    run.err = process.errorString();
-    return run;
-  }
-  run.finished = process.waitForFinished(kChildMs);
-  if (!run.finished) {
-    process.kill();
-    process.waitForFinished(kChildMs);
-  }
-  run.status = process.exitStatus();
-  run.exitCode = process.exitCode();
-  run.out = QString::fromUtf8(process.readAllStandardOutput());
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
+  return trelmane::test::runProcess(QCoreApplication::applicationFilePath(),
+                                    QStringList{QStringLiteral("--child")} + arguments, environment);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // the real program in place with the real module.
 #include "window_placement.h"
 
+#include "process_run.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -20,36 +22,9 @@
 
 namespace {
 
-// A hard bound on every run; generous, because sanitizer builds start slowly.
-constexpr int kRunMs = 60000;
-
 enum class Module { StandIn, Missing, Garbage, WithoutEntryPoint };
 
-struct Run {
-  bool finished = false;
-  QProcess::ExitStatus status = QProcess::CrashExit;
-  int exitCode = -1;
-  QString out;
-  QString err;
-
-  QJsonObject event(const QString &name) const
-  {
-    for (const QString &line : out.split(u'\n', Qt::SkipEmptyParts)) {
-      const QJsonObject object = QJsonDocument::fromJson(line.toUtf8()).object();
-      if (object.value(QLatin1String("event")).toString() == name)
-        return object;
-    }
-    return {};
-  }
-  QString describe() const
-  {
-    return QStringLiteral("finished=%1 crashed=%2 exit=%3\nstdout:\n%4\nstderr:\n%5")
-        .arg(finished)
-        .arg(status == QProcess::CrashExit)
-        .arg(exitCode)
-        .arg(out, err);
-  }
-};
+using Run = trelmane::test::ProcessRun;
 
 } // namespace
 
@@ -340,25 +315,7 @@ private:
   Run runProgram(const QString &program, const QStringList &arguments,
                  const QProcessEnvironment &environment) const
   {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(m_scratch->filePath(QStringLiteral("cwd")));
-    process.start(program, arguments);
-    Run run;
-    if (!process.waitForStarted(kRunMs)) {
-      run.err = process.errorString();
-      return run;
-    }
-    run.finished = process.waitForFinished(kRunMs);
-    if (!run.finished) {
-      process.kill();
-      process.waitForFinished(kRunMs);
-    }
-    run.status = process.exitStatus();
-    run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return trelmane::test::runProcess(program, arguments, environment, m_scratch->filePath(QStringLiteral("cwd")));
   }
 
   std::unique_ptr<QTemporaryDir> m_scratch;

@@ -198,6 +198,22 @@ private slots:
     QCOMPARE(container.read(perClaw("b")), b);
   }
 
+  void everyKindComesInFamilies()
+  {
+    const Family<FutureProvider<QString>> loaded{"loaded", [](Ref, const QString &key) -> QCoro::Task<QString> {
+      co_await afterDelay(1ms, 0);
+      co_return key.toUpper();
+    }};
+    const Family<StreamProvider<QString>> streamed{"streamed", [](Ref, StreamSink<QString> sink, const QString &key) {
+      sink.add(key + "!");
+    }};
+    ProviderContainer container;
+    container.read(loaded("a"));
+    QTRY_VERIFY(container.read(loaded("a")).hasValue());
+    QCOMPARE(*container.read(loaded("a")).valueOrNull(), QStringLiteral("A"));
+    QCOMPARE(*container.read(streamed("b")).valueOrNull(), QStringLiteral("b!"));
+  }
+
   void containerReleasesWhatItMade()
   {
     const Provider<Counter *> counter{"counter", [](Ref) { return new Counter; }};
