@@ -1,16 +1,51 @@
 // Switches for developers and tools, read from the environment:
-//   TRELMANE_SCREENSHOT=<file.png>   save the window as a picture, then close it
-//   TRELMANE_SCREENSHOT_DELAY_MS=<n> wait this long after the first frame first (default 500)
-//   TRELMANE_QUIT_AFTER_FIRST_FRAME=1 print "first-frame" when the first frame is shown, then close
+//   TRELMANE_SCREENSHOT=<file.png>     save the window as a picture, then close it
+//   TRELMANE_SCREENSHOT_DELAY_MS=<n>   wait this long after the first frame first (default 500)
+//   TRELMANE_SCREENSHOT_CLICKS=<a,b>   before saving, click the items with these object names,
+//                                      in order, to reach another tab or screen
+//   TRELMANE_QUIT_AFTER_FIRST_FRAME=1  print "first-frame" when the first frame is shown, then close
 #include "engine.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 
 #include <cstdio>
 
 namespace trelmane {
+namespace {
+
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+  if (item->objectName() == name && item->isVisible())
+    return item;
+  for (QQuickItem *child : item->childItems()) {
+    if (QQuickItem *found = findItem(child, name))
+      return found;
+  }
+  return nullptr;
+}
+
+void click(QQuickWindow &window, const QString &name)
+{
+  QQuickItem *item = findItem(window.contentItem(), name);
+  if (!item) {
+    std::fprintf(stderr, "trelmane: no visible item named %s to click\n", qPrintable(name));
+    return;
+  }
+  const QPointF centre = item->mapToScene(item->boundingRect().center());
+  const QPointF global = window.mapToGlobal(centre);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, centre, global, Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QGuiApplication::sendEvent(&window, &event);
+  }
+}
+
+} // namespace
 
 void engineFirstFramePresented(QQuickWindow &window)
 {
@@ -27,11 +62,17 @@ void engineFirstFramePresented(QQuickWindow &window)
   int delay = qEnvironmentVariableIntValue("TRELMANE_SCREENSHOT_DELAY_MS", &ok);
   if (!ok)
     delay = 500;
-  QTimer::singleShot(delay, &window, [&window, path] {
-    const QImage image = window.grabWindow();
-    if (image.isNull() || !image.save(path))
-      std::fprintf(stderr, "trelmane: the screenshot %s could not be written\n", qPrintable(path));
-    window.close();
+  const QStringList clicks = qEnvironmentVariable("TRELMANE_SCREENSHOT_CLICKS").split(u',', Qt::SkipEmptyParts);
+  QTimer::singleShot(delay, &window, [&window, path, clicks] {
+    for (const QString &name : clicks)
+      click(window, name.trimmed());
+    // One more turn of the loop, so what the clicks changed is drawn.
+    QTimer::singleShot(100, &window, [&window, path] {
+      const QImage image = window.grabWindow();
+      if (image.isNull() || !image.save(path))
+        std::fprintf(stderr, "trelmane: the screenshot %s could not be written\n", qPrintable(path));
+      window.close();
+    });
   });
 }
 
