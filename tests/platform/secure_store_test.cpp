@@ -1,6 +1,6 @@
 // The keychain secure store against a real Secret Service (run inside
-// scripts/with-secret-service.sh), and against none at all, in a child process whose session
-// bus does not exist.
+// scripts/with-secret-service.sh); against none at all, in a child process whose session bus
+// does not exist; and against a locked one, in a child with a Secret Service of its own.
 #include "coro_test.h"
 #include "log_capture.h"
 #include "test_namespace.h"
@@ -8,6 +8,10 @@
 #include <trelmane/platform/keychain_secure_store.h>
 
 #include <QCoroProcess>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QRegularExpression>
@@ -29,6 +33,51 @@ namespace {
 constexpr const char *kChildSwitch = "--without-secret-service";
 
 enum ChildExit { ChildThrew = 0, ChildFinished = 10, ChildTimedOut = 11, ChildOtherError = 12 };
+
+// The locked-keyring mode: `<test> --locked-keyring <namespace>`, inside a Secret Service of
+// its own. It stores an entry, locks the default collection and reports what reading and
+// removing the entry then give, one line each.
+constexpr const char *kLockedSwitch = "--locked-keyring";
+
+QCoro::Task<QString> describeOutcome(QCoro::Task<std::optional<QString>> reading)
+{
+  try {
+    const std::optional<QString> value = co_await std::move(reading);
+    co_return value ? QStringLiteral("read: a value") : QStringLiteral("read: nothing");
+  } catch (const SecureStoreError &error) {
+    co_return QStringLiteral("read: error: %1").arg(QString::fromUtf8(error.what()));
+  }
+}
+
+QCoro::Task<QString> describeOutcome(QCoro::Task<> removing)
+{
+  try {
+    co_await std::move(removing);
+    co_return QStringLiteral("remove: done");
+  } catch (const SecureStoreError &error) {
+    co_return QStringLiteral("remove: error: %1").arg(QString::fromUtf8(error.what()));
+  }
+}
+
+int runLockedChild(int argc, char **argv)
+{
+  QCoreApplication app(argc, argv);
+  KeychainSecureStore store(app.arguments().value(2));
+  if (!runTask(store.write("token", "locked-away-value-93c1"), 20s).succeeded())
+    return ChildOtherError;
+  QDBusMessage lock = QDBusMessage::createMethodCall("org.freedesktop.secrets", "/org/freedesktop/secrets",
+                                                     "org.freedesktop.Secret.Service", "Lock");
+  lock << QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath("/org/freedesktop/secrets/collection/login")});
+  if (QDBusConnection::sessionBus().call(lock).type() != QDBusMessage::ReplyMessage)
+    return ChildOtherError;
+  for (auto outcome : {runTask(describeOutcome(store.read("token")), 20s),
+                       runTask(describeOutcome(store.remove("token")), 20s)}) {
+    if (!outcome.finished)
+      return ChildTimedOut;
+    std::printf("%s\n", qPrintable(*outcome.value));
+  }
+  return ChildFinished;
+}
 
 int runChild(int argc, char **argv)
 {
@@ -113,6 +162,7 @@ private Q_SLOTS:
   void storeMayGoWhileAnOperationRuns();
   void failsWithoutSecretService_data();
   void failsWithoutSecretService();
+  void lockedKeyringIsAnErrorNotNothing();
 
 private:
   // Writes through the store under test and remembers what to remove and never see logged.
@@ -337,10 +387,34 @@ void SecureStoreTest::failsWithoutSecretService()
   QVERIFY2(!output.contains(value), "the value appeared in the child's output");
 }
 
+// QtKeychain reports an entry of a locked collection as not found; passing that on as "nothing
+// stored" would let a caller make a new secret and lose the stored one.
+void SecureStoreTest::lockedKeyringIsAnErrorNotNothing()
+{
+  const QString script = qEnvironmentVariable("TRELMANE_SOURCE_DIR") + "/scripts/with-secret-service.sh";
+  QProcess child;
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  auto run = [&]() -> QCoro::Task<bool> {
+    child.start("bash", {script, QCoreApplication::applicationFilePath(), kLockedSwitch, uniqueSecureStoreNamespace()});
+    if (!co_await qCoro(child).waitForStarted(10s))
+      co_return false;
+    co_return co_await qCoro(child).waitForFinished(60s);
+  };
+  TRELMANE_AWAIT_OK(ran, run(), 70s);
+  const QString output = QString::fromUtf8(child.readAll());
+  QVERIFY2(*ran.value && child.exitCode() == ChildFinished, qPrintable(output));
+  QVERIFY2(output.contains("read: error: secure store: could not read \"token\"") && output.contains("locked"),
+           qPrintable(output));
+  QVERIFY2(output.contains("remove: error: secure store: could not remove \"token\""), qPrintable(output));
+  QVERIFY2(!output.contains("locked-away-value-93c1"), "the value appeared in the child's output");
+}
+
 int main(int argc, char **argv)
 {
   if (argc > 1 && qstrcmp(argv[1], kChildSwitch) == 0)
     return runChild(argc, argv);
+  if (argc > 1 && qstrcmp(argv[1], kLockedSwitch) == 0)
+    return runLockedChild(argc, argv);
   QCoreApplication app(argc, argv);
   SecureStoreTest test;
   QTEST_SET_MAIN_SOURCE_PATH
