@@ -1,11 +1,10 @@
 #include "trelmane/platform/services.h"
 
 #include "logging.h"
+#include "trelmane/platform/memory_preferences.h"
 
 #include <trelmane/engine_binding.h>
 
-#include <QHash>
-#include <QVariant>
 
 namespace trelmane::platform {
 namespace {
@@ -35,55 +34,6 @@ private:
   {
     return SecureStoreError("the secure store is not available");
   }
-};
-
-class InMemoryPreferences final : public Preferences
-{
-public:
-  std::optional<QString> getString(const QString &key) const override
-  {
-    return get<QString>(key);
-  }
-  std::optional<bool> getBool(const QString &key) const override { return get<bool>(key); }
-  std::optional<qint64> getInt(const QString &key) const override { return get<qint64>(key); }
-  std::optional<QStringList> getStringList(const QString &key) const override
-  {
-    return get<QStringList>(key);
-  }
-  bool contains(const QString &key) const override { return m_values.contains(key); }
-
-  bool setString(const QString &key, const QString &value) override { return set(key, value); }
-  bool setBool(const QString &key, bool value) override { return set(key, value); }
-  bool setInt(const QString &key, qint64 value) override { return set(key, value); }
-  bool setStringList(const QString &key, const QStringList &value) override
-  {
-    return set(key, value);
-  }
-  bool remove(const QString &key) override
-  {
-    m_values.remove(key);
-    return !key.isEmpty();
-  }
-
-private:
-  template <class T>
-  std::optional<T> get(const QString &key) const
-  {
-    const QVariant value = m_values.value(key);
-    if (value.metaType() != QMetaType::fromType<T>())
-      return std::nullopt;
-    return value.value<T>();
-  }
-  template <class T>
-  bool set(const QString &key, const T &value)
-  {
-    if (key.isEmpty())
-      return false;
-    m_values.insert(key, QVariant::fromValue(value));
-    return true;
-  }
-
-  QHash<QString, QVariant> m_values;
 };
 
 class UnavailableUrlLauncher final : public UrlLauncher
@@ -128,7 +78,7 @@ SecureStore &secureStore()
 
 Preferences &preferences()
 {
-  return resolve<Preferences, InMemoryPreferences>(
+  return resolve<Preferences, MemoryPreferences>(
       "preferences are kept in memory and not saved");
 }
 
