@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 
 #include <cstdio>
@@ -92,9 +93,13 @@ void chooseGraphics(TrelmaneGraphicsApi api)
 // a second time.
 void registerModuleFonts()
 {
+  static QSet<QString> registered; // once per process, however many engines come and go
   QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.otf"), QStringLiteral("*.ttf")}, QDir::Files);
   while (fonts.hasNext()) {
     const QString path = fonts.next();
+    if (registered.contains(path))
+      continue;
+    registered.insert(path);
     if (QFontDatabase::addApplicationFont(path) < 0)
       printError(QStringLiteral("the font %1 of the application module could not be loaded").arg(path));
   }
