@@ -17,14 +17,14 @@ bool loadAppFonts()
 
   // The engine registers the module's fonts before it creates the view; adding them again
   // would only make the view lay its text out twice. Elsewhere (tests) they are added here.
-  const QStringList known = QFontDatabase::families();
-  if (!known.contains(QLatin1String("Inter")) || !known.contains(QLatin1String(iconFontFilled))) {
+  QStringList available = QFontDatabase::families();
+  if (!available.contains(QLatin1String("Inter")) || !available.contains(QLatin1String(iconFontFilled))) {
     for (const char *file : files)
       QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(file));
+    available = QFontDatabase::families();
   }
 
   bool complete = true;
-  const QStringList available = QFontDatabase::families();
   for (const char *family : families) {
     if (!available.contains(QLatin1String(family))) {
       qCWarning(lcFonts).noquote() << "The font family" << family << "is missing; using the system's fonts instead";

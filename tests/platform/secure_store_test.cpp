@@ -34,6 +34,25 @@ constexpr const char *kChildSwitch = "--without-secret-service";
 
 enum ChildExit { ChildThrew = 0, ChildFinished = 10, ChildTimedOut = 11, ChildOtherError = 12 };
 
+// One of the store's operations by name ("read", "write", "remove"), for tables of cases.
+QCoro::Task<> perform(KeychainSecureStore &store, QString operation, QString key, QString value)
+{
+  if (operation == u"read")
+    co_await store.read(key);
+  else if (operation == u"write")
+    co_await store.write(key, value);
+  else
+    co_await store.remove(key);
+}
+
+void addOperationRows()
+{
+  QTest::addColumn<QString>("operation");
+  QTest::newRow("read") << "read";
+  QTest::newRow("write") << "write";
+  QTest::newRow("remove") << "remove";
+}
+
 // The locked-keyring mode: `<test> --locked-keyring <namespace>`, inside a Secret Service of
 // its own. It stores an entry, locks the default collection and reports what reading and
 // removing the entry then give, one line each.
@@ -91,15 +110,7 @@ int runChild(int argc, char **argv)
   const QString key = args[4];
   const QString value = args[5];
 
-  auto call = [&]() -> QCoro::Task<> {
-    if (operation == u"read")
-      co_await store.read(key);
-    else if (operation == u"write")
-      co_await store.write(key, value);
-    else
-      co_await store.remove(key);
-  };
-  const auto outcome = runTask(call(), 20s);
+  const auto outcome = runTask(perform(store, operation, key, value), 20s);
 
   if (!outcome.finished) {
     std::printf("timed out\n");
@@ -316,24 +327,13 @@ void SecureStoreTest::entryIsKeptByTheSecretService()
 
 void SecureStoreTest::emptyKeyIsRefused_data()
 {
-  QTest::addColumn<QString>("operation");
-  QTest::newRow("read") << "read";
-  QTest::newRow("write") << "write";
-  QTest::newRow("remove") << "remove";
+  addOperationRows();
 }
 
 void SecureStoreTest::emptyKeyIsRefused()
 {
   QFETCH(QString, operation);
-  auto task = [&]() -> QCoro::Task<> {
-    if (operation == u"read")
-      co_await m_store->read(QString());
-    else if (operation == u"write")
-      co_await m_store->write(QString(), "value-without-key-3f8b");
-    else
-      co_await m_store->remove(QString());
-  };
-  TRELMANE_AWAIT_THROWS(outcome, SecureStoreError, task());
+  TRELMANE_AWAIT_THROWS(outcome, SecureStoreError, perform(*m_store, operation, QString(), "value-without-key-3f8b"));
   QVERIFY2(outcomeMessage->contains(operation), qPrintable(*outcomeMessage));
 }
 
@@ -348,10 +348,7 @@ void SecureStoreTest::storeMayGoWhileAnOperationRuns()
 
 void SecureStoreTest::failsWithoutSecretService_data()
 {
-  QTest::addColumn<QString>("operation");
-  QTest::newRow("read") << "read";
-  QTest::newRow("write") << "write";
-  QTest::newRow("remove") << "remove";
+  addOperationRows();
 }
 
 void SecureStoreTest::failsWithoutSecretService()

@@ -37,45 +37,35 @@ std::optional<QString> MemorySecureStore::begin(Operation operation)
   return failure.message;
 }
 
-QCoro::Task<> MemorySecureStore::settle()
+// Counts the call, lets a later turn of the loop come as the real store does, then fails as
+// switched or yields the store, when it still exists.
+QCoro::Task<MemorySecureStore *> MemorySecureStore::enter(Operation operation)
 {
+  const auto failure = begin(operation);
+  QPointer self(this);
   co_await QCoro::sleepFor(m_delay);
+  if (failure)
+    throw SecureStoreError(failure->toStdString());
+  if (!self)
+    throw SecureStoreError("the secure store went away");
+  co_return self.data();
 }
 
 QCoro::Task<std::optional<QString>> MemorySecureStore::read(QString key)
 {
-  const auto failure = begin(Operation::Read);
-  QPointer self(this);
-  co_await settle();
-  if (failure)
-    throw SecureStoreError(failure->toStdString());
-  if (!self)
-    throw SecureStoreError("the secure store went away");
-  co_return self->m_entries.contains(key) ? std::optional(self->m_entries.value(key))
-                                          : std::nullopt;
+  MemorySecureStore *self = co_await enter(Operation::Read);
+  co_return self->m_entries.contains(key) ? std::optional(self->m_entries.value(key)) : std::nullopt;
 }
 
 QCoro::Task<> MemorySecureStore::write(QString key, QString value)
 {
-  const auto failure = begin(Operation::Write);
-  QPointer self(this);
-  co_await settle();
-  if (failure)
-    throw SecureStoreError(failure->toStdString());
-  if (!self)
-    throw SecureStoreError("the secure store went away");
+  MemorySecureStore *self = co_await enter(Operation::Write);
   self->m_entries.insert(key, value);
 }
 
 QCoro::Task<> MemorySecureStore::remove(QString key)
 {
-  const auto failure = begin(Operation::Remove);
-  QPointer self(this);
-  co_await settle();
-  if (failure)
-    throw SecureStoreError(failure->toStdString());
-  if (!self)
-    throw SecureStoreError("the secure store went away");
+  MemorySecureStore *self = co_await enter(Operation::Remove);
   self->m_entries.remove(key);
 }
 

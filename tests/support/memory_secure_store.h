@@ -53,7 +53,7 @@ private:
   };
   // Counts the call and decides whether it fails, at the moment it is made.
   std::optional<QString> begin(Operation operation);
-  QCoro::Task<> settle();
+  QCoro::Task<MemorySecureStore *> enter(Operation operation);
 
   QHash<QString, QString> m_entries;
   Failure m_failures[3];
