@@ -1,11 +1,15 @@
 // The application module's entry point, called by the engine once the host has registered
-// its plugins. The arguments the host handed over are not read.
+// its plugins. The arguments the host handed over are not read. Sign-in comes first; the root
+// (and with it the first frame, which the host's window waits for) follows whether or not it
+// succeeded.
 #include "core/app_fonts.h"
+#include "services/app_startup.h"
 #include "state/provider.h"
 #include "trelmane_app.h"
 
 #include <trelmane/engine_binding.h>
 
+#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickStyle>
@@ -16,15 +20,35 @@ Q_IMPORT_QML_PLUGIN(Trelmane_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Trelmane_NavigationPlugin)
 Q_IMPORT_QML_PLUGIN(Trelmane_ScreensPlugin)
 
-extern "C" __attribute__((visibility("default"))) void trelmane_main()
-{
-  trelmane::EngineBinding &binding = trelmane::EngineBinding::ensureInitialized();
-  QQuickStyle::setStyle(QStringLiteral("Material"));
-  trelmane::core::loadAppFonts();
+Q_LOGGING_CATEGORY(lcMain, "trelmane.startup", QtInfoMsg)
 
+namespace {
+
+void runRoot(trelmane::EngineBinding &binding)
+{
   // One root scope for the whole application; it goes with the engine.
   auto *container = new trelmane::state::ProviderContainer(binding.lifetimeRoot());
   new trelmane::TrelmaneApp(*container, binding.qmlEngine(), container);
   binding.window()->setTitle(QString::fromLatin1(trelmane::TrelmaneApp::appTitle));
   binding.runApp(QUrl(QStringLiteral("qrc:/Trelmane/qml/TrelmaneApp.qml")));
+}
+
+QCoro::Task<> start(trelmane::EngineBinding &binding)
+{
+  try {
+    co_await trelmane::services::_initializeApp();
+  } catch (const std::exception &error) {
+    qCInfo(lcMain).noquote() << QString::fromLatin1("App initialization error: ") + QString::fromUtf8(error.what());
+  }
+  runRoot(binding);
+}
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) void trelmane_main()
+{
+  trelmane::EngineBinding &binding = trelmane::EngineBinding::ensureInitialized();
+  QQuickStyle::setStyle(QStringLiteral("Material"));
+  trelmane::core::loadAppFonts();
+  QCoro::connect(start(binding), binding.lifetimeRoot(), [] {});
 }

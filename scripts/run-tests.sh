@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: a release build with qmllint over every QML module,
 # then a Debug build with AddressSanitizer. Tests run headless, inside a private session bus
-# with an unlocked Secret Service, each under a hard time-out.
+# with an unlocked Secret Service and beside the account-service emulator, each under a hard
+# time-out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,7 +18,7 @@ cmake --build build/release -j "$jobs"
 echo "== qmllint"
 cmake --build build/release --target all_qmllint
 echo "== tests (release)"
-scripts/with-secret-service.sh ctest --test-dir build/release --output-on-failure -j "$jobs"
+scripts/with-secret-service.sh scripts/with-account-emulator.sh ctest --test-dir build/release --output-on-failure -j "$jobs"
 
 echo "== AddressSanitizer build"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRELMANE_ASAN=ON -DTRELMANE_BUILD_BENCH=OFF
@@ -26,4 +27,4 @@ echo "== tests (AddressSanitizer)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_init_order=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-scripts/with-secret-service.sh ctest --test-dir build/asan --output-on-failure -j "$jobs"
+scripts/with-secret-service.sh scripts/with-account-emulator.sh ctest --test-dir build/asan --output-on-failure -j "$jobs"

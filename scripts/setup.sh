@@ -11,6 +11,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   qcoro-qt6-dev qtkeychain-qt6-dev libgl-dev
+  # the sign-in client: HTTP, gzip replies, its persisted user record
+  libcurl4-openssl-dev zlib1g-dev libflatbuffers-dev flatbuffers-compiler
   # QML modules loaded at run time
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
@@ -19,8 +21,11 @@ packages=(
   fonts-inter fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fontconfig
   # a real Secret Service for the secure store, and a session bus to reach it
   gnome-keyring dbus libsecret-tools
+  # the account-service emulator runs on Node.js; its start-up is awaited with curl
+  curl
 )
-# npm fetches the icon font package; a machine whose Node.js came with its own npm keeps it
+# npm fetches the icon font package and the account-service emulator; a machine whose Node.js
+# came with its own npm keeps it
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()
@@ -36,4 +41,10 @@ fi
 
 if [ ! -d node_modules/@phosphor-icons/web ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
   npm ci --omit=optional --no-audit --no-fund --loglevel=error
+fi
+
+# The official Firebase Authentication emulator (tests and the demo run sign in against it).
+emulator=tools/account-emulator
+if [ ! -x $emulator/node_modules/.bin/firebase ] || [ $emulator/package-lock.json -nt $emulator/node_modules/.package-lock.json ]; then
+  (cd $emulator && npm ci --omit=optional --no-audit --no-fund --loglevel=error)
 fi

@@ -5,6 +5,7 @@
 void registerAllPlugins(TrelmaneEngineRef engine)
 {
   using namespace trelmane::platform;
+  registerFirebaseAuthPlugin(TrelmaneEngineGetPluginRegistrar(engine, kFirebaseAuthPlugin));
   registerSecureStoragePlugin(TrelmaneEngineGetPluginRegistrar(engine, kSecureStoragePlugin));
   registerPreferencesPlugin(TrelmaneEngineGetPluginRegistrar(engine, kPreferencesPlugin));
   registerUrlLauncherPlugin(TrelmaneEngineGetPluginRegistrar(engine, kUrlLauncherPlugin));

@@ -1,6 +1,7 @@
 #include "trelmane/platform/plugins.h"
 
 #include "trelmane/platform/desktop_url_launcher.h"
+#include "trelmane/platform/firebase_auth_client.h"
 #include "trelmane/platform/keychain_secure_store.h"
 #include "trelmane/platform/settings_preferences.h"
 #include "trelmane/platform/system_clipboard.h"
@@ -18,6 +19,12 @@ void publish(TrelmanePluginRegistrarRef registrar, Service *service)
 }
 
 } // namespace
+
+void registerFirebaseAuthPlugin(TrelmanePluginRegistrarRef registrar)
+{
+  static SignInService *const client = new FirebaseAuthClient(FirebaseAuthSettings::fromEnvironment());
+  publish(registrar, client);
+}
 
 void registerSecureStoragePlugin(TrelmanePluginRegistrarRef registrar)
 {

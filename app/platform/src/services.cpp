@@ -36,6 +36,49 @@ private:
   }
 };
 
+class UnavailableSignInService final : public SignInService
+{
+public:
+  QCoro::Task<> initialize(FirebaseOptions) override
+  {
+    throw unavailable();
+    co_return;
+  }
+  bool isInitialized() const override { return false; }
+  std::optional<SignInUser> currentUser() const override { throw unavailable(); }
+  QCoro::Task<SignInUser> signInAnonymously() override
+  {
+    throw unavailable();
+    co_return {};
+  }
+  QCoro::Task<SignInUser> signInWithGoogle(GoogleCredential) override
+  {
+    throw unavailable();
+    co_return {};
+  }
+  QCoro::Task<SignInUser> linkWithGoogle(GoogleCredential) override
+  {
+    throw unavailable();
+    co_return {};
+  }
+  QCoro::Task<QString> getIdToken(bool) override
+  {
+    throw unavailable();
+    co_return {};
+  }
+  QCoro::Task<> signOut() override
+  {
+    throw unavailable();
+    co_return;
+  }
+
+private:
+  static AuthError unavailable()
+  {
+    return AuthError(QStringLiteral("no-app"), QStringLiteral("the sign-in service is not available"));
+  }
+};
+
 class UnavailableUrlLauncher final : public UrlLauncher
 {
 public:
@@ -69,6 +112,11 @@ Interface &resolve(const char *behaviour)
 }
 
 } // namespace
+
+SignInService &signInService()
+{
+  return resolve<SignInService, UnavailableSignInService>("nobody can sign in in this run");
+}
 
 SecureStore &secureStore()
 {

@@ -7,12 +7,15 @@
 
 namespace trelmane::platform {
 
+inline constexpr const char *kFirebaseAuthPlugin = "FirebaseAuthPlugin";
 inline constexpr const char *kSecureStoragePlugin = "SecureStoragePlugin";
 inline constexpr const char *kPreferencesPlugin = "PreferencesPlugin";
 inline constexpr const char *kUrlLauncherPlugin = "UrlLauncherPlugin";
 inline constexpr const char *kClipboardPlugin = "ClipboardPlugin";
 
 // Each publishes its service under the service's name; the plugin owns it for the process.
+// The sign-in client, pointed at the emulator when FIREBASE_AUTH_EMULATOR_HOST is set.
+TRELMANE_PLATFORM_EXPORT void registerFirebaseAuthPlugin(TrelmanePluginRegistrarRef registrar);
 TRELMANE_PLATFORM_EXPORT void registerSecureStoragePlugin(TrelmanePluginRegistrarRef registrar);
 TRELMANE_PLATFORM_EXPORT void registerPreferencesPlugin(TrelmanePluginRegistrarRef registrar);
 TRELMANE_PLATFORM_EXPORT void registerUrlLauncherPlugin(TrelmanePluginRegistrarRef registrar);

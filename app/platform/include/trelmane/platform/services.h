@@ -3,7 +3,7 @@
 // feature instead of crashing. Resolve on use rather than keeping the reference: a test or a
 // host may publish another object later.
 //
-// The stand-ins: a secure store that throws SecureStoreError("the secure store is not
+// The stand-ins: a sign-in service that throws AuthError("no-app") from every call, a secure store that throws SecureStoreError("the secure store is not
 // available") on every call, preferences held in memory, a URL launcher that opens nothing and
 // a clipboard that keeps its text in memory.
 #pragma once
@@ -12,12 +12,14 @@
 #include "trelmane/platform/export.h"
 #include "trelmane/platform/preferences.h"
 #include "trelmane/platform/secure_store.h"
+#include "trelmane/platform/sign_in_service.h"
 #include "trelmane/platform/url_launcher.h"
 
 #include <type_traits>
 
 namespace trelmane::platform {
 
+TRELMANE_PLATFORM_EXPORT SignInService &signInService();
 TRELMANE_PLATFORM_EXPORT SecureStore &secureStore();
 TRELMANE_PLATFORM_EXPORT Preferences &preferences();
 TRELMANE_PLATFORM_EXPORT UrlLauncher &urlLauncher();
@@ -30,7 +32,9 @@ TRELMANE_PLATFORM_EXPORT bool isPublished(const char *serviceName);
 template <class T>
 T &service()
 {
-  if constexpr (std::is_same_v<T, SecureStore>)
+  if constexpr (std::is_same_v<T, SignInService>)
+    return signInService();
+  else if constexpr (std::is_same_v<T, SecureStore>)
     return secureStore();
   else if constexpr (std::is_same_v<T, Preferences>)
     return preferences();

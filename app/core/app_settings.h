@@ -1,0 +1,29 @@
+// Compiled-in settings: the backend's address and time-outs and the sign-in project. Each can
+// be overridden from the environment (how the README's run command points the application at
+// the local stand-ins), and tests change them in place.
+#pragma once
+
+#include <trelmane/platform/sign_in_service.h>
+
+#include <QUrl>
+
+#include <chrono>
+
+namespace trelmane::core {
+
+struct AppSettings {
+  // TRELMANE_BACKEND_URL
+  QUrl backendBaseUrl;
+  std::chrono::milliseconds backendConnectTimeout{60000};
+  std::chrono::milliseconds backendReceiveTimeout{300000};
+  // TRELMANE_FIREBASE_API_KEY, _APP_ID, _SENDER_ID, _PROJECT_ID, _STORAGE_BUCKET
+  platform::FirebaseOptions firebaseOptions;
+
+  // The compiled-in values with the environment's overrides.
+  static AppSettings fromEnvironment();
+};
+
+// The process's settings, read from the environment on first use.
+AppSettings &appSettings();
+
+} // namespace trelmane::core

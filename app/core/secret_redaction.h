@@ -1,0 +1,18 @@
+// The one rule for what never reaches a debug line: the value of every member whose name says
+// it holds a token, password, secret, credential or key. Objects under such a member keep their
+// member names (which variables were sent) with every value left out.
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+
+namespace trelmane::core {
+
+inline constexpr const char *kRedacted = "<redacted>";
+
+bool isSecretMemberName(const QString &name);
+QJsonValue redactSecrets(const QJsonValue &value);
+// Compact JSON text of the value with its secrets left out.
+QString redactedJson(const QJsonValue &value);
+
+} // namespace trelmane::core

@@ -1,0 +1,20 @@
+// The sign-in state as the screens watch it.
+#pragma once
+
+#include "models/user.h"
+#include "services/auth_service.h"
+#include "state/provider.h"
+
+#include <optional>
+
+namespace trelmane::providers {
+
+// One AuthService per container.
+extern const state::Provider<services::AuthService *> authServiceProvider;
+// The signed-in user as it changes; one absent user while sign-in is not initialised.
+extern const state::StreamProvider<std::optional<models::AppUser>> authStateProvider;
+// The latest user of authStateProvider; absent while it loads or after it failed.
+extern const state::Provider<std::optional<models::AppUser>> currentUserProvider;
+extern const state::Provider<bool> isAuthenticatedProvider;
+
+} // namespace trelmane::providers

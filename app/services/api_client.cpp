@@ -1,0 +1,448 @@
+#include "services/api_client.h"
+
+#include "core/app_settings.h"
+#include "core/ordered_json.h"
+#include "core/secret_redaction.h"
+
+#include <QCoroNetworkReply>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcApi, "trelmane.api", QtInfoMsg)
+
+// Coroutine bodies in this file build their texts with QString::fromLatin1 and their bodies in
+// helper functions: GCC 12 rejects QStringLiteral and braced lists inside coroutines.
+namespace trelmane::services {
+namespace {
+
+void print(const QString &line)
+{
+  qCInfo(lcApi).noquote() << line;
+}
+
+QString line(const char *prefix, const ApiError &error)
+{
+  return QString::fromUtf8(prefix) + error.message();
+}
+
+// One path segment: an identifier never adds segments or a query of its own.
+QString segment(const QString &identifier)
+{
+  return QString::fromLatin1(QUrl::toPercentEncoding(identifier));
+}
+
+QString clawPath(const QString &clawId, const char *rest = "")
+{
+  return QStringLiteral("/claws/") + segment(clawId) + QString::fromLatin1(rest);
+}
+
+QJsonObject stringMap(const QMap<QString, QString> &map)
+{
+  QJsonObject object;
+  for (auto entry = map.cbegin(); entry != map.cend(); ++entry)
+    object.insert(entry.key(), entry.value());
+  return object;
+}
+
+QByteArray deployBody(const ApiClient::DeployRequest &request)
+{
+  core::OrderedJsonObject body;
+  body.insert(QStringLiteral("name"), request.name)
+      .insert(QStringLiteral("provider"), request.provider)
+      .insert(QStringLiteral("planId"), request.planId)
+      .insert(QStringLiteral("location"), request.location)
+      .insert(QStringLiteral("priceMonthly"), request.priceMonthly)
+      .insert(QStringLiteral("appTypes"), QJsonArray::fromStringList(request.appTypes))
+      .insert(QStringLiteral("deploymentMethod"), request.deploymentMethod);
+  if (request.providerToken && !request.providerToken->isEmpty())
+    body.insert(QStringLiteral("providerToken"), stringMap(*request.providerToken));
+  if (request.storageConfigId)
+    body.insert(QStringLiteral("storageConfigId"), *request.storageConfigId);
+  return body.toJson();
+}
+
+QByteArray agentConfigBody(const std::optional<QMap<QString, QString>> &envVars, const std::optional<QString> &model)
+{
+  core::OrderedJsonObject body;
+  body.insert(QStringLiteral("agentId"), QStringLiteral("main"));
+  if (model)
+    body.insert(QStringLiteral("model"), *model);
+  if (envVars && !envVars->isEmpty())
+    body.insert(QStringLiteral("envVars"), stringMap(*envVars));
+  return body.toJson();
+}
+
+QByteArray cloudStorageBody(const ApiClient::CloudStorageConfig &storage)
+{
+  core::OrderedJsonObject body;
+  body.insert(QStringLiteral("name"), storage.name)
+      .insert(QStringLiteral("type"), storage.type)
+      .insert(QStringLiteral("config"), stringMap(storage.config))
+      .insert(QStringLiteral("isEnabled"), storage.isEnabled)
+      .insert(QStringLiteral("autoSync"), storage.autoSync)
+      .insert(QStringLiteral("id"), storage.id);
+  return body.toJson();
+}
+
+QByteArray bodyOf(std::initializer_list<std::pair<const char *, QJsonValue>> members)
+{
+  core::OrderedJsonObject body;
+  for (const auto &[key, value] : members)
+    body.insert(QString::fromLatin1(key), value);
+  return body.toJson();
+}
+
+ApiError wrongShape(const QString &why, const QJsonValue &body)
+{
+  return ApiError(QStringLiteral("unexpected reply: ") + why, 200, body);
+}
+
+// An object reply's "data" object, or the object itself; nothing for an empty reply.
+std::optional<QJsonObject> unwrap(const QJsonValue &body)
+{
+  if (body.isNull())
+    return std::nullopt;
+  if (!body.isObject())
+    throw wrongShape(QStringLiteral("the body is not a JSON object"), body);
+  const QJsonValue data = body.toObject().value(QLatin1String("data"));
+  return data.isObject() ? data.toObject() : body.toObject();
+}
+
+QList<QJsonObject> objectList(const QJsonArray &array, const QJsonValue &body)
+{
+  QList<QJsonObject> objects;
+  for (const QJsonValue &element : array) {
+    if (!element.isObject())
+      throw wrongShape(QStringLiteral("a list holds an element that is not an object"), body);
+    objects.append(element.toObject());
+  }
+  return objects;
+}
+
+QJsonObject objectBody(const QJsonValue &body)
+{
+  if (!body.isObject())
+    throw wrongShape(QStringLiteral("the body is not a JSON object"), body);
+  return body.toObject();
+}
+
+// What a debug line may show of a reply: the JSON with its secrets left out; of a text reply
+// only its length, since nothing can be left out of it.
+QString dump(const QJsonValue &body)
+{
+  if (body.isString())
+    return QStringLiteral("(text, %1 characters)").arg(body.toString().size());
+  return core::redactedJson(body);
+}
+
+struct DeleteLater {
+  void operator()(QObject *object) const { object->deleteLater(); }
+};
+
+} // namespace
+
+ApiError::ApiError(QString message, int status, QJsonValue body)
+    : std::runtime_error(message.toStdString()), m_message(std::move(message)), m_status(status),
+      m_body(std::move(body))
+{
+}
+
+ApiClient::ApiClient(QObject *parent)
+    : QObject(parent), _transport(new QNetworkAccessManager(this)),
+      m_baseUrl(core::appSettings().backendBaseUrl),
+      m_connectTimeout(core::appSettings().backendConnectTimeout),
+      m_receiveTimeout(core::appSettings().backendReceiveTimeout)
+{
+  // Never follow a redirect to a less safe address (https to http) with the bearer token on it.
+  _transport->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+QCoro::Task<ApiClient::Reply> ApiClient::send(QByteArray verb, QString path, std::optional<QByteArray> body,
+                                              QString query)
+{
+  QPointer<ApiClient> self(this);
+  if (m_tokenSource) {
+    std::optional<QString> token = co_await m_tokenSource();
+    if (!self)
+      throw ApiError(QString::fromLatin1("the client went away"));
+    if (token)
+      authToken = std::move(token);
+  }
+
+  QByteArray address = m_baseUrl.toEncoded(QUrl::StripTrailingSlash) + path.toLatin1();
+  if (!query.isEmpty())
+    address += '?' + query.toLatin1();
+  QNetworkRequest request(QUrl::fromEncoded(address, QUrl::StrictMode));
+  request.setRawHeader("Content-Type", "application/json");
+  request.setRawHeader("Accept", "application/json");
+  // The token present when the request leaves; one written later affects later requests only.
+  if (authToken)
+    request.setRawHeader("Authorization", "Bearer " + authToken->toUtf8());
+  // Qt's transfer time-out counts from the last data received: the receive time-out.
+  request.setTransferTimeout(int(m_receiveTimeout.count()));
+
+  std::unique_ptr<QNetworkReply, DeleteLater> reply(body ? _transport->sendCustomRequest(request, verb, *body)
+                                                         : _transport->sendCustomRequest(request, verb));
+  QTimer connectTimer;
+  connectTimer.setSingleShot(true);
+  bool connectTimedOut = false;
+  QNetworkReply *pending = reply.get();
+  connect(&connectTimer, &QTimer::timeout, pending, [pending, &connectTimedOut] {
+    connectTimedOut = true;
+    pending->abort();
+  });
+  connect(pending, &QNetworkReply::requestSent, &connectTimer, &QTimer::stop);
+  connectTimer.start(m_connectTimeout);
+  co_await pending;
+  if (!self)
+    throw ApiError(QString::fromLatin1("the client went away"));
+
+  const QString request_ = QString::fromLatin1(verb) + QLatin1Char(' ') + path;
+  const QVariant statusAttribute = pending->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  if (!statusAttribute.isValid()) {
+    QString message;
+    if (connectTimedOut)
+      message = QString::fromLatin1("%1: no connection within %2 s").arg(request_).arg(m_connectTimeout.count() / 1000.0);
+    else if (pending->error() == QNetworkReply::OperationCanceledError)
+      message = QString::fromLatin1("%1: no reply within %2 s").arg(request_).arg(m_receiveTimeout.count() / 1000.0);
+    else
+      message = request_ + QString::fromLatin1(": ") + pending->errorString();
+    print(QString::fromLatin1("API Error: ") + message);
+    throw ApiError(message);
+  }
+
+  Reply result;
+  result.status = statusAttribute.toInt();
+  const QByteArray raw = pending->readAll();
+  const bool isJson = pending->header(QNetworkRequest::ContentTypeHeader).toString().contains(QLatin1String("json"));
+  bool undecodable = false;
+  if (raw.isEmpty()) {
+    result.body = QJsonValue(QJsonValue::Null);
+  } else if (isJson) {
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(raw, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+      undecodable = true;
+    else
+      result.body = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
+  } else {
+    result.body = QString::fromUtf8(raw);
+  }
+
+  QString failure;
+  if (result.status < 200 || result.status >= 300)
+    failure = QString::fromLatin1("%1: HTTP %2").arg(request_).arg(result.status);
+  else if (undecodable)
+    failure = request_ + QString::fromLatin1(": the reply is not valid JSON");
+  if (!failure.isEmpty()) {
+    print(QString::fromLatin1("API Error: ") + failure);
+    throw ApiError(failure, result.status, undecodable ? QJsonValue(QString::fromUtf8(raw)) : result.body);
+  }
+  co_return result;
+}
+
+QCoro::Task<bool> ApiClient::succeeds(QByteArray verb, QString path, const char *failureLine,
+                                      std::optional<QByteArray> body)
+{
+  try {
+    co_await send(verb, path, body);
+    co_return true;
+  } catch (const ApiError &error) {
+    print(line(failureLine, error));
+  }
+  co_return false;
+}
+
+QCoro::Task<std::optional<QJsonObject>> ApiClient::unwrapped(QByteArray verb, QString path, const char *failureLine,
+                                                             std::optional<QByteArray> body)
+{
+  try {
+    const Reply reply = co_await send(verb, path, body);
+    co_return unwrap(reply.body);
+  } catch (const ApiError &error) {
+    print(line(failureLine, error));
+  }
+  co_return std::nullopt;
+}
+
+QCoro::Task<QList<QJsonObject>> ApiClient::getClaws()
+{
+  try {
+    const Reply reply = co_await send("GET", QString::fromLatin1("/claws"));
+    print(QString::fromLatin1("DEBUG getClaws response: ") + dump(reply.body));
+    const QJsonObject body = objectBody(reply.body);
+    const QJsonValue data = body.value(QLatin1String("data"));
+    if (data.isArray())
+      co_return objectList(data.toArray(), reply.body);
+    const QJsonValue claws = body.value(QLatin1String("claws"));
+    if (claws.isArray())
+      co_return objectList(claws.toArray(), reply.body);
+    co_return QList<QJsonObject>();
+  } catch (const ApiError &error) {
+    print(line("Error fetching claws: ", error));
+  }
+  co_return QList<QJsonObject>();
+}
+
+QCoro::Task<bool> ApiClient::startClaw(QString clawId)
+{
+  return succeeds("POST", clawPath(clawId, "/start"), "Error starting claw: ");
+}
+
+QCoro::Task<bool> ApiClient::stopClaw(QString clawId)
+{
+  return succeeds("POST", clawPath(clawId, "/stop"), "Error stopping claw: ");
+}
+
+QCoro::Task<bool> ApiClient::deleteClaw(QString clawId)
+{
+  try {
+    co_await send("DELETE", clawPath(clawId));
+    co_return true;
+  } catch (const ApiError &error) {
+    print(line("Error deleting claw: ", error));
+  }
+  // A claw the backend could not delete the ordinary way is deleted by force.
+  co_return co_await forceDeleteClaw(clawId);
+}
+
+QCoro::Task<bool> ApiClient::forceDeleteClaw(QString clawId)
+{
+  return succeeds("DELETE", clawPath(clawId, "/force"), "Error force deleting claw: ");
+}
+
+QCoro::Task<std::optional<QJsonObject>> ApiClient::deployTestClaw(DeployRequest request)
+{
+  const QByteArray body = deployBody(request);
+  print(QString::fromLatin1("🚀 deployTestClaw: POST ") + m_baseUrl.toString(QUrl::StripTrailingSlash) +
+        QString::fromLatin1("/claws"));
+  print(QString::fromLatin1("🚀 Request data: ") + dump(QJsonDocument::fromJson(body).object()));
+  try {
+    const Reply reply = co_await send("POST", QString::fromLatin1("/claws"), body);
+    print(QString::fromLatin1("🚀 Response: ") + dump(reply.body));
+    if (reply.body.isNull())
+      co_return std::nullopt;
+    if (!reply.body.isObject())
+      throw wrongShape(QString::fromLatin1("the body is not a JSON object"), reply.body);
+    co_return reply.body.toObject();
+  } catch (const ApiError &error) {
+    print(line("Error deploying test claw: ", error));
+    throw;
+  }
+}
+
+QCoro::Task<std::optional<QJsonObject>> ApiClient::getProvisionProgress(QString clawId)
+{
+  try {
+    const Reply reply = co_await send("POST", clawPath(clawId, "/provision-progress"));
+    if (reply.body.isNull())
+      co_return std::nullopt;
+    const QJsonObject body = objectBody(reply.body);
+    const QJsonValue data = body.value(QLatin1String("data"));
+    if (data.isUndefined() || data.isNull())
+      co_return body;
+    co_return objectBody(data);
+  } catch (const ApiError &error) {
+    print(line("Error fetching provision progress: ", error));
+  }
+  co_return std::nullopt;
+}
+
+QCoro::Task<bool> ApiClient::appendProvisionLogs(QString clawId, QJsonArray logEntries)
+{
+  return succeeds("POST", clawPath(clawId, "/provision-logs"), "Error appending provision logs: ",
+                  bodyOf({{"logEntries", logEntries}}));
+}
+
+QCoro::Task<bool> ApiClient::updateClawAgentConfig(QString clawId, std::optional<QMap<QString, QString>> envVars,
+                                                   std::optional<QString> model)
+{
+  return succeeds("PUT", clawPath(clawId, "/agent-config"), "Error updating claw agent config: ",
+                  agentConfigBody(envVars, model));
+}
+
+QCoro::Task<std::optional<QJsonObject>> ApiClient::getClawMountStatus(QString clawId)
+{
+  return unwrapped("GET", clawPath(clawId, "/mount"), "Error getting claw mount status: ");
+}
+
+QCoro::Task<std::optional<QJsonObject>> ApiClient::mountClawStorage(QString clawId, QString storageConfigId)
+{
+  return unwrapped("POST", clawPath(clawId, "/mount"), "Error mounting claw storage: ",
+                   bodyOf({{"storageConfigId", storageConfigId}}));
+}
+
+QCoro::Task<bool> ApiClient::unmountClawStorage(QString clawId)
+{
+  return succeeds("DELETE", clawPath(clawId, "/mount"), "Error unmounting claw storage: ");
+}
+
+QCoro::Task<std::optional<QList<QJsonObject>>> ApiClient::getProviderConfigs()
+{
+  try {
+    const Reply reply = co_await send("GET", QString::fromLatin1("/provider-configs"));
+    const QJsonValue data = objectBody(reply.body).value(QLatin1String("data"));
+    if (!data.isArray())
+      co_return std::nullopt;
+    co_return objectList(data.toArray(), reply.body);
+  } catch (const ApiError &error) {
+    print(line("Error fetching provider configs: ", error));
+  }
+  co_return std::nullopt;
+}
+
+QCoro::Task<bool> ApiClient::upsertProviderConfig(QString provider, QMap<QString, QString> tokens)
+{
+  return succeeds("PUT", QStringLiteral("/provider-configs"), "Error saving provider config: ",
+                  bodyOf({{"provider", provider}, {"tokens", stringMap(tokens)}}));
+}
+
+QCoro::Task<bool> ApiClient::deleteProviderConfig(QString provider)
+{
+  return succeeds("DELETE", QStringLiteral("/provider-configs/") + segment(provider), "Error deleting provider config: ");
+}
+
+QCoro::Task<std::optional<QJsonObject>> ApiClient::upsertCloudStorageConfig(CloudStorageConfig storage)
+{
+  return unwrapped("PUT", QStringLiteral("/cloud-storage"), "Error saving cloud storage config: ",
+                   cloudStorageBody(storage));
+}
+
+QCoro::Task<bool> ApiClient::deleteCloudStorageConfig(QString storageConfigId)
+{
+  return succeeds("DELETE", QStringLiteral("/cloud-storage/") + segment(storageConfigId),
+                  "Error deleting cloud storage config: ");
+}
+
+QCoro::Task<std::optional<QJsonObject>> ApiClient::triggerCloudSync(QString clawId, QString storageConfigId)
+{
+  return unwrapped("POST", QStringLiteral("/cloud-storage/sync"), "Error triggering cloud sync: ",
+                   bodyOf({{"clawId", clawId}, {"storageConfigId", storageConfigId}, {"mode", QStringLiteral("incremental")}}));
+}
+
+QCoro::Task<QList<QJsonObject>> ApiClient::getCloudSyncStatus(std::optional<QString> backupId)
+{
+  try {
+    QString query;
+    if (backupId)
+      query = QString::fromLatin1("backupId=") + QString::fromLatin1(QUrl::toPercentEncoding(*backupId));
+    const Reply reply = co_await send("GET", QString::fromLatin1("/cloud-storage/sync/status"), std::nullopt, query);
+    const QJsonValue data = objectBody(reply.body).value(QLatin1String("data"));
+    if (data.isArray())
+      co_return objectList(data.toArray(), reply.body);
+    if (data.isObject()) {
+      QList<QJsonObject> one;
+      one.append(data.toObject());
+      co_return one;
+    }
+  } catch (const ApiError &error) {
+    print(line("Error fetching cloud sync status: ", error));
+  }
+  co_return QList<QJsonObject>();
+}
+
+} // namespace trelmane::services

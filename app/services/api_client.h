@@ -1,0 +1,121 @@
+// The one client of the product's backend: every path, verb, body and reply unwrapping. Each
+// method catches its own failure, logs one line and returns a neutral value, except
+// deployTestClaw, which passes its failure on (as ApiError) to the deploy wizard.
+#pragma once
+
+#include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QMap>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+namespace trelmane::services {
+
+// A failed backend call: no reply, a status outside 2xx, or a reply of the wrong shape.
+class ApiError : public std::runtime_error
+{
+public:
+  ApiError(QString message, int status = 0, QJsonValue body = {});
+  const QString &message() const { return m_message; }
+  // The HTTP status; 0 when no reply came.
+  int status() const { return m_status; }
+  // The reply body, decoded when it was JSON (text otherwise).
+  const QJsonValue &body() const { return m_body; }
+
+private:
+  QString m_message;
+  int m_status;
+  QJsonValue m_body;
+};
+
+class ApiClient : public QObject
+{
+  Q_OBJECT
+public:
+  // The base address and time-outs come from the application's settings.
+  explicit ApiClient(QObject *parent = nullptr);
+
+  // Sent as "Authorization: Bearer …" with every request while set.
+  std::optional<QString> authToken;
+
+  // Asked for the current token before each request leaves; a token it yields replaces
+  // authToken, absent leaves authToken as it is.
+  using TokenSource = std::function<QCoro::Task<std::optional<QString>>()>;
+  void setTokenSource(TokenSource source) { m_tokenSource = std::move(source); }
+
+  QUrl baseUrl() const { return m_baseUrl; }
+
+  struct DeployRequest {
+    QStringList appTypes;
+    QString deploymentMethod;
+    QString location;
+    QString name;
+    QString planId;
+    double priceMonthly = 0;
+    QString provider;
+    // Environment-variable name to value.
+    std::optional<QMap<QString, QString>> providerToken;
+    std::optional<QString> storageConfigId;
+  };
+
+  struct CloudStorageConfig {
+    bool autoSync = false;
+    QMap<QString, QString> config;
+    QString id;
+    bool isEnabled = true;
+    QString name;
+    QString type;
+  };
+
+  QCoro::Task<QList<QJsonObject>> getClaws();
+  QCoro::Task<bool> startClaw(QString clawId);
+  QCoro::Task<bool> stopClaw(QString clawId);
+  QCoro::Task<bool> deleteClaw(QString clawId);
+  QCoro::Task<bool> forceDeleteClaw(QString clawId);
+  QCoro::Task<std::optional<QJsonObject>> deployTestClaw(DeployRequest request);
+  QCoro::Task<std::optional<QJsonObject>> getProvisionProgress(QString clawId);
+  QCoro::Task<bool> appendProvisionLogs(QString clawId, QJsonArray logEntries);
+  QCoro::Task<bool> updateClawAgentConfig(QString clawId, std::optional<QMap<QString, QString>> envVars,
+                                          std::optional<QString> model);
+  QCoro::Task<std::optional<QJsonObject>> getClawMountStatus(QString clawId);
+  QCoro::Task<std::optional<QJsonObject>> mountClawStorage(QString clawId, QString storageConfigId);
+  QCoro::Task<bool> unmountClawStorage(QString clawId);
+  QCoro::Task<std::optional<QList<QJsonObject>>> getProviderConfigs();
+  QCoro::Task<bool> upsertProviderConfig(QString provider, QMap<QString, QString> tokens);
+  QCoro::Task<bool> deleteProviderConfig(QString provider);
+  QCoro::Task<std::optional<QJsonObject>> upsertCloudStorageConfig(CloudStorageConfig storage);
+  QCoro::Task<bool> deleteCloudStorageConfig(QString storageConfigId);
+  QCoro::Task<std::optional<QJsonObject>> triggerCloudSync(QString clawId, QString storageConfigId);
+  QCoro::Task<QList<QJsonObject>> getCloudSyncStatus(std::optional<QString> backupId = std::nullopt);
+
+private:
+  struct Reply {
+    int status = 0;
+    // Null for an empty body; a string for a body that is not JSON.
+    QJsonValue body;
+  };
+  // Builds, sends and checks one request; a failure is logged once ("API Error: …") and thrown.
+  QCoro::Task<Reply> send(QByteArray verb, QString path, std::optional<QByteArray> body = std::nullopt,
+                          QString query = {});
+  QCoro::Task<bool> succeeds(QByteArray verb, QString path, const char *failureLine,
+                             std::optional<QByteArray> body = std::nullopt);
+  QCoro::Task<std::optional<QJsonObject>> unwrapped(QByteArray verb, QString path, const char *failureLine,
+                                                    std::optional<QByteArray> body = std::nullopt);
+
+  QNetworkAccessManager *const _transport;
+  const QUrl m_baseUrl;
+  const std::chrono::milliseconds m_connectTimeout;
+  const std::chrono::milliseconds m_receiveTimeout;
+  TokenSource m_tokenSource;
+};
+
+} // namespace trelmane::services

@@ -1,0 +1,97 @@
+// A stand-in of the product's backend on loopback: every REST route the application calls,
+// with in-memory state per user, behind the same bearer-token check (ID tokens of the account
+// service for the configured project; 401 otherwise). Tests run it in-process and switch
+// faults on per route; tools/backend/main.cpp runs it as a program for the demo.
+//
+// It logs method, path and status only: never a body, a header or a token.
+#pragma once
+
+#include "id_token_verifier.h"
+#include "loopback_http_server.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QObject>
+
+#include <optional>
+
+namespace trelmane::tools {
+
+struct BackendSettings {
+  IdTokenSettings idTokens;
+};
+
+// What a route does instead of (or on top of) its normal answer.
+struct BackendFault {
+  // Answer with this status (and a JSON error body) instead.
+  int status = 0;
+  // Wait this long before answering.
+  int delayMs = 0;
+  // Send the normal body as text/plain.
+  bool textContentType = false;
+  // Send a body that is not valid JSON, with a JSON content type.
+  bool malformedBody = false;
+  // Send the normal body with "data": null.
+  bool nullData = false;
+};
+
+struct RecordedRequest {
+  QByteArray method;
+  QByteArray path;
+  QByteArray query;
+  QByteArray authorization;
+  QByteArray body;
+};
+
+class BackendServer : public QObject
+{
+  Q_OBJECT
+public:
+  explicit BackendServer(BackendSettings settings, QObject *parent = nullptr);
+
+  bool listen(quint16 port = 0);
+  QUrl url() const { return m_http.url(); }
+
+  // Routes are named by method and pattern: "GET /claws", "POST /claws/{id}/start",
+  // "DELETE /provider-configs/{provider}", ...
+  void setFault(const QString &route, BackendFault fault);
+  void clearFaults();
+
+  const QList<RecordedRequest> &requests() const { return m_requests; }
+  void clearRequests() { m_requests.clear(); }
+
+  // One user's claws as the backend holds them (tests seed and inspect them).
+  QList<QJsonObject> claws(const QString &uid) const;
+  void setClaws(const QString &uid, QList<QJsonObject> claws);
+
+private:
+  struct UserState {
+    QList<QJsonObject> claws;
+    QMap<QString, QJsonArray> provisionLogs;
+    QMap<QString, QJsonObject> agentConfigs;
+    QMap<QString, QString> mounts; // claw → storage remote
+    QMap<QString, QJsonObject> providerConfigs;
+    QMap<QString, QJsonObject> cloudStorage;
+    QMap<QString, QJsonObject> backups;
+  };
+  struct Answer {
+    int status = 200;
+    QJsonValue body;
+  };
+
+  QCoro::Task<HttpResponse> handle(HttpRequest request);
+  // The route's pattern and its parameters, or absent for an unknown path.
+  static std::optional<QPair<QString, QStringList>> match(const QByteArray &method, const QStringList &segments);
+  Answer answer(UserState &state, const QString &route, const QStringList &parameters, const HttpRequest &request);
+  qsizetype clawIndex(const UserState &state, const QString &clawId) const;
+
+  BackendSettings m_settings;
+  LoopbackHttpServer m_http;
+  IdTokenVerifier m_verifier;
+  QMap<QString, BackendFault> m_faults;
+  QMap<QString, UserState> m_users;
+  QList<RecordedRequest> m_requests;
+};
+
+} // namespace trelmane::tools
