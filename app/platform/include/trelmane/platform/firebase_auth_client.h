@@ -20,7 +20,7 @@ namespace trelmane::platform {
 class CurlTransport;
 struct SessionUser;
 
-struct FirebaseAuthSettings {
+struct TRELMANE_PLATFORM_EXPORT FirebaseAuthSettings {
   QUrl identityToolkitBase{QStringLiteral("https://identitytoolkit.googleapis.com/v1")};
   QUrl secureTokenBase{QStringLiteral("https://securetoken.googleapis.com/v1")};
   // A cached ID token is refreshed once it is this close to its expiry.

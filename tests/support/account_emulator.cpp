@@ -1,0 +1,82 @@
+#include "account_emulator.h"
+
+#include <trelmane/engine_binding.h>
+#include <trelmane/platform/plugins.h>
+
+#include <QCoroNetworkReply>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrlQuery>
+#include <QUuid>
+
+namespace trelmane::test {
+namespace {
+
+QNetworkRequest deleteRequest()
+{
+  const platform::FirebaseAuthSettings settings = emulatorSettings();
+  QUrl url = settings.identityToolkitBase;
+  url.setPath(url.path() + QStringLiteral("/accounts:delete"));
+  url.setQuery(QUrlQuery{{QStringLiteral("key"), emulatorOptions().apiKey}});
+  QNetworkRequest request(url);
+  request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+  return request;
+}
+
+QByteArray deleteBody(const QString &idToken)
+{
+  return QJsonDocument(QJsonObject{{QStringLiteral("idToken"), idToken}}).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+QString accountEmulatorHost()
+{
+  return qEnvironmentVariable("FIREBASE_AUTH_EMULATOR_HOST");
+}
+
+platform::FirebaseOptions emulatorOptions()
+{
+  platform::FirebaseOptions options;
+  options.apiKey = qEnvironmentVariable("TRELMANE_FIREBASE_API_KEY");
+  options.appId = qEnvironmentVariable("TRELMANE_FIREBASE_APP_ID");
+  options.messagingSenderId = qEnvironmentVariable("TRELMANE_FIREBASE_SENDER_ID");
+  options.projectId = qEnvironmentVariable("TRELMANE_FIREBASE_PROJECT_ID");
+  options.storageBucket = options.projectId + QStringLiteral(".appspot.com");
+  return options;
+}
+
+platform::FirebaseAuthSettings emulatorSettings()
+{
+  return platform::FirebaseAuthSettings::forEmulator(accountEmulatorHost());
+}
+
+QCoro::Task<bool> deleteAccount(QString idToken)
+{
+  QNetworkAccessManager network;
+  std::unique_ptr<QNetworkReply> reply(network.post(deleteRequest(), deleteBody(idToken)));
+  co_await reply.get();
+  co_return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+}
+
+platform::GoogleCredential googleCredential(const QString &subject, const QString &email)
+{
+  const QJsonObject claims{{QStringLiteral("sub"), subject}, {QStringLiteral("email"), email},
+                           {QStringLiteral("email_verified"), true}};
+  return {QString(), QString::fromUtf8(QJsonDocument(claims).toJson(QJsonDocument::Compact))};
+}
+
+QString uniqueGoogleSubject()
+{
+  return QStringLiteral("google-") + QUuid::createUuid().toString(QUuid::Id128);
+}
+
+void publishSignInService(platform::SignInService *service)
+{
+  TrelmanePluginRegistrarPublishService(TrelmaneGetStandalonePluginRegistrar(platform::kFirebaseAuthPlugin),
+                                        platform::SignInService::serviceName, service);
+}
+
+} // namespace trelmane::test

@@ -1,0 +1,31 @@
+// The account-service emulator the test command runs (scripts/with-account-emulator.sh), and
+// what tests do with it beyond the client's own calls.
+#pragma once
+
+#include <trelmane/platform/firebase_auth_client.h>
+
+#include <QCoroTask>
+#include <QString>
+
+namespace trelmane::test {
+
+// host:port from FIREBASE_AUTH_EMULATOR_HOST, empty when the test runs without it.
+QString accountEmulatorHost();
+// The demo project's options as the test command exported them.
+platform::FirebaseOptions emulatorOptions();
+// Client settings pointed at the emulator.
+platform::FirebaseAuthSettings emulatorSettings();
+// Deletes the account the ID token belongs to: its refresh credential is refused from then on.
+QCoro::Task<bool> deleteAccount(QString idToken);
+// A Google credential the emulator accepts (unsigned claims), for a Google account of its own.
+platform::GoogleCredential googleCredential(const QString &subject, const QString &email);
+// A subject no other test run has used.
+QString uniqueGoogleSubject();
+
+void publishSignInService(platform::SignInService *service);
+
+} // namespace trelmane::test
+
+#define TRELMANE_REQUIRE_ACCOUNT_EMULATOR()                                                     \
+  if (::trelmane::test::accountEmulatorHost().isEmpty())                                     \
+  QFAIL("the account-service emulator is not running: run the tests through scripts/run-tests.sh")
