@@ -318,12 +318,12 @@ QCoro::Task<bool> ApiClient::forceDeleteClaw(QString clawId)
 QCoro::Task<std::optional<QJsonObject>> ApiClient::deployTestClaw(DeployRequest request)
 {
   const QByteArray body = deployBody(request);
-  print(QString::fromLatin1("🚀 deployTestClaw: POST ") + m_baseUrl.toString(QUrl::StripTrailingSlash) +
+  print(QString::fromUtf8("🚀 deployTestClaw: POST ") + m_baseUrl.toString(QUrl::StripTrailingSlash) +
         QString::fromLatin1("/claws"));
-  print(QString::fromLatin1("🚀 Request data: ") + dump(QJsonDocument::fromJson(body).object()));
+  print(QString::fromUtf8("🚀 Request data: ") + dump(QJsonDocument::fromJson(body).object()));
   try {
     const Reply reply = co_await send("POST", QString::fromLatin1("/claws"), body);
-    print(QString::fromLatin1("🚀 Response: ") + dump(reply.body));
+    print(QString::fromUtf8("🚀 Response: ") + dump(reply.body));
     if (reply.body.isNull())
       co_return std::nullopt;
     if (!reply.body.isObject())
