@@ -3,7 +3,7 @@
 #include "account_emulator.h"
 #include "coro_test.h"
 #include "log_capture.h"
-#include "loopback_http_server.h"
+#include "fake_account_service.h"
 #include "memory_secure_store.h"
 
 #include <trelmane/platform/firebase_auth_client.h>
@@ -16,102 +16,19 @@
 #include <QTcpServer>
 #include <QTest>
 
-#include <zlib.h>
-
 using namespace trelmane;
 using platform::AuthError;
 using platform::FirebaseAuthClient;
 using platform::FirebaseAuthSettings;
 using platform::FirebaseOptions;
-using tools::HttpRequest;
-using tools::HttpResponse;
+using test::FakeAccountService;
 
 namespace {
 
-QByteArray gzipped(const QByteArray &data)
-{
-  z_stream stream{};
-  deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-  QByteArray out(int(deflateBound(&stream, uLong(data.size()))) + 32, '\0');
-  stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-  stream.avail_in = uInt(data.size());
-  stream.next_out = reinterpret_cast<Bytef *>(out.data());
-  stream.avail_out = uInt(out.size());
-  deflate(&stream, Z_FINISH);
-  out.resize(qsizetype(stream.total_out));
-  deflateEnd(&stream);
-  return out;
-}
-
-// A port nothing listens on.
-quint16 closedPort()
-{
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost);
-  return probe.serverPort();
-}
-
 QString unreachable()
 {
-  return QStringLiteral("127.0.0.1:%1").arg(closedPort());
+  return test::unreachableHost();
 }
-
-// A stand-in of the account service's three calls with a counter per call, a clock the test
-// sets, and replies that can be gzip-compressed or withheld.
-class FakeAccountService
-{
-public:
-  FakeAccountService()
-      : server([this](HttpRequest request) -> QCoro::Task<HttpResponse> { co_return answer(request); })
-  {
-    server.listen();
-  }
-
-  FirebaseAuthSettings settings(QDateTime *clock)
-  {
-    FirebaseAuthSettings settings = FirebaseAuthSettings::forEmulator(QStringLiteral("127.0.0.1:%1").arg(server.port()));
-    settings.clock = [clock] { return *clock; };
-    return settings;
-  }
-
-  bool gzip = false;
-  int refreshStatus = 200;
-  QByteArray refreshError;
-  int signUps = 0;
-  int refreshes = 0;
-
-private:
-  HttpResponse reply(int status, const QJsonObject &body)
-  {
-    const QByteArray json = QJsonDocument(body).toJson(QJsonDocument::Compact);
-    HttpResponse response = HttpResponse::json(status, gzip ? gzipped(json) : json);
-    if (gzip)
-      response.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
-    return response;
-  }
-
-  HttpResponse answer(const HttpRequest &request)
-  {
-    if (request.path.endsWith("accounts:signUp")) {
-      ++signUps;
-      return reply(200, {{"localId", "fake-user"}, {"idToken", "id-token-0"},
-                         {"refreshToken", "refresh-0"}, {"expiresIn", "3600"}});
-    }
-    if (request.path.endsWith("accounts:lookup"))
-      return reply(200, {{"users", QJsonArray{QJsonObject{{"localId", "fake-user"}, {"createdAt", "1700000000000"}}}}});
-    if (request.path.endsWith("/token")) {
-      ++refreshes;
-      if (refreshStatus != 200)
-        return HttpResponse::json(refreshStatus, refreshError);
-      return reply(200, {{"id_token", QStringLiteral("id-token-%1").arg(refreshes)},
-                         {"refresh_token", "refresh-0"}, {"expires_in", "3600"}, {"user_id", "fake-user"}});
-    }
-    return HttpResponse::json(404, "{}");
-  }
-
-public:
-  tools::LoopbackHttpServer server;
-};
 
 } // namespace
 
@@ -233,14 +150,15 @@ private slots:
   {
     TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
     const QString subject = test::uniqueGoogleSubject();
-    const platform::GoogleCredential google = test::googleCredential(subject, QStringLiteral("pilot@example.com"));
+    const QString email = subject + QStringLiteral("@example.com");
+    const platform::GoogleCredential google = test::googleCredential(subject, email);
 
     auto first = initialisedClient();
     TRELMANE_AWAIT_OK(guest, first->signInAnonymously());
     TRELMANE_AWAIT_OK(linked, first->linkWithGoogle(google));
     QCOMPARE(linked.value->uid, guest.value->uid);
     QVERIFY(!linked.value->isAnonymous);
-    QCOMPARE(linked.value->email, QStringLiteral("pilot@example.com"));
+    QCOMPARE(linked.value->email, email);
     QVERIFY(linked.value->providerIds.contains(QStringLiteral("google.com")));
 
     // Another anonymous user cannot take the same Google account.
