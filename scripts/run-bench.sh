@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks (release build, headless).
+# Builds and runs the benchmarks (release build, headless). trelmane signs in against the
+# account-service emulator, as it does in the demo run: the first run makes a guest, the others
+# restore it from the secure store.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,4 +12,4 @@ export QT_QPA_PLATFORM=offscreen
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" \
-  scripts/with-secret-service.sh build/release/bench/bench_startup build/release/bin/trelmane build/release/bench/bench_bare_window "${RUNS:-7}"
+  scripts/with-secret-service.sh scripts/with-account-emulator.sh build/release/bench/bench_startup build/release/bin/trelmane build/release/bench/bench_bare_window "${RUNS:-7}"
