@@ -40,6 +40,7 @@ public:
             delay.start(delayMs);
             co_await delay;
           }
+          ++answered;
           co_return response;
         })
   {
@@ -49,6 +50,7 @@ public:
   std::function<HttpResponse(const HttpRequest &)> answer;
   int delayMs = 0;
   QList<HttpRequest> received;
+  int answered = 0;
   tools::LoopbackHttpServer server;
 };
 
@@ -445,7 +447,7 @@ private slots:
   void aSilentBackendTimesOutWithoutFreezing()
   {
     core::appSettings().backendReceiveTimeout = std::chrono::milliseconds(300);
-    responder->delayMs = 3000;
+    responder->delayMs = 1500;
     auto client = clientFor(responder->server.url());
     test::LogCapture log;
     test::EventLoopTicks ticks;
@@ -453,6 +455,8 @@ private slots:
     QVERIFY(!*stopped.value);
     QVERIFY2(log.contains(u"no reply within"), qPrintable(log.messages().join(u'\n')));
     QVERIFY(ticks.ticks() > 0);
+    // The responder finishes its late answer before it goes.
+    QTRY_COMPARE(responder->answered, 1);
   }
 
   void deleteFallsBackToTheForcedDelete()
