@@ -19,6 +19,9 @@ packages=(
   fonts-inter fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fontconfig
   # a real Secret Service for the secure store, and a session bus to reach it
   gnome-keyring dbus libsecret-tools
+  # the Windows program: cross compiler and resource compiler, and wine on a virtual screen to
+  # run it in the tests
+  g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 xvfb
 )
 # npm fetches the icon font package; a machine whose Node.js came with its own npm keeps it
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
