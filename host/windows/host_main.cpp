@@ -8,6 +8,7 @@
 #include <objbase.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace trelmane::host {
 namespace {

@@ -27,9 +27,9 @@ const QString kPersonalizeKey =
     QStringLiteral("HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize");
 constexpr QSize kScreen(2560, 1440);
 
-// Window messages the host must offer to the engine before handling them itself.
-constexpr int WM_SIZE_ = 0x0005, WM_ACTIVATE_ = 0x0006, WM_FONTCHANGE_ = 0x001D,
-              WM_DPICHANGED_ = 0x02E0, WM_DWMCOLORIZATIONCOLORCHANGED_ = 0x0320;
+// Window messages the host handles itself, after offering them to the engine: WM_SIZE,
+// WM_ACTIVATE, WM_FONTCHANGE, WM_DPICHANGED, WM_DWMCOLORIZATIONCOLORCHANGED.
+const QList<int> kHostMessages = {0x0005, 0x0006, 0x001D, 0x02E0, 0x0320};
 constexpr int kUseImmersiveDarkMode = 20;
 
 enum class Theme { Dark, Light, Unset };
@@ -272,8 +272,7 @@ private slots:
     QVERIFY(activated.value("focusMovedAway").toBool());
     QVERIFY(activated.value("viewHasFocus").toBool());
     const QJsonArray offered = m_default.first("offered").value("messages").toArray();
-    for (int message : {WM_SIZE_, WM_ACTIVATE_, WM_FONTCHANGE_, WM_DPICHANGED_,
-                        WM_DWMCOLORIZATIONCOLORCHANGED_})
+    for (int message : kHostMessages)
       QVERIFY2(offered.contains(message), qPrintable(QString::number(message, 16)));
   }
 

@@ -39,7 +39,9 @@ void activate(HWND host, HWND view)
   SetFocus(host);
   const bool focusMoved = GetFocus() == host;
   SendMessageW(host, WM_ACTIVATE, WA_ACTIVE, 0);
-  report(JsonLine("activated").flag("focusMovedAway", focusMoved).flag("viewHasFocus", GetFocus() == view));
+  report(JsonLine("activated")
+             .flag("focusMovedAway", focusMoved)
+             .flag("viewHasFocus", GetFocus() == view));
 }
 
 // Flips the user's app theme, if one is set, and tells the window as Windows would.
@@ -71,9 +73,11 @@ bool runScenarioStep(TrelmaneViewController_ &controller, int step)
   case 1: resize(host, view, 1500, 1000); return true;
   case 2: changeDpi(host, view); return true;
   case 3: activate(host, view); return true;
-  case 4:
-    report(JsonLine("engineMessage").number("result", static_cast<long>(SendMessageW(host, kEngineOwnedMessage, 0, 0))));
+  case 4: {
+    const LRESULT result = SendMessageW(host, kEngineOwnedMessage, 0, 0);
+    report(JsonLine("engineMessage").number("result", static_cast<long>(result)));
     return true;
+  }
   case 5:
     SendMessageW(host, WM_FONTCHANGE, 0, 0);
     report(JsonLine("fontChange").number("reloads", controller.engine.fontReloads));
