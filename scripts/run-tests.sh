@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: a release build with qmllint over every QML module,
-# then a Debug build with AddressSanitizer. Tests run headless, inside a private session bus
-# with an unlocked Secret Service and beside the account-service emulator, each under a hard
-# time-out.
+# Builds everything and runs every test: a release build with qmllint over every QML module, with
+# the Windows program cross-built and run under wine, then a Debug build with AddressSanitizer.
+# Tests run headless, inside a private session bus with an unlocked Secret Service and beside the
+# account-service emulator, each under a hard time-out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,7 +21,10 @@ echo "== tests (release)"
 scripts/with-secret-service.sh scripts/with-account-emulator.sh ctest --test-dir build/release --output-on-failure -j "$jobs"
 
 echo "== AddressSanitizer build"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRELMANE_ASAN=ON -DTRELMANE_BUILD_BENCH=OFF
+# The Windows program and its wine tests run in the release build only: none of their code is
+# built with the sanitizers.
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRELMANE_ASAN=ON -DTRELMANE_BUILD_BENCH=OFF \
+  -DTRELMANE_WINDOWS_HOST=OFF
 cmake --build build/asan -j "$jobs"
 echo "== tests (AddressSanitizer)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_init_order=1

@@ -23,6 +23,9 @@ packages=(
   gnome-keyring dbus libsecret-tools
   # the account-service emulator runs on Node.js; its start-up is awaited with curl
   curl
+  # the Windows program: cross compiler and resource compiler, and wine on a virtual screen to
+  # run it in the tests
+  g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 xvfb
 )
 # npm fetches the icon font package and the account-service emulator; a machine whose Node.js
 # came with its own npm keeps it
