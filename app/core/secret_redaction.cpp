@@ -8,22 +8,22 @@
 namespace trelmane::core {
 namespace {
 
-// Every leaf replaced, the shape kept.
-QJsonValue redactAll(const QJsonValue &value)
+// Under a secret member every leaf is replaced and the shape kept.
+QJsonValue redact(const QJsonValue &value, bool secret)
 {
   if (value.isObject()) {
     QJsonObject object = value.toObject();
     for (auto member = object.begin(); member != object.end(); ++member)
-      *member = redactAll(*member);
+      *member = redact(*member, secret || isSecretMemberName(member.key()));
     return object;
   }
   if (value.isArray()) {
     QJsonArray array;
     for (const QJsonValue &element : value.toArray())
-      array.append(redactAll(element));
+      array.append(redact(element, secret));
     return array;
   }
-  if (value.isNull() || value.isUndefined())
+  if (!secret || value.isNull() || value.isUndefined())
     return value;
   return QString::fromLatin1(kRedacted);
 }
@@ -46,19 +46,7 @@ bool isSecretMemberName(const QString &name)
 
 QJsonValue redactSecrets(const QJsonValue &value)
 {
-  if (value.isObject()) {
-    QJsonObject object = value.toObject();
-    for (auto member = object.begin(); member != object.end(); ++member)
-      *member = isSecretMemberName(member.key()) ? redactAll(*member) : redactSecrets(*member);
-    return object;
-  }
-  if (value.isArray()) {
-    QJsonArray array;
-    for (const QJsonValue &element : value.toArray())
-      array.append(redactSecrets(element));
-    return array;
-  }
-  return value;
+  return redact(value, false);
 }
 
 QString redactedJson(const QJsonValue &value)

@@ -79,7 +79,10 @@ private:
     if (!takeRequest(request, close))
       return;
     m_busy = true;
-    QCoro::connect(m_handler(std::move(request)), this, [this, close](HttpResponse response) {
+    // A coroutine lambda reads its captures from the lambda object, so the handler must live
+    // until its call ends, even when this connection has gone meanwhile.
+    auto handler = std::make_shared<LoopbackHttpServer::Handler>(m_handler);
+    QCoro::connect((*handler)(std::move(request)), this, [this, close, handler](HttpResponse response) {
       write(response, close);
       m_busy = false;
       if (!close)

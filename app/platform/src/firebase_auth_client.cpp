@@ -21,6 +21,12 @@ AuthError networkFailure(const QString &detail)
   return AuthError(QString::fromLatin1("network-request-failed"), detail);
 }
 
+// The client was destroyed while a call of it was under way.
+AuthError goneAway()
+{
+  return AuthError(QStringLiteral("internal-error"), QStringLiteral("the sign-in service went away"));
+}
+
 void validate(const FirebaseOptions &options)
 {
   static const QRegularExpression apiKeyForm(QString::fromLatin1("^[A-Za-z0-9_-]{39}$"));
@@ -207,17 +213,19 @@ QCoro::Task<QJsonObject> FirebaseAuthClient::identityToolkit(QString method, QJs
   co_return reply.object();
 }
 
-QCoro::Task<SessionUser> FirebaseAuthClient::completeSignIn(TokenReply reply, bool anonymous)
+QCoro::Task<SignInUser> FirebaseAuthClient::adopt(QJsonObject reply, bool anonymous)
 {
+  QPointer<FirebaseAuthClient> self(this);
+  const TokenReply token = tokenReply(reply);
   SessionUser session;
-  session.idToken = reply.idToken;
-  session.refreshToken = reply.refreshToken;
-  session.idTokenExpiresAt = now().addSecs(reply.expiresInSeconds);
-  session.user.uid = reply.uid;
+  session.idToken = token.idToken;
+  session.refreshToken = token.refreshToken;
+  session.idTokenExpiresAt = now().addSecs(token.expiresInSeconds);
+  session.user.uid = token.uid;
   session.user.isAnonymous = anonymous;
   try {
     QJsonObject request;
-    request.insert(QLatin1String("idToken"), reply.idToken);
+    request.insert(QLatin1String("idToken"), token.idToken);
     const QJsonObject lookup = co_await identityToolkit(QString::fromLatin1("lookup"), request);
     const QJsonArray users = lookup.value(QLatin1String("users")).toArray();
     if (!users.isEmpty())
@@ -226,7 +234,10 @@ QCoro::Task<SessionUser> FirebaseAuthClient::completeSignIn(TokenReply reply, bo
     // Signed in all the same; the profile is filled in at the next sign-in.
     qCWarning(lcSignIn).noquote() << "the new user's profile could not be fetched:" << error.code();
   }
-  co_return session;
+  if (!self)
+    throw goneAway();
+  co_await replaceSession(session);
+  co_return session.user;
 }
 
 QCoro::Task<> FirebaseAuthClient::replaceSession(std::optional<SessionUser> session)
@@ -261,12 +272,8 @@ QCoro::Task<SignInUser> FirebaseAuthClient::signInAnonymously()
   request.insert(QLatin1String("returnSecureToken"), true);
   const QJsonObject reply = co_await identityToolkit(QString::fromLatin1("signUp"), request);
   if (!self)
-    throw AuthError(QString::fromLatin1("internal-error"), QString::fromLatin1("the sign-in service went away"));
-  SessionUser session = co_await completeSignIn(tokenReply(reply), true);
-  if (!self)
-    throw AuthError(QString::fromLatin1("internal-error"), QString::fromLatin1("the sign-in service went away"));
-  co_await replaceSession(session);
-  co_return session.user;
+    throw goneAway();
+  co_return co_await adopt(reply, true);
 }
 
 QCoro::Task<SignInUser> FirebaseAuthClient::signInWithIdp(GoogleCredential credential, std::optional<QString> linkTo)
@@ -291,12 +298,8 @@ QCoro::Task<SignInUser> FirebaseAuthClient::signInWithIdp(GoogleCredential crede
   if (const QString conflict = reply.value(QLatin1String("errorMessage")).toString(); !conflict.isEmpty())
     throw AuthError(clientErrorCode(conflict), conflict);
   if (!self)
-    throw AuthError(QString::fromLatin1("internal-error"), QString::fromLatin1("the sign-in service went away"));
-  SessionUser session = co_await completeSignIn(tokenReply(reply), false);
-  if (!self)
-    throw AuthError(QString::fromLatin1("internal-error"), QString::fromLatin1("the sign-in service went away"));
-  co_await replaceSession(session);
-  co_return session.user;
+    throw goneAway();
+  co_return co_await adopt(reply, false);
 }
 
 QCoro::Task<SignInUser> FirebaseAuthClient::signInWithGoogle(GoogleCredential credential)
@@ -313,7 +316,7 @@ QCoro::Task<SignInUser> FirebaseAuthClient::linkWithGoogle(GoogleCredential cred
   QPointer<FirebaseAuthClient> self(this);
   const QString idToken = co_await getIdToken(false);
   if (!self)
-    throw AuthError(QString::fromLatin1("internal-error"), QString::fromLatin1("the sign-in service went away"));
+    throw goneAway();
   co_return co_await signInWithIdp(std::move(credential), idToken);
 }
 
@@ -336,7 +339,7 @@ QCoro::Task<QString> FirebaseAuthClient::getIdToken(bool forceRefresh)
   const HttpResult result = co_await m_transport->post(url, form.toString(QUrl::FullyEncoded).toUtf8(),
                                                        contentType("application/x-www-form-urlencoded"));
   if (!self)
-    throw AuthError(QString::fromLatin1("internal-error"), QString::fromLatin1("the sign-in service went away"));
+    throw goneAway();
   if (result.status == 0)
     throw networkFailure(result.transportError);
   if (result.status < 200 || result.status >= 300) {

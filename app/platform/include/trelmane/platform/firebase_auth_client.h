@@ -63,7 +63,8 @@ private:
   static TokenReply tokenReply(const QJsonObject &reply);
   void requireInitialized() const;
   QCoro::Task<QJsonObject> identityToolkit(QString method, QJsonObject body);
-  QCoro::Task<SessionUser> completeSignIn(TokenReply reply, bool anonymous);
+  // The user a sign-in reply names becomes the current one, with its profile looked up.
+  QCoro::Task<SignInUser> adopt(QJsonObject reply, bool anonymous);
   QCoro::Task<SignInUser> signInWithIdp(GoogleCredential credential, std::optional<QString> linkTo);
   QCoro::Task<> replaceSession(std::optional<SessionUser> session);
   QCoro::Task<> persist(std::optional<SessionUser> session);
