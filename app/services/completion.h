@@ -42,7 +42,9 @@ public:
   {
     if (!completion->m_value)
       co_await qCoro(&completion->m_signal, &CompletionSignal::completed, limit);
-    co_return completion->m_value;
+    // A copy: QCoro's co_return moves from a member it is given, and other waiters need it too.
+    std::optional<T> result = completion->m_value;
+    co_return result;
   }
 
 private:

@@ -50,7 +50,7 @@ QCoro::Task<DeviceIdentity> DeviceIdentityService::getOrCreate()
     loading = m_loading = std::make_shared<Completion<Outcome>>();
     load(loading);
   }
-  const std::optional<Outcome> outcome = co_await Completion<Outcome>::wait(loading, std::chrono::milliseconds(-1));
+  std::optional<Outcome> outcome = co_await Completion<Outcome>::wait(loading, std::chrono::milliseconds(-1));
   if (const auto *failure = std::get_if<std::exception_ptr>(&*outcome))
     std::rethrow_exception(*failure);
   co_return *std::get<std::shared_ptr<const DeviceIdentity>>(*outcome);
@@ -60,7 +60,8 @@ QCoro::Task<> DeviceIdentityService::load(std::shared_ptr<Completion<Outcome>> l
 {
   Outcome outcome;
   try {
-    outcome = std::make_shared<const DeviceIdentity>(co_await loadOrCreate());
+    DeviceIdentity identity = co_await loadOrCreate();
+    outcome = std::make_shared<const DeviceIdentity>(std::move(identity));
   } catch (...) {
     outcome = std::current_exception();
   }
