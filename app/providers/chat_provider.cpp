@@ -88,21 +88,22 @@ QCoro::Task<> ChatNotifier::send(std::shared_ptr<Reply> reply, QString text, mod
     // Stopped before it left: it is not sent at all.
     if (reply->stopped)
       co_return;
-    co_await service->sendChatMessage(
-        text, m_sessionKey.value_or(QString::fromLatin1(ChatService::defaultSessionKey)),
-        [self, reply](const models::ParsedContent &content) {
-          if (self && !reply->stopped)
-            self->updateReply(reply, content.text, true, content.images, false);
-        },
-        [self, reply](const models::ParsedContent &content) {
-          if (self)
-            self->updateReply(reply, content.text.isEmpty() ? noReplyText : content.text, false,
-                              content.images, content.isEmpty());
-        },
-        [self, reply](const QString &failure) {
-          if (self)
-            self->updateReply(reply, failure, false, std::nullopt, true);
-        });
+    // Named before the co_await: GCC 12 destroys temporaries of a co_await expression twice.
+    services::ChatService::ContentCallback onDelta = [self, reply](const models::ParsedContent &content) {
+      if (self && !reply->stopped)
+        self->updateReply(reply, content.text, true, content.images, false);
+    };
+    services::ChatService::ContentCallback onDone = [self, reply](const models::ParsedContent &content) {
+      if (self)
+        self->updateReply(reply, content.text.isEmpty() ? noReplyText : content.text, false, content.images,
+                          content.isEmpty());
+    };
+    services::ChatService::ErrorCallback onError = [self, reply](const QString &failure) {
+      if (self)
+        self->updateReply(reply, failure, false, std::nullopt, true);
+    };
+    const QString sessionKey = m_sessionKey.value_or(QString::fromLatin1(ChatService::defaultSessionKey));
+    co_await service->sendChatMessage(text, sessionKey, std::move(onDelta), std::move(onDone), std::move(onError));
   } catch (const std::exception &e) {
     if (!self)
       co_return;

@@ -191,12 +191,14 @@ QCoro::Task<bool> ChatService::openAndAuthenticate(std::shared_ptr<Completion<bo
   auto *socket = new QWebSocket(origin, QWebSocketProtocol::VersionLatest, this);
   m_channel = socket;
   auto opened = std::make_shared<Completion<QString>>(); // empty when open, else the failure
+  m_opening = opened;
   subscribe(socket, opened);
   socket->open(url);
 
   const std::optional<QString> open = co_await Completion<QString>::wait(opened, m_settings.openTimeout);
   if (!self || attempt->isComplete()) // disconnected meanwhile
     co_return attempt->result().value_or(false);
+  m_opening.reset();
   if (!open) {
     qCWarning(lcChatService).noquote() << "[ChatService] Connection timeout";
     _handleDisconnect();
@@ -239,7 +241,10 @@ void ChatService::subscribe(QWebSocket *socket, std::shared_ptr<Completion<QStri
     _handleDisconnect();
   });
   QObject::connect(socket, &QWebSocket::disconnected, this, [this, socket, opened] {
-    if (opened->complete(QStringLiteral("the gateway closed the connection")) || !opened->result()->isEmpty() ||
+    const QString reason = socket->error() == QAbstractSocket::UnknownSocketError
+                               ? QStringLiteral("the gateway closed the connection")
+                               : socket->errorString();
+    if (opened->complete(reason) || !opened->result()->isEmpty() ||
         socket != m_channel)
       return;
     qCInfo(lcChatService).noquote() << "[ChatService] WebSocket closed";
@@ -270,6 +275,9 @@ void ChatService::_handleDisconnect()
 // this may run inside one of its own signals).
 void ChatService::releaseChannel(bool closeNormally)
 {
+  // An opening still waited for ends now, not at its time limit.
+  if (const auto opening = std::exchange(m_opening, nullptr))
+    opening->complete(QStringLiteral("the connection was closed"));
   QWebSocket *socket = m_channel;
   m_channel = nullptr;
   if (!socket)
@@ -467,7 +475,9 @@ QCoro::Task<QString> ChatService::resolveSessionKey()
   if (m_state != GatewayConnectionState::Connected)
     co_return fallback;
   try {
-    const QJsonObject response = co_await _sendRequest(QStringLiteral("sessions.list"), OrderedJson::object());
+    const QString method = QStringLiteral("sessions.list");
+    OrderedJson params = OrderedJson::object();
+    const QJsonObject response = co_await _sendRequest(method, std::move(params));
     const bool ok = response.value(QLatin1StringView("ok")).toBool();
     qCInfo(lcChatService).noquote() << "[ChatService] sessions.list ok=" + flag(ok);
     if (!ok)
@@ -518,13 +528,14 @@ QCoro::Task<> ChatService::sendChatMessage(QString message, QString sessionKey, 
   std::optional<QString> failure;
   try {
     qCInfo(lcChatService).noquote() << "[ChatService] Sending chat.send: sessionKey=" + sessionKey;
-    // Built before the co_await: GCC 12 cannot keep an initializer list across one.
+    // Named before the co_await: GCC 12 cannot keep an initializer list or a temporary across one.
+    const QString method = QStringLiteral("chat.send");
     OrderedJson params = OrderedJson::object({{QStringLiteral("sessionKey"), sessionKey},
                                               {QStringLiteral("message"), message},
                                               {QStringLiteral("deliver"), true},
                                               {QStringLiteral("timeoutMs"), gatewayRunTimeoutMs},
                                               {QStringLiteral("idempotencyKey"), newUuid()}});
-    const QJsonObject response = co_await _sendRequest(QStringLiteral("chat.send"), std::move(params));
+    const QJsonObject response = co_await _sendRequest(method, std::move(params));
     const bool ok = response.value(QLatin1StringView("ok")).toBool();
     qCInfo(lcChatService).noquote() << "[ChatService] chat.send response ok=" + flag(ok);
     if (!ok)
@@ -625,7 +636,8 @@ QCoro::Task<> ChatService::abortChat(QString sessionKey)
     }
   }
   try {
-    const QJsonObject response = co_await _sendRequest(QStringLiteral("chat.abort"), std::move(params));
+    const QString method = QStringLiteral("chat.abort");
+    const QJsonObject response = co_await _sendRequest(method, std::move(params));
     if (!response.value(QLatin1StringView("ok")).toBool())
       qCWarning(lcChatService).noquote() << "[ChatService] abort error: " + errorText(response, requestFailedText);
   } catch (const Cancelled &) {

@@ -119,6 +119,7 @@ private:
   const ChatServiceSettings m_settings;
 
   QPointer<QWebSocket> m_channel;
+  std::shared_ptr<Completion<QString>> m_opening; // the socket's opening, while it is awaited
   GatewayConnectionState m_state = GatewayConnectionState::Disconnected;
   qint64 m_requestCounter = 0;
   QHash<QString, std::shared_ptr<Completion<Response>>> m_pendingRequests;

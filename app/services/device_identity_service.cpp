@@ -85,10 +85,12 @@ QCoro::Task<DeviceIdentity> DeviceIdentityService::loadOrCreate()
   } else {
     // One half missing replaces both: the halves always belong to one pair.
     pair = Ed25519KeyPair::generate();
-    co_await m_storage().write(privateName, QString::fromLatin1(pair->privateKey().toBase64()));
+    const QString privateValue = QString::fromLatin1(pair->privateKey().toBase64());
+    const QString publicValue = QString::fromLatin1(pair->publicKey().toBase64());
+    co_await m_storage().write(privateName, privateValue);
     std::exception_ptr failure;
     try {
-      co_await m_storage().write(publicName, QString::fromLatin1(pair->publicKey().toBase64()));
+      co_await m_storage().write(publicName, publicValue);
     } catch (...) {
       failure = std::current_exception();
     }
