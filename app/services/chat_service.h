@@ -49,7 +49,6 @@ class ChatServiceError : public std::runtime_error
 {
 public:
   explicit ChatServiceError(const QString &message) : std::runtime_error(message.toStdString()) {}
-  QString message() const { return QString::fromUtf8(what()); }
 };
 
 class ChatService : public QObject
@@ -67,7 +66,6 @@ public:
   // Ends every wait at once, without calling anyone back.
   ~ChatService() override;
 
-  const QString &gatewayUrl() const { return m_gatewayUrl; }
   GatewayConnectionState state() const { return m_state; }
 
   // Opens and authenticates the connection; true once "hello-ok" came. A call while an
