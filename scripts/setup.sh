@@ -13,6 +13,8 @@ packages=(
   qcoro-qt6-dev qtkeychain-qt6-dev libgl-dev
   # the sign-in client: HTTP, gzip replies, its persisted user record
   libcurl4-openssl-dev zlib1g-dev libflatbuffers-dev flatbuffers-compiler
+  # the agent chat: the gateway's WebSocket and the device key's Ed25519
+  qt6-websockets-dev libssl-dev
   # QML modules loaded at run time
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts

@@ -1,0 +1,170 @@
+#include "providers/chat_provider.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcChatProvider, "trelmane.chat.provider", QtInfoMsg)
+
+namespace trelmane::providers {
+
+using models::ChatMessage;
+using models::ChatRole;
+using services::ChatService;
+using services::GatewayConnectionState;
+
+namespace {
+
+// The failure texts the user sees.
+const QString noGatewayText = QStringLiteral("网关地址不可用");
+const QString cannotConnectText = QStringLiteral("无法连接到网关");
+const QString noReplyText = QStringLiteral("未收到回复");
+const QString connectFailedText = QStringLiteral("连接失败: ");
+
+QCoro::Task<> nothing()
+{
+  co_return;
+}
+
+} // namespace
+
+ChatNotifier::ChatNotifier(QString clawId, ModelNameLookup modelNameFor, services::ChatServiceSettings settings,
+                           QObject *parent)
+    : StateNotifier<models::ChatSession>(models::ChatSession{std::move(clawId), {}, std::nullopt, {}, false}, parent),
+      m_modelNameFor(std::move(modelNameFor)), m_settings(settings)
+{
+}
+
+ChatNotifier::~ChatNotifier()
+{
+  if (m_service)
+    m_service->disconnect();
+}
+
+void ChatNotifier::initWithClaw(const models::ChatClaw &claw)
+{
+  if (!state().clawName.isEmpty())
+    return;
+  setState(state().copyWith(claw.name, std::nullopt, std::nullopt, m_modelNameFor(claw.id)));
+}
+
+QCoro::Task<> ChatNotifier::sendMessage(const QString &text, const models::ChatClaw &claw)
+{
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty() || state().isGenerating)
+    return nothing();
+  const ChatMessage assistant = ChatMessage::create(ChatRole::Assistant, {}, true);
+  QList<ChatMessage> messages = state().messages;
+  messages << ChatMessage::create(ChatRole::User, trimmed, false) << assistant;
+  m_reply = std::make_shared<Reply>(Reply{assistant.id});
+  setState(state().copyWith(std::nullopt, true, std::move(messages)));
+  return send(m_reply, trimmed, claw);
+}
+
+QCoro::Task<> ChatNotifier::send(std::shared_ptr<Reply> reply, QString text, models::ChatClaw claw)
+{
+  if (!claw.gatewayUrl) {
+    updateReply(reply, noGatewayText, false, std::nullopt, true);
+    co_return;
+  }
+  if (!m_service)
+    m_service = new ChatService(*claw.gatewayUrl, claw.gatewayToken, m_settings, this);
+  QPointer self(this);
+  const QPointer<ChatService> service = m_service;
+  try {
+    if (service->state() != GatewayConnectionState::Connected) {
+      qCInfo(lcChatProvider).noquote() << "[ChatProvider] Connecting to gateway...";
+      const bool connected = co_await service->connect();
+      if (!self || service != m_service)
+        co_return; // a new session began meanwhile
+      if (!connected) {
+        updateReply(reply, cannotConnectText, false, std::nullopt, true);
+        co_return;
+      }
+      const QString sessionKey = co_await service->resolveSessionKey();
+      if (!self || service != m_service)
+        co_return;
+      m_sessionKey = sessionKey;
+      qCInfo(lcChatProvider).noquote() << "[ChatProvider] Session key: " + sessionKey;
+    }
+    // Stopped before it left: it is not sent at all.
+    if (reply->stopped)
+      co_return;
+    // Named before the co_await: GCC 12 destroys temporaries of a co_await expression twice.
+    services::ChatService::ContentCallback onDelta = [self, reply](const models::ParsedContent &content) {
+      if (self && !reply->stopped)
+        self->updateReply(reply, content.text, true, content.images, false);
+    };
+    services::ChatService::ContentCallback onDone = [self, reply](const models::ParsedContent &content) {
+      if (self)
+        self->updateReply(reply, content.text.isEmpty() ? noReplyText : content.text, false, content.images,
+                          content.isEmpty());
+    };
+    services::ChatService::ErrorCallback onError = [self, reply](const QString &failure) {
+      if (self)
+        self->updateReply(reply, failure, false, std::nullopt, true);
+    };
+    const QString sessionKey = m_sessionKey.value_or(QString::fromLatin1(ChatService::defaultSessionKey));
+    co_await service->sendChatMessage(text, sessionKey, std::move(onDelta), std::move(onDone), std::move(onError));
+  } catch (const std::exception &e) {
+    if (!self)
+      co_return;
+    const QString failure = QString::fromUtf8(e.what());
+    qCWarning(lcChatProvider).noquote() << "[ChatProvider] sendMessage error: " + failure;
+    updateReply(reply, connectFailedText + failure, false, std::nullopt, true);
+  }
+}
+
+void ChatNotifier::updateReply(const std::shared_ptr<Reply> &reply, QString content, bool streaming,
+                               std::optional<QList<models::ImageBlock>> images, bool isError)
+{
+  const bool newest = reply == m_reply;
+  std::optional<QList<ChatMessage>> messages;
+  const QList<ChatMessage> &current = state().messages;
+  for (qsizetype i = current.size() - 1; i >= 0; --i) {
+    if (current[i].id == reply->messageId) {
+      messages = current;
+      (*messages)[i] = current[i].copyWith(streaming, std::move(content), std::move(images), isError);
+      break;
+    }
+  }
+  if (!messages && !newest)
+    return; // a reply of a conversation that is gone
+  setState(state().copyWith(std::nullopt, newest ? std::optional(streaming) : std::nullopt, std::move(messages)));
+}
+
+void ChatNotifier::stopGenerating()
+{
+  if (m_service && m_sessionKey)
+    m_service->abortChat(*m_sessionKey);
+  QList<ChatMessage> messages = state().messages;
+  if (m_reply) {
+    m_reply->stopped = true;
+    for (ChatMessage &message : messages) {
+      if (message.id == m_reply->messageId && message.isStreaming)
+        message = message.copyWith(false);
+    }
+  }
+  setState(state().copyWith(std::nullopt, false, std::move(messages)));
+}
+
+void ChatNotifier::newSession()
+{
+  if (m_service) {
+    m_service->disconnect();
+    m_service->deleteLater(); // it may be the one calling back right now
+    m_service = nullptr;
+  }
+  m_sessionKey.reset();
+  m_reply.reset();
+  setState(state().copyWith(std::nullopt, false, QList<ChatMessage>{}));
+}
+
+const state::Provider<ChatNotifier::ModelNameLookup> chatModelNameProvider{
+    QStringLiteral("chatModelNameProvider"),
+    [](state::Ref) -> ChatNotifier::ModelNameLookup { return [](const QString &) { return std::nullopt; }; }};
+
+const state::Family<state::NotifierProvider<ChatNotifier>> chatProvider{
+    QStringLiteral("chatProvider"), [](state::Ref ref, const QString &clawId) {
+      return new ChatNotifier(clawId, ref.read(chatModelNameProvider));
+    }};
+
+} // namespace trelmane::providers

@@ -1,0 +1,132 @@
+// The client side of the OpenClaw gateway WebSocket protocol, version 3, for one claw's
+// gateway: it opens the socket, answers the gateway's challenge with a connect request signed
+// by the device identity, matches responses to requests, and hands the gateway's chat events
+// to the run of the message being sent.
+//
+// Frames are one JSON object per text message: requests {type "req", id, method, params},
+// responses {type "res", id, ok, payload, error}, events {type "event", event, payload}.
+// Members the gateway sends beyond those used here, and events of other names, are ignored.
+#pragma once
+
+#include "models/message_content.h"
+#include "services/completion.h"
+#include "services/ordered_json.h"
+
+#include <QCoroTask>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QWebSocket>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace trelmane::services {
+
+class DeviceIdentityService;
+
+enum class GatewayConnectionState { Disconnected, Connecting, Authenticating, Connected };
+
+// Every limit is a setting so that tests can shorten it.
+struct ChatServiceSettings {
+  std::chrono::milliseconds openTimeout{15000};    // the socket's opening handshake
+  std::chrono::milliseconds helloTimeout{15000};   // "hello-ok", counted from the socket being open
+  std::chrono::milliseconds requestTimeout{15000}; // the response to any request but "chat.send"
+  std::chrono::milliseconds sendTimeout{120000};   // the response to "chat.send"
+  std::chrono::milliseconds replyTimeout{120000};  // the end of the reply, counted from that response
+  DeviceIdentityService *identities = nullptr;     // none: the process's own
+};
+
+// A failure with its text as the caller shows it ("未连接", "连接已断开", "请求超时: chat.send").
+class ChatServiceError : public std::runtime_error
+{
+public:
+  explicit ChatServiceError(const QString &message) : std::runtime_error(message.toStdString()) {}
+};
+
+class ChatService : public QObject
+{
+  Q_OBJECT
+public:
+  using EventListener = std::function<void(const QJsonObject &payload)>;
+  using ContentCallback = std::function<void(const models::ParsedContent &)>;
+  using ErrorCallback = std::function<void(const QString &)>;
+
+  static constexpr const char *defaultSessionKey = "agent:main:main";
+
+  ChatService(QString gatewayUrl, std::optional<QString> gatewayToken, ChatServiceSettings settings = {},
+              QObject *parent = nullptr);
+  // Ends every wait at once, without calling anyone back.
+  ~ChatService() override;
+
+  GatewayConnectionState state() const { return m_state; }
+
+  // Opens and authenticates the connection; true once "hello-ok" came. A call while an
+  // attempt runs joins it.
+  QCoro::Task<bool> connect();
+  // Closes the connection; requests and runs still waiting end at once and quietly.
+  void disconnect();
+  // The first "agent:main:" session the gateway lists, else "agent:main:main".
+  QCoro::Task<QString> resolveSessionKey();
+  // Sends one user message and streams the reply: onDelta with the reply so far, then onDone
+  // with the whole reply or onError with a failure text, exactly once. Connects first when
+  // needed.
+  QCoro::Task<> sendChatMessage(QString message, QString sessionKey, ContentCallback onDelta, ContentCallback onDone,
+                                ErrorCallback onError);
+  // Asks the gateway to stop the newest run of the session.
+  QCoro::Task<> abortChat(QString sessionKey);
+
+  // Listeners of one event name, called in the order added; the id removes one again.
+  quint64 addEventListener(const QString &event, EventListener listener);
+  void removeEventListener(const QString &event, quint64 listenerId);
+
+  // The connection, while there is one: for tests that check it is released.
+  QWebSocket *channel() const { return m_channel; }
+
+private:
+  struct Response;
+  struct Run;
+  struct RunEnd;
+
+  QCoro::Task<bool> openAndAuthenticate(std::shared_ptr<Completion<bool>> attempt);
+  QCoro::Task<QJsonObject> _sendRequest(QString method, OrderedJson params);
+  void _send(const OrderedJson &frame);
+  QString _nextReqId();
+  void _onMessage(const QString &text);
+  void _handleResponse(const QJsonObject &frame);
+  void _handleEvent(const QJsonObject &frame);
+  QCoro::Task<> _authenticateWithDevice(QString nonce);
+  void _handleDisconnect();
+
+  void subscribe(QWebSocket *socket, std::shared_ptr<Completion<QString>> opened);
+  void releaseChannel(bool closeNormally);
+  void onChatEvent(const std::shared_ptr<Run> &run, const QJsonObject &payload);
+  void endRun(const std::shared_ptr<Run> &run, RunEnd end);
+  // Ends what waits: pending requests and runs get the failure; none means quietly.
+  void endWaiting(const std::optional<QString> &failure);
+
+  const QString m_gatewayUrl;
+  const std::optional<QString> m_gatewayToken;
+  const ChatServiceSettings m_settings;
+
+  QPointer<QWebSocket> m_channel;
+  std::shared_ptr<Completion<QString>> m_opening; // the socket's opening, while it is awaited
+  GatewayConnectionState m_state = GatewayConnectionState::Disconnected;
+  qint64 m_requestCounter = 0;
+  QHash<QString, std::shared_ptr<Completion<Response>>> m_pendingRequests;
+  QHash<QString, QList<std::pair<quint64, EventListener>>> m_eventListeners;
+  quint64 m_listenerCounter = 0;
+  std::shared_ptr<Completion<bool>> m_connectCompleter;
+  QString m_connectRequestId;
+  QList<std::shared_ptr<Run>> m_runs;    // runs waiting for their reply, oldest first
+  QSet<QString> m_claimedRunIds;         // run ids already pinned by a run of this instance
+};
+
+} // namespace trelmane::services

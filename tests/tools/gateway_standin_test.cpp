@@ -1,0 +1,136 @@
+// The stand-in refuses every connect whose proof is wrong, naming what is wrong, and runs as a
+// program that the app's client can talk to.
+#include "fake_gateway.h"
+#include "services/chat_service.h"
+#include "services/device_identity_service.h"
+
+#include "coro_test.h"
+#include "memory_secure_store.h"
+
+#include <QCoroSignal>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWebSocket>
+
+using namespace trelmane;
+using gateway::FakeGateway;
+using services::DeviceIdentity;
+using services::DeviceIdentityService;
+
+namespace {
+
+QJsonObject frameOf(const QString &text)
+{
+  return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+// Connects with a raw socket and answers the challenge with a connect request, one of whose
+// parts the caller spoils; yields the response.
+QCoro::Task<QJsonObject> connectWith(QString url, DeviceIdentity identity, QString spoil)
+{
+  QWebSocket socket;
+  socket.open(QUrl(url));
+  const auto challenge = co_await qCoro(&socket, &QWebSocket::textMessageReceived, std::chrono::seconds(10));
+  const QString nonce = frameOf(*challenge).value("payload").toObject().value("nonce").toString();
+  const QString token = spoil == "token" ? "wrong" : "tok";
+  const QString signedNonce = spoil == "nonce" ? "other-nonce" : nonce;
+  const qint64 signedAt = 1700000000000;
+  const QString signedText = QStringList{"v2", identity.id(), "openclaw-control-ui", "webchat", "operator",
+                                         "operator.admin,operator.approvals,operator.pairing",
+                                         QString::number(signedAt), token, signedNonce}
+                                 .join('|');
+  const QJsonObject params{
+      {"minProtocol", 3},
+      {"maxProtocol", spoil == "protocol" ? 2 : 3},
+      {"client", QJsonObject{{"id", "openclaw-control-ui"}, {"mode", "webchat"}}},
+      {"role", "operator"},
+      {"scopes", QJsonArray{"operator.admin", "operator.approvals", "operator.pairing"}},
+      {"device", QJsonObject{{"id", spoil == "device id" ? QString(64, 'a') : identity.id()},
+                             {"publicKey", identity.publicKey()},
+                             {"signature", identity.sign(spoil == "signature" ? signedText + "x" : signedText)},
+                             {"signedAt", signedAt},
+                             {"nonce", signedNonce}}},
+      {"auth", QJsonObject{{"token", token}}}};
+  socket.sendTextMessage(QString::fromUtf8(
+      QJsonDocument(QJsonObject{{"type", "req"}, {"id", "req-1"}, {"method", "connect"}, {"params", params}})
+          .toJson(QJsonDocument::Compact)));
+  const auto response = co_await qCoro(&socket, &QWebSocket::textMessageReceived, std::chrono::seconds(10));
+  co_return frameOf(*response);
+}
+
+} // namespace
+
+class GatewayStandinTest : public QObject
+{
+  Q_OBJECT
+
+  test::MemorySecureStore m_store;
+  DeviceIdentityService m_identities{[this]() -> platform::SecureStore & { return m_store; }};
+
+private slots:
+  void init() { QStandardPaths::setTestModeEnabled(true); }
+
+  void checksTheConnectProof_data()
+  {
+    QTest::addColumn<QString>("spoil");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("nothing") << "" << "";
+    QTest::newRow("token") << "token" << "unauthorized: gateway token mismatch";
+    QTest::newRow("nonce") << "nonce" << "device nonce mismatch";
+    QTest::newRow("device id") << "device id" << "device id does not match its public key";
+    QTest::newRow("signature") << "signature" << "device signature invalid";
+    QTest::newRow("protocol") << "protocol" << "protocol mismatch: this gateway speaks protocol 3";
+  }
+
+  void checksTheConnectProof()
+  {
+    QFETCH(QString, spoil);
+    QFETCH(QString, refusal);
+    FakeGateway gateway;
+    gateway.setToken("tok");
+    QVERIFY(gateway.listen());
+    TRELMANE_AWAIT_OK(identity, m_identities.getOrCreate());
+    TRELMANE_AWAIT_OK(response, connectWith(gateway.httpUrl().replace("http", "ws"), *identity.value, spoil));
+    QCOMPARE(response.value->value("id").toString(), QStringLiteral("req-1"));
+    if (refusal.isEmpty()) {
+      QCOMPARE(response.value->value("ok").toBool(), true);
+      QCOMPARE(response.value->value("payload").toObject().value("type").toString(), QStringLiteral("hello-ok"));
+      QVERIFY(gateway.rejections().isEmpty());
+    } else {
+      QCOMPARE(response.value->value("ok").toBool(), false);
+      QCOMPARE(response.value->value("error").toObject().value("message").toString(), refusal);
+      QCOMPARE(gateway.rejections(), QStringList{refusal});
+      QTRY_COMPARE(gateway.openConnectionCount(), 0); // and it closes the connection
+    }
+  }
+
+  void runsAsAProgram()
+  {
+    QProcess program;
+    program.start(GATEWAY_PROGRAM, {"--token", "tok-program"});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine(), 20000);
+    const QJsonObject listening = frameOf(QString::fromUtf8(program.readLine()));
+    QCOMPARE(listening.value("event").toString(), QStringLiteral("listening"));
+    const int port = listening.value("port").toInt();
+    QVERIFY(port > 0);
+
+    services::ChatServiceSettings settings;
+    settings.identities = &m_identities;
+    services::ChatService service(QStringLiteral("http://127.0.0.1:%1").arg(port), QStringLiteral("tok-program"), settings);
+    QString done;
+    TRELMANE_AWAIT_OK(sent, service.sendChatMessage(
+                                "hi", "agent:main:main", [](const auto &) {},
+                                [&](const models::ParsedContent &content) { done = content.text; },
+                                [&](const QString &failure) { done = "error: " + failure; }));
+    QCOMPARE(done, QStringLiteral("You said: hi"));
+    program.kill();
+    program.waitForFinished();
+  }
+};
+
+QTEST_GUILESS_MAIN(GatewayStandinTest)
+#include "gateway_standin_test.moc"

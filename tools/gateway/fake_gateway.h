@@ -1,0 +1,103 @@
+// An OpenClaw gateway stand-in on loopback, speaking protocol 3 as the app's client expects it:
+// it sends the connect challenge, checks the signed connect (token, nonce, device id and
+// signature) and refuses it with an error when any is wrong, lists sessions, streams scripted
+// replies to "chat.send" as deltas then a final, and honours "chat.abort". A test can make it
+// stall, drop connections, send malformed frames or answer with errors, and sees every
+// request it received.
+#pragma once
+
+#include "scripted_reply.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QWebSocket;
+class QWebSocketServer;
+
+namespace trelmane::gateway {
+
+class FakeGateway : public QObject
+{
+  Q_OBJECT
+public:
+  enum class Challenge { Send, WithoutNonce, Withhold };
+  enum class ConnectAnswer { Verify, Stall }; // Verify: "hello-ok", or an error when the proof fails
+
+  explicit FakeGateway(QObject *parent = nullptr);
+  ~FakeGateway() override;
+
+  bool listen(quint16 port = 0);
+  quint16 port() const;
+  // "http://127.0.0.1:<port>/", as a claw's gateway address.
+  QString httpUrl() const;
+
+  void setToken(QString token) { m_token = std::move(token); } // the one a connect must carry
+  void setChallenge(Challenge challenge) { m_challenge = challenge; }
+  void setConnectAnswer(ConnectAnswer answer) { m_connectAnswer = answer; }
+  void setSessionsPayload(QJsonValue payload, bool ok = true);
+  // The reply to the next "chat.send"; with none queued, the default one (an echo).
+  void queueReply(ScriptedReply reply) { m_replies.append(std::move(reply)); }
+  void setDefaultReply(std::function<ScriptedReply(const QString &message)> reply) { m_defaultReply = std::move(reply); }
+  // A connection to the path "/raw" gets this reply's events at once, with no handshake: the
+  // frames a client would receive, for measuring the receiving alone.
+  void setRawReply(ScriptedReply reply) { m_rawReply = std::move(reply); }
+
+  void sendToAll(const QString &text);
+  void sendBinaryToAll(const QByteArray &data);
+  void sendChatEvent(const QJsonObject &payload);
+  void dropConnections();
+
+  // Every request received, in order (those of one method when named).
+  QList<QJsonObject> requests(const QString &method = {}) const;
+  QStringList rawRequests() const { return m_rawRequests; }
+  int connectionCount() const { return m_connectionCount; }
+  int openConnectionCount() const;
+  QString lastOrigin() const { return m_lastOrigin; }
+  QString lastPath() const { return m_lastPath; }
+  QStringList rejections() const { return m_rejections; }
+
+signals:
+  void requestReceived(const QString &method);
+
+private:
+  struct Client;
+  struct Run;
+
+  void accept();
+  void onFrame(Client &client, const QString &text);
+  void answerConnect(Client &client, const QString &id, const QJsonObject &params);
+  void startRun(Client &client, const QString &id, const QJsonObject &params);
+  void abortRuns(Client &client, const QString &id, const QJsonObject &params);
+  void startStreaming(QWebSocket *socket, const QString &sessionKey, ScriptedReply reply);
+  void step(Run &run);
+  void finishRun(Run &run);
+  void answer(QWebSocket *socket, const QString &id, const QJsonValue &payload);
+  void refuse(QWebSocket *socket, const QString &id, const QString &code, const QString &message);
+
+  QWebSocketServer *m_server;
+  QList<std::shared_ptr<Client>> m_clients;
+  QList<std::shared_ptr<Run>> m_runs;
+  QString m_token;
+  Challenge m_challenge = Challenge::Send;
+  ConnectAnswer m_connectAnswer = ConnectAnswer::Verify;
+  QJsonValue m_sessionsPayload;
+  bool m_sessionsOk = true;
+  QList<ScriptedReply> m_replies;
+  std::function<ScriptedReply(const QString &)> m_defaultReply = &ScriptedReply::echo;
+  std::optional<ScriptedReply> m_rawReply;
+  QStringList m_rawRequests;
+  QList<QJsonObject> m_requests;
+  QStringList m_rejections;
+  int m_connectionCount = 0;
+  int m_runCounter = 0;
+  QString m_lastOrigin;
+  QString m_lastPath;
+};
+
+} // namespace trelmane::gateway

@@ -1,0 +1,43 @@
+#include "scripted_reply.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace trelmane::gateway {
+
+ScriptedReply ScriptedReply::echo(const QString &message)
+{
+  return growing(QStringLiteral("You said: ") + message, 3);
+}
+
+ScriptedReply ScriptedReply::growing(QString text, int count)
+{
+  ScriptedReply reply;
+  reply.finalMessage = textMessage(text);
+  reply.growingText = std::move(text);
+  reply.growingCount = count;
+  return reply;
+}
+
+QJsonValue ScriptedReply::textMessage(const QString &text)
+{
+  return QJsonObject{{QStringLiteral("role"), QStringLiteral("assistant")},
+                     {QStringLiteral("content"),
+                      QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
+                                             {QStringLiteral("text"), text}}}}};
+}
+
+int ScriptedReply::deltaCount() const
+{
+  return growingText.isEmpty() ? int(deltas.size()) : growingCount;
+}
+
+QJsonValue ScriptedReply::delta(int index) const
+{
+  if (growingText.isEmpty())
+    return deltas.at(index);
+  const qsizetype length = growingText.size() * (index + 1) / growingCount;
+  return textMessage(growingText.left(length));
+}
+
+} // namespace trelmane::gateway
