@@ -1,5 +1,6 @@
 // The one rule for what never reaches a debug line: the value of every member whose name says
-// it holds a token, password, secret, credential or key. Objects under such a member keep their
+// it holds a token, password, secret, credential or key. Decoded replies are walked here; log
+// lines of raw frames apply the same name rule to their text. Objects under such a member keep their
 // member names (which variables were sent) with every value left out.
 #pragma once
 
@@ -8,7 +9,7 @@
 
 namespace trelmane::core {
 
-inline constexpr const char *kRedacted = "<redacted>";
+inline constexpr const char *kRedacted = "[redacted]";
 
 bool isSecretMemberName(const QString &name);
 QJsonValue redactSecrets(const QJsonValue &value);

@@ -12,9 +12,9 @@ const std::array<const char *, 20> nouns = {
     "Claw", "Fox", "Wolf", "Eagle", "Tiger", "Panda", "Dragon", "Phoenix", "Falcon", "Lion",
     "Shark", "Bear", "Hawk", "Cobra", "Raven", "Panther", "Ninja", "Pilot", "Knight", "Wizard"};
 
-QJsonValue orNull(const std::optional<QString> &text)
+core::OrderedJson orNull(const std::optional<QString> &text)
 {
-  return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
+  return text ? core::OrderedJson(*text) : core::OrderedJson(nullptr);
 }
 
 } // namespace
@@ -36,18 +36,16 @@ QString AppUser::displayIdentifier() const
   return isAnonymous ? _generateGuestName(id) : QStringLiteral("User");
 }
 
-core::OrderedJsonObject AppUser::toJson() const
+core::OrderedJson AppUser::toJson() const
 {
-  core::OrderedJsonObject json;
-  json.insert(QStringLiteral("id"), id)
-      .insert(QStringLiteral("email"), orNull(email))
-      .insert(QStringLiteral("phoneNumber"), orNull(phoneNumber))
-      .insert(QStringLiteral("displayName"), orNull(displayName))
-      .insert(QStringLiteral("photoUrl"), orNull(photoUrl))
-      .insert(QStringLiteral("isAnonymous"), isAnonymous)
-      .insert(QStringLiteral("createdAt"),
-              createdAt ? QJsonValue(createdAt->toString(Qt::ISODateWithMs)) : QJsonValue(QJsonValue::Null));
-  return json;
+  return core::OrderedJson::object(
+      {{QStringLiteral("id"), id},
+       {QStringLiteral("email"), orNull(email)},
+       {QStringLiteral("phoneNumber"), orNull(phoneNumber)},
+       {QStringLiteral("displayName"), orNull(displayName)},
+       {QStringLiteral("photoUrl"), orNull(photoUrl)},
+       {QStringLiteral("isAnonymous"), isAnonymous},
+       {QStringLiteral("createdAt"), orNull(createdAt ? std::optional(createdAt->toString(Qt::ISODateWithMs)) : std::nullopt)}});
 }
 
 AppUser _userFromFirebase(const platform::SignInUser &user)

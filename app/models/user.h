@@ -26,7 +26,7 @@ struct AppUser {
   QString displayIdentifier() const;
   // "id", "email", "phoneNumber", "displayName", "photoUrl", "isAnonymous", "createdAt" in this
   // order; absent values are null, the creation time ISO-8601 text.
-  core::OrderedJsonObject toJson() const;
+  core::OrderedJson toJson() const;
 
   // A stable two-word name made from the identifier ("abc" is Turbo Pilot).
   static QString _generateGuestName(const QString &id);

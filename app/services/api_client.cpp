@@ -40,60 +40,55 @@ QString clawPath(const QString &clawId, const char *rest = "")
   return QStringLiteral("/claws/") + segment(clawId) + QString::fromLatin1(rest);
 }
 
-QJsonObject stringMap(const QMap<QString, QString> &map)
+core::OrderedJson stringMap(const QMap<QString, QString> &map)
 {
-  QJsonObject object;
+  core::OrderedJson object = core::OrderedJson::object();
   for (auto entry = map.cbegin(); entry != map.cend(); ++entry)
-    object.insert(entry.key(), entry.value());
+    object.add(entry.key(), entry.value());
   return object;
 }
 
 QByteArray deployBody(const ApiClient::DeployRequest &request)
 {
-  core::OrderedJsonObject body;
-  body.insert(QStringLiteral("name"), request.name)
-      .insert(QStringLiteral("provider"), request.provider)
-      .insert(QStringLiteral("planId"), request.planId)
-      .insert(QStringLiteral("location"), request.location)
-      .insert(QStringLiteral("priceMonthly"), request.priceMonthly)
-      .insert(QStringLiteral("appTypes"), QJsonArray::fromStringList(request.appTypes))
-      .insert(QStringLiteral("deploymentMethod"), request.deploymentMethod);
+  std::vector<core::OrderedJson> appTypes(request.appTypes.cbegin(), request.appTypes.cend());
+  core::OrderedJson body = core::OrderedJson::object({{QStringLiteral("name"), request.name},
+                                                      {QStringLiteral("provider"), request.provider},
+                                                      {QStringLiteral("planId"), request.planId},
+                                                      {QStringLiteral("location"), request.location},
+                                                      {QStringLiteral("priceMonthly"), request.priceMonthly},
+                                                      {QStringLiteral("appTypes"), core::OrderedJson::array(appTypes)},
+                                                      {QStringLiteral("deploymentMethod"), request.deploymentMethod}});
   if (request.providerToken && !request.providerToken->isEmpty())
-    body.insert(QStringLiteral("providerToken"), stringMap(*request.providerToken));
+    body.add(QStringLiteral("providerToken"), stringMap(*request.providerToken));
   if (request.storageConfigId)
-    body.insert(QStringLiteral("storageConfigId"), *request.storageConfigId);
-  return body.toJson();
+    body.add(QStringLiteral("storageConfigId"), *request.storageConfigId);
+  return body.serialize();
 }
 
 QByteArray agentConfigBody(const std::optional<QMap<QString, QString>> &envVars, const std::optional<QString> &model)
 {
-  core::OrderedJsonObject body;
-  body.insert(QStringLiteral("agentId"), QStringLiteral("main"));
+  core::OrderedJson body = core::OrderedJson::object({{QStringLiteral("agentId"), "main"}});
   if (model)
-    body.insert(QStringLiteral("model"), *model);
+    body.add(QStringLiteral("model"), *model);
   if (envVars && !envVars->isEmpty())
-    body.insert(QStringLiteral("envVars"), stringMap(*envVars));
-  return body.toJson();
+    body.add(QStringLiteral("envVars"), stringMap(*envVars));
+  return body.serialize();
 }
 
 QByteArray cloudStorageBody(const ApiClient::CloudStorageConfig &storage)
 {
-  core::OrderedJsonObject body;
-  body.insert(QStringLiteral("name"), storage.name)
-      .insert(QStringLiteral("type"), storage.type)
-      .insert(QStringLiteral("config"), stringMap(storage.config))
-      .insert(QStringLiteral("isEnabled"), storage.isEnabled)
-      .insert(QStringLiteral("autoSync"), storage.autoSync)
-      .insert(QStringLiteral("id"), storage.id);
-  return body.toJson();
+  return core::OrderedJson::object({{QStringLiteral("name"), storage.name},
+                                    {QStringLiteral("type"), storage.type},
+                                    {QStringLiteral("config"), stringMap(storage.config)},
+                                    {QStringLiteral("isEnabled"), storage.isEnabled},
+                                    {QStringLiteral("autoSync"), storage.autoSync},
+                                    {QStringLiteral("id"), storage.id}})
+      .serialize();
 }
 
-QByteArray bodyOf(std::initializer_list<std::pair<const char *, QJsonValue>> members)
+QByteArray bodyOf(std::vector<core::OrderedJson::Member> members)
 {
-  core::OrderedJsonObject body;
-  for (const auto &[key, value] : members)
-    body.insert(QString::fromLatin1(key), value);
-  return body.toJson();
+  return core::OrderedJson::object(std::move(members)).serialize();
 }
 
 ApiError wrongShape(const QString &why, const QJsonValue &body)
@@ -355,7 +350,7 @@ QCoro::Task<std::optional<QJsonObject>> ApiClient::getProvisionProgress(QString 
 QCoro::Task<bool> ApiClient::appendProvisionLogs(QString clawId, QJsonArray logEntries)
 {
   return succeeds("POST", clawPath(clawId, "/provision-logs"), "Error appending provision logs: ",
-                  bodyOf({{"logEntries", logEntries}}));
+                  bodyOf({{QStringLiteral("logEntries"), QJsonValue(logEntries)}}));
 }
 
 QCoro::Task<bool> ApiClient::updateClawAgentConfig(QString clawId, std::optional<QMap<QString, QString>> envVars,

@@ -109,8 +109,7 @@ QString jsonText(const QJsonValue &value)
     return value.toString();
   if (value.isUndefined())
     return {};
-  const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-  return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
+  return QString::fromUtf8(core::jsonText(value));
 }
 
 QString flag(bool value)

@@ -10,7 +10,7 @@
 
 #include "models/message_content.h"
 #include "services/completion.h"
-#include "services/ordered_json.h"
+#include "core/ordered_json.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -29,6 +29,8 @@
 #include <stdexcept>
 
 namespace trelmane::services {
+
+using core::OrderedJson;
 
 class DeviceIdentityService;
 

@@ -1,11 +1,13 @@
 #include "services/log_text.h"
 
+#include "core/secret_redaction.h"
+
 #include <QRegularExpression>
 
 namespace trelmane::services {
 namespace {
 
-const QString redacted = QStringLiteral("[redacted]");
+const QString redacted = QString::fromLatin1(core::kRedacted);
 
 QString jsonEscaped(const QString &text)
 {
@@ -25,10 +27,23 @@ QString frameForLog(const QString &frame, const QStringList &secrets)
     text.replace(secret, redacted);
     text.replace(jsonEscaped(secret), redacted);
   }
-  // Also what the other side may send back: device tokens, passwords, keys.
-  static const QRegularExpression secretMember(
-      QStringLiteral(R"re(("[A-Za-z_]*(?:[Tt]oken|[Pp]assword|[Ss]ecret|[Aa]pi_?[Kk]ey)"\s*:\s*)"(?:[^"\\]|\\.)*")re"));
-  text.replace(secretMember, QStringLiteral("\\1\"") + redacted + QLatin1Char('"'));
+  // Also what the other side may send back (device tokens, passwords, keys): every text member
+  // whose name the shared rule calls secret. The frame may be cut or malformed, so it is read as
+  // text rather than parsed.
+  static const QRegularExpression textMember(
+      QStringLiteral(R"re(("((?:[^"\\]|\\.)*)"\s*:\s*)"(?:[^"\\]|\\.)*")re"));
+  QString scrubbed;
+  qsizetype copied = 0;
+  for (auto members = textMember.globalMatch(text); members.hasNext();) {
+    const QRegularExpressionMatch member = members.next();
+    if (!core::isSecretMemberName(member.captured(2)))
+      continue;
+    scrubbed += QStringView(text).mid(copied, member.capturedStart() - copied);
+    scrubbed += member.captured(1) + QLatin1Char('"') + redacted + QLatin1Char('"');
+    copied = member.capturedEnd();
+  }
+  scrubbed += QStringView(text).mid(copied);
+  text = scrubbed;
   if (text.size() > logFrameLimit)
     return text.left(logFrameLimit) + QStringLiteral("...");
   return text;

@@ -57,12 +57,12 @@ private slots:
   void toJsonKeepsItsOrderAndNulls()
   {
     AppUser guest{QStringLiteral("u1"), std::nullopt, std::nullopt, std::nullopt, std::nullopt, true, std::nullopt};
-    QCOMPARE(guest.toJson().toJson(),
+    QCOMPARE(guest.toJson().serialize(),
              QByteArray(R"({"id":"u1","email":null,"phoneNumber":null,"displayName":null,"photoUrl":null,"isAnonymous":true,"createdAt":null})"));
     AppUser linked{QStringLiteral("u2"), QStringLiteral("a@b.c"), std::nullopt, QStringLiteral("Ada"),
                    QStringLiteral("https://x/p.png"), false, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 6), Qt::UTC)};
     QCOMPARE(linked.toJson().keys(), (QStringList{"id", "email", "phoneNumber", "displayName", "photoUrl", "isAnonymous", "createdAt"}));
-    QVERIFY(linked.toJson().toJson().endsWith(R"("isAnonymous":false,"createdAt":"2026-01-02T03:04:05.006Z"})"));
+    QVERIFY(linked.toJson().serialize().endsWith(R"("isAnonymous":false,"createdAt":"2026-01-02T03:04:05.006Z"})"));
   }
 };
 

@@ -1,14 +1,14 @@
 // Frames as they go on the wire (members in the order written) and as they may stand in a log
 // line (secrets out, then cut).
 #include "services/log_text.h"
-#include "services/ordered_json.h"
+#include "core/ordered_json.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
 using trelmane::services::frameForLog;
-using trelmane::services::OrderedJson;
+using trelmane::core::OrderedJson;
 
 class WireTextTest : public QObject
 {
