@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QNetworkReply>
+#include <QScopedPointer>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
@@ -134,10 +135,6 @@ QString dump(const QJsonValue &body)
   return core::redactedJson(body);
 }
 
-struct DeleteLater {
-  void operator()(QObject *object) const { object->deleteLater(); }
-};
-
 } // namespace
 
 ApiError::ApiError(QString message, int status, QJsonValue body)
@@ -180,8 +177,9 @@ QCoro::Task<ApiClient::Reply> ApiClient::send(QByteArray verb, QString path, std
   // Qt's transfer time-out counts from the last data received: the receive time-out.
   request.setTransferTimeout(int(m_receiveTimeout.count()));
 
-  std::unique_ptr<QNetworkReply, DeleteLater> reply(body ? _transport->sendCustomRequest(request, verb, *body)
-                                                         : _transport->sendCustomRequest(request, verb));
+  // Deleted later: the coroutine resumes inside the reply's own finished signal.
+  QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(
+      body ? _transport->sendCustomRequest(request, verb, *body) : _transport->sendCustomRequest(request, verb));
   QTimer connectTimer;
   connectTimer.setSingleShot(true);
   bool connectTimedOut = false;

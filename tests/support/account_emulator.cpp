@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScopedPointer>
 #include <QUrlQuery>
 #include <QUuid>
 
@@ -56,7 +57,7 @@ platform::FirebaseAuthSettings emulatorSettings()
 QCoro::Task<bool> deleteAccount(QString idToken)
 {
   QNetworkAccessManager network;
-  std::unique_ptr<QNetworkReply> reply(network.post(deleteRequest(), deleteBody(idToken)));
+  QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(network.post(deleteRequest(), deleteBody(idToken)));
   co_await reply.get();
   co_return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
 }

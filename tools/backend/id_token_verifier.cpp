@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
+#include <QScopedPointer>
 #include <QUrlQuery>
 
 namespace trelmane::tools {
@@ -72,7 +73,7 @@ QCoro::Task<std::optional<QString>> IdTokenVerifier::verify(QByteArray token, QS
   if (auto known = m_confirmed.constFind(token); known != m_confirmed.constEnd() && known->second > now)
     co_return known->first;
 
-  std::unique_ptr<QNetworkReply> reply(m_network.post(lookupRequest(m_settings), lookupBody(token)));
+  QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(m_network.post(lookupRequest(m_settings), lookupBody(token)));
   co_await reply.get();
   if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
     co_return refuse("not known to the account service");
