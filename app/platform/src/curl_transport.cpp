@@ -1,5 +1,6 @@
 #include "curl_transport.h"
 
+#include "curl_library.h"
 #include "gzip.h"
 
 #include <QCoroSignal>
@@ -11,12 +12,6 @@
 
 namespace trelmane::platform {
 namespace {
-
-void ensureCurlInitialised()
-{
-  static const bool initialised = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-  Q_UNUSED(initialised);
-}
 
 // One transfer under way: what it has received so far, and the signal its coroutine awaits.
 class PendingTransfer : public QObject
@@ -98,28 +93,31 @@ private:
 };
 
 CurlTransport::CurlTransport(HttpTimeouts timeouts, QObject *parent)
-    : QObject(parent), m_timeouts(timeouts)
+    : QObject(parent), m_curl(CurlLibrary::get()), m_timeouts(timeouts)
 {
-  ensureCurlInitialised();
-  m_multi = curl_multi_init();
-  curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &CurlTransport::onSocket);
-  curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
-  curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &CurlTransport::onTimer);
-  curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
+  if (!m_curl)
+    return;
+  m_multi = m_curl->multi_init();
+  m_curl->multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &CurlTransport::onSocket);
+  m_curl->multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
+  m_curl->multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &CurlTransport::onTimer);
+  m_curl->multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
   m_timer.setSingleShot(true);
   connect(&m_timer, &QTimer::timeout, this, [this] { act(int(CURL_SOCKET_TIMEOUT), 0); });
 }
 
 CurlTransport::~CurlTransport()
 {
+  if (!m_curl)
+    return;
   // Transfers still under way end as aborted, so no coroutine waits for ever.
   for (QObject *object : std::as_const(m_pending)) {
     auto *pending = static_cast<PendingTransfer *>(object);
     pending->abandoned = true;
-    curl_multi_remove_handle(m_multi, pending->easy);
+    m_curl->multi_remove_handle(m_multi, pending->easy);
     emit pending->finished();
   }
-  curl_multi_cleanup(m_multi);
+  m_curl->multi_cleanup(m_multi);
 }
 
 int CurlTransport::onSocket(void *, int socket, int what, void *transport, void *watch)
@@ -129,13 +127,13 @@ int CurlTransport::onSocket(void *, int socket, int what, void *transport, void 
   if (what == CURL_POLL_REMOVE) {
     if (socketWatch)
       socketWatch->retire();
-    curl_multi_assign(self->m_multi, curl_socket_t(socket), nullptr);
+    self->m_curl->multi_assign(self->m_multi, curl_socket_t(socket), nullptr);
     return 0;
   }
   if (!socketWatch) {
     socketWatch = new SocketWatch(*self, curl_socket_t(socket));
     socketWatch->setParent(self);
-    curl_multi_assign(self->m_multi, curl_socket_t(socket), socketWatch);
+    self->m_curl->multi_assign(self->m_multi, curl_socket_t(socket), socketWatch);
   }
   socketWatch->watch(what);
   return 0;
@@ -155,20 +153,20 @@ int CurlTransport::onTimer(CURLM *, long timeoutMs, void *transport)
 void CurlTransport::act(int socket, int events)
 {
   int running = 0;
-  curl_multi_socket_action(m_multi, curl_socket_t(socket), events, &running);
+  m_curl->multi_socket_action(m_multi, curl_socket_t(socket), events, &running);
   finishDone();
 }
 
 void CurlTransport::finishDone()
 {
   int left = 0;
-  while (CURLMsg *message = curl_multi_info_read(m_multi, &left)) {
+  while (CURLMsg *message = m_curl->multi_info_read(m_multi, &left)) {
     if (message->msg != CURLMSG_DONE)
       continue;
     PendingTransfer *pending = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &pending);
+    m_curl->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &pending);
     pending->result = message->data.result;
-    curl_multi_remove_handle(m_multi, message->easy_handle);
+    m_curl->multi_remove_handle(m_multi, message->easy_handle);
     m_pending.remove(pending);
     emit pending->finished();
   }
@@ -176,40 +174,45 @@ void CurlTransport::finishDone()
 
 QCoro::Task<HttpResult> CurlTransport::post(QUrl url, QByteArray body, Headers headers)
 {
+  if (!m_curl) {
+    HttpResult unavailable;
+    unavailable.transportError = QStringLiteral("libcurl is not available");
+    co_return unavailable;
+  }
   auto pending = std::make_unique<PendingTransfer>();
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), &curl_easy_cleanup);
+  std::unique_ptr<CURL, decltype(CurlLibrary::easy_cleanup)> easy(m_curl->easy_init(), m_curl->easy_cleanup);
   curl_slist *headerList = nullptr;
   // Compressed replies are asked for and inflated here, so what arrives is what was sent.
   headers.append(qMakePair(QByteArray("Accept-Encoding"), QByteArray("gzip")));
   headers.append(qMakePair(QByteArray("Expect"), QByteArray()));
   for (const auto &[name, value] : std::as_const(headers))
-    headerList = curl_slist_append(headerList, (name + ": " + value).constData());
-  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerGuard(headerList, &curl_slist_free_all);
+    headerList = m_curl->slist_append(headerList, (name + ": " + value).constData());
+  std::unique_ptr<curl_slist, decltype(CurlLibrary::slist_free_all)> headerGuard(headerList, m_curl->slist_free_all);
 
   const QByteArray address = url.toEncoded();
   CURL *handle = easy.get();
-  curl_easy_setopt(handle, CURLOPT_URL, address.constData());
-  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle, CURLOPT_POST, 1L);
-  curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
-  curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, body.constData());
-  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headerList);
-  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, long(m_timeouts.connect.count()));
-  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(m_timeouts.total.count()));
-  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &onBody);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, pending.get());
-  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &onHeader);
-  curl_easy_setopt(handle, CURLOPT_HEADERDATA, pending.get());
-  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, pending->errorText);
-  curl_easy_setopt(handle, CURLOPT_PRIVATE, pending.get());
+  m_curl->easy_setopt(handle, CURLOPT_URL, address.constData());
+  m_curl->easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+  m_curl->easy_setopt(handle, CURLOPT_POST, 1L);
+  m_curl->easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
+  m_curl->easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, body.constData());
+  m_curl->easy_setopt(handle, CURLOPT_HTTPHEADER, headerList);
+  m_curl->easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  m_curl->easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, long(m_timeouts.connect.count()));
+  m_curl->easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(m_timeouts.total.count()));
+  m_curl->easy_setopt(handle, CURLOPT_WRITEFUNCTION, &onBody);
+  m_curl->easy_setopt(handle, CURLOPT_WRITEDATA, pending.get());
+  m_curl->easy_setopt(handle, CURLOPT_HEADERFUNCTION, &onHeader);
+  m_curl->easy_setopt(handle, CURLOPT_HEADERDATA, pending.get());
+  m_curl->easy_setopt(handle, CURLOPT_ERRORBUFFER, pending->errorText);
+  m_curl->easy_setopt(handle, CURLOPT_PRIVATE, pending.get());
   pending->easy = handle;
 
   HttpResult result;
   m_pending.insert(pending.get());
-  if (const CURLMcode added = curl_multi_add_handle(m_multi, handle); added != CURLM_OK) {
+  if (const CURLMcode added = m_curl->multi_add_handle(m_multi, handle); added != CURLM_OK) {
     m_pending.remove(pending.get());
-    result.transportError = QString::fromUtf8(curl_multi_strerror(added));
+    result.transportError = QString::fromUtf8(m_curl->multi_strerror(added));
     co_return result;
   }
   co_await qCoro(pending.get(), &PendingTransfer::finished);
@@ -220,10 +223,10 @@ QCoro::Task<HttpResult> CurlTransport::post(QUrl url, QByteArray body, Headers h
   }
   if (pending->result != CURLE_OK) {
     result.transportError = QString::fromUtf8(pending->errorText[0] ? pending->errorText
-                                                                    : curl_easy_strerror(pending->result));
+                                                                    : m_curl->easy_strerror(pending->result));
     co_return result;
   }
-  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.status);
+  m_curl->easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.status);
   result.contentType = pending->contentType;
   if (pending->contentEncoding.contains("gzip")) {
     std::optional<QByteArray> inflated = gunzip(pending->body);

@@ -19,6 +19,8 @@ typedef void CURLM;
 
 namespace trelmane::platform {
 
+struct CurlLibrary;
+
 struct HttpResult {
   // Zero when no reply arrived; `transportError` then says why.
   long status = 0;
@@ -50,7 +52,8 @@ private:
   void act(int socket, int events);
   void finishDone();
 
-  CURLM *m_multi;
+  const CurlLibrary *m_curl;
+  CURLM *m_multi = nullptr;
   QSet<QObject *> m_pending;
   HttpTimeouts m_timeouts;
   QTimer m_timer;

@@ -116,13 +116,19 @@ FirebaseAuthSettings FirebaseAuthSettings::forEmulator(const QString &hostAndPor
 
 FirebaseAuthClient::FirebaseAuthClient(FirebaseAuthSettings settings, StoreLookup store, QObject *parent)
     : SignInService(parent), m_settings(std::move(settings)),
-      m_store(store ? std::move(store) : StoreLookup([]() -> SecureStore & { return secureStore(); })),
-      m_transport(std::make_unique<CurlTransport>(
-          HttpTimeouts{m_settings.connectTimeout, m_settings.requestTimeout}))
+      m_store(store ? std::move(store) : StoreLookup([]() -> SecureStore & { return secureStore(); }))
 {
 }
 
 FirebaseAuthClient::~FirebaseAuthClient() = default;
+
+CurlTransport &FirebaseAuthClient::transport()
+{
+  // Made on the first request: a start that only restores its user never loads curl's TLS.
+  if (!m_transport)
+    m_transport = std::make_unique<CurlTransport>(HttpTimeouts{m_settings.connectTimeout, m_settings.requestTimeout});
+  return *m_transport;
+}
 
 QString FirebaseAuthClient::storeKey(const QString &projectId)
 {
@@ -201,7 +207,7 @@ QCoro::Task<QJsonObject> FirebaseAuthClient::identityToolkit(QString method, QJs
   QUrl url = m_settings.identityToolkitBase;
   url.setPath(url.path() + QString::fromLatin1("/accounts:") + method);
   url.setQuery(QUrlQuery{{QString::fromLatin1("key"), m_options->apiKey}});
-  const HttpResult result = co_await m_transport->post(
+  const HttpResult result = co_await transport().post(
       url, QJsonDocument(body).toJson(QJsonDocument::Compact), contentType("application/json"));
   if (result.status == 0)
     throw networkFailure(result.transportError);
@@ -336,7 +342,7 @@ QCoro::Task<QString> FirebaseAuthClient::getIdToken(bool forceRefresh)
   QUrlQuery form;
   form.addQueryItem(QString::fromLatin1("grant_type"), QString::fromLatin1("refresh_token"));
   form.addQueryItem(QString::fromLatin1("refresh_token"), m_session->refreshToken);
-  const HttpResult result = co_await m_transport->post(url, form.toString(QUrl::FullyEncoded).toUtf8(),
+  const HttpResult result = co_await transport().post(url, form.toString(QUrl::FullyEncoded).toUtf8(),
                                                        contentType("application/x-www-form-urlencoded"));
   if (!self)
     throw goneAway();

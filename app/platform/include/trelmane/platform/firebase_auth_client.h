@@ -62,6 +62,7 @@ private:
   struct TokenReply;
   static TokenReply tokenReply(const QJsonObject &reply);
   void requireInitialized() const;
+  CurlTransport &transport();
   QCoro::Task<QJsonObject> identityToolkit(QString method, QJsonObject body);
   // The user a sign-in reply names becomes the current one, with its profile looked up.
   QCoro::Task<SignInUser> adopt(QJsonObject reply, bool anonymous);
