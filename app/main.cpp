@@ -10,6 +10,7 @@
 #include <trelmane/engine_binding.h>
 
 #include <QLoggingCategory>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickStyle>
@@ -24,23 +25,32 @@ Q_LOGGING_CATEGORY(lcMain, "trelmane.startup", QtInfoMsg)
 
 namespace {
 
+QUrl rootUrl()
+{
+  return QUrl(QStringLiteral("qrc:/Trelmane/qml/TrelmaneApp.qml"));
+}
+
 void runRoot(trelmane::EngineBinding &binding)
 {
   // One root scope for the whole application; it goes with the engine.
   auto *container = new trelmane::state::ProviderContainer(binding.lifetimeRoot());
   new trelmane::TrelmaneApp(*container, binding.qmlEngine(), container);
   binding.window()->setTitle(QString::fromLatin1(trelmane::TrelmaneApp::appTitle));
-  binding.runApp(QUrl(QStringLiteral("qrc:/Trelmane/qml/TrelmaneApp.qml")));
+  binding.runApp(rootUrl());
 }
 
 QCoro::Task<> start(trelmane::EngineBinding &binding)
 {
+  // The root's QML is loaded on Qt's loader thread while sign-in waits for the keyring; the root
+  // itself (and with it every provider) is still made only after sign-in.
+  auto *preload = new QQmlComponent(binding.qmlEngine(), rootUrl(), QQmlComponent::Asynchronous, binding.lifetimeRoot());
   try {
     co_await trelmane::services::_initializeApp();
   } catch (const std::exception &error) {
     qCInfo(lcMain).noquote() << QString::fromLatin1("App initialization error: ") + QString::fromUtf8(error.what());
   }
   runRoot(binding);
+  preload->deleteLater();
 }
 
 } // namespace
