@@ -38,27 +38,30 @@ std::optional<models::AppUser> AuthService::currentUser() const
 void AuthService::authStateChanges(QObject *context, UserListener listener) const
 {
   platform::SignInService *auth = nullptr;
-  std::optional<models::AppUser> first;
   try {
     auth = &_auth();
-    if (const std::optional<platform::SignInUser> user = auth->currentUser())
-      first = models::_userFromFirebase(*user);
+    auth->currentUser(); // throws while the service cannot be used
   } catch (const std::exception &error) {
     qCInfo(lcAuth).noquote() << "authStateChanges error: " + describe(error);
     auth = nullptr;
   }
-  // Like the service's own stream, the first value comes on a later turn, never inside the call.
-  QTimer::singleShot(0, context, [listener, first] { listener(first); });
-  if (!auth)
-    return;
-  QObject::connect(auth, &platform::SignInService::currentUserChanged, context, [auth, listener] {
-    std::optional<platform::SignInUser> user;
+  // Each value is the user of the moment it is delivered.
+  const auto deliver = [auth, listener] {
+    std::optional<models::AppUser> user;
     try {
-      user = auth->currentUser();
+      if (auth) {
+        if (const std::optional<platform::SignInUser> signedIn = auth->currentUser())
+          user = models::_userFromFirebase(*signedIn);
+      }
     } catch (const std::exception &) {
     }
-    listener(user ? std::optional(models::_userFromFirebase(*user)) : std::nullopt);
-  });
+    listener(user);
+  };
+  // Like the service's own stream, the first value comes on a later turn, never inside the call;
+  // being read then, it cannot undo a change that came in between.
+  QTimer::singleShot(0, context, deliver);
+  if (auth)
+    QObject::connect(auth, &platform::SignInService::currentUserChanged, context, deliver);
 }
 
 QCoro::Task<std::optional<models::AppUser>> AuthService::ensureSignedIn()

@@ -143,6 +143,22 @@ private slots:
     QCOMPARE(seen.size(), 3);
     QVERIFY(!seen.last());
   }
+
+  void aChangeBeforeTheFirstValueIsNotUndone()
+  {
+    TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
+    publish();
+    AuthService auth;
+    TRELMANE_AWAIT_OK(signedIn, auth.signInAnonymously());
+    QObject context;
+    QList<std::optional<AppUser>> seen;
+    auth.authStateChanges(&context, [&seen](std::optional<AppUser> user) { seen.append(user); });
+    // Signing out announces the change at once, before the subscription's first value is due.
+    TRELMANE_AWAIT_OK(signedOut, auth.signOut());
+    QTest::qWait(0);
+    QVERIFY(!seen.isEmpty());
+    QVERIFY2(!seen.last(), "the latest value is the signed-out state");
+  }
 };
 
 QTEST_GUILESS_MAIN(AuthServiceTest)
