@@ -9,7 +9,7 @@
 
 #include <trelmane/engine_binding.h>
 
-#include <QLoggingCategory>
+#include "services/logging.h"
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -20,8 +20,6 @@ Q_IMPORT_QML_PLUGIN(TrelmanePlugin)
 Q_IMPORT_QML_PLUGIN(Trelmane_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Trelmane_NavigationPlugin)
 Q_IMPORT_QML_PLUGIN(Trelmane_ScreensPlugin)
-
-Q_LOGGING_CATEGORY(lcMain, "trelmane.startup", QtInfoMsg)
 
 namespace {
 
@@ -47,7 +45,7 @@ QCoro::Task<> start(trelmane::EngineBinding &binding)
   try {
     co_await trelmane::services::_initializeApp();
   } catch (const std::exception &error) {
-    qCInfo(lcMain).noquote() << QString::fromLatin1("App initialization error: ") + QString::fromUtf8(error.what());
+    qCInfo(lcStartup).noquote() << QString::fromLatin1("App initialization error: ") + QString::fromUtf8(error.what());
   }
   runRoot(binding);
   preload->deleteLater();

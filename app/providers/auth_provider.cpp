@@ -2,10 +2,8 @@
 
 #include "services/app_startup.h"
 
-#include <QLoggingCategory>
+#include "services/logging.h"
 #include <QTimer>
-
-Q_LOGGING_CATEGORY(lcAuthProvider, "trelmane.auth", QtInfoMsg)
 
 namespace trelmane::providers {
 
@@ -29,7 +27,7 @@ const state::StreamProvider<std::optional<AppUser>> authStateProvider{
           sink.add(std::move(user));
         });
       } catch (const std::exception &error) {
-        qCInfo(lcAuthProvider).noquote() << "authStateProvider error: " + QString::fromUtf8(error.what());
+        qCInfo(lcAuth).noquote() << "authStateProvider error: " + QString::fromUtf8(error.what());
         noUser();
       }
     }};

@@ -6,14 +6,12 @@
 
 #include <QCoroNetworkReply>
 #include <QJsonDocument>
-#include <QLoggingCategory>
+#include "services/logging.h"
 #include <QNetworkReply>
 #include <QScopedPointer>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
-
-Q_LOGGING_CATEGORY(lcApi, "trelmane.api", QtInfoMsg)
 
 // Coroutine bodies in this file build their texts with QString::fromLatin1 and their bodies in
 // helper functions: GCC 12 rejects QStringLiteral and braced lists inside coroutines.

@@ -5,9 +5,7 @@
 
 #include <trelmane/platform/services.h>
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcStartup, "trelmane.startup", QtInfoMsg)
+#include "services/logging.h"
 
 namespace trelmane::services {
 

@@ -2,10 +2,8 @@
 
 #include <trelmane/platform/services.h>
 
-#include <QLoggingCategory>
+#include "services/logging.h"
 #include <QTimer>
-
-Q_LOGGING_CATEGORY(lcAuth, "trelmane.auth", QtInfoMsg)
 
 namespace trelmane::services {
 namespace {

@@ -2,6 +2,11 @@
 
 #include <QLoggingCategory>
 
+// The backend client's lines, the sign-in façade's and its providers', start-up's.
+Q_DECLARE_LOGGING_CATEGORY(lcApi)
+Q_DECLARE_LOGGING_CATEGORY(lcAuth)
+Q_DECLARE_LOGGING_CATEGORY(lcStartup)
+
 // The gateway client's lines, per frame at debug level (off by default: a reply streams
 // thousands of frames), the rest at info. No line ever holds a token or a key.
 Q_DECLARE_LOGGING_CATEGORY(lcChatService)

@@ -2,6 +2,7 @@
 #include "account_emulator.h"
 #include "coro_test.h"
 #include "memory_secure_store.h"
+#include "test_doubles.h"
 
 #include "providers/auth_provider.h"
 #include "services/app_startup.h"

@@ -5,6 +5,7 @@
 #include "log_capture.h"
 #include "loopback_http_server.h"
 #include "memory_secure_store.h"
+#include "test_doubles.h"
 
 #include "core/app_settings.h"
 #include "providers/claw_provider.h"

@@ -5,6 +5,7 @@
 #include "fake_account_service.h"
 #include "log_capture.h"
 #include "memory_secure_store.h"
+#include "test_doubles.h"
 
 #include "core/app_settings.h"
 #include "services/app_startup.h"

@@ -4,6 +4,7 @@
 #include "fake_account_service.h"
 #include "log_capture.h"
 #include "memory_secure_store.h"
+#include "test_doubles.h"
 
 #include "services/auth_service.h"
 

@@ -1,8 +1,5 @@
 #include "account_emulator.h"
 
-#include <trelmane/engine_binding.h>
-#include <trelmane/platform/plugins.h>
-
 #include <QCoroNetworkReply>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -72,12 +69,6 @@ platform::GoogleCredential googleCredential(const QString &subject, const QStrin
 QString uniqueGoogleSubject()
 {
   return QStringLiteral("google-") + QUuid::createUuid().toString(QUuid::Id128);
-}
-
-void publishSignInService(platform::SignInService *service)
-{
-  TrelmanePluginRegistrarPublishService(TrelmaneGetStandalonePluginRegistrar(platform::kFirebaseAuthPlugin),
-                                        platform::SignInService::serviceName, service);
 }
 
 } // namespace trelmane::test

@@ -22,8 +22,6 @@ platform::GoogleCredential googleCredential(const QString &subject, const QStrin
 // A subject no other test run has used.
 QString uniqueGoogleSubject();
 
-void publishSignInService(platform::SignInService *service);
-
 } // namespace trelmane::test
 
 #define TRELMANE_REQUIRE_ACCOUNT_EMULATOR()                                                     \

@@ -15,6 +15,11 @@ void publish(const char *pluginName, Service *service)
 
 } // namespace
 
+void publishSignInService(platform::SignInService *service)
+{
+  publish(platform::kFirebaseAuthPlugin, service);
+}
+
 void publishSecureStore(platform::SecureStore *store)
 {
   publish(platform::kSecureStoragePlugin, store);

@@ -8,10 +8,13 @@
 #include "memory_secure_store.h"
 #include "recording_url_launcher.h"
 
+#include <trelmane/platform/sign_in_service.h>
+
 namespace trelmane::test {
 
 // Each publishes under the service's name, replacing what was published before. The test keeps
 // ownership; once the object is destroyed, resolving falls back to the stand-in.
+void publishSignInService(platform::SignInService *service);
 void publishSecureStore(platform::SecureStore *store);
 void publishPreferences(platform::Preferences *preferences);
 void publishUrlLauncher(platform::UrlLauncher *launcher);
