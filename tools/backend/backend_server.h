@@ -6,12 +6,10 @@
 // It logs method, path and status only: never a body, a header or a token.
 #pragma once
 
+#include "backend_state.h"
 #include "id_token_verifier.h"
 #include "loopback_http_server.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QMap>
 #include <QObject>
 
 #include <optional>
@@ -66,25 +64,10 @@ public:
   void setClaws(const QString &uid, QList<QJsonObject> claws);
 
 private:
-  struct UserState {
-    QList<QJsonObject> claws;
-    QMap<QString, QJsonArray> provisionLogs;
-    QMap<QString, QJsonObject> agentConfigs;
-    QMap<QString, QString> mounts; // claw → storage remote
-    QMap<QString, QJsonObject> providerConfigs;
-    QMap<QString, QJsonObject> cloudStorage;
-    QMap<QString, QJsonObject> backups;
-  };
-  struct Answer {
-    int status = 200;
-    QJsonValue body;
-  };
-
   QCoro::Task<HttpResponse> handle(HttpRequest request);
   // The route's pattern and its parameters, or absent for an unknown path.
   static std::optional<QPair<QString, QStringList>> match(const QByteArray &method, const QStringList &segments);
-  Answer answer(UserState &state, const QString &route, const QStringList &parameters, const HttpRequest &request);
-  qsizetype clawIndex(const UserState &state, const QString &clawId) const;
+  static Answer answer(UserState &state, const QString &route, const QStringList &parameters, const HttpRequest &request);
 
   BackendSettings m_settings;
   LoopbackHttpServer m_http;

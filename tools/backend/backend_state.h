@@ -1,0 +1,53 @@
+// What the backend stand-in holds per user, and the answer shapes its routes share.
+#pragma once
+
+#include "loopback_http_server.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QStringList>
+
+namespace trelmane::tools {
+
+struct UserState {
+  QList<QJsonObject> claws;
+  QMap<QString, QJsonArray> provisionLogs;
+  QMap<QString, QJsonObject> agentConfigs;
+  QMap<QString, QString> mounts; // claw → storage remote
+  QMap<QString, QJsonObject> providerConfigs;
+  QMap<QString, QJsonObject> cloudStorage;
+  QMap<QString, QJsonObject> backups;
+
+  // The claw's place in `claws`, or -1.
+  qsizetype clawIndex(const QString &clawId) const;
+};
+
+struct Answer {
+  int status = 200;
+  QJsonValue body;
+};
+
+// One matched call: its route pattern, path parameters, decoded body and the raw request.
+struct RouteCall {
+  QString route;
+  QStringList parameters;
+  QJsonObject body;
+  const HttpRequest &request;
+};
+
+// {"success": true[, "data": data]}
+QJsonObject envelope(const QJsonValue &data = QJsonValue::Undefined);
+// {"success": false, "message": message}
+QJsonObject failure(const QString &message);
+QString newId();
+QString nowText();
+QJsonArray listOf(const QMap<QString, QJsonObject> &objects);
+
+// The routes of each area, and their answers (absent when the route is not the area's).
+const QStringList &clawRoutes();
+std::optional<Answer> answerClawRoute(UserState &state, const RouteCall &call);
+const QStringList &configurationRoutes();
+std::optional<Answer> answerConfigurationRoute(UserState &state, const RouteCall &call);
+
+} // namespace trelmane::tools
