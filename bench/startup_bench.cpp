@@ -65,23 +65,33 @@ T median(std::vector<T> values)
   return values[values.size() / 2];
 }
 
-bool measure(const char *label, const char *program, int runs, double &frameMs, long &peakKb)
-{
+struct Side {
+  const char *label;
+  const char *program;
   std::vector<double> frames;
   std::vector<long> peaks;
-  runOnce(program); // warm the file cache once, so both sides start equally warm
+};
+
+// Runs the two programs in turn, so that whatever else the machine does at a moment weighs on
+// both alike.
+bool measure(Side &bare, Side &app, int runs)
+{
+  for (Side *side : {&bare, &app})
+    runOnce(side->program); // warm the file cache once, so both sides start equally warm
   for (int i = 0; i < runs; ++i) {
-    const Run run = runOnce(program);
-    if (!run.ok) {
-      std::fprintf(stderr, "%s did not show a first frame\n", label);
-      return false;
+    for (Side *side : {&bare, &app}) {
+      const Run run = runOnce(side->program);
+      if (!run.ok) {
+        std::fprintf(stderr, "%s did not show a first frame\n", side->label);
+        return false;
+      }
+      side->frames.push_back(run.firstFrameMs);
+      side->peaks.push_back(run.peakKb);
     }
-    frames.push_back(run.firstFrameMs);
-    peaks.push_back(run.peakKb);
   }
-  frameMs = median(frames);
-  peakKb = median(peaks);
-  std::printf("%-12s first frame %8.1f ms   peak memory %8ld KiB\n", label, frameMs, peakKb);
+  for (Side *side : {&bare, &app})
+    std::printf("%-12s first frame %8.1f ms   peak memory %8ld KiB\n", side->label, median(side->frames),
+                median(side->peaks));
   return true;
 }
 
@@ -94,11 +104,11 @@ int main(int argc, char **argv)
     return 2;
   }
   const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
-  double appMs = 0, bareMs = 0;
-  long appKb = 0, bareKb = 0;
-  if (!measure("bare window", argv[2], runs, bareMs, bareKb) || !measure("trelmane", argv[1], runs, appMs, appKb))
+  Side bare{"bare window", argv[2], {}, {}};
+  Side app{"trelmane", argv[1], {}, {}};
+  if (!measure(bare, app, runs))
     return 1;
-  std::printf("start-up ratio %.2f (target <= 1.5)\nmemory ratio   %.2f (target <= 1.5)\n", appMs / bareMs,
-              double(appKb) / double(bareKb));
+  std::printf("start-up ratio %.2f (target <= 1.5)\nmemory ratio   %.2f (target <= 1.5)\n",
+              median(app.frames) / median(bare.frames), double(median(app.peaks)) / double(median(bare.peaks)));
   return 0;
 }

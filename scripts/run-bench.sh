@@ -12,5 +12,5 @@ export QT_QPA_PLATFORM=offscreen
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" \
-  scripts/with-secret-service.sh scripts/with-account-emulator.sh build/release/bench/bench_startup build/release/bin/trelmane build/release/bench/bench_bare_window "${RUNS:-7}"
+  scripts/with-secret-service.sh scripts/with-account-emulator.sh build/release/bench/bench_startup build/release/bin/trelmane build/release/bench/bench_bare_window "${RUNS:-15}"
 build/release/bench/bench_chat_stream build/release/tools/trelmane-gateway "${RUNS:-3}"
