@@ -3,7 +3,9 @@
 //   TRELMANE_SCREENSHOT_DELAY_MS=<n>   wait this long after the first frame first (default 500)
 //   TRELMANE_SCREENSHOT_CLICKS=<a,b>   before saving, click the items with these object names,
 //                                      in order, to reach another tab or screen
-//   TRELMANE_QUIT_AFTER_FIRST_FRAME=1  print "first-frame" when the first frame is shown, then close
+//   TRELMANE_QUIT_AFTER_FIRST_FRAME=1  print "first-frame" when the first frame is shown, then close;
+//                                      a frame without the module's root exits with status 1
+//                                      instead, so that timing a broken root counts as a failure
 #include "engine.h"
 
 #include <QGuiApplication>
@@ -50,6 +52,11 @@ void click(QQuickWindow &window, const QString &name)
 void engineFirstFramePresented(QQuickWindow &window)
 {
   if (qEnvironmentVariableIntValue("TRELMANE_QUIT_AFTER_FIRST_FRAME") == 1) {
+    if (window.contentItem()->childItems().isEmpty()) {
+      std::fputs("trelmane: the first frame has no root item\n", stderr);
+      QTimer::singleShot(0, &window, [] { QCoreApplication::exit(1); });
+      return;
+    }
     std::puts("first-frame");
     std::fflush(stdout);
     QTimer::singleShot(0, &window, &QWindow::close);
