@@ -3,6 +3,8 @@
 // (and with it the first frame, which the host's window waits for) follows whether or not it
 // succeeded.
 #include "core/app_fonts.h"
+#include "core/app_theme.h"
+#include "core/font_warmup.h"
 #include "services/app_startup.h"
 #include "state/provider.h"
 #include "trelmane_app.h"
@@ -42,6 +44,10 @@ QCoro::Task<> start(trelmane::EngineBinding &binding)
   // The root's QML is loaded on Qt's loader thread while sign-in waits for the keyring; the root
   // itself (and with it every provider) is still made only after sign-in.
   auto *preload = new QQmlComponent(binding.qmlEngine(), rootUrl(), QQmlComponent::Asynchronous, binding.lifetimeRoot());
+  // The first frame's fonts are loaded meanwhile too, one per idle turn of the loop, so they no
+  // longer cost the root's creation; the first turn comes after the keyring's request has left.
+  QCoro::connect(trelmane::core::warmUpFonts(trelmane::core::AppTheme::firstFrameFonts()), binding.lifetimeRoot(),
+                 [] {});
   try {
     co_await trelmane::services::_initializeApp();
   } catch (const std::exception &error) {
@@ -57,6 +63,8 @@ extern "C" __attribute__((visibility("default"))) void trelmane_main()
 {
   trelmane::EngineBinding &binding = trelmane::EngineBinding::ensureInitialized();
   QQuickStyle::setStyle(QStringLiteral("Material"));
-  trelmane::core::loadAppFonts();
   QCoro::connect(start(binding), binding.lifetimeRoot(), [] {});
+  // The first look at the fonts fills the font database from the system's fonts. Done once the
+  // root's QML is loading and the keyring has been asked, it overlaps with both.
+  trelmane::core::loadAppFonts();
 }

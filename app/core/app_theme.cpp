@@ -2,6 +2,7 @@
 
 #include "core/app_fonts.h"
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QQmlEngine>
 
@@ -79,14 +80,30 @@ QColor AppTheme::color(const QString &name)
   return it == palette.cend() ? QColor() : QColor::fromRgba(*it);
 }
 
-QString AppTheme::iconFontRegular() const
+QFont AppTheme::iconFont(bool filled, qreal pixelSize)
 {
-  return QString::fromLatin1(core::iconFontRegular);
+  QFont font(QString::fromLatin1(filled ? core::iconFontFilled : core::iconFontRegular));
+  font.setPixelSize(qMax(1, qRound(pixelSize)));
+  font.setStyleStrategy(QFont::NoFontMerging);
+  return font;
 }
 
-QString AppTheme::iconFontFilled() const
+QFont AppTheme::navigationLabelFont(bool selected)
 {
-  return QString::fromLatin1(core::iconFontFilled);
+  QFont font(QString::fromLatin1(fontFamilyName));
+  font.setPixelSize(12);
+  font.setWeight(selected ? QFont::DemiBold : QFont::Normal);
+  return font;
+}
+
+QList<QFont> AppTheme::firstFrameFonts()
+{
+  return {QGuiApplication::font(),
+          darkTheme().titleLarge.font,
+          navigationLabelFont(false),
+          navigationLabelFont(true),
+          iconFont(false, navigationIconSize()),
+          iconFont(true, navigationIconSize())};
 }
 
 AppTheme *AppTheme::create(QQmlEngine *, QJSEngine *)

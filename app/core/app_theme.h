@@ -106,8 +106,7 @@ class AppTheme : public QObject
   Q_PROPERTY(QColor success READ success CONSTANT)
   Q_PROPERTY(QColor warning READ warning CONSTANT)
   Q_PROPERTY(QColor errorBox READ errorBox CONSTANT)
-  Q_PROPERTY(QString iconFontRegular READ iconFontRegular CONSTANT)
-  Q_PROPERTY(QString iconFontFilled READ iconFontFilled CONSTANT)
+  Q_PROPERTY(int navigationIconSize READ navigationIconSize CONSTANT)
   QML_ELEMENT
   QML_SINGLETON
 public:
@@ -120,6 +119,18 @@ public:
   // for a name the palette does not have.
   Q_INVOKABLE static QColor color(const QString &name);
 
+  // The icon font in its regular or filled style at a pixel size. It never falls back to other
+  // fonts: its glyphs sit at private-use code points no other font has, so looking fallback
+  // fonts up for it would be wasted work.
+  Q_INVOKABLE static QFont iconFont(bool filled, qreal pixelSize);
+  // The bottom bar's labels: 12 px, semi-bold under the selected tab.
+  Q_INVOKABLE static QFont navigationLabelFont(bool selected);
+  static int navigationIconSize() { return 24; }
+
+  // Every font the first frame loads: the application's default, the screens' titles and the
+  // bottom bar's labels and icons. Start-up loads them while it waits for sign-in.
+  static QList<QFont> firstFrameFonts();
+
   static AppTheme *create(QQmlEngine *, QJSEngine *);
 
 private:
@@ -129,8 +140,6 @@ private:
   QColor success() const { return QColor::fromRgba(AppColors::success); }
   QColor warning() const { return QColor::fromRgba(AppColors::warning); }
   QColor errorBox() const { return QColor::fromRgba(AppColors::error); }
-  QString iconFontRegular() const;
-  QString iconFontFilled() const;
 };
 
 } // namespace trelmane::core

@@ -15,6 +15,6 @@ Rectangle {
         color: AppTheme.darkTheme.titleLarge.color
         font: AppTheme.darkTheme.titleLarge.font
         elide: Text.ElideRight
-        Accessible.role: Accessible.Heading
+        Accessible.role: QtConstants.headingRole
     }
 }

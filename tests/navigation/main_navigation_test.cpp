@@ -1,6 +1,7 @@
 #include "navigation/main_navigation_state.h"
 
 #include "core/app_fonts.h"
+#include "core/app_theme.h"
 #include "core/app_localizations.h"
 #include "providers/locale_provider.h"
 #include "state/provider.h"
@@ -43,6 +44,14 @@ QQuickItem *child(QQuickItem *root, const char *name)
   if (!item)
     qWarning("no item %s", name);
   return item;
+}
+
+void collectTexts(QQuickItem *item, QList<QQuickItem *> &texts)
+{
+  if (item->inherits("QQuickText"))
+    texts.append(item);
+  for (QQuickItem *childItem : item->childItems())
+    collectTexts(childItem, texts);
 }
 
 QString labelOf(QQuickItem *navItem)
@@ -146,6 +155,30 @@ private slots:
     const qreal clawsXLeftToRight = child(root, "navItem_nav.claws")->mapToScene({0, 0}).x();
     container.read(trelmane::providers::localeProvider)->setLocale({"ar", {}});
     QTRY_VERIFY(child(root, "navItem_nav.claws")->mapToScene({0, 0}).x() > clawsXLeftToRight);
+  }
+
+  // Start-up loads the first frame's fonts while it waits for sign-in; a text drawn in a font it
+  // did not load would cost the root's creation the font system's set-up again.
+  void startUpLoadsEveryFontOfTheFirstFrame()
+  {
+    trelmane::test::TestDoubles doubles;
+    trelmane::state::ProviderContainer container;
+    QQuickView view;
+    trelmane::TrelmaneApp app(container, view.engine());
+    view.engine()->addImportPath("qrc:/");
+    view.setSource(QUrl("qrc:/Trelmane/qml/TrelmaneApp.qml"));
+    QVERIFY2(view.status() == QQuickView::Ready, qPrintable(view.errors().value(0).toString()));
+
+    QList<QQuickItem *> texts;
+    collectTexts(view.rootObject(), texts);
+    QVERIFY(texts.size() >= 9); // three titles, three labels, three icons
+    const QList<QFont> loaded = trelmane::core::AppTheme::firstFrameFonts();
+    for (QQuickItem *text : texts) {
+      const QFont font = text->property("font").value<QFont>();
+      QVERIFY2(loaded.contains(font), qPrintable(QStringLiteral("%1 draws \"%2\" in %3")
+                                                     .arg(text->objectName(), text->property("text").toString(),
+                                                          font.toString())));
+    }
   }
 };
 

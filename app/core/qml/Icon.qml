@@ -8,8 +8,7 @@ Text {
     property real size: 24
 
     text: String.fromCodePoint(codePoint)
-    font.family: filled ? AppTheme.iconFontFilled : AppTheme.iconFontRegular
-    font.pixelSize: size
+    font: AppTheme.iconFont(filled, size)
     color: "white"
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter

@@ -15,8 +15,8 @@ AbstractButton {
     objectName: "navItem_" + labelKey
     text: Localizations.current.translate(labelKey)
     hoverEnabled: true
-    focusPolicy: Qt.TabFocus
-    Accessible.role: Accessible.PageTab
+    focusPolicy: QtConstants.tabFocus
+    Accessible.role: QtConstants.pageTabRole
     Accessible.name: text
     Accessible.checked: selected
 
@@ -29,16 +29,14 @@ AbstractButton {
             anchors.horizontalCenter: parent.horizontalCenter
             codePoint: button.iconCodePoint
             filled: button.selected
-            size: 24
+            size: AppTheme.navigationIconSize
             color: button.tint
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: button.text
             color: button.tint
-            font.family: AppTheme.fontFamily
-            font.pixelSize: 12
-            font.weight: button.selected ? Font.DemiBold : Font.Normal
+            font: AppTheme.navigationLabelFont(button.selected)
         }
     }
 
