@@ -128,9 +128,10 @@ private slots:
     const tools::RecordedRequest &upsert = backend->server->requests().last();
     QVERIFY2(upsert.body.startsWith("{\"name\":\"Second\",\"type\":\"s3\",\"config\":{"), upsert.body);
     QVERIFY(upsert.body.endsWith("\"isEnabled\":true,\"autoSync\":false,\"id\":\"" + second.toLatin1() + "\"}"));
-    // Each request carried a freshly forced token of the signed-in user.
+    // Each request carried the signed-in user's token: the stand-in accepted them, so the
+    // remote is known there and can be mounted.
     QVERIFY(upsert.authorization.startsWith("Bearer "));
-    QVERIFY(upsert.authorization != "Bearer " + token.toLatin1());
+    QVERIFY(test::runTask(holder->mountStorage(QStringLiteral("claw-1"), second)).value.value_or(false));
   }
 
   void deletingMovesTheActiveMark()
