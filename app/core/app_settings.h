@@ -18,6 +18,10 @@ struct AppSettings {
   std::chrono::milliseconds backendReceiveTimeout{300000};
   // TRELMANE_FIREBASE_API_KEY, _APP_ID, _SENDER_ID, _PROJECT_ID, _STORAGE_BUCKET
   platform::FirebaseOptions firebaseOptions;
+  // A running backup's status is asked for this long after the previous answer, at most this
+  // many times before the backup counts as timed out.
+  std::chrono::milliseconds backupPollInterval{5000};
+  int backupPollLimit = 60;
 
   // The compiled-in values with the environment's overrides.
   static AppSettings fromEnvironment();

@@ -11,3 +11,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcStartup)
 // thousands of frames), the rest at info. No line ever holds a token or a key.
 Q_DECLARE_LOGGING_CATEGORY(lcChatService)
 Q_DECLARE_LOGGING_CATEGORY(lcDeviceIdentity)
+
+// The configuration's holders: provider credentials, cloud storage, AI configuration. Never a
+// credential, key or token value.
+Q_DECLARE_LOGGING_CATEGORY(lcConfig)

@@ -91,6 +91,7 @@ private Q_SLOTS:
   void absentKeyReadsAsNothing();
   void removeForgetsTheKey();
   void removeLeavesTheKeysBelow();
+  void keysListsWhatIsHeldButNotTheTypeRecords();
   void handWrittenEntriesReadAsText_data();
   void handWrittenEntriesReadAsText();
   void fileIsPlainIni();
@@ -233,6 +234,21 @@ void PreferencesTest::removeLeavesTheKeysBelow()
   SettingsPreferences restarted(filePath());
   QVERIFY(!restarted.contains("claws/7f3a"));
   QCOMPARE(restarted.getInt("claws/7f3a/width"), std::optional<qint64>(3));
+}
+
+void PreferencesTest::keysListsWhatIsHeldButNotTheTypeRecords()
+{
+  {
+    SettingsPreferences preferences(filePath());
+    QVERIFY(preferences.setString("claw_model_provider_c/1", "gemini"));
+    QVERIFY(preferences.setBool("ai_config_claude_enabled", true));
+    QVERIFY(preferences.setInt("gone", 1));
+    QVERIFY(preferences.remove("gone"));
+  }
+  SettingsPreferences restarted(filePath());
+  QStringList keys = restarted.keys();
+  keys.sort();
+  QCOMPARE(keys, QStringList({"ai_config_claude_enabled", "claw_model_provider_c/1"}));
 }
 
 // As people and scripts (scripts/screenshot.sh) write the file.

@@ -128,7 +128,7 @@ QCoro::Task<HttpResponse> BackendServer::handle(HttpRequest request)
 }
 
 Answer BackendServer::answer(UserState &state, const QString &route, const QStringList &parameters,
-                                            const HttpRequest &request)
+                                            const HttpRequest &request) const
 {
   const QJsonDocument document = QJsonDocument::fromJson(request.body);
   static const QStringList withBody = {
@@ -141,7 +141,7 @@ Answer BackendServer::answer(UserState &state, const QString &route, const QStri
   if (route.contains(QLatin1String("{id}")) && state.clawIndex(parameters.value(0)) < 0)
     return {404, failure(QStringLiteral("no such claw"))};
 
-  const RouteCall call{route, parameters, document.object(), request};
+  const RouteCall call{route, parameters, document.object(), request, &m_backupScript};
   if (std::optional<Answer> answer = answerClawRoute(state, call))
     return *answer;
   if (std::optional<Answer> answer = answerConfigurationRoute(state, call))

@@ -55,6 +55,8 @@ public:
   // "DELETE /provider-configs/{provider}", ...
   void setFault(const QString &route, BackendFault fault);
   void clearFaults();
+  // How backups started from now on run.
+  void setBackupScript(BackupScript script) { m_backupScript = std::move(script); }
 
   const QList<RecordedRequest> &requests() const { return m_requests; }
   void clearRequests() { m_requests.clear(); }
@@ -67,7 +69,7 @@ private:
   QCoro::Task<HttpResponse> handle(HttpRequest request);
   // The route's pattern and its parameters, or absent for an unknown path.
   static std::optional<QPair<QString, QStringList>> match(const QByteArray &method, const QStringList &segments);
-  static Answer answer(UserState &state, const QString &route, const QStringList &parameters, const HttpRequest &request);
+  Answer answer(UserState &state, const QString &route, const QStringList &parameters, const HttpRequest &request) const;
 
   BackendSettings m_settings;
   LoopbackHttpServer m_http;
@@ -75,6 +77,7 @@ private:
   QMap<QString, BackendFault> m_faults;
   QMap<QString, UserState> m_users;
   QList<RecordedRequest> m_requests;
+  BackupScript m_backupScript;
 };
 
 } // namespace trelmane::tools

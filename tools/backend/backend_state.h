@@ -8,7 +8,17 @@
 #include <QMap>
 #include <QStringList>
 
+#include <optional>
+
 namespace trelmane::tools {
+
+// How the stand-in's backups run: each reads as "running" for this many status reads of it,
+// then as "completed", or as "failed" (with failureMessage as its "errorMessage", when set).
+struct BackupScript {
+  int runningPolls = 2;
+  bool fails = false;
+  std::optional<QString> failureMessage;
+};
 
 struct UserState {
   QList<QJsonObject> claws;
@@ -18,6 +28,8 @@ struct UserState {
   QMap<QString, QJsonObject> providerConfigs;
   QMap<QString, QJsonObject> cloudStorage;
   QMap<QString, QJsonObject> backups;
+  // What is left of each running backup's script.
+  QMap<QString, BackupScript> runningBackups;
 
   // The claw's place in `claws`, or -1.
   qsizetype clawIndex(const QString &clawId) const;
@@ -34,6 +46,7 @@ struct RouteCall {
   QStringList parameters;
   QJsonObject body;
   const HttpRequest &request;
+  const BackupScript *backupScript = nullptr;
 };
 
 // {"success": true[, "data": data]}

@@ -5,6 +5,48 @@
 #include <QUrlQuery>
 
 namespace trelmane::tools {
+namespace {
+
+// A backup record as the backend lists it, just started.
+QJsonObject startedBackup(const QString &backupId, const QString &clawId, const QString &storage)
+{
+  const QString now = nowText();
+  return {{QStringLiteral("id"), backupId},
+          {QStringLiteral("clawId"), clawId},
+          {QStringLiteral("storageConfigId"), storage},
+          {QStringLiteral("status"), QStringLiteral("running")},
+          {QStringLiteral("fileSize"), QJsonValue::Null},
+          {QStringLiteral("filePath"), QJsonValue::Null},
+          {QStringLiteral("errorMessage"), QJsonValue::Null},
+          {QStringLiteral("startedAt"), now},
+          {QStringLiteral("completedAt"), QJsonValue::Null},
+          {QStringLiteral("createdAt"), now}};
+}
+
+// One status read of a running backup: it runs on for the reads its script gives it, then ends.
+void advanceBackup(UserState &state, const QString &backupId)
+{
+  const auto running = state.runningBackups.find(backupId);
+  if (running == state.runningBackups.end())
+    return;
+  if (running->runningPolls-- > 0)
+    return;
+  QJsonObject &backup = state.backups[backupId];
+  if (running->fails) {
+    backup.insert(QStringLiteral("status"), QStringLiteral("failed"));
+    if (running->failureMessage)
+      backup.insert(QStringLiteral("errorMessage"), *running->failureMessage);
+  } else {
+    backup.insert(QStringLiteral("status"), QStringLiteral("completed"));
+    backup.insert(QStringLiteral("fileSize"), 1536);
+    backup.insert(QStringLiteral("filePath"), QStringLiteral("backups/%1/%2.tar.gz")
+                                                  .arg(backup.value(QLatin1String("clawId")).toString(), backupId));
+    backup.insert(QStringLiteral("completedAt"), nowText());
+  }
+  state.runningBackups.erase(running);
+}
+
+} // namespace
 
 const QStringList &configurationRoutes()
 {
@@ -82,14 +124,12 @@ std::optional<Answer> answerConfigurationRoute(UserState &state, const RouteCall
   }
   if (route == QLatin1String("POST /cloud-storage/sync")) {
     const QString storage = body.value(QLatin1String("storageConfigId")).toString();
-    if (!state.cloudStorage.contains(storage) || state.clawIndex(body.value(QLatin1String("clawId")).toString()) < 0)
+    const QString clawId = body.value(QLatin1String("clawId")).toString();
+    if (!state.cloudStorage.contains(storage) || state.clawIndex(clawId) < 0)
       return Answer{404, failure(QStringLiteral("no such claw or storage remote"))};
     const QString backupId = newId();
-    state.backups.insert(backupId, QJsonObject{{QStringLiteral("backupId"), backupId},
-                                               {QStringLiteral("clawId"), body.value(QLatin1String("clawId"))},
-                                               {QStringLiteral("storageConfigId"), storage},
-                                               {QStringLiteral("status"), QStringLiteral("running")},
-                                               {QStringLiteral("startedAt"), nowText()}});
+    state.backups.insert(backupId, startedBackup(backupId, clawId, storage));
+    state.runningBackups.insert(backupId, call.backupScript ? *call.backupScript : BackupScript());
     return Answer{200, envelope(QJsonObject{{QStringLiteral("backupId"), backupId}})};
   }
   if (route == QLatin1String("GET /cloud-storage/sync/status")) {
@@ -99,6 +139,7 @@ std::optional<Answer> answerConfigurationRoute(UserState &state, const RouteCall
       return Answer{200, envelope(listOf(state.backups))};
     if (!state.backups.contains(backupId))
       return Answer{404, failure(QStringLiteral("no such backup"))};
+    advanceBackup(state, backupId);
     return Answer{200, envelope(state.backups.value(backupId))};
   }
   return std::nullopt;

@@ -24,6 +24,7 @@ std::optional<bool> MemoryPreferences::getBool(const QString &key) const { retur
 std::optional<qint64> MemoryPreferences::getInt(const QString &key) const { return get<qint64>(key); }
 std::optional<QStringList> MemoryPreferences::getStringList(const QString &key) const { return get<QStringList>(key); }
 bool MemoryPreferences::contains(const QString &key) const { return m_values.contains(key); }
+QStringList MemoryPreferences::keys() const { return m_values.keys(); }
 
 bool MemoryPreferences::setString(const QString &key, const QString &value) { return set(key, value); }
 bool MemoryPreferences::setBool(const QString &key, bool value) { return set(key, value); }

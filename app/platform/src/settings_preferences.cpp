@@ -173,6 +173,18 @@ bool SettingsPreferences::contains(const QString &key) const
   return usable(key) && m_settings->contains(key);
 }
 
+QStringList SettingsPreferences::keys() const
+{
+  QStringList held;
+  if (!m_settings)
+    return held;
+  for (const QString &key : m_settings->allKeys()) {
+    if (usable(key))
+      held.append(key);
+  }
+  return held;
+}
+
 // QSettings::remove() takes the keys below with it ("a" takes "a/b"); this forgets one key.
 void SettingsPreferences::removeExactly(const QString &key)
 {

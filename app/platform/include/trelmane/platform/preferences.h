@@ -26,6 +26,8 @@ public:
   virtual std::optional<qint64> getInt(const QString &key) const = 0;
   virtual std::optional<QStringList> getStringList(const QString &key) const = 0;
   virtual bool contains(const QString &key) const = 0;
+  // Every key that holds a value, in no particular order.
+  virtual QStringList keys() const = 0;
 
   virtual bool setString(const QString &key, const QString &value) = 0;
   virtual bool setBool(const QString &key, bool value) = 0;

@@ -36,6 +36,7 @@ public:
   std::optional<qint64> getInt(const QString &key) const override;
   std::optional<QStringList> getStringList(const QString &key) const override;
   bool contains(const QString &key) const override;
+  QStringList keys() const override;
 
   bool setString(const QString &key, const QString &value) override;
   bool setBool(const QString &key, bool value) override;

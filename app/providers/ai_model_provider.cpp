@@ -1,0 +1,553 @@
+#include "providers/ai_model_provider.h"
+
+#include "core/ordered_json.h"
+#include "providers/claw_provider.h"
+#include "services/logging.h"
+
+#include <trelmane/platform/services.h>
+
+#include <QCoroSignal>
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QUuid>
+
+#include <stdexcept>
+
+// Coroutine bodies here build their texts and values in helpers: GCC 12 rejects QStringLiteral
+// and braced lists inside coroutines.
+namespace trelmane::providers {
+namespace {
+
+using models::AIProvider;
+using models::AIProviderConfig;
+using models::ApiKeyEntry;
+using models::ClawModelAssignment;
+
+const QString activeProviderKey = QStringLiteral("ai_config_active_provider");
+const QString clawProviderPrefix = QStringLiteral("claw_model_provider_");
+const QString clawModelPrefix = QStringLiteral("claw_model_model_");
+const QString clawKeyPrefix = QStringLiteral("claw_model_apikey_");
+
+QString prefixOf(AIProvider provider)
+{
+  return QStringLiteral("ai_config_") + models::describe(provider).id + QLatin1Char('_');
+}
+
+QString keyOf(AIProvider provider, const char *name)
+{
+  return prefixOf(provider) + QString::fromLatin1(name);
+}
+
+// The variable that carries the vendor's key, and the prefix of its model names.
+QString keyVariable(AIProvider provider)
+{
+  switch (provider) {
+  case AIProvider::claude:
+    return QStringLiteral("ANTHROPIC_API_KEY");
+  case AIProvider::openai:
+    return QStringLiteral("OPENAI_API_KEY");
+  case AIProvider::gemini:
+    return QStringLiteral("GEMINI_API_KEY");
+  case AIProvider::other:
+    break;
+  }
+  return QStringLiteral("XAI_API_KEY");
+}
+
+QString modelPrefix(AIProvider provider)
+{
+  switch (provider) {
+  case AIProvider::claude:
+    return QStringLiteral("anthropic");
+  case AIProvider::openai:
+    return QStringLiteral("openai");
+  case AIProvider::gemini:
+    return QStringLiteral("google");
+  case AIProvider::other:
+    break;
+  }
+  return QStringLiteral("xai");
+}
+
+QString modelVariableValue(AIProvider provider, const QString &modelId)
+{
+  return modelPrefix(provider) + QLatin1Char('/') + models::resolveApiModelId(provider, modelId);
+}
+
+QString defaultModel(AIProvider provider)
+{
+  const auto &table = models::modelOptionsByProvider();
+  const auto rows = table.find(provider);
+  if (rows == table.end() || rows->second.isEmpty())
+    return QString();
+  for (const models::AIModelOption &option : rows->second) {
+    if (option.isDefault)
+      return option.id;
+  }
+  return rows->second.first().id;
+}
+
+ApiKeyEntry newKey(QString name, QString key)
+{
+  return {QUuid::createUuid().toString(QUuid::WithoutBraces), std::move(name), std::move(key),
+          QDateTime::currentDateTime()};
+}
+
+QList<AIProviderConfig> withConfig(QList<AIProviderConfig> configs, const AIProviderConfig &config)
+{
+  for (AIProviderConfig &existing : configs) {
+    if (existing.provider == config.provider) {
+      existing = config;
+      return configs;
+    }
+  }
+  configs.append(config);
+  return configs;
+}
+
+void check(bool written)
+{
+  if (!written)
+    throw std::runtime_error("the AI configuration could not be saved in the preferences");
+}
+
+std::optional<std::optional<QString>> named(std::optional<QString> value)
+{
+  return std::optional<std::optional<QString>>(std::in_place, std::move(value));
+}
+
+QString unknownKeysMessage(AIProvider provider)
+{
+  return QStringLiteral("the stored API keys of %1 could not be read, so they are not written over")
+      .arg(models::describe(provider).displayName);
+}
+
+// The shared client once authenticatedApiClientProvider has finished its token step.
+QCoro::Task<QPointer<services::ApiClient>> authenticatedClient(state::Ref ref)
+{
+  state::ProviderContainer &container = ref.container();
+  while (container.read(authenticatedApiClientProvider).isLoading())
+    co_await qCoro(&container.element(authenticatedApiClientProvider), &state::Element::changed);
+  const state::AsyncValue<QPointer<services::ApiClient>> value = container.read(authenticatedApiClientProvider);
+  if (const state::AsyncError *error = value.errorOrNull())
+    throw std::runtime_error(error->message.toStdString());
+  co_return *value.valueOrNull();
+}
+
+QString syncError(const std::exception &error)
+{
+  return QStringLiteral("Sync error: ") + QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+const AIProviderConfig *AIConfigState::config(AIProvider provider) const
+{
+  for (const AIProviderConfig &entry : configs) {
+    if (entry.provider == provider)
+      return &entry;
+  }
+  return nullptr;
+}
+
+AIProvider AIConfigState::getEffectiveProvider(const QString &clawId) const
+{
+  const auto assignment = clawModels.constFind(clawId);
+  return assignment != clawModels.constEnd() ? assignment->provider : activeProvider;
+}
+
+std::optional<ClawModelAssignment> AIConfigState::getClawModel(const QString &clawId) const
+{
+  const auto assignment = clawModels.constFind(clawId);
+  if (assignment == clawModels.constEnd())
+    return std::nullopt;
+  return *assignment;
+}
+
+QString AIConfigState::getEffectiveModelName(const QString &clawId) const
+{
+  if (const auto assignment = getClawModel(clawId))
+    return assignment->displayName();
+  const AIProviderConfig *active = activeConfig();
+  if (!active)
+    return QString();
+  return ClawModelAssignment{activeProvider, active->selectedModel, std::nullopt}.displayName();
+}
+
+AIConfigState AIConfigState::copyWith(std::optional<AIProvider> activeProvider,
+                                      std::optional<QMap<QString, ClawModelAssignment>> clawModels,
+                                      std::optional<QList<AIProviderConfig>> configs, std::optional<bool> isLoading,
+                                      std::optional<QMap<QString, bool>> syncingClaws,
+                                      std::optional<std::optional<QString>> storeError) const
+{
+  AIConfigState copy = *this;
+  if (activeProvider)
+    copy.activeProvider = *activeProvider;
+  if (clawModels)
+    copy.clawModels = std::move(*clawModels);
+  if (configs)
+    copy.configs = std::move(*configs);
+  if (isLoading)
+    copy.isLoading = *isLoading;
+  if (syncingClaws)
+    copy.syncingClaws = std::move(*syncingClaws);
+  if (storeError)
+    copy.storeError = std::move(*storeError);
+  return copy;
+}
+
+AIConfigNotifier::AIConfigNotifier(state::Ref ref, QObject *parent)
+    : StateNotifier(AIConfigState(), parent), m_ref(ref),
+      m_unknownKeys(models::aiProviders().cbegin(), models::aiProviders().cend())
+{
+  QCoro::connect(_loadConfig(), this, [] {});
+}
+
+QCoro::Task<> AIConfigNotifier::reload()
+{
+  return _loadConfig();
+}
+
+QList<ApiKeyEntry> AIConfigNotifier::readKeys(AIProvider provider, const std::optional<QString> &text)
+{
+  QJsonArray &unreadable = m_unreadableKeys[provider];
+  unreadable = QJsonArray();
+  QList<ApiKeyEntry> keys;
+  if (!text || text->isEmpty())
+    return keys;
+  const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8());
+  if (!document.isArray()) {
+    // Kept whole, as one entry of the list, rather than written over.
+    unreadable.append(*text);
+  } else {
+    for (const QJsonValue &element : document.array()) {
+      std::optional<ApiKeyEntry> entry;
+      if (element.isObject())
+        entry = ApiKeyEntry::fromJson(element.toObject());
+      if (entry)
+        keys.append(*entry);
+      else
+        unreadable.append(element);
+    }
+  }
+  if (!unreadable.isEmpty())
+    qCWarning(lcConfig).noquote() << QStringLiteral("AI configuration: %1 stored key(s) of %2 cannot be read; they are kept as they are")
+                                         .arg(unreadable.size())
+                                         .arg(models::describe(provider).displayName);
+  return keys;
+}
+
+QString AIConfigNotifier::keysText(const AIProviderConfig &config) const
+{
+  std::vector<core::OrderedJson> elements;
+  for (const ApiKeyEntry &entry : config.apiKeys)
+    elements.push_back(entry.toJson());
+  const auto kept = m_unreadableKeys.find(config.provider);
+  if (kept != m_unreadableKeys.end()) {
+    for (const QJsonValue &element : kept->second)
+      elements.emplace_back(element);
+  }
+  return QString::fromUtf8(core::OrderedJson::array(std::move(elements)).serialize());
+}
+
+QCoro::Task<> AIConfigNotifier::_loadConfig()
+{
+  QPointer<AIConfigNotifier> self(this);
+  setState(state().copyWith(std::nullopt, std::nullopt, std::nullopt, true));
+  platform::Preferences &preferences = platform::preferences();
+  const AIProvider active = models::aiProviderFromId(preferences.getString(activeProviderKey).value_or(QString::fromLatin1("claude")));
+
+  QList<AIProviderConfig> configs;
+  std::optional<QString> storeError;
+  for (AIProvider provider : models::aiProviders()) {
+    AIProviderConfig config = AIProviderConfig::empty(provider);
+    const QString listKey = keyOf(provider, "api_keys");
+    try {
+      std::optional<QString> text = co_await platform::secureStore().read(listKey);
+      if (!self)
+        co_return;
+      if (!text || text->isEmpty()) {
+        // Written by an earlier version, which kept the list in the preferences.
+        const std::optional<QString> old = preferences.getString(listKey);
+        if (old && !old->isEmpty()) {
+          co_await platform::secureStore().write(listKey, *old);
+          if (!self)
+            co_return;
+          preferences.remove(listKey);
+          text = old;
+        }
+      }
+      config.apiKeys = readKeys(provider, text);
+      const QString legacyKey = keyOf(provider, "api_key");
+      const QString legacy = preferences.getString(legacyKey).value_or(QString());
+      if (config.apiKeys.isEmpty() && !legacy.isEmpty()) {
+        config.apiKeys.append(newKey(QString::fromLatin1("Default"), legacy));
+        const QString migrated = keysText(config);
+        co_await platform::secureStore().write(listKey, migrated);
+        if (!self)
+          co_return;
+        preferences.remove(legacyKey);
+      }
+      m_unknownKeys.erase(provider);
+    } catch (const platform::SecureStoreError &error) {
+      if (!self)
+        co_return;
+      config.apiKeys.clear();
+      m_unknownKeys.insert(provider);
+      storeError = QString::fromUtf8(error.what());
+      qCWarning(lcConfig).noquote() << "AI configuration: the stored keys of" << models::describe(provider).displayName
+                                    << "cannot be read:" << *storeError;
+    }
+
+    config.defaultApiKeyId = preferences.getString(keyOf(provider, "default_key_id"));
+    if (!config.defaultApiKeyId && !config.apiKeys.isEmpty())
+      config.defaultApiKeyId = config.apiKeys.first().id;
+    config.selectedModel = preferences.getString(keyOf(provider, "model")).value_or(QString());
+    if (config.selectedModel.isEmpty())
+      config.selectedModel = defaultModel(provider);
+    config.baseUrl = preferences.getString(keyOf(provider, "base_url"));
+    config.customModel = preferences.getString(keyOf(provider, "custom_model"));
+    config.isEnabled = preferences.getBool(keyOf(provider, "enabled")).value_or(false);
+    configs.append(config);
+  }
+
+  const QMap<QString, bool> noneSyncing;
+  setState(state().copyWith(active, _loadClawModels(), configs, false, noneSyncing, named(storeError)));
+}
+
+QMap<QString, ClawModelAssignment> AIConfigNotifier::_loadClawModels() const
+{
+  const platform::Preferences &preferences = platform::preferences();
+  QMap<QString, ClawModelAssignment> assignments;
+  for (const QString &key : preferences.keys()) {
+    if (!key.startsWith(clawProviderPrefix))
+      continue;
+    const QString clawId = key.mid(clawProviderPrefix.size());
+    const QString provider = preferences.getString(key).value_or(QString());
+    const QString model = preferences.getString(clawModelPrefix + clawId).value_or(QString());
+    if (provider.isEmpty() || model.isEmpty())
+      continue;
+    assignments.insert(clawId, {models::aiProviderFromId(provider), model, preferences.getString(clawKeyPrefix + clawId)});
+  }
+  return assignments;
+}
+
+QCoro::Task<> AIConfigNotifier::_saveProviderConfig(AIProviderConfig config)
+{
+  if (m_unknownKeys.count(config.provider))
+    throw platform::SecureStoreError(unknownKeysMessage(config.provider).toStdString());
+  QPointer<AIConfigNotifier> self(this);
+  const QString text = keysText(config);
+  const QString listKey = keyOf(config.provider, "api_keys");
+  co_await platform::secureStore().write(listKey, text);
+  if (!self)
+    co_return;
+  platform::Preferences &preferences = platform::preferences();
+  if (config.defaultApiKeyId)
+    check(preferences.setString(keyOf(config.provider, "default_key_id"), *config.defaultApiKeyId));
+  check(preferences.setString(keyOf(config.provider, "model"), config.selectedModel));
+  if (config.baseUrl)
+    check(preferences.setString(keyOf(config.provider, "base_url"), *config.baseUrl));
+  if (config.customModel)
+    check(preferences.setString(keyOf(config.provider, "custom_model"), *config.customModel));
+  check(preferences.setBool(keyOf(config.provider, "enabled"), config.isEnabled));
+}
+
+QCoro::Task<> AIConfigNotifier::updateProviderConfig(AIProviderConfig config)
+{
+  setState(state().copyWith(std::nullopt, std::nullopt, withConfig(state().configs, config)));
+  co_await _saveProviderConfig(config);
+}
+
+QCoro::Task<> AIConfigNotifier::setActiveProvider(AIProvider provider)
+{
+  setState(state().copyWith(provider));
+  check(platform::preferences().setString(activeProviderKey, models::describe(provider).id));
+  co_return;
+}
+
+QCoro::Task<> AIConfigNotifier::setSelectedModel(AIProvider provider, QString modelId)
+{
+  const AIProviderConfig *existing = state().config(provider);
+  const AIProviderConfig config = (existing ? *existing : AIProviderConfig::empty(provider)).copyWith(std::nullopt, std::nullopt, modelId);
+  co_await updateProviderConfig(config);
+}
+
+QCoro::Task<> AIConfigNotifier::addApiKey(AIProvider provider, QString name, QString key)
+{
+  AIProviderConfig config = AIProviderConfig::empty(provider);
+  config.selectedModel = defaultModel(provider);
+  if (const AIProviderConfig *existing = state().config(provider))
+    config = *existing;
+  const ApiKeyEntry entry = newKey(std::move(name), std::move(key));
+  QList<ApiKeyEntry> keys = config.apiKeys;
+  keys.append(entry);
+  const std::optional<QString> defaultId = config.apiKeys.isEmpty() ? std::optional(entry.id) : config.defaultApiKeyId;
+  AIProviderConfig changed = config.copyWith(keys, std::nullopt, std::nullopt, true);
+  changed.defaultApiKeyId = defaultId;
+  co_await updateProviderConfig(changed);
+}
+
+QCoro::Task<> AIConfigNotifier::removeApiKey(AIProvider provider, QString keyId)
+{
+  const AIProviderConfig *existing = state().config(provider);
+  if (!existing)
+    co_return;
+  AIProviderConfig config = *existing;
+  config.apiKeys.removeIf([&keyId](const ApiKeyEntry &entry) { return entry.id == keyId; });
+  // With no key left the old id stays: a configuration without keys has no default key, and
+  // the next key added becomes it.
+  if (existing->defaultApiKeyId == keyId && !config.apiKeys.isEmpty())
+    config.defaultApiKeyId = config.apiKeys.first().id;
+  config.isEnabled = !config.apiKeys.isEmpty();
+  co_await updateProviderConfig(config);
+}
+
+QCoro::Task<> AIConfigNotifier::renameApiKey(AIProvider provider, QString keyId, QString name)
+{
+  const AIProviderConfig *existing = state().config(provider);
+  if (!existing)
+    co_return;
+  AIProviderConfig config = *existing;
+  for (ApiKeyEntry &entry : config.apiKeys) {
+    if (entry.id == keyId)
+      entry = entry.copyWith(name);
+  }
+  co_await updateProviderConfig(config);
+}
+
+QCoro::Task<> AIConfigNotifier::updateApiKeyValue(AIProvider provider, QString keyId, QString key)
+{
+  const AIProviderConfig *existing = state().config(provider);
+  if (!existing)
+    co_return;
+  AIProviderConfig config = *existing;
+  for (ApiKeyEntry &entry : config.apiKeys) {
+    if (entry.id == keyId)
+      entry = entry.copyWith(std::nullopt, key);
+  }
+  co_await updateProviderConfig(config);
+}
+
+QCoro::Task<> AIConfigNotifier::setDefaultApiKey(AIProvider provider, QString keyId)
+{
+  const AIProviderConfig *existing = state().config(provider);
+  if (!existing)
+    co_return;
+  const AIProviderConfig config = existing->copyWith(std::nullopt, keyId);
+  co_await updateProviderConfig(config);
+}
+
+QCoro::Task<> AIConfigNotifier::setClawModel(QString clawId, AIProvider provider, QString modelId,
+                                             std::optional<QString> apiKeyId)
+{
+  platform::Preferences &preferences = platform::preferences();
+  check(preferences.setString(clawProviderPrefix + clawId, models::describe(provider).id));
+  check(preferences.setString(clawModelPrefix + clawId, modelId));
+  check(apiKeyId ? preferences.setString(clawKeyPrefix + clawId, *apiKeyId) : preferences.remove(clawKeyPrefix + clawId));
+  QMap<QString, ClawModelAssignment> assignments = state().clawModels;
+  assignments.insert(clawId, {provider, modelId, apiKeyId});
+  setState(state().copyWith(std::nullopt, assignments));
+  co_return;
+}
+
+QCoro::Task<> AIConfigNotifier::removeClawModel(QString clawId)
+{
+  platform::Preferences &preferences = platform::preferences();
+  check(preferences.remove(clawProviderPrefix + clawId));
+  check(preferences.remove(clawModelPrefix + clawId));
+  check(preferences.remove(clawKeyPrefix + clawId));
+  QMap<QString, ClawModelAssignment> assignments = state().clawModels;
+  assignments.remove(clawId);
+  setState(state().copyWith(std::nullopt, assignments));
+  co_return;
+}
+
+QMap<QString, QString> AIConfigNotifier::buildEnvVarsForClaw(const QString &clawId) const
+{
+  const AIConfigState &current = state();
+  QMap<QString, QString> variables;
+  const std::optional<ClawModelAssignment> assignment = current.getClawModel(clawId);
+  const AIProvider provider = assignment ? assignment->provider : current.activeProvider;
+  const AIProviderConfig *config = current.config(provider);
+  if (!config)
+    return variables;
+
+  if (assignment) {
+    std::optional<ApiKeyEntry> key;
+    if (assignment->apiKeyId)
+      key = config->getApiKeyById(*assignment->apiKeyId);
+    if (!key)
+      key = config->defaultApiKey();
+    if (key && !key->key.isEmpty())
+      variables.insert(keyVariable(provider), key->key);
+    variables.insert(QStringLiteral("DEFAULT_MODEL"), modelVariableValue(provider, assignment->modelId));
+  } else {
+    const std::optional<ApiKeyEntry> key = config->defaultApiKey();
+    if (key && !key->key.isEmpty())
+      variables.insert(keyVariable(provider), key->key);
+    if (!config->selectedModel.isEmpty())
+      variables.insert(QStringLiteral("DEFAULT_MODEL"), modelVariableValue(provider, config->selectedModel));
+  }
+
+  // Every vendor with keys gives its default key too, so the agent can switch models.
+  for (const AIProviderConfig &other : current.configs) {
+    const QString variable = keyVariable(other.provider);
+    const std::optional<ApiKeyEntry> key = other.defaultApiKey();
+    if (!variables.contains(variable) && key && !key->key.isEmpty())
+      variables.insert(variable, key->key);
+  }
+  return variables;
+}
+
+void AIConfigNotifier::markSyncing(const QString &clawId, bool syncing)
+{
+  QMap<QString, bool> claws = state().syncingClaws;
+  if (syncing)
+    claws.insert(clawId, true);
+  else
+    claws.remove(clawId);
+  setState(state().copyWith(std::nullopt, std::nullopt, std::nullopt, std::nullopt, claws));
+}
+
+QCoro::Task<std::optional<QString>> AIConfigNotifier::syncConfigToClaw(QString clawId)
+{
+  QPointer<AIConfigNotifier> self(this);
+  markSyncing(clawId, true);
+  std::optional<QString> outcome;
+  try {
+    const QPointer<services::ApiClient> client = co_await authenticatedClient(m_ref);
+    if (!self)
+      co_return outcome;
+    // Built only now, so that edits made while the client got its token are included.
+    QMap<QString, QString> variables = buildEnvVarsForClaw(clawId);
+    if (variables.isEmpty()) {
+      outcome = QString::fromLatin1("No AI configuration to sync");
+    } else {
+      const QString modelKey = QString::fromLatin1("DEFAULT_MODEL");
+      std::optional<QString> model;
+      if (variables.contains(modelKey))
+        model = variables.take(modelKey);
+      std::optional<QMap<QString, QString>> envVars;
+      if (!variables.isEmpty())
+        envVars = variables;
+      bool updated = false;
+      if (client)
+        updated = co_await client->updateClawAgentConfig(clawId, envVars, model);
+      if (!self)
+        co_return outcome;
+      if (!updated)
+        outcome = QString::fromLatin1("Failed to update server configuration");
+    }
+  } catch (const std::exception &error) {
+    outcome = syncError(error);
+  }
+  if (self)
+    markSyncing(clawId, false);
+  co_return outcome;
+}
+
+const state::NotifierProvider<AIConfigNotifier> aiConfigProvider{
+    QStringLiteral("aiConfigProvider"), [](state::Ref ref) { return new AIConfigNotifier(ref); }};
+
+} // namespace trelmane::providers

@@ -1,0 +1,555 @@
+#include "providers/cloud_storage_provider.h"
+
+#include "core/app_settings.h"
+#include "core/ordered_json.h"
+#include "providers/auth_provider.h"
+#include "services/logging.h"
+
+#include <trelmane/platform/services.h>
+
+#include <QCoroTimer>
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QUuid>
+
+#include <stdexcept>
+
+// Coroutine bodies here build their state changes and texts in helpers: GCC 12 rejects
+// QStringLiteral and braced lists inside coroutines.
+namespace trelmane::providers {
+namespace {
+
+using models::BackupRecord;
+using models::CloudStorageRemote;
+using Changes = CloudStorageState::Changes;
+
+const QString remotesKey = QStringLiteral("cloud_storage_remotes");
+const QString activeKey = QStringLiteral("cloud_storage_active_remote");
+
+std::optional<std::optional<QString>> named(std::optional<QString> value)
+{
+  return std::optional<std::optional<QString>>(std::in_place, std::move(value));
+}
+
+void print(const char *prefix, const QString &what)
+{
+  qCInfo(lcConfig).noquote() << QString::fromLatin1(prefix) + what;
+}
+
+QString describe(const std::exception &error)
+{
+  return QString::fromUtf8(error.what());
+}
+
+Changes loading(bool isLoading)
+{
+  Changes changes;
+  changes.isLoading = isLoading;
+  return changes;
+}
+
+Changes mounting()
+{
+  Changes changes;
+  changes.isMounting = true;
+  changes.mountError = named(std::nullopt);
+  return changes;
+}
+
+Changes mountFailed(const QString &why)
+{
+  Changes changes;
+  changes.isMounting = false;
+  changes.mountError = named(why);
+  return changes;
+}
+
+Changes mountRecorded(std::optional<QString> clawId, std::optional<QString> remoteId)
+{
+  Changes changes;
+  changes.mountedClawId = named(std::move(clawId));
+  changes.mountedRemoteId = named(std::move(remoteId));
+  return changes;
+}
+
+Changes backupStarted(const QString &remoteId)
+{
+  Changes changes;
+  changes.isSyncing = true;
+  changes.syncingRemoteId = named(remoteId);
+  changes.lastSyncError = named(std::nullopt);
+  return changes;
+}
+
+Changes backupEnded(std::optional<QString> error)
+{
+  Changes changes;
+  changes.isSyncing = false;
+  changes.lastSyncError = named(std::move(error));
+  return changes;
+}
+
+std::runtime_error failure(const char *what)
+{
+  return std::runtime_error(what);
+}
+
+// The member must be text or null (absent counts as null); anything else is a malformed reply.
+std::optional<QString> nullableText(const QJsonObject &object, const char *key)
+{
+  const QJsonValue value = object.value(QLatin1String(key));
+  if (value.isNull() || value.isUndefined())
+    return std::nullopt;
+  if (!value.isString())
+    throw std::runtime_error(std::string("\"") + key + "\" is not text");
+  return value.toString();
+}
+
+} // namespace
+
+CloudStorageState CloudStorageState::copyWith(const Changes &changes) const
+{
+  CloudStorageState copy = *this;
+  if (changes.remotes)
+    copy.remotes = *changes.remotes;
+  if (changes.activeRemoteId)
+    copy.activeRemoteId = *changes.activeRemoteId;
+  if (changes.isLoading)
+    copy.isLoading = *changes.isLoading;
+  if (changes.isSyncing)
+    copy.isSyncing = *changes.isSyncing;
+  if (changes.syncingRemoteId)
+    copy.syncingRemoteId = *changes.syncingRemoteId;
+  copy.lastSyncError = changes.lastSyncError.value_or(std::nullopt);
+  if (changes.backupHistory)
+    copy.backupHistory = *changes.backupHistory;
+  if (changes.isMounting)
+    copy.isMounting = *changes.isMounting;
+  if (changes.mountedClawId)
+    copy.mountedClawId = *changes.mountedClawId;
+  if (changes.mountedRemoteId)
+    copy.mountedRemoteId = *changes.mountedRemoteId;
+  copy.mountError = changes.mountError.value_or(std::nullopt);
+  if (changes.storeError)
+    copy.storeError = *changes.storeError;
+  return copy;
+}
+
+int CloudStorageState::configuredCount() const
+{
+  return int(std::count_if(remotes.cbegin(), remotes.cend(), [](const CloudStorageRemote &r) { return r.isConfigured(); }));
+}
+
+std::optional<BackupRecord> CloudStorageState::lastBackupFor(const QString &remoteId) const
+{
+  std::optional<BackupRecord> latest;
+  const auto timeOf = [](const BackupRecord &record) { return record.completedAt.value_or(record.createdAt); };
+  for (const BackupRecord &record : backupHistory) {
+    if (record.storageConfigId != remoteId || !record.isCompleted())
+      continue;
+    if (!latest || timeOf(record) > timeOf(*latest))
+      latest = record;
+  }
+  return latest;
+}
+
+const CloudStorageRemote *CloudStorageState::remote(const QString &id) const
+{
+  for (const CloudStorageRemote &entry : remotes) {
+    if (entry.id == id)
+      return &entry;
+  }
+  return nullptr;
+}
+
+CloudStorageNotifier::CloudStorageNotifier(services::ApiClient *client, services::AuthService *auth, QObject *parent)
+    : StateNotifier(CloudStorageState(), parent), m_client(client), m_auth(auth), m_storedUnknown(true)
+{
+  if (client && !client->parent())
+    client->setParent(this);
+  QCoro::connect(_loadConfig(), this, [] {});
+}
+
+void CloudStorageNotifier::change(const Changes &changes)
+{
+  setState(state().copyWith(changes));
+}
+
+QList<CloudStorageRemote> CloudStorageNotifier::readStored(const std::optional<QString> &text)
+{
+  m_unreadable = QJsonArray();
+  QList<CloudStorageRemote> remotes;
+  if (!text || text->isEmpty())
+    return remotes;
+  const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8());
+  if (!document.isArray()) {
+    // Kept whole, as one entry of the list, rather than written over.
+    m_unreadable.append(*text);
+    qCWarning(lcConfig) << "Cloud storage: the stored remotes are not a list; they are kept as they are";
+    return remotes;
+  }
+  for (const QJsonValue &element : document.array()) {
+    std::optional<CloudStorageRemote> remote;
+    if (element.isObject())
+      remote = CloudStorageRemote::fromJson(element.toObject());
+    if (remote)
+      remotes.append(*remote);
+    else
+      m_unreadable.append(element);
+  }
+  if (!m_unreadable.isEmpty())
+    qCWarning(lcConfig).noquote() << QStringLiteral("Cloud storage: %1 stored remote(s) cannot be read; they are kept as they are")
+                                         .arg(m_unreadable.size());
+  return remotes;
+}
+
+QString CloudStorageNotifier::storedText() const
+{
+  std::vector<core::OrderedJson> elements;
+  for (const CloudStorageRemote &remote : state().remotes)
+    elements.push_back(remote.toJson());
+  for (const QJsonValue &kept : m_unreadable)
+    elements.emplace_back(kept);
+  return QString::fromUtf8(core::OrderedJson::array(std::move(elements)).serialize());
+}
+
+QCoro::Task<> CloudStorageNotifier::reload()
+{
+  return _loadConfig();
+}
+
+QCoro::Task<> CloudStorageNotifier::_loadConfig()
+{
+  QPointer<CloudStorageNotifier> self(this);
+  change(loading(true));
+  try {
+    std::optional<QString> text = co_await platform::secureStore().read(remotesKey);
+    if (!self)
+      co_return;
+    if (!text || text->isEmpty()) {
+      // Written by an earlier version, which kept the remotes in the preferences.
+      const std::optional<QString> old = platform::preferences().getString(remotesKey);
+      if (old && !old->isEmpty()) {
+        co_await platform::secureStore().write(remotesKey, *old);
+        if (!self)
+          co_return;
+        platform::preferences().remove(remotesKey);
+        text = old;
+      }
+    }
+    Changes loaded;
+    loaded.remotes = readStored(text);
+    loaded.activeRemoteId = named(platform::preferences().getString(activeKey));
+    loaded.isLoading = false;
+    loaded.storeError = named(std::nullopt);
+    m_storedUnknown = false;
+    change(loaded);
+  } catch (const std::exception &error) {
+    if (!self)
+      co_return;
+    qCWarning(lcConfig).noquote() << "Cloud storage: the stored remotes cannot be read:" << describe(error);
+    Changes failed = loading(false);
+    failed.storeError = named(describe(error));
+    change(failed);
+  }
+}
+
+QCoro::Task<> CloudStorageNotifier::_saveConfig()
+{
+  if (m_storedUnknown)
+    throw platform::SecureStoreError("the stored cloud storage remotes could not be read, so they are not written over");
+  QPointer<CloudStorageNotifier> self(this);
+  const QString text = storedText();
+  co_await platform::secureStore().write(remotesKey, text);
+  if (!self)
+    co_return;
+  const std::optional<QString> active = state().activeRemoteId;
+  const bool written = active ? platform::preferences().setString(activeKey, *active)
+                              : platform::preferences().remove(activeKey);
+  if (!written)
+    throw failure("the active cloud storage remote could not be saved");
+}
+
+QCoro::Task<> CloudStorageNotifier::_authorize()
+{
+  QPointer<CloudStorageNotifier> self(this);
+  std::optional<QString> token;
+  if (m_auth)
+    token = co_await m_auth->getIdToken(true);
+  if (self && m_client)
+    m_client->authToken = token;
+}
+
+QCoro::Task<> CloudStorageNotifier::_syncToBackend(CloudStorageRemote remote)
+{
+  QPointer<CloudStorageNotifier> self(this);
+  try {
+    co_await _authorize();
+    if (!self || !m_client)
+      co_return;
+    services::ApiClient::CloudStorageConfig body;
+    body.autoSync = remote.autoSync;
+    body.config = remote.config;
+    body.id = remote.id;
+    body.isEnabled = remote.isEnabled;
+    body.name = remote.name;
+    body.type = models::describe(remote.type).id;
+    co_await m_client->upsertCloudStorageConfig(body);
+  } catch (const std::exception &error) {
+    print("Error syncing cloud storage config to backend: ", describe(error));
+  }
+}
+
+QCoro::Task<> CloudStorageNotifier::addRemote(QMap<QString, QString> config, QString name, models::CloudStorageType type)
+{
+  QPointer<CloudStorageNotifier> self(this);
+  CloudStorageRemote remote;
+  remote.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  remote.name = std::move(name);
+  remote.type = type;
+  remote.config = std::move(config);
+  remote.createdAt = QDateTime::currentDateTime();
+
+  Changes added;
+  added.remotes = state().remotes;
+  added.remotes->append(remote);
+  added.activeRemoteId = named(state().activeRemoteId.value_or(remote.id));
+  change(added);
+  co_await _saveConfig();
+  if (!self)
+    co_return;
+  co_await _syncToBackend(remote);
+}
+
+QCoro::Task<> CloudStorageNotifier::updateRemote(QString id, std::optional<QString> name,
+                                                 std::optional<QMap<QString, QString>> config,
+                                                 std::optional<bool> autoSync)
+{
+  QPointer<CloudStorageNotifier> self(this);
+  std::optional<CloudStorageRemote> changed;
+  Changes updated;
+  updated.remotes = state().remotes;
+  for (CloudStorageRemote &remote : *updated.remotes) {
+    if (remote.id == id) {
+      remote = remote.copyWith(name, config, autoSync);
+      if (!changed)
+        changed = remote;
+    }
+  }
+  change(updated);
+  co_await _saveConfig();
+  if (!self || !changed)
+    co_return;
+  co_await _syncToBackend(*changed);
+}
+
+QCoro::Task<> CloudStorageNotifier::toggleAutoSync(QString id)
+{
+  const CloudStorageRemote *remote = state().remote(id);
+  if (!remote)
+    co_return;
+  const std::optional<bool> autoSync = !remote->autoSync;
+  const std::optional<QString> sameName;
+  const std::optional<QMap<QString, QString>> sameConfig;
+  co_await updateRemote(id, sameName, sameConfig, autoSync);
+}
+
+QCoro::Task<> CloudStorageNotifier::setActiveRemote(QString id)
+{
+  Changes activated;
+  activated.activeRemoteId = named(id);
+  change(activated);
+  co_await _saveConfig();
+}
+
+QCoro::Task<> CloudStorageNotifier::deleteRemote(QString id)
+{
+  QPointer<CloudStorageNotifier> self(this);
+  Changes deleted;
+  deleted.remotes = state().remotes;
+  deleted.remotes->removeIf([&id](const CloudStorageRemote &remote) { return remote.id == id; });
+  std::optional<QString> active = state().activeRemoteId;
+  if (active == id)
+    active = deleted.remotes->isEmpty() ? std::nullopt : std::optional(deleted.remotes->first().id);
+  deleted.activeRemoteId = named(active);
+  change(deleted);
+  co_await _saveConfig();
+  if (!self)
+    co_return;
+  try {
+    co_await _authorize();
+    if (self && m_client)
+      co_await m_client->deleteCloudStorageConfig(id);
+  } catch (const std::exception &error) {
+    print("Error deleting cloud storage config from backend: ", describe(error));
+  }
+}
+
+QCoro::Task<bool> CloudStorageNotifier::mountStorage(QString clawId, QString remoteId)
+{
+  QPointer<CloudStorageNotifier> self(this);
+  change(mounting());
+  try {
+    co_await _authorize();
+    std::optional<QJsonObject> reply;
+    if (self && m_client)
+      reply = co_await m_client->mountClawStorage(clawId, remoteId);
+    if (!self)
+      co_return false;
+    if (reply && reply->value(QLatin1String("mounted")).toBool(false)) {
+      Changes mounted = mountRecorded(clawId, remoteId);
+      mounted.isMounting = false;
+      change(mounted);
+      co_return true;
+    }
+    change(mountFailed(QString::fromLatin1("Mount failed")));
+  } catch (const std::exception &error) {
+    if (self)
+      change(mountFailed(describe(error)));
+  }
+  co_return false;
+}
+
+QCoro::Task<bool> CloudStorageNotifier::unmountStorage(QString clawId)
+{
+  QPointer<CloudStorageNotifier> self(this);
+  change(mounting());
+  try {
+    co_await _authorize();
+    bool unmounted = false;
+    if (self && m_client)
+      unmounted = co_await m_client->unmountClawStorage(clawId);
+    if (!self)
+      co_return false;
+    if (unmounted) {
+      Changes cleared = mountRecorded(std::nullopt, std::nullopt);
+      cleared.isMounting = false;
+      change(cleared);
+      co_return true;
+    }
+    change(mountFailed(QString::fromLatin1("Unmount failed")));
+  } catch (const std::exception &error) {
+    if (self)
+      change(mountFailed(describe(error)));
+  }
+  co_return false;
+}
+
+QCoro::Task<> CloudStorageNotifier::checkMountStatus(QString clawId)
+{
+  QPointer<CloudStorageNotifier> self(this);
+  try {
+    co_await _authorize();
+    std::optional<QJsonObject> reply;
+    if (self && m_client)
+      reply = co_await m_client->getClawMountStatus(clawId);
+    if (!self || !reply)
+      co_return;
+    const QJsonValue mounted = reply->value(QLatin1String("mounted"));
+    if (!mounted.isBool() && !mounted.isNull() && !mounted.isUndefined())
+      throw failure("\"mounted\" is not a boolean");
+    if (mounted.toBool(false))
+      change(mountRecorded(clawId, nullableText(*reply, "storageConfigId")));
+    else
+      change(mountRecorded(std::nullopt, std::nullopt));
+  } catch (const std::exception &error) {
+    print("Error checking mount status: ", describe(error));
+  }
+}
+
+QCoro::Task<bool> CloudStorageNotifier::triggerSync(QString clawId, QString remoteId)
+{
+  QPointer<CloudStorageNotifier> self(this);
+  change(backupStarted(remoteId));
+  try {
+    co_await _authorize();
+    std::optional<QJsonObject> reply;
+    if (self && m_client)
+      reply = co_await m_client->triggerCloudSync(clawId, remoteId);
+    if (!self)
+      co_return false;
+    const std::optional<QString> backupId = reply ? nullableText(*reply, "backupId") : std::nullopt;
+    if (!backupId) {
+      change(backupEnded(QString::fromLatin1("Failed to start backup")));
+      co_return false;
+    }
+    co_await _pollBackupStatus(*backupId);
+    if (!self)
+      co_return false;
+    co_return !state().isSyncing && !state().lastSyncError;
+  } catch (const std::exception &error) {
+    if (self)
+      change(backupEnded(describe(error)));
+  }
+  co_return false;
+}
+
+QCoro::Task<> CloudStorageNotifier::_pollBackupStatus(QString backupId)
+{
+  QPointer<CloudStorageNotifier> self(this);
+  const core::AppSettings &settings = core::appSettings();
+  for (int poll = 0; poll < settings.backupPollLimit; ++poll) {
+    // The wait comes first: a backup just started has nothing to report yet.
+    co_await QCoro::sleepFor(settings.backupPollInterval);
+    if (!self)
+      co_return;
+    try {
+      co_await _authorize();
+      QList<QJsonObject> statuses;
+      const std::optional<QString> thisBackup = backupId;
+      if (self && m_client)
+        statuses = co_await m_client->getCloudSyncStatus(thisBackup);
+      if (!self)
+        co_return;
+      if (statuses.isEmpty())
+        continue;
+      const QString status = nullableText(statuses.first(), "status").value_or(QString());
+      if (status == QLatin1String("completed")) {
+        change(backupEnded(std::nullopt));
+        co_await loadBackupHistory();
+        co_return;
+      }
+      if (status == QLatin1String("failed")) {
+        const std::optional<QString> message = nullableText(statuses.first(), "errorMessage");
+        change(backupEnded(message.value_or(QString::fromLatin1("Backup failed"))));
+        co_return;
+      }
+    } catch (const std::exception &) {
+      // A status that cannot be read counts as a poll without result.
+    }
+  }
+  if (self)
+    change(backupEnded(QString::fromLatin1("Backup timed out")));
+}
+
+QCoro::Task<> CloudStorageNotifier::loadBackupHistory()
+{
+  QPointer<CloudStorageNotifier> self(this);
+  try {
+    co_await _authorize();
+    QList<QJsonObject> elements;
+    const std::optional<QString> everyBackup;
+    if (self && m_client)
+      elements = co_await m_client->getCloudSyncStatus(everyBackup);
+    if (!self)
+      co_return;
+    Changes loaded;
+    loaded.backupHistory.emplace();
+    for (const QJsonObject &element : elements) {
+      const std::optional<BackupRecord> record = BackupRecord::fromJson(element);
+      if (!record)
+        throw failure("a backup record is malformed");
+      loaded.backupHistory->append(*record);
+    }
+    change(loaded);
+  } catch (const std::exception &error) {
+    print("Error loading backup history: ", describe(error));
+  }
+}
+
+const state::NotifierProvider<CloudStorageNotifier> cloudStorageProvider{
+    QStringLiteral("cloudStorageProvider"), [](state::Ref ref) {
+      return new CloudStorageNotifier(new services::ApiClient, ref.read(authServiceProvider));
+    }};
+
+} // namespace trelmane::providers

@@ -1,0 +1,122 @@
+// Everything about cloud storage in one holder: the remotes (kept in the secure store and
+// mirrored to the backend) and which is active, the backup that runs and how the last one
+// ended, the backend's backup history, and which remote is mounted into a claw.
+#pragma once
+
+#include "models/cloud_storage_config.h"
+#include "services/api_client.h"
+#include "services/auth_service.h"
+#include "state/notifier.h"
+#include "state/provider.h"
+
+#include <QJsonArray>
+#include <QPointer>
+
+#include <optional>
+
+namespace trelmane::providers {
+
+struct CloudStorageState {
+  // In the order they were added.
+  QList<models::CloudStorageRemote> remotes;
+  std::optional<QString> activeRemoteId;
+  // The stored remotes are being read.
+  bool isLoading = false;
+  // A backup is running, to syncingRemoteId.
+  bool isSyncing = false;
+  std::optional<QString> syncingRemoteId;
+  // Why the last backup failed.
+  std::optional<QString> lastSyncError;
+  QList<models::BackupRecord> backupHistory;
+  // A mount or unmount request is under way.
+  bool isMounting = false;
+  // The one claw known to have a remote mounted, and that remote.
+  std::optional<QString> mountedClawId;
+  std::optional<QString> mountedRemoteId;
+  // Why the last mount or unmount failed.
+  std::optional<QString> mountError;
+  // Why the stored remotes could not be read; until a load succeeds nothing is written over them.
+  std::optional<QString> storeError;
+
+  // What a change names; a nullable field is named with an inner none to clear it.
+  struct Changes {
+    std::optional<QList<models::CloudStorageRemote>> remotes;
+    std::optional<std::optional<QString>> activeRemoteId;
+    std::optional<bool> isLoading;
+    std::optional<bool> isSyncing;
+    std::optional<std::optional<QString>> syncingRemoteId;
+    std::optional<std::optional<QString>> lastSyncError;
+    std::optional<QList<models::BackupRecord>> backupHistory;
+    std::optional<bool> isMounting;
+    std::optional<std::optional<QString>> mountedClawId;
+    std::optional<std::optional<QString>> mountedRemoteId;
+    std::optional<std::optional<QString>> mountError;
+    std::optional<std::optional<QString>> storeError;
+  };
+  // Named fields take the named value, the others keep theirs, except lastSyncError and
+  // mountError, which a change that does not name them clears.
+  CloudStorageState copyWith(const Changes &changes) const;
+
+  // Remotes whose required fields are all filled in.
+  int configuredCount() const;
+  // The newest completed backup to the remote (by completion, else creation time).
+  std::optional<models::BackupRecord> lastBackupFor(const QString &remoteId) const;
+  const models::CloudStorageRemote *remote(const QString &id) const;
+
+  friend bool operator==(const CloudStorageState &, const CloudStorageState &) = default;
+};
+
+class CloudStorageNotifier : public state::StateNotifier<CloudStorageState>
+{
+  Q_OBJECT
+public:
+  // The client is this holder's own (it becomes its child when it has no parent); starts
+  // loading at once.
+  CloudStorageNotifier(services::ApiClient *client, services::AuthService *auth, QObject *parent = nullptr);
+
+  // Each change is published first, then saved (a store failure is thrown and the backend is
+  // not told), then mirrored to the backend.
+  QCoro::Task<> addRemote(QMap<QString, QString> config, QString name, models::CloudStorageType type);
+  QCoro::Task<> updateRemote(QString id, std::optional<QString> name = std::nullopt,
+                             std::optional<QMap<QString, QString>> config = std::nullopt,
+                             std::optional<bool> autoSync = std::nullopt);
+  QCoro::Task<> toggleAutoSync(QString id);
+  QCoro::Task<> setActiveRemote(QString id);
+  QCoro::Task<> deleteRemote(QString id);
+
+  QCoro::Task<bool> mountStorage(QString clawId, QString remoteId);
+  QCoro::Task<bool> unmountStorage(QString clawId);
+  QCoro::Task<> checkMountStatus(QString clawId);
+
+  // Starts a backup and follows it to its end; true when it completed.
+  QCoro::Task<bool> triggerSync(QString clawId, QString remoteId);
+  QCoro::Task<> loadBackupHistory();
+
+  // Reads the stored remotes again (after a store failure, say).
+  QCoro::Task<> reload();
+
+private:
+  QCoro::Task<> _loadConfig();
+  QCoro::Task<> _saveConfig();
+  QCoro::Task<> _syncToBackend(models::CloudStorageRemote remote);
+  QCoro::Task<> _pollBackupStatus(QString backupId);
+  // Puts a freshly forced ID token into the client, or none.
+  QCoro::Task<> _authorize();
+
+  void change(const CloudStorageState::Changes &changes);
+  // The stored text read: the remotes it holds; what cannot be read is kept aside.
+  QList<models::CloudStorageRemote> readStored(const std::optional<QString> &text);
+  QString storedText() const;
+
+  QPointer<services::ApiClient> m_client;
+  QPointer<services::AuthService> m_auth;
+  // Stored entries this version cannot read, written back unchanged with every save so that
+  // one damaged remote never costs the others.
+  QJsonArray m_unreadable;
+  // The stored list could not be read at all: a save would write over remotes not seen.
+  bool m_storedUnknown = false;
+};
+
+extern const state::NotifierProvider<CloudStorageNotifier> cloudStorageProvider;
+
+} // namespace trelmane::providers

@@ -1,0 +1,405 @@
+// The cloud-storage holder against the backend stand-in (with a user of the account-service
+// emulator, whose token the holder asks for before each operation), the secure-store and
+// preferences doubles, and shortened backup polls.
+#include "coro_test.h"
+#include "log_capture.h"
+#include "signed_in_backend.h"
+#include "test_doubles.h"
+
+#include "core/app_settings.h"
+#include "providers/auth_provider.h"
+#include "providers/cloud_storage_provider.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace trelmane;
+using models::CloudStorageType;
+using providers::CloudStorageNotifier;
+using test::MemorySecureStore;
+
+namespace {
+
+const char *const kRemotesKey = "cloud_storage_remotes";
+const char *const kActiveKey = "cloud_storage_active_remote";
+// A claw whose identifier is no plain path segment.
+const QString kClaw = QStringLiteral("team/a b?");
+
+QJsonObject clawRecord(const QString &id)
+{
+  QJsonObject claw;
+  claw.insert(QStringLiteral("id"), id);
+  claw.insert(QStringLiteral("name"), QStringLiteral("Claw"));
+  claw.insert(QStringLiteral("status"), QStringLiteral("running"));
+  return claw;
+}
+
+QMap<QString, QString> s3Config()
+{
+  return {{"accessKey", "AKIA-visible"}, {"secretKey", "s3-secret-value-123"}, {"region", "eu-west-1"}, {"bucket", "b"}};
+}
+
+} // namespace
+
+class CloudStorageProviderTest : public QObject
+{
+  Q_OBJECT
+
+private:
+  std::unique_ptr<test::TestDoubles> doubles;
+  std::unique_ptr<test::SignedInBackend> backend;
+  std::unique_ptr<services::AuthService> auth;
+  QString token;
+
+  std::unique_ptr<CloudStorageNotifier> loadedHolder()
+  {
+    auto holder = std::make_unique<CloudStorageNotifier>(new services::ApiClient, auth.get());
+    if (!QTest::qWaitFor([&] { return !holder->state().isLoading; }))
+      qFatal("the first load did not finish");
+    return holder;
+  }
+
+  QJsonArray stored() const
+  {
+    return QJsonDocument::fromJson(doubles->secureStore.entries().value(kRemotesKey).toUtf8()).array();
+  }
+
+  QStringList storedNames() const
+  {
+    QStringList names;
+    for (const QJsonValue &remote : stored())
+      names << (remote.isObject() ? remote.toObject().value("name").toString() : QStringLiteral("(kept)"));
+    return names;
+  }
+
+  int requestsTo(const QByteArray &method, const QByteArray &pathStart) const
+  {
+    int count = 0;
+    for (const tools::RecordedRequest &request : backend->server->requests())
+      count += request.method == method && request.path.startsWith(pathStart);
+    return count;
+  }
+
+  QString addS3(CloudStorageNotifier &holder, const char *name)
+  {
+    test::runTask(holder.addRemote(s3Config(), QString::fromLatin1(name), CloudStorageType::s3));
+    return holder.state().remotes.last().id;
+  }
+
+private slots:
+  void initTestCase()
+  {
+    QStandardPaths::setTestModeEnabled(true);
+    TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
+    core::appSettings().backupPollInterval = std::chrono::milliseconds(10);
+    core::appSettings().backupPollLimit = 5;
+  }
+
+  void init()
+  {
+    doubles = std::make_unique<test::TestDoubles>();
+    backend = std::make_unique<test::SignedInBackend>();
+    token = backend->signIn();
+    test::publishSignInService(backend->auth.get());
+    auth = std::make_unique<services::AuthService>();
+    core::appSettings().backendBaseUrl = backend->server->url();
+    backend->server->setClaws(backend->uid, {clawRecord(QStringLiteral("claw-1")), clawRecord(kClaw)});
+  }
+
+  void cleanup()
+  {
+    auth.reset();
+    test::publishSignInService(nullptr);
+    backend.reset();
+    doubles.reset();
+  }
+
+  void theFirstRemoteBecomesActiveAndEachIsMirrored()
+  {
+    auto holder = loadedHolder();
+    const QString first = addS3(*holder, "First");
+    const QString second = addS3(*holder, "Second");
+    QCOMPARE(holder->state().activeRemoteId, std::optional(first));
+    QCOMPARE(storedNames(), QStringList({"First", "Second"}));
+    QCOMPARE(doubles->preferences.getString(kActiveKey), std::optional(first));
+    QCOMPARE(requestsTo("PUT", "/cloud-storage"), 2);
+    const tools::RecordedRequest &upsert = backend->server->requests().last();
+    QVERIFY2(upsert.body.startsWith("{\"name\":\"Second\",\"type\":\"s3\",\"config\":{"), upsert.body);
+    QVERIFY(upsert.body.endsWith("\"isEnabled\":true,\"autoSync\":false,\"id\":\"" + second.toLatin1() + "\"}"));
+    // Each request carried the signed-in user's token: the stand-in accepted them, so the
+    // remote is known there and can be mounted.
+    QVERIFY(upsert.authorization.startsWith("Bearer "));
+    QVERIFY(test::runTask(holder->mountStorage(QStringLiteral("claw-1"), second)).value.value_or(false));
+  }
+
+  void deletingMovesTheActiveMark()
+  {
+    auto holder = loadedHolder();
+    const QString a = addS3(*holder, "A");
+    const QString b = addS3(*holder, "B");
+    const QString c = addS3(*holder, "C");
+    test::runTask(holder->setActiveRemote(b));
+    test::runTask(holder->deleteRemote(c));
+    QCOMPARE(holder->state().activeRemoteId, std::optional(b));
+    test::runTask(holder->deleteRemote(b));
+    QCOMPARE(holder->state().activeRemoteId, std::optional(a));
+    test::runTask(holder->deleteRemote(a));
+    QCOMPARE(holder->state().activeRemoteId, std::nullopt);
+    QVERIFY(!doubles->preferences.contains(kActiveKey));
+    QCOMPARE(requestsTo("DELETE", "/cloud-storage/"), 3);
+    const QString d = addS3(*holder, "D");
+    QCOMPARE(holder->state().activeRemoteId, std::optional(d));
+  }
+
+  void updatesAndTheAutoSyncToggleAreMirrored()
+  {
+    auto holder = loadedHolder();
+    const QString id = addS3(*holder, "Old");
+    test::runTask(holder->updateRemote(id, QStringLiteral("New")));
+    test::runTask(holder->toggleAutoSync(id));
+    QCOMPARE(holder->state().remotes.first().name, QStringLiteral("New"));
+    QVERIFY(holder->state().remotes.first().autoSync);
+    QVERIFY(stored().first().toObject().value("autoSync").toBool());
+    QCOMPARE(requestsTo("PUT", "/cloud-storage"), 3);
+    // An unknown remote changes nothing but is still saved, and the backend is not told.
+    const int writes = doubles->secureStore.writeCount();
+    test::runTask(holder->updateRemote(QStringLiteral("nobody"), QStringLiteral("X")));
+    QCOMPARE(doubles->secureStore.writeCount(), writes + 1);
+    QCOMPARE(requestsTo("PUT", "/cloud-storage"), 3);
+    test::runTask(holder->toggleAutoSync(QStringLiteral("nobody")));
+    QCOMPARE(doubles->secureStore.writeCount(), writes + 1);
+  }
+
+  void aDamagedStoredRemoteCostsNoOther()
+  {
+    const QByteArray good =
+        R"({"id":"g1","name":"Good","type":"dropbox","config":{"token":"t"},"createdAt":"2026-01-02T03:04:05.006"})";
+    const QByteArray damaged = R"({"id":"d1","name":"Damaged","type":"s3","createdAt":"2026-01-02T03:04:05"})";
+    doubles->secureStore.setEntry(kRemotesKey, QString::fromUtf8("[" + good + "," + damaged + "]"));
+    auto holder = loadedHolder();
+    QCOMPARE(holder->state().remotes.size(), 1);
+    QCOMPARE(holder->state().remotes.first().name, QStringLiteral("Good"));
+    addS3(*holder, "Added");
+    QCOMPARE(stored().size(), 3);
+    QCOMPARE(stored().at(2).toObject(), QJsonDocument::fromJson(damaged).object());
+    QCOMPARE(storedNames().mid(0, 2), QStringList({"Good", "Added"}));
+  }
+
+  void storedTextThatIsNoListIsKept()
+  {
+    doubles->secureStore.setEntry(kRemotesKey, QStringLiteral("{truncated"));
+    auto holder = loadedHolder();
+    QVERIFY(holder->state().remotes.isEmpty());
+    addS3(*holder, "Added");
+    QCOMPARE(stored().size(), 2);
+    QCOMPARE(stored().at(1).toString(), QStringLiteral("{truncated"));
+  }
+
+  void remotesOfAnEarlierVersionMoveIntoTheSecureStore()
+  {
+    const QString text = QStringLiteral(
+        R"([{"id":"m1","name":"Moved","type":"b2","config":{},"isEnabled":true,"autoSync":false,"createdAt":"2026-01-02T03:04:05.006"}])");
+    doubles->preferences.setString(kRemotesKey, text);
+    doubles->preferences.setString(kActiveKey, "m1");
+    auto holder = loadedHolder();
+    QCOMPARE(holder->state().remotes.first().name, QStringLiteral("Moved"));
+    QCOMPARE(holder->state().activeRemoteId, std::optional<QString>("m1"));
+    QVERIFY(!doubles->preferences.contains(kRemotesKey));
+    // Moved as it was; a fresh save writes the same text.
+    QCOMPARE(doubles->secureStore.entries().value(kRemotesKey), text);
+    test::runTask(holder->setActiveRemote(QStringLiteral("m1")));
+    QCOMPARE(doubles->secureStore.entries().value(kRemotesKey), text);
+  }
+
+  void aStoreThatCannotBeReadIsReportedAndNotWrittenOver()
+  {
+    doubles->secureStore.setEntry(kRemotesKey, QStringLiteral("[]"));
+    doubles->secureStore.setFailing(MemorySecureStore::Operation::Read, true, "the keychain is locked");
+    auto holder = loadedHolder();
+    QCOMPARE(holder->state().storeError, std::optional<QString>("the keychain is locked"));
+    TRELMANE_AWAIT_THROWS(add, platform::SecureStoreError,
+                          holder->addRemote(s3Config(), QStringLiteral("New"), CloudStorageType::s3));
+    QCOMPARE(doubles->secureStore.entries().value(kRemotesKey), QStringLiteral("[]"));
+    QCOMPARE(requestsTo("PUT", "/cloud-storage"), 0);
+
+    doubles->secureStore.setFailing(MemorySecureStore::Operation::Read, false);
+    test::runTask(holder->reload());
+    QCOMPARE(holder->state().storeError, std::nullopt);
+    addS3(*holder, "After");
+    QCOMPARE(storedNames(), QStringList({"After"}));
+  }
+
+  void aFailedWriteEndsTheOperationBeforeTheBackend()
+  {
+    auto holder = loadedHolder();
+    doubles->secureStore.failNext(MemorySecureStore::Operation::Write, "disk full");
+    TRELMANE_AWAIT_THROWS(add, platform::SecureStoreError,
+                          holder->addRemote(s3Config(), QStringLiteral("New"), CloudStorageType::s3));
+    QCOMPARE(*addMessage, QStringLiteral("disk full"));
+    QCOMPARE(holder->state().remotes.size(), 1);
+    QCOMPARE(requestsTo("PUT", "/cloud-storage"), 0);
+  }
+
+  void mountingFollowsTheBackend()
+  {
+    auto holder = loadedHolder();
+    const QString remote = addS3(*holder, "Storage");
+    TRELMANE_AWAIT_OK(mount, holder->mountStorage(kClaw, remote));
+    QVERIFY(*mount.value);
+    QCOMPARE(holder->state().mountedClawId, std::optional(kClaw));
+    QCOMPARE(holder->state().mountedRemoteId, std::optional(remote));
+    QCOMPARE(requestsTo("POST", "/claws/team%2Fa%20b%3F/mount"), 1);
+
+    // Changes to the remotes leave the mount record alone.
+    addS3(*holder, "Other");
+    test::runTask(holder->toggleAutoSync(remote));
+    QCOMPARE(holder->state().mountedClawId, std::optional(kClaw));
+
+    holder.reset();
+    holder = loadedHolder();
+    test::runTask(holder->checkMountStatus(kClaw));
+    QCOMPARE(holder->state().mountedRemoteId, std::optional(remote));
+
+    // While an unmount is under way the claw still counts as mounted.
+    tools::BackendFault slow;
+    slow.delayMs = 200;
+    backend->server->setFault(QStringLiteral("DELETE /claws/{id}/mount"), slow);
+    bool seenUnderWay = false;
+    connect(holder.get(), &CloudStorageNotifier::stateChanged, this, [&] {
+      seenUnderWay |= holder->state().isMounting && holder->state().mountedClawId == kClaw;
+    });
+    TRELMANE_AWAIT_OK(unmount, holder->unmountStorage(kClaw));
+    QVERIFY(*unmount.value);
+    QVERIFY(seenUnderWay);
+    QCOMPARE(holder->state().mountedClawId, std::nullopt);
+    QCOMPARE(holder->state().mountedRemoteId, std::nullopt);
+  }
+
+  void failedMountsKeepTheRecord_data()
+  {
+    QTest::addColumn<bool>("unmount");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("mount") << false << "Mount failed";
+    QTest::newRow("unmount") << true << "Unmount failed";
+  }
+  void failedMountsKeepTheRecord()
+  {
+    QFETCH(bool, unmount);
+    QFETCH(QString, error);
+    auto holder = loadedHolder();
+    const QString remote = addS3(*holder, "Storage");
+    QVERIFY(test::runTask(holder->mountStorage(QStringLiteral("claw-1"), remote)).value.value_or(false));
+    tools::BackendFault refusal;
+    refusal.status = 500;
+    backend->server->setFault(unmount ? QStringLiteral("DELETE /claws/{id}/mount") : QStringLiteral("POST /claws/{id}/mount"),
+                              refusal);
+    const auto outcome = unmount ? test::runTask(holder->unmountStorage(QStringLiteral("claw-1")))
+                                 : test::runTask(holder->mountStorage(QStringLiteral("claw-1"), remote));
+    QCOMPARE(outcome.value, std::optional(false));
+    QCOMPARE(holder->state().mountError, std::optional(error));
+    QVERIFY(!holder->state().isMounting);
+    QCOMPARE(holder->state().mountedClawId, std::optional<QString>("claw-1"));
+    // The next change that does not name the error clears it.
+    test::runTask(holder->setActiveRemote(remote));
+    QCOMPARE(holder->state().mountError, std::nullopt);
+  }
+
+  void aMountStatusWithoutMountedCountsAsNotMounted()
+  {
+    auto holder = loadedHolder();
+    const QString remote = addS3(*holder, "Storage");
+    test::runTask(holder->mountStorage(QStringLiteral("claw-1"), remote));
+    tools::BackendFault noData;
+    noData.nullData = true;
+    backend->server->setFault(QStringLiteral("GET /claws/{id}/mount"), noData);
+    test::runTask(holder->checkMountStatus(QStringLiteral("claw-1")));
+    QCOMPARE(holder->state().mountedClawId, std::nullopt);
+  }
+
+  void backups_data()
+  {
+    QTest::addColumn<int>("runningPolls");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("completes") << 2 << false << "" << "";
+    QTest::newRow("fails with a reason") << 1 << true << "bucket not found" << "bucket not found";
+    QTest::newRow("fails without one") << 0 << true << "" << "Backup failed";
+    QTest::newRow("runs past the last poll") << 100 << false << "" << "Backup timed out";
+  }
+  void backups()
+  {
+    QFETCH(int, runningPolls);
+    QFETCH(bool, fails);
+    QFETCH(QString, message);
+    QFETCH(QString, error);
+    tools::BackupScript script;
+    script.runningPolls = runningPolls;
+    script.fails = fails;
+    if (!message.isEmpty())
+      script.failureMessage = message;
+    backend->server->setBackupScript(script);
+    auto holder = loadedHolder();
+    const QString remote = addS3(*holder, "Storage");
+    bool seenRunning = false;
+    connect(holder.get(), &CloudStorageNotifier::stateChanged, this,
+            [&] { seenRunning |= holder->state().isSyncing && holder->state().syncingRemoteId == remote; });
+    TRELMANE_AWAIT_OK(sync, holder->triggerSync(QStringLiteral("claw-1"), remote));
+    QVERIFY(seenRunning);
+    QCOMPARE(*sync.value, error.isEmpty());
+    QVERIFY(!holder->state().isSyncing);
+    QCOMPARE(holder->state().lastSyncError, error.isEmpty() ? std::nullopt : std::optional(error));
+    const int polls = requestsTo("GET", "/cloud-storage/sync/status");
+    if (error.isEmpty()) {
+      // Every poll but the history reload named the backup.
+      QCOMPARE(polls, runningPolls + 2);
+      QCOMPARE(holder->state().backupHistory.size(), 1);
+      const std::optional<models::BackupRecord> last = holder->state().lastBackupFor(remote);
+      QVERIFY(last && last->isCompleted());
+      QCOMPARE(last->fileSizeFormatted(), QStringLiteral("1.5KB"));
+    } else {
+      QCOMPARE(polls, std::min(runningPolls + 1, core::appSettings().backupPollLimit));
+      QVERIFY(holder->state().backupHistory.isEmpty());
+    }
+  }
+
+  void aBackupThatCannotStartSaysSo()
+  {
+    auto holder = loadedHolder();
+    const QString remote = addS3(*holder, "Storage");
+    TRELMANE_AWAIT_OK(sync, holder->triggerSync(QStringLiteral("no-such-claw"), remote));
+    QVERIFY(!*sync.value);
+    QCOMPARE(holder->state().lastSyncError, std::optional<QString>("Failed to start backup"));
+    QCOMPARE(requestsTo("GET", "/cloud-storage/sync/status"), 0);
+  }
+
+  void noCredentialReachesTheLog()
+  {
+    test::LogCapture log;
+    auto holder = loadedHolder();
+    const QString remote = addS3(*holder, "Storage");
+    tools::BackendFault refusal;
+    refusal.status = 500;
+    backend->server->setFault(QStringLiteral("PUT /cloud-storage"), refusal);
+    test::runTask(holder->updateRemote(remote, std::nullopt, s3Config()));
+    test::runTask(holder->triggerSync(QStringLiteral("claw-1"), remote));
+    QVERIFY(log.contains(u"Error saving cloud storage config: "));
+    QVERIFY(!log.contains(u"s3-secret-value-123"));
+    QVERIFY(!log.contains(token));
+  }
+
+  void theProviderMakesOneHolderWithItsOwnClient()
+  {
+    state::ProviderContainer container;
+    CloudStorageNotifier *holder = container.read(providers::cloudStorageProvider);
+    QCOMPARE(container.read(providers::cloudStorageProvider), holder);
+    QTRY_VERIFY(!holder->state().isLoading);
+    test::runTask(holder->addRemote(s3Config(), QStringLiteral("Via provider"), CloudStorageType::r2));
+    QCOMPARE(requestsTo("PUT", "/cloud-storage"), 1);
+  }
+};
+
+QTEST_GUILESS_MAIN(CloudStorageProviderTest)
+#include "cloud_storage_provider_test.moc"
