@@ -1,6 +1,7 @@
-// Compiled-in settings: the backend's address and time-outs and the sign-in project. Each can
-// be overridden from the environment (how the README's run command points the application at
-// the local stand-ins), and tests change them in place.
+// Compiled-in settings: the backend's address and time-outs, the sign-in project, the domains
+// claws are reached under and the provisioning poll period. Some can be overridden from the
+// environment (how the README's run command points the application at the local stand-ins),
+// and tests change them in place.
 #pragma once
 
 #include <trelmane/platform/sign_in_service.h>
@@ -18,6 +19,22 @@ struct AppSettings {
   std::chrono::milliseconds backendReceiveTimeout{300000};
   // TRELMANE_FIREBASE_API_KEY, _APP_ID, _SENDER_ID, _PROJECT_ID, _STORAGE_BUCKET
   platform::FirebaseOptions firebaseOptions;
+
+  // The product's domain under which the backend publishes each claw's gateway
+  // (https://<subdomain>.<domain>). TRELMANE_HOSTED_GATEWAY_DOMAIN
+  QString hostedGatewayDomain;
+  // The public domains of the hosting platforms whose claws report a host name, not an address.
+  struct PlatformDomains {
+    QString railway;
+    QString flyio;
+    QString exedev;
+    QString render;
+    QString northflank;
+    QString vercelSandbox;
+    QString cloudflareWorkers;
+  } platformDomains;
+  // How often a claw being provisioned is asked for its progress.
+  std::chrono::milliseconds provisionPollInterval{3000};
 
   // The compiled-in values with the environment's overrides.
   static AppSettings fromEnvironment();

@@ -263,19 +263,25 @@ QCoro::Task<std::optional<QJsonObject>> ApiClient::unwrapped(QByteArray verb, QS
 QCoro::Task<QList<QJsonObject>> ApiClient::getClaws()
 {
   try {
-    const Reply reply = co_await send("GET", QString::fromLatin1("/claws"));
-    print(QString::fromLatin1("DEBUG getClaws response: ") + dump(reply.body));
-    const QJsonObject body = objectBody(reply.body);
-    const QJsonValue data = body.value(QLatin1String("data"));
-    if (data.isArray())
-      co_return objectList(data.toArray(), reply.body);
-    const QJsonValue claws = body.value(QLatin1String("claws"));
-    if (claws.isArray())
-      co_return objectList(claws.toArray(), reply.body);
-    co_return QList<QJsonObject>();
+    QList<QJsonObject> claws = co_await fetchClaws();
+    co_return claws;
   } catch (const ApiError &error) {
     print(line("Error fetching claws: ", error));
   }
+  co_return QList<QJsonObject>();
+}
+
+QCoro::Task<QList<QJsonObject>> ApiClient::fetchClaws()
+{
+  const Reply reply = co_await send("GET", QString::fromLatin1("/claws"));
+  print(QString::fromLatin1("DEBUG getClaws response: ") + dump(reply.body));
+  const QJsonObject body = objectBody(reply.body);
+  const QJsonValue data = body.value(QLatin1String("data"));
+  if (data.isArray())
+    co_return objectList(data.toArray(), reply.body);
+  const QJsonValue claws = body.value(QLatin1String("claws"));
+  if (claws.isArray())
+    co_return objectList(claws.toArray(), reply.body);
   co_return QList<QJsonObject>();
 }
 
@@ -329,18 +335,24 @@ QCoro::Task<std::optional<QJsonObject>> ApiClient::deployTestClaw(DeployRequest 
 QCoro::Task<std::optional<QJsonObject>> ApiClient::getProvisionProgress(QString clawId)
 {
   try {
-    const Reply reply = co_await send("POST", clawPath(clawId, "/provision-progress"));
-    if (reply.body.isNull())
-      co_return std::nullopt;
-    const QJsonObject body = objectBody(reply.body);
-    const QJsonValue data = body.value(QLatin1String("data"));
-    if (data.isUndefined() || data.isNull())
-      co_return body;
-    co_return objectBody(data);
+    std::optional<QJsonObject> progress = co_await fetchProvisionProgress(clawId);
+    co_return progress;
   } catch (const ApiError &error) {
     print(line("Error fetching provision progress: ", error));
   }
   co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QJsonObject>> ApiClient::fetchProvisionProgress(QString clawId)
+{
+  const Reply reply = co_await send("POST", clawPath(clawId, "/provision-progress"));
+  if (reply.body.isNull())
+    co_return std::nullopt;
+  const QJsonObject body = objectBody(reply.body);
+  const QJsonValue data = body.value(QLatin1String("data"));
+  if (data.isUndefined() || data.isNull())
+    co_return body;
+  co_return objectBody(data);
 }
 
 QCoro::Task<bool> ApiClient::appendProvisionLogs(QString clawId, QJsonArray logEntries)

@@ -77,6 +77,11 @@ public:
   };
 
   QCoro::Task<QList<QJsonObject>> getClaws();
+  // What getClaws and getProvisionProgress ask, for callers that must tell a failure from an
+  // empty fleet or a claw the backend no longer knows: they throw the ApiError instead of
+  // printing it and falling back.
+  QCoro::Task<QList<QJsonObject>> fetchClaws();
+  QCoro::Task<std::optional<QJsonObject>> fetchProvisionProgress(QString clawId);
   QCoro::Task<bool> startClaw(QString clawId);
   QCoro::Task<bool> stopClaw(QString clawId);
   QCoro::Task<bool> deleteClaw(QString clawId);
