@@ -2,6 +2,7 @@
 #pragma once
 
 #include "loopback_http_server.h"
+#include "provisioning.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -18,6 +19,9 @@ struct UserState {
   QMap<QString, QJsonObject> providerConfigs;
   QMap<QString, QJsonObject> cloudStorage;
   QMap<QString, QJsonObject> backups;
+  QMap<QString, Provisioning> provisioning;
+  // How claws created from now on are provisioned.
+  ProvisioningSettings provisioningSettings;
 
   // The claw's place in `claws`, or -1.
   qsizetype clawIndex(const QString &clawId) const;
