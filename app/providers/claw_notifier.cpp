@@ -18,13 +18,14 @@ void print(const QString &line)
   qCInfo(lcClaws).noquote() << line;
 }
 
-// The fleet reply as a debug line may show it: without gateway tokens.
+// The fleet reply as a debug line may show it: without gateway tokens, and cut (a whole fleet
+// would be megabytes).
 QString dump(const QList<QJsonObject> &objects)
 {
   QJsonArray list;
   for (const QJsonObject &object : objects)
     list.append(object);
-  return core::redactedJson(list);
+  return core::redactedJson(list, core::kDumpLimit);
 }
 
 } // namespace

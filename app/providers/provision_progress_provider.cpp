@@ -146,7 +146,7 @@ QCoro::Task<> MultiProvisionProgressNotifier::_fetchProgress(QString clawId, qui
       co_return;
     if (lcProvision().isInfoEnabled())
       print(QString::fromLatin1("DEBUG _fetchProgress: Got data: ") +
-            (data ? core::redactedJson(*data) : QString::fromLatin1("null")));
+            (data ? core::redactedJson(*data, core::kDumpLimit) : QString::fromLatin1("null")));
     if (!data)
       co_return;
     models::ProvisionProgress reported = models::ProvisionProgress::fromJson(*data);

@@ -124,13 +124,13 @@ QJsonObject objectBody(const QJsonValue &body)
   return body.toObject();
 }
 
-// What a debug line may show of a reply: the JSON with its secrets left out; of a text reply
-// only its length, since nothing can be left out of it.
+// What a debug line may show of a reply: the JSON with its secrets left out, cut at a bounded
+// length; of a text reply only its length, since nothing can be left out of it.
 QString dump(const QJsonValue &body)
 {
   if (body.isString())
     return QStringLiteral("(text, %1 characters)").arg(body.toString().size());
-  return core::redactedJson(body);
+  return core::redactedJson(body, core::kDumpLimit);
 }
 
 } // namespace
@@ -274,7 +274,8 @@ QCoro::Task<QList<QJsonObject>> ApiClient::getClaws()
 QCoro::Task<QList<QJsonObject>> ApiClient::fetchClaws()
 {
   const Reply reply = co_await send("GET", QString::fromLatin1("/claws"));
-  print(QString::fromLatin1("DEBUG getClaws response: ") + dump(reply.body));
+  if (lcApi().isInfoEnabled())
+    print(QString::fromLatin1("DEBUG getClaws response: ") + dump(reply.body));
   const QJsonObject body = objectBody(reply.body);
   const QJsonValue data = body.value(QLatin1String("data"));
   if (data.isArray())
