@@ -151,6 +151,15 @@ ApiClient::ApiClient(QObject *parent)
   _transport->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
+ApiClient::~ApiClient()
+{
+  // Aborted while this object is whole: the transport would otherwise delete them unfinished,
+  // and the coroutines awaiting them would never resume.
+  m_closing = true;
+  for (QNetworkReply *reply : _transport->findChildren<QNetworkReply *>())
+    reply->abort();
+}
+
 QCoro::Task<ApiClient::Reply> ApiClient::send(QByteArray verb, QString path, std::optional<QByteArray> body,
                                               QString query)
 {
@@ -189,7 +198,7 @@ QCoro::Task<ApiClient::Reply> ApiClient::send(QByteArray verb, QString path, std
   connect(pending, &QNetworkReply::requestSent, &connectTimer, &QTimer::stop);
   connectTimer.start(m_connectTimeout);
   co_await pending;
-  if (!self)
+  if (!self || m_closing)
     throw ApiError(QString::fromLatin1("the client went away"));
 
   const QString request_ = QString::fromLatin1(verb) + QLatin1Char(' ') + path;

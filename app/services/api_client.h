@@ -43,6 +43,8 @@ class ApiClient : public QObject
 public:
   // The base address and time-outs come from the application's settings.
   explicit ApiClient(QObject *parent = nullptr);
+  // Requests still under way fail at once: their callers are resumed, not left waiting.
+  ~ApiClient() override;
 
   // Sent as "Authorization: Bearer …" with every request while set.
   std::optional<QString> authToken;
@@ -121,6 +123,7 @@ private:
   const std::chrono::milliseconds m_connectTimeout;
   const std::chrono::milliseconds m_receiveTimeout;
   TokenSource m_tokenSource;
+  bool m_closing = false;
 };
 
 } // namespace trelmane::services

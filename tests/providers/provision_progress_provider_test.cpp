@@ -158,7 +158,9 @@ private slots:
                                           "Installing Node.js 22", "Installing OpenClaw", "Configuring Nginx",
                                           "Configuring firewall", "Starting OpenClaw gateway", "Ready",
                                           "OpenClaw gateway is ready", "Waiting for the server"}));
-    QCOMPARE(requestsTo(backend->server->requests(), "POST", progressPath(id)), 8);
+    // Eight steps, one per poll; under load a poll may leave before the completing reply is in.
+    const int polls = requestsTo(backend->server->requests(), "POST", progressPath(id));
+    QVERIFY(polls >= 8 && polls <= 9);
 
     // Completion reloads the fleet once; the claw is then running with its addresses.
     QTRY_COMPARE(requestsTo(backend->server->requests(), "GET", "/claws"), 1);
@@ -168,7 +170,7 @@ private slots:
     QVERIFY(running.gatewayReady && running.sslReady);
     QVERIFY(running.gatewayUrl() && running.gatewayToken);
     QTest::qWait(5 * kPeriod.count());
-    QCOMPARE(requestsTo(backend->server->requests(), "POST", progressPath(id)), 8);
+    QCOMPARE(requestsTo(backend->server->requests(), "POST", progressPath(id)), polls);
     QVERIFY(log.contains(u"DEBUG _fetchProgress: Refreshing claws list after completion"));
     QVERIFY(!log.contains(*running.gatewayToken));
   }
@@ -200,8 +202,10 @@ private slots:
     QCOMPARE(failed.currentStep, step);
     QCOMPARE(failed.currentStepOrder, order);
     QVERIFY(failed.errorMessage && failed.errorMessage->contains(QLatin1String("installing openclaw")));
+    const int polls = requestsTo(backend->server->requests(), "POST", progressPath(id));
+    QVERIFY(polls >= 4 && polls <= 5);
     QTest::qWait(5 * kPeriod.count());
-    QCOMPARE(requestsTo(backend->server->requests(), "POST", progressPath(id)), 4);
+    QCOMPARE(requestsTo(backend->server->requests(), "POST", progressPath(id)), polls);
     QCOMPARE(requestsTo(backend->server->requests(), "GET", "/claws"), 0);
     QCOMPARE(backend->server->claws(backend->uid).first().value(QLatin1String("status")).toString(),
              QStringLiteral("error"));

@@ -512,6 +512,19 @@ private slots:
     QVERIFY(log.contains(u"Error deploying test claw: "));
   }
 
+  void aClientThatGoesFailsItsRequestsUnderWay()
+  {
+    responder->delayMs = 500;
+    auto client = clientFor(responder->server.url());
+    QCoro::Task<QList<QJsonObject>> under = client->getClaws();
+    QTRY_COMPARE(responder->received.size(), 1);
+    client.reset();
+    TRELMANE_AWAIT_OK(claws, std::move(under), std::chrono::milliseconds(200));
+    QVERIFY(claws.value->isEmpty());
+    // The responder's own wait ends too before the test does.
+    QTRY_COMPARE(responder->answered, 1);
+  }
+
   void everyRouteAgainstTheBackend()
   {
     TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
