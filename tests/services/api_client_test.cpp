@@ -2,7 +2,7 @@
 // the account-service emulator) for every route, and against a responder of the test's own
 // for the exact bytes sent and the reply shapes the stand-in would never send.
 #include "account_emulator.h"
-#include "backend_server.h"
+#include "backend_fixture.h"
 #include "coro_test.h"
 #include "log_capture.h"
 #include "loopback_http_server.h"
@@ -269,35 +269,7 @@ const QList<FailureCase> &failureCases()
 }
 
 
-// The backend stand-in in-process, and a user of the account-service emulator with its token.
-struct Backend {
-  Backend()
-  {
-    tools::BackendSettings settings;
-    settings.idTokens.projectId = test::emulatorOptions().projectId;
-    settings.idTokens.identityToolkitBase = test::emulatorSettings().identityToolkitBase;
-    settings.idTokens.apiKey = test::emulatorOptions().apiKey;
-    server = std::make_unique<tools::BackendServer>(settings);
-    server->listen();
-  }
-
-  // A fresh anonymous user's ID token.
-  QString signIn()
-  {
-    auth = std::make_unique<platform::FirebaseAuthClient>(test::emulatorSettings(),
-                                                          [this]() -> platform::SecureStore & { return store; });
-    test::runTask(auth->initialize(test::emulatorOptions()));
-    const auto user = test::runTask(auth->signInAnonymously());
-    uid = user.value ? user.value->uid : QString();
-    const auto token = test::runTask(auth->getIdToken(false));
-    return token.value.value_or(QString());
-  }
-
-  test::MemorySecureStore store;
-  std::unique_ptr<platform::FirebaseAuthClient> auth;
-  std::unique_ptr<tools::BackendServer> server;
-  QString uid;
-};
+using test::Backend;
 
 // An unsigned token with every claim right, for a user the account service never issued.
 QString forgedToken()
