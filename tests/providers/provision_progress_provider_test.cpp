@@ -224,6 +224,23 @@ private slots:
     QCOMPARE(tracker.state().value(QStringLiteral("c1")).percentComplete, 25);
   }
 
+  void progressDumpsLeaveOutSecrets()
+  {
+    test::Responder responder;
+    responder.answer = [](const tools::HttpRequest &) {
+      return tools::HttpResponse::json(200, R"({"data":{"currentStep":"ready","currentStepOrder":8,"isComplete":true,)"
+                                            R"("rootPassword":"pw-secret-7","gatewayToken":"gw-secret-7"}})");
+    };
+    auto direct = clientOf(responder.server.url());
+    MultiProvisionProgressNotifier tracker{QPointer(direct.get()), nullptr};
+    test::LogCapture log;
+    tracker.startTracking(QStringLiteral("c1"));
+    QTRY_VERIFY(tracker.state().value(QStringLiteral("c1")).isComplete);
+    QVERIFY(log.contains(u"DEBUG _fetchProgress: Got data: "));
+    QVERIFY(!log.contains(u"pw-secret-7"));
+    QVERIFY(!log.contains(u"gw-secret-7"));
+  }
+
   void anOlderReplyNeverReplacesANewerOne_data()
   {
     QTest::addColumn<bool>("newerCompletes");
