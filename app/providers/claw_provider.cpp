@@ -96,7 +96,6 @@ const state::FutureProvider<QPointer<services::ApiClient>> authenticatedApiClien
       co_return QPointer(&client);
     }};
 
-
 const state::NotifierProvider<ClawNotifier> clawNotifierProvider{
     QStringLiteral("clawNotifierProvider"), [](state::Ref) { return new ClawNotifier(QPointer(&_apiClient())); }};
 

@@ -185,7 +185,6 @@ void MultiProvisionProgressNotifier::apply(const QString &clawId, quint64 run, q
   if (!finished)
     return;
   print(QStringLiteral("DEBUG _fetchProgress: Progress complete/failed, stopping timer"));
-  m_polling[clawId].finished = true;
   stopPolling(clawId);
   if (complete && m_claws) {
     print(QStringLiteral("DEBUG _fetchProgress: Refreshing claws list after completion"));
@@ -196,7 +195,11 @@ void MultiProvisionProgressNotifier::apply(const QString &clawId, quint64 run, q
 void MultiProvisionProgressNotifier::stopPolling(const QString &clawId)
 {
   auto polling = m_polling.find(clawId);
-  if (polling == m_polling.end() || !polling->timer)
+  if (polling == m_polling.end())
+    return;
+  // Replies still under way are of no use any more.
+  polling->finished = true;
+  if (!polling->timer)
     return;
   // Later: this may run inside the timer's own tick.
   polling->timer->stop();

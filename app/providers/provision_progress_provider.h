@@ -42,7 +42,8 @@ public:
 
 private:
   // One claw's polling. A restart begins a new run; a reply counts only for the current run,
-  // only when no newer poll's reply was applied, and only until the run has finished.
+  // only when no newer poll's reply was applied, and only until the run has finished (complete,
+  // failed, or stopped because the claw is gone).
   struct Polling {
     QTimer *timer = nullptr;
     quint64 run = 0;
