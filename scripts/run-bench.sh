@@ -7,10 +7,12 @@ cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRELMANE_BUILD_BENCH=ON
-cmake --build build/release -j "$(nproc)" --target trelmane bench_startup bench_bare_window bench_chat_stream trelmane-gateway
+cmake --build build/release -j "$(nproc)" --target trelmane bench_startup bench_bare_window bench_chat_stream trelmane-gateway \
+  bench_fleet trelmane-backend
 export QT_QPA_PLATFORM=offscreen
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" \
   scripts/with-secret-service.sh scripts/with-account-emulator.sh build/release/bench/bench_startup build/release/bin/trelmane build/release/bench/bench_bare_window "${RUNS:-15}"
 build/release/bench/bench_chat_stream build/release/tools/trelmane-gateway "${RUNS:-3}"
+scripts/with-account-emulator.sh build/release/bench/bench_fleet build/release/bin/trelmane-backend "${RUNS:-5}"

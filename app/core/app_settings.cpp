@@ -30,6 +30,13 @@ AppSettings AppSettings::fromEnvironment()
   override(options.messagingSenderId, "TRELMANE_FIREBASE_SENDER_ID");
   override(options.projectId, "TRELMANE_FIREBASE_PROJECT_ID");
   override(options.storageBucket, "TRELMANE_FIREBASE_STORAGE_BUCKET");
+
+  settings.hostedGatewayDomain = QStringLiteral("claws.trelmane.app");
+  override(settings.hostedGatewayDomain, "TRELMANE_HOSTED_GATEWAY_DOMAIN");
+  settings.platformDomains = {QStringLiteral("up.railway.app"), QStringLiteral("fly.dev"),
+                              QStringLiteral("exe.xyz"),        QStringLiteral("onrender.com"),
+                              QStringLiteral("code.run"),       QStringLiteral("vercel.run"),
+                              QStringLiteral("workers.dev")};
   return settings;
 }
 

@@ -1,6 +1,7 @@
-// Compiled-in settings: the backend's address and time-outs and the sign-in project. Each can
-// be overridden from the environment (how the README's run command points the application at
-// the local stand-ins), and tests change them in place.
+// Compiled-in settings: the backend's address and time-outs, the sign-in project, the domains
+// claws are reached under and the provisioning poll period. Some can be overridden from the
+// environment (how the README's run command points the application at the local stand-ins),
+// and tests change them in place.
 #pragma once
 
 #include <trelmane/platform/sign_in_service.h>
@@ -22,6 +23,22 @@ struct AppSettings {
   // many times before the backup counts as timed out.
   std::chrono::milliseconds backupPollInterval{5000};
   int backupPollLimit = 60;
+
+  // The product's domain under which the backend publishes each claw's gateway
+  // (https://<subdomain>.<domain>). TRELMANE_HOSTED_GATEWAY_DOMAIN
+  QString hostedGatewayDomain;
+  // The public domains of the hosting platforms whose claws report a host name, not an address.
+  struct PlatformDomains {
+    QString railway;
+    QString flyio;
+    QString exedev;
+    QString render;
+    QString northflank;
+    QString vercelSandbox;
+    QString cloudflareWorkers;
+  } platformDomains;
+  // How often a claw being provisioned is asked for its progress.
+  std::chrono::milliseconds provisionPollInterval{3000};
 
   // The compiled-in values with the environment's overrides.
   static AppSettings fromEnvironment();

@@ -1,19 +1,19 @@
 #include "providers/claw_provider.h"
 
 #include "services/app_startup.h"
+#include "services/logging.h"
 
 #include <trelmane/platform/services.h>
 
-#include <QLoggingCategory>
+#include <QCoroSignal>
 
-Q_LOGGING_CATEGORY(lcClawProvider, "trelmane.claws", QtInfoMsg)
 
 namespace trelmane::providers {
 namespace {
 
 void print(const char *prefix, const std::exception &error)
 {
-  qCInfo(lcClawProvider).noquote() << QString::fromLatin1(prefix) + QString::fromUtf8(error.what());
+  qCInfo(lcClaws).noquote() << QString::fromLatin1(prefix) + QString::fromUtf8(error.what());
 }
 
 // The signed-in user's token for a request about to leave; absent (the client keeps what it
@@ -41,6 +41,19 @@ QCoro::Task<> refreshSharedToken()
   } catch (const std::exception &error) {
     print("apiClientProvider getIdToken error: ", error);
   }
+}
+
+// The client of authenticatedApiClientProvider once its token refresh has finished.
+QCoro::Task<QPointer<services::ApiClient>> authenticatedClient(state::Ref ref)
+{
+  QPointer<state::Element> element(&ref.container().element(authenticatedApiClientProvider));
+  while (element) {
+    const state::AsyncValue<QPointer<services::ApiClient>> client = ref.read(authenticatedApiClientProvider);
+    if (const QPointer<services::ApiClient> *ready = client.valueOrNull())
+      co_return *ready;
+    co_await qCoro(element.data(), &state::Element::changed);
+  }
+  co_return QPointer<services::ApiClient>();
 }
 
 } // namespace
@@ -81,6 +94,19 @@ const state::FutureProvider<QPointer<services::ApiClient>> authenticatedApiClien
         print("authenticatedApiClientProvider error: ", error);
       }
       co_return QPointer(&client);
+    }};
+
+const state::NotifierProvider<ClawNotifier> clawNotifierProvider{
+    QStringLiteral("clawNotifierProvider"), [](state::Ref) { return new ClawNotifier(QPointer(&_apiClient())); }};
+
+const state::FutureProvider<QList<models::Claw>> clawsProvider{
+    QStringLiteral("clawsProvider"), [](state::Ref ref) -> QCoro::Task<QList<models::Claw>> {
+      const QPointer<services::ApiClient> client = co_await authenticatedClient(ref);
+      if (!client)
+        throw services::ApiError(QString::fromLatin1("the backend client is gone"));
+      const QList<QJsonObject> objects = co_await client->fetchClaws();
+      QList<models::Claw> claws = models::clawsFromJson(objects);
+      co_return claws;
     }};
 
 } // namespace trelmane::providers

@@ -1,7 +1,9 @@
-// The fleet's providers. For now: the one backend client the application shares, and the two
-// providers that hand it out.
+// The fleet's providers: the one backend client the application shares, the two providers that
+// hand it out, and the fleet itself.
 #pragma once
 
+#include "models/claw.h"
+#include "providers/claw_notifier.h"
 #include "services/api_client.h"
 #include "state/provider.h"
 
@@ -18,5 +20,11 @@ services::ApiClient &_apiClient();
 extern const state::Provider<QPointer<services::ApiClient>> apiClientProvider;
 // The shared client once a forced token refresh has finished (or failed).
 extern const state::FutureProvider<QPointer<services::ApiClient>> authenticatedApiClientProvider;
+
+// The fleet's holder, with the shared client; kept for the life of the application.
+extern const state::NotifierProvider<ClawNotifier> clawNotifierProvider;
+// The fleet once, with a freshly forced token; an error when it could not be loaded or read.
+// Invalidated after an account is linked; the screens read the fleet through the holder.
+extern const state::FutureProvider<QList<models::Claw>> clawsProvider;
 
 } // namespace trelmane::providers

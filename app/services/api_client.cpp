@@ -124,13 +124,13 @@ QJsonObject objectBody(const QJsonValue &body)
   return body.toObject();
 }
 
-// What a debug line may show of a reply: the JSON with its secrets left out; of a text reply
-// only its length, since nothing can be left out of it.
+// What a debug line may show of a reply: the JSON with its secrets left out, cut at a bounded
+// length; of a text reply only its length, since nothing can be left out of it.
 QString dump(const QJsonValue &body)
 {
   if (body.isString())
     return QStringLiteral("(text, %1 characters)").arg(body.toString().size());
-  return core::redactedJson(body);
+  return core::redactedJson(body, core::kDumpLimit);
 }
 
 } // namespace
@@ -149,6 +149,15 @@ ApiClient::ApiClient(QObject *parent)
 {
   // Never follow a redirect to a less safe address (https to http) with the bearer token on it.
   _transport->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+ApiClient::~ApiClient()
+{
+  // Aborted while this object is whole: the transport would otherwise delete them unfinished,
+  // and the coroutines awaiting them would never resume.
+  m_closing = true;
+  for (QNetworkReply *reply : _transport->findChildren<QNetworkReply *>())
+    reply->abort();
 }
 
 QCoro::Task<ApiClient::Reply> ApiClient::send(QByteArray verb, QString path, std::optional<QByteArray> body,
@@ -189,7 +198,7 @@ QCoro::Task<ApiClient::Reply> ApiClient::send(QByteArray verb, QString path, std
   connect(pending, &QNetworkReply::requestSent, &connectTimer, &QTimer::stop);
   connectTimer.start(m_connectTimeout);
   co_await pending;
-  if (!self)
+  if (!self || m_closing)
     throw ApiError(QString::fromLatin1("the client went away"));
 
   const QString request_ = QString::fromLatin1(verb) + QLatin1Char(' ') + path;
@@ -263,19 +272,26 @@ QCoro::Task<std::optional<QJsonObject>> ApiClient::unwrapped(QByteArray verb, QS
 QCoro::Task<QList<QJsonObject>> ApiClient::getClaws()
 {
   try {
-    const Reply reply = co_await send("GET", QString::fromLatin1("/claws"));
-    print(QString::fromLatin1("DEBUG getClaws response: ") + dump(reply.body));
-    const QJsonObject body = objectBody(reply.body);
-    const QJsonValue data = body.value(QLatin1String("data"));
-    if (data.isArray())
-      co_return objectList(data.toArray(), reply.body);
-    const QJsonValue claws = body.value(QLatin1String("claws"));
-    if (claws.isArray())
-      co_return objectList(claws.toArray(), reply.body);
-    co_return QList<QJsonObject>();
+    QList<QJsonObject> claws = co_await fetchClaws();
+    co_return claws;
   } catch (const ApiError &error) {
     print(line("Error fetching claws: ", error));
   }
+  co_return QList<QJsonObject>();
+}
+
+QCoro::Task<QList<QJsonObject>> ApiClient::fetchClaws()
+{
+  const Reply reply = co_await send("GET", QString::fromLatin1("/claws"));
+  if (lcApi().isInfoEnabled())
+    print(QString::fromLatin1("DEBUG getClaws response: ") + dump(reply.body));
+  const QJsonObject body = objectBody(reply.body);
+  const QJsonValue data = body.value(QLatin1String("data"));
+  if (data.isArray())
+    co_return objectList(data.toArray(), reply.body);
+  const QJsonValue claws = body.value(QLatin1String("claws"));
+  if (claws.isArray())
+    co_return objectList(claws.toArray(), reply.body);
   co_return QList<QJsonObject>();
 }
 
@@ -329,18 +345,24 @@ QCoro::Task<std::optional<QJsonObject>> ApiClient::deployTestClaw(DeployRequest 
 QCoro::Task<std::optional<QJsonObject>> ApiClient::getProvisionProgress(QString clawId)
 {
   try {
-    const Reply reply = co_await send("POST", clawPath(clawId, "/provision-progress"));
-    if (reply.body.isNull())
-      co_return std::nullopt;
-    const QJsonObject body = objectBody(reply.body);
-    const QJsonValue data = body.value(QLatin1String("data"));
-    if (data.isUndefined() || data.isNull())
-      co_return body;
-    co_return objectBody(data);
+    std::optional<QJsonObject> progress = co_await fetchProvisionProgress(clawId);
+    co_return progress;
   } catch (const ApiError &error) {
     print(line("Error fetching provision progress: ", error));
   }
   co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QJsonObject>> ApiClient::fetchProvisionProgress(QString clawId)
+{
+  const Reply reply = co_await send("POST", clawPath(clawId, "/provision-progress"));
+  if (reply.body.isNull())
+    co_return std::nullopt;
+  const QJsonObject body = objectBody(reply.body);
+  const QJsonValue data = body.value(QLatin1String("data"));
+  if (data.isUndefined() || data.isNull())
+    co_return body;
+  co_return objectBody(data);
 }
 
 QCoro::Task<bool> ApiClient::appendProvisionLogs(QString clawId, QJsonArray logEntries)

@@ -43,6 +43,8 @@ class ApiClient : public QObject
 public:
   // The base address and time-outs come from the application's settings.
   explicit ApiClient(QObject *parent = nullptr);
+  // Requests still under way fail at once: their callers are resumed, not left waiting.
+  ~ApiClient() override;
 
   // Sent as "Authorization: Bearer …" with every request while set.
   std::optional<QString> authToken;
@@ -77,6 +79,11 @@ public:
   };
 
   QCoro::Task<QList<QJsonObject>> getClaws();
+  // What getClaws and getProvisionProgress ask, for callers that must tell a failure from an
+  // empty fleet or a claw the backend no longer knows: they throw the ApiError instead of
+  // printing it and falling back.
+  QCoro::Task<QList<QJsonObject>> fetchClaws();
+  QCoro::Task<std::optional<QJsonObject>> fetchProvisionProgress(QString clawId);
   QCoro::Task<bool> startClaw(QString clawId);
   QCoro::Task<bool> stopClaw(QString clawId);
   QCoro::Task<bool> deleteClaw(QString clawId);
@@ -116,6 +123,7 @@ private:
   const std::chrono::milliseconds m_connectTimeout;
   const std::chrono::milliseconds m_receiveTimeout;
   TokenSource m_tokenSource;
+  bool m_closing = false;
 };
 
 } // namespace trelmane::services

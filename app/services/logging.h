@@ -7,6 +7,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcApi)
 Q_DECLARE_LOGGING_CATEGORY(lcAuth)
 Q_DECLARE_LOGGING_CATEGORY(lcStartup)
 
+// The fleet's holder and the shared client's providers; the provisioning tracker.
+Q_DECLARE_LOGGING_CATEGORY(lcClaws)
+Q_DECLARE_LOGGING_CATEGORY(lcProvision)
+
 // The gateway client's lines, per frame at debug level (off by default: a reply streams
 // thousands of frames), the rest at info. No line ever holds a token or a key.
 Q_DECLARE_LOGGING_CATEGORY(lcChatService)

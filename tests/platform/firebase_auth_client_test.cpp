@@ -231,6 +231,8 @@ private slots:
 
     clock = clock.addSecs(3600 - 301);
     TRELMANE_AWAIT_OK(stillCached, client->getIdToken(false));
+    // Handing out the cached token keeps it for the next caller.
+    QCOMPARE(*stillCached.value, QStringLiteral("id-token-0"));
     QCOMPARE(service.refreshes, 0);
 
     clock = clock.addSecs(2); // inside the five minutes before expiry
@@ -239,6 +241,7 @@ private slots:
     QCOMPARE(service.refreshes, 1);
 
     TRELMANE_AWAIT_OK(again, client->getIdToken(false));
+    QCOMPARE(*again.value, QStringLiteral("id-token-1"));
     QCOMPARE(service.refreshes, 1);
     TRELMANE_AWAIT_OK(forced, client->getIdToken(true));
     QCOMPARE(*forced.value, QStringLiteral("id-token-2"));

@@ -3,7 +3,8 @@
 // preferences doubles, and shortened backup polls.
 #include "coro_test.h"
 #include "log_capture.h"
-#include "signed_in_backend.h"
+#include "account_emulator.h"
+#include "backend_fixture.h"
 #include "test_doubles.h"
 
 #include "core/app_settings.h"
@@ -49,7 +50,7 @@ class CloudStorageProviderTest : public QObject
 
 private:
   std::unique_ptr<test::TestDoubles> doubles;
-  std::unique_ptr<test::SignedInBackend> backend;
+  std::unique_ptr<test::Backend> backend;
   std::unique_ptr<services::AuthService> auth;
   QString token;
 
@@ -100,7 +101,7 @@ private slots:
   void init()
   {
     doubles = std::make_unique<test::TestDoubles>();
-    backend = std::make_unique<test::SignedInBackend>();
+    backend = std::make_unique<test::Backend>();
     token = backend->signIn();
     test::publishSignInService(backend->auth.get());
     auth = std::make_unique<services::AuthService>();

@@ -2,12 +2,11 @@
 // the account-service emulator) for every route, and against a responder of the test's own
 // for the exact bytes sent and the reply shapes the stand-in would never send.
 #include "account_emulator.h"
-#include "backend_server.h"
+#include "backend_fixture.h"
 #include "coro_test.h"
 #include "log_capture.h"
 #include "loopback_http_server.h"
 #include "memory_secure_store.h"
-#include "signed_in_backend.h"
 
 #include "core/app_settings.h"
 #include "services/api_client.h"
@@ -270,7 +269,7 @@ const QList<FailureCase> &failureCases()
 }
 
 
-using Backend = test::SignedInBackend;
+using test::Backend;
 
 // An unsigned token with every claim right, for a user the account service never issued.
 QString forgedToken()
@@ -483,6 +482,19 @@ private slots:
                  QJsonDocument::fromJson(body).object().value(QLatin1String("message")).toString());
     }
     QVERIFY(log.contains(u"Error deploying test claw: "));
+  }
+
+  void aClientThatGoesFailsItsRequestsUnderWay()
+  {
+    responder->delayMs = 500;
+    auto client = clientFor(responder->server.url());
+    QCoro::Task<QList<QJsonObject>> under = client->getClaws();
+    QTRY_COMPARE(responder->received.size(), 1);
+    client.reset();
+    TRELMANE_AWAIT_OK(claws, std::move(under), std::chrono::milliseconds(200));
+    QVERIFY(claws.value->isEmpty());
+    // The responder's own wait ends too before the test does.
+    QTRY_COMPARE(responder->answered, 1);
   }
 
   void everyRouteAgainstTheBackend()

@@ -17,11 +17,32 @@ const QStringList &routes()
   return all;
 }
 
+QJsonValue withMalformedRecord(const QJsonValue &body)
+{
+  QJsonObject object = body.toObject();
+  QJsonValue data = object.value(QStringLiteral("data"));
+  if (data.isArray() && !data.toArray().isEmpty()) {
+    QJsonArray list = data.toArray();
+    QJsonObject first = list.first().toObject();
+    first.insert(QStringLiteral("cpu"), 2.5);
+    list.replace(0, first);
+    data = list;
+  } else if (data.isObject()) {
+    QJsonObject report = data.toObject();
+    report.insert(QStringLiteral("percentComplete"), 12.5);
+    data = report;
+  }
+  object.insert(QStringLiteral("data"), data);
+  return object;
+}
+
 HttpResponse respond(int status, const QJsonValue &body, const BackendFault &fault)
 {
   if (fault.malformedBody)
     return HttpResponse::json(status, "{\"success\": true, \"data\": [");
   QJsonValue sent = body;
+  if (fault.malformedRecord)
+    sent = withMalformedRecord(sent);
   if (fault.nullData && sent.isObject()) {
     QJsonObject object = sent.toObject();
     object.insert(QStringLiteral("data"), QJsonValue::Null);
@@ -121,7 +142,9 @@ QCoro::Task<HttpResponse> BackendServer::handle(HttpRequest request)
   } else if (fault.status) {
     answer = {fault.status, failure(QString::fromLatin1("fault switched on for this route"))};
   } else {
-    answer = this->answer(m_users[*uid], route->first, route->second, request);
+    UserState &user = m_users[*uid];
+    user.provisioningSettings = m_settings.provisioning;
+    answer = this->answer(user, route->first, route->second, request);
   }
   qCInfo(lcBackend).noquote() << request.method << request.path << answer.status;
   co_return respond(answer.status, answer.body, fault);

@@ -18,6 +18,7 @@ namespace trelmane::tools {
 
 struct BackendSettings {
   IdTokenSettings idTokens;
+  ProvisioningSettings provisioning;
 };
 
 // What a route does instead of (or on top of) its normal answer.
@@ -32,6 +33,9 @@ struct BackendFault {
   bool malformedBody = false;
   // Send the normal body with "data": null.
   bool nullData = false;
+  // Send a record with a member of the wrong type: the first listed claw's "cpu", or the
+  // progress report's "percentComplete", as a fraction.
+  bool malformedRecord = false;
 };
 
 struct RecordedRequest {
@@ -64,6 +68,8 @@ public:
   // One user's claws as the backend holds them (tests seed and inspect them).
   QList<QJsonObject> claws(const QString &uid) const;
   void setClaws(const QString &uid, QList<QJsonObject> claws);
+  // How claws created from now on are provisioned.
+  void setProvisioning(ProvisioningSettings provisioning) { m_settings.provisioning = provisioning; }
 
 private:
   QCoro::Task<HttpResponse> handle(HttpRequest request);

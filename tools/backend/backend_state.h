@@ -2,6 +2,7 @@
 #pragma once
 
 #include "loopback_http_server.h"
+#include "provisioning.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -30,6 +31,9 @@ struct UserState {
   QMap<QString, QJsonObject> backups;
   // What is left of each running backup's script.
   QMap<QString, BackupScript> runningBackups;
+  QMap<QString, Provisioning> provisioning;
+  // How claws created from now on are provisioned.
+  ProvisioningSettings provisioningSettings;
 
   // The claw's place in `claws`, or -1.
   qsizetype clawIndex(const QString &clawId) const;

@@ -1,5 +1,6 @@
 // The fleet's routes: list, create, start, stop, delete and provisioning.
 #include "backend_state.h"
+#include "provisioning.h"
 
 namespace trelmane::tools {
 
@@ -27,8 +28,15 @@ std::optional<Answer> answerClawRoute(UserState &state, const RouteCall &call)
 
   if (route == QLatin1String("GET /claws")) {
     QJsonArray list;
-    for (const QJsonObject &each : state.claws)
-      list.append(each);
+    // In the demo, time moves provisioning on whether or not anyone asks for its progress.
+    for (qsizetype i = 0; i < state.claws.size(); ++i) {
+      const QString eachId = state.claws[i].value(QLatin1String("id")).toString();
+      advanceProvisioning(state, eachId, false);
+      QJsonObject listed = state.claws[i];
+      if (const QJsonArray log = provisionLog(state, eachId); !log.isEmpty())
+        listed.insert(QStringLiteral("provisionLogs"), log);
+      list.append(listed);
+    }
     return Answer{200, envelope(list)};
   }
   if (route == QLatin1String("POST /claws")) {
@@ -50,6 +58,7 @@ std::optional<Answer> answerClawRoute(UserState &state, const RouteCall &call)
     if (body.contains(QLatin1String("storageConfigId")))
       created.insert(QStringLiteral("storageConfigId"), body.value(QLatin1String("storageConfigId")));
     state.claws.append(created);
+    startProvisioning(state, created.value(QLatin1String("id")).toString());
     return Answer{201, envelope(QJsonObject{{QStringLiteral("id"), created.value(QLatin1String("id"))},
                                             {QStringLiteral("tokenSource"),
                                              token.isEmpty() ? QStringLiteral("cloud") : QStringLiteral("user")}})};
@@ -64,14 +73,15 @@ std::optional<Answer> answerClawRoute(UserState &state, const RouteCall &call)
     state.mounts.remove(id);
     state.provisionLogs.remove(id);
     state.agentConfigs.remove(id);
+    state.provisioning.remove(id);
     return Answer{200, envelope()};
   }
   if (route == QLatin1String("POST /claws/{id}/provision-progress")) {
-    const QJsonObject &record = state.claws[claw];
-    const QString status = record.value(QLatin1String("status")).toString();
-    return Answer{200, envelope(QJsonObject{{QStringLiteral("clawId"), id},
-                                            {QStringLiteral("status"), status},
-                                            {QStringLiteral("logs"), state.provisionLogs.value(id)}})};
+    const bool configuring = state.claws[claw].value(QLatin1String("status")).toString() == QLatin1String("configuring");
+    if (configuring && !state.provisioning.contains(id))
+      startProvisioning(state, id);
+    advanceProvisioning(state, id, true);
+    return Answer{200, envelope(provisionReport(state, id))};
   }
   if (route == QLatin1String("POST /claws/{id}/provision-logs")) {
     const QJsonValue entries = body.value(QLatin1String("logEntries"));

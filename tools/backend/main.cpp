@@ -1,5 +1,7 @@
 // The backend stand-in as a program, for the README's run command:
 //   trelmane-backend --port 8787 --project demo-trelmane --auth-emulator 127.0.0.1:9099
+// A new claw provisions one step every --provision-step-seconds (0: one step per progress poll)
+// and ends as --provision-outcome says.
 #include "backend_server.h"
 
 #include <QCommandLineParser>
@@ -21,14 +23,36 @@ int main(int argc, char **argv)
                                     QStringLiteral("address"), QStringLiteral("127.0.0.1:9099"));
   const QCommandLineOption apiKey(QStringLiteral("api-key"), QStringLiteral("API key for the account service."),
                                   QStringLiteral("key"), QStringLiteral("demo-api-key-for-the-local-emulator-000"));
-  parser.addOptions({port, project, emulator, apiKey});
+  const QCommandLineOption stepSeconds(QStringLiteral("provision-step-seconds"),
+                                      QStringLiteral("Seconds per provisioning step (0: one step per poll)."),
+                                      QStringLiteral("seconds"), QStringLiteral("5"));
+  const QCommandLineOption outcome(QStringLiteral("provision-outcome"),
+                                   QStringLiteral("completes, fails (at a step) or fails-on-failed-step."),
+                                   QStringLiteral("outcome"), QStringLiteral("completes"));
+  const QCommandLineOption failAtStep(QStringLiteral("fail-at-step"),
+                                      QStringLiteral("The step (1 to 7) a failing provisioning breaks at."),
+                                      QStringLiteral("step"), QStringLiteral("5"));
+  parser.addOptions({port, project, emulator, apiKey, stepSeconds, outcome, failAtStep});
   parser.process(app);
+
+  const QMap<QString, trelmane::tools::ProvisioningOutcome> outcomes = {
+      {QStringLiteral("completes"), trelmane::tools::ProvisioningOutcome::completes},
+      {QStringLiteral("fails"), trelmane::tools::ProvisioningOutcome::failsAtStep},
+      {QStringLiteral("fails-on-failed-step"), trelmane::tools::ProvisioningOutcome::failsOnFailedStep}};
+  const int failingStep = parser.value(failAtStep).toInt();
+  if (!outcomes.contains(parser.value(outcome)) || failingStep < 1 || failingStep > 7) {
+    QTextStream(stderr) << "unknown --provision-outcome or --fail-at-step out of 1 to 7\n";
+    return 2;
+  }
 
   trelmane::tools::BackendSettings settings;
   settings.idTokens.projectId = parser.value(project);
   settings.idTokens.identityToolkitBase =
       QUrl(QStringLiteral("http://%1/identitytoolkit.googleapis.com/v1").arg(parser.value(emulator)));
   settings.idTokens.apiKey = parser.value(apiKey);
+  settings.provisioning.stepMs = int(parser.value(stepSeconds).toDouble() * 1000);
+  settings.provisioning.outcome = outcomes.value(parser.value(outcome));
+  settings.provisioning.failAtStep = failingStep;
   trelmane::tools::BackendServer server(settings);
   if (!server.listen(quint16(parser.value(port).toUInt()))) {
     QTextStream(stderr) << "the backend stand-in cannot listen on port " << parser.value(port) << "\n";

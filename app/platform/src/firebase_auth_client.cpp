@@ -331,8 +331,11 @@ QCoro::Task<QString> FirebaseAuthClient::getIdToken(bool forceRefresh)
   requireInitialized();
   if (!m_session)
     throw AuthError(QString::fromLatin1("no-current-user"), QString::fromLatin1("no user is signed in"));
-  if (!forceRefresh && now().addSecs(m_settings.refreshMargin.count()) < m_session->idTokenExpiresAt)
-    co_return m_session->idToken;
+  if (!forceRefresh && now().addSecs(m_settings.refreshMargin.count()) < m_session->idTokenExpiresAt) {
+    // A copy: QCoro moves from what co_return is given, and the session keeps its token.
+    const QString current = m_session->idToken;
+    co_return current;
+  }
 
   QPointer<FirebaseAuthClient> self(this);
   const quint64 generation = m_generation;

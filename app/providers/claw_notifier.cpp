@@ -1,0 +1,128 @@
+#include "providers/claw_notifier.h"
+
+#include "core/secret_redaction.h"
+#include "services/app_startup.h"
+#include "services/logging.h"
+
+#include <trelmane/platform/services.h>
+
+#include <QJsonArray>
+
+// Coroutine bodies here build their texts with QString::fromLatin1: GCC 12 rejects
+// QStringLiteral inside coroutines.
+namespace trelmane::providers {
+namespace {
+
+void print(const QString &line)
+{
+  qCInfo(lcClaws).noquote() << line;
+}
+
+// The fleet reply as a debug line may show it: without gateway tokens, and cut (a whole fleet
+// would be megabytes).
+QString dump(const QList<QJsonObject> &objects)
+{
+  QJsonArray list;
+  for (const QJsonObject &object : objects)
+    list.append(object);
+  return core::redactedJson(list, core::kDumpLimit);
+}
+
+} // namespace
+
+ClawNotifier::ClawNotifier(QPointer<services::ApiClient> client, QObject *parent)
+    : StateNotifier(ClawList::loading(), parent), m_client(std::move(client))
+{
+  QCoro::connect(_initializeWithAuth(), this, [] {});
+}
+
+QCoro::Task<> ClawNotifier::_initializeWithAuth()
+{
+  QPointer<ClawNotifier> self(this);
+  if (services::firebaseInitialized) {
+    try {
+      platform::SignInService &auth = platform::signInService();
+      if (auth.currentUser()) {
+        const QString token = co_await auth.getIdToken(false);
+        if (self && m_client)
+          m_client->authToken = token;
+      }
+    } catch (const std::exception &error) {
+      print(QString::fromLatin1("_initializeWithAuth error: ") + QString::fromUtf8(error.what()));
+    }
+  }
+  if (self)
+    co_await loadClaws();
+}
+
+QCoro::Task<> ClawNotifier::loadClaws()
+{
+  QPointer<ClawNotifier> self(this);
+  // Loads are not queued: a reply that arrives after a newer load started is dropped, so the
+  // fleet shown is never older than the last request.
+  const quint64 load = ++m_loads;
+  setState(ClawList::loading());
+  print(QString::fromLatin1("DEBUG loadClaws: Fetching claws..."));
+  std::optional<ClawList> outcome;
+  try {
+    if (!m_client)
+      throw services::ApiError(QString::fromLatin1("the backend client is gone"));
+    const QList<QJsonObject> objects = co_await m_client->fetchClaws();
+    if (!self)
+      co_return;
+    if (lcClaws().isInfoEnabled())
+      print(QString::fromLatin1("DEBUG loadClaws: Got %1 claws: ").arg(objects.size()) + dump(objects));
+    QList<models::Claw> claws = models::clawsFromJson(objects);
+    print(QString::fromLatin1("DEBUG loadClaws: Parsed %1 claws").arg(claws.size()));
+    outcome = ClawList::data(std::move(claws));
+  } catch (const std::exception &error) {
+    if (!self)
+      co_return;
+    print(QString::fromLatin1("DEBUG loadClaws: Error: ") + QString::fromUtf8(error.what()));
+    outcome = ClawList::error(std::current_exception());
+  }
+  if (load != m_loads)
+    co_return;
+  setState(std::move(*outcome));
+}
+
+void ClawNotifier::refresh()
+{
+  QCoro::connect(loadClaws(), this, [] {});
+}
+
+QCoro::Task<bool> ClawNotifier::reloadAfter(Operation operation, QString clawId)
+{
+  QPointer<ClawNotifier> self(this);
+  if (!m_client)
+    co_return false;
+  const bool succeeded = co_await (m_client->*operation)(clawId);
+  if (succeeded && self)
+    co_await loadClaws();
+  co_return succeeded;
+}
+
+QCoro::Task<bool> ClawNotifier::startClaw(QString clawId)
+{
+  return reloadAfter(&services::ApiClient::startClaw, std::move(clawId));
+}
+
+QCoro::Task<bool> ClawNotifier::stopClaw(QString clawId)
+{
+  return reloadAfter(&services::ApiClient::stopClaw, std::move(clawId));
+}
+
+QCoro::Task<bool> ClawNotifier::deleteClaw(QString clawId)
+{
+  QPointer<ClawNotifier> self(this);
+  if (!m_client)
+    co_return false;
+  const bool deleted = co_await m_client->deleteClaw(clawId);
+  if (!deleted || !self)
+    co_return deleted;
+  emit clawDeleted(clawId);
+  co_await loadClaws();
+  co_return deleted;
+}
+
+} // namespace trelmane::providers

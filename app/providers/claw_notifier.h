@@ -1,0 +1,51 @@
+// The user's fleet as the backend last reported it, seen as loading, data or error, and the
+// one way the user's start, stop and delete requests go. Reloaded only on demand.
+#pragma once
+
+#include "models/claw.h"
+#include "services/api_client.h"
+#include "state/async_value.h"
+#include "state/notifier.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QPointer>
+
+namespace trelmane::providers {
+
+using ClawList = state::AsyncValue<QList<models::Claw>>;
+
+class ClawNotifier : public state::StateNotifier<ClawList>
+{
+  Q_OBJECT
+public:
+  // Starts loading at once: with the signed-in user's token when there is one.
+  explicit ClawNotifier(QPointer<services::ApiClient> client, QObject *parent = nullptr);
+
+  // Loading (without the previous list), then the fleet, or an error when the backend could not
+  // be asked or answered with something that is not a fleet. The load started last decides.
+  QCoro::Task<> loadClaws();
+  // The refresh, pull-to-refresh and retry of the claws screen.
+  Q_INVOKABLE void refresh();
+
+  // The backend's answer; a successful one reloads the fleet before this completes.
+  QCoro::Task<bool> startClaw(QString clawId);
+  QCoro::Task<bool> stopClaw(QString clawId);
+  // Falls back to the forced delete when the ordinary one fails.
+  QCoro::Task<bool> deleteClaw(QString clawId);
+
+signals:
+  // The backend deleted the claw; its progress is not asked for again.
+  void clawDeleted(const QString &clawId);
+
+private:
+  QCoro::Task<> _initializeWithAuth();
+  using Operation = QCoro::Task<bool> (services::ApiClient::*)(QString);
+  // Runs the client's operation and reloads when it succeeded.
+  QCoro::Task<bool> reloadAfter(Operation operation, QString clawId);
+
+  const QPointer<services::ApiClient> m_client;
+  quint64 m_loads = 0;
+};
+
+} // namespace trelmane::providers

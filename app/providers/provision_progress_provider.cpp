@@ -1,0 +1,223 @@
+#include "providers/provision_progress_provider.h"
+
+#include "core/app_settings.h"
+#include "core/secret_redaction.h"
+#include "providers/claw_provider.h"
+#include "services/logging.h"
+
+#include <QSet>
+
+// Coroutine bodies here build their texts with QString::fromLatin1: GCC 12 rejects
+// QStringLiteral inside coroutines.
+namespace trelmane::providers {
+namespace {
+
+void print(const QString &line)
+{
+  qCInfo(lcProvision).noquote() << line;
+}
+
+// The backend's lines in their order, then the seeded lines whose message the backend's do not
+// already hold, in their order.
+QList<models::LogEntry> merged(const QList<models::LogEntry> &reported, const QList<models::LogEntry> &seeded)
+{
+  if (seeded.isEmpty())
+    return reported;
+  QSet<QString> messages;
+  for (const models::LogEntry &entry : reported)
+    messages.insert(entry.message);
+  QList<models::LogEntry> entries = reported;
+  for (const models::LogEntry &entry : seeded) {
+    if (!messages.contains(entry.message))
+      entries.append(entry);
+  }
+  return entries;
+}
+
+models::ProvisionProgress seeded(const QList<models::LogEntry> &entries)
+{
+  models::ProvisionProgress progress;
+  progress.percentComplete = 13;
+  progress.logEntries = entries;
+  return progress;
+}
+
+models::ProvisionProgress finishedFrom(const QList<models::LogEntry> &entries)
+{
+  models::ProvisionProgress progress;
+  progress.currentStep = models::ProvisionStep::ready;
+  progress.currentStepOrder = 8;
+  progress.percentComplete = 100;
+  progress.isComplete = true;
+  progress.logEntries = entries;
+  return progress;
+}
+
+} // namespace
+
+MultiProvisionProgressNotifier::MultiProvisionProgressNotifier(QPointer<services::ApiClient> client,
+                                                               QPointer<ClawNotifier> claws, QObject *parent)
+    : StateNotifier(ProgressMap(), parent), m_client(std::move(client)), m_claws(std::move(claws))
+{
+  if (m_claws) {
+    connect(m_claws, &ClawNotifier::stateChanged, this, &MultiProvisionProgressNotifier::followFleet);
+    connect(m_claws, &ClawNotifier::clawDeleted, this, &MultiProvisionProgressNotifier::stopPolling);
+    followFleet();
+  }
+}
+
+bool MultiProvisionProgressNotifier::isTracking(const QString &clawId) const
+{
+  return m_polling.value(clawId).timer != nullptr;
+}
+
+void MultiProvisionProgressNotifier::startTracking(const QString &clawId)
+{
+  print(QStringLiteral("DEBUG startTracking: Starting tracking for ") + clawId);
+  stopPolling(clawId);
+  Polling &polling = m_polling[clawId];
+  polling = {nullptr, polling.run + 1, 0, 0, false};
+  poll(clawId);
+  polling.timer = new QTimer(this);
+  polling.timer->setInterval(core::appSettings().provisionPollInterval);
+  connect(polling.timer, &QTimer::timeout, this, [this, clawId] { poll(clawId); });
+  polling.timer->start();
+}
+
+void MultiProvisionProgressNotifier::setInitialLogs(const QString &clawId, const QList<models::LogEntry> &entries)
+{
+  m_seedLogs.insert(clawId, entries);
+  ProgressMap next = state();
+  auto existing = next.find(clawId);
+  if (existing == next.end())
+    next.insert(clawId, seeded(entries));
+  else
+    existing->logEntries += entries;
+  setState(std::move(next));
+}
+
+void MultiProvisionProgressNotifier::initFromClaw(const models::Claw &claw)
+{
+  // Still being provisioned: its stored logs are not the end of the story.
+  if (claw.status == models::ClawStatus::configuring) {
+    startTracking(claw.id);
+    return;
+  }
+  if (!claw.provisionLogs || claw.provisionLogs->isEmpty())
+    return;
+  QList<models::LogEntry> entries;
+  try {
+    for (const QJsonObject &stored : *claw.provisionLogs)
+      entries.append(models::LogEntry::fromJson(stored));
+  } catch (const std::exception &error) {
+    print(QStringLiteral("Error reading the stored provisioning log of ") + claw.id + QStringLiteral(": ") +
+          QString::fromUtf8(error.what()));
+    return;
+  }
+  publish(claw.id, finishedFrom(entries));
+}
+
+void MultiProvisionProgressNotifier::followFleet()
+{
+  const QList<models::Claw> *claws = m_claws ? m_claws->state().valueOrNull() : nullptr;
+  if (!claws)
+    return;
+  for (const models::Claw &claw : *claws) {
+    if (!state().contains(claw.id) && !isTracking(claw.id))
+      initFromClaw(claw);
+  }
+}
+
+void MultiProvisionProgressNotifier::poll(const QString &clawId)
+{
+  Polling &polling = m_polling[clawId];
+  QCoro::connect(_fetchProgress(clawId, polling.run, ++polling.sent), this, [] {});
+}
+
+QCoro::Task<> MultiProvisionProgressNotifier::_fetchProgress(QString clawId, quint64 run, quint64 poll)
+{
+  QPointer<MultiProvisionProgressNotifier> self(this);
+  print(QString::fromLatin1("DEBUG _fetchProgress: Fetching progress for ") + clawId);
+  try {
+    if (!m_client)
+      co_return;
+    const std::optional<QJsonObject> data = co_await m_client->fetchProvisionProgress(clawId);
+    if (!self)
+      co_return;
+    if (lcProvision().isInfoEnabled())
+      print(QString::fromLatin1("DEBUG _fetchProgress: Got data: ") +
+            (data ? core::redactedJson(*data, core::kDumpLimit) : QString::fromLatin1("null")));
+    if (!data)
+      co_return;
+    models::ProvisionProgress reported = models::ProvisionProgress::fromJson(*data);
+    print(QString::fromLatin1("DEBUG _fetchProgress: Parsed progress - step: %1, percent: %2%")
+              .arg(models::provision_step::text(reported.currentStep))
+              .arg(reported.percentComplete));
+    apply(clawId, run, poll, std::move(reported));
+  } catch (const services::ApiError &error) {
+    if (!self)
+      co_return;
+    print(QString::fromLatin1("Error fetching provision progress: ") + error.message());
+    // The backend no longer knows the claw (deleted elsewhere): asking again cannot help.
+    if (error.status() == 404 && run == m_polling.value(clawId).run)
+      stopPolling(clawId);
+  } catch (const std::exception &error) {
+    if (!self)
+      co_return;
+    print(QString::fromLatin1("Error fetching provision progress for ") + clawId + QString::fromLatin1(": ") +
+          QString::fromUtf8(error.what()));
+  }
+}
+
+void MultiProvisionProgressNotifier::apply(const QString &clawId, quint64 run, quint64 poll,
+                                           models::ProvisionProgress reported)
+{
+  Polling &polling = m_polling[clawId];
+  // Polls overlap when replies are slow: a reply older than one already shown, of an earlier
+  // run, or after the run finished would bring back a stale step.
+  if (run != polling.run || poll <= polling.applied || polling.finished)
+    return;
+  polling.applied = poll;
+  reported.logEntries = merged(reported.logEntries, m_seedLogs.value(clawId));
+  const bool complete = reported.isComplete;
+  const bool finished = reported.isFinished();
+  publish(clawId, std::move(reported));
+  if (!finished)
+    return;
+  print(QStringLiteral("DEBUG _fetchProgress: Progress complete/failed, stopping timer"));
+  stopPolling(clawId);
+  if (complete && m_claws) {
+    print(QStringLiteral("DEBUG _fetchProgress: Refreshing claws list after completion"));
+    m_claws->refresh();
+  }
+}
+
+void MultiProvisionProgressNotifier::stopPolling(const QString &clawId)
+{
+  auto polling = m_polling.find(clawId);
+  if (polling == m_polling.end())
+    return;
+  // Replies still under way are of no use any more.
+  polling->finished = true;
+  if (!polling->timer)
+    return;
+  // Later: this may run inside the timer's own tick.
+  polling->timer->stop();
+  polling->timer->deleteLater();
+  polling->timer = nullptr;
+}
+
+void MultiProvisionProgressNotifier::publish(const QString &clawId, models::ProvisionProgress progress)
+{
+  ProgressMap next = state();
+  next.insert(clawId, std::move(progress));
+  setState(std::move(next));
+}
+
+const state::NotifierProvider<MultiProvisionProgressNotifier> multiProvisionProgressProvider{
+    QStringLiteral("multiProvisionProgressProvider"), [](state::Ref ref) {
+      const QPointer<services::ApiClient> client = ref.read(apiClientProvider);
+      return new MultiProvisionProgressNotifier(client, ref.read(clawNotifierProvider));
+    }};
+
+} // namespace trelmane::providers

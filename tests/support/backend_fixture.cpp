@@ -1,0 +1,49 @@
+#include "backend_fixture.h"
+
+#include "account_emulator.h"
+#include "coro_test.h"
+
+#include <QCoroTimer>
+
+namespace trelmane::test {
+
+Backend::Backend()
+{
+  tools::BackendSettings settings;
+  settings.idTokens.projectId = emulatorOptions().projectId;
+  settings.idTokens.identityToolkitBase = emulatorSettings().identityToolkitBase;
+  settings.idTokens.apiKey = emulatorOptions().apiKey;
+  server = std::make_unique<tools::BackendServer>(settings);
+  server->listen();
+}
+
+QString Backend::signIn()
+{
+  auth = std::make_unique<platform::FirebaseAuthClient>(emulatorSettings(),
+                                                        [this]() -> platform::SecureStore & { return store; });
+  runTask(auth->initialize(emulatorOptions()));
+  const auto user = runTask(auth->signInAnonymously());
+  uid = user.value ? user.value->uid : QString();
+  const auto token = runTask(auth->getIdToken(false));
+  return token.value.value_or(QString());
+}
+
+Responder::Responder()
+    : server([this](tools::HttpRequest request) -> QCoro::Task<tools::HttpResponse> {
+        const int place = int(received.size());
+        received.append(request);
+        const tools::HttpResponse response = answer ? answer(request) : tools::HttpResponse::json(200, "{}");
+        if (const int delay = delayMs ? delayMs(place) : 0; delay > 0) {
+          QTimer timer;
+          timer.setSingleShot(true);
+          timer.start(delay);
+          co_await timer;
+        }
+        ++answered;
+        co_return response;
+      })
+{
+  server.listen();
+}
+
+} // namespace trelmane::test
