@@ -8,12 +8,13 @@
 #include "providers/chat_provider.h"
 #include "services/device_identity_service.h"
 
+#include "memory_secure_store.h"
+
 #include <trelmane/platform/secure_store.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -54,28 +55,6 @@ QByteArray markdown()
   return text;
 }
 
-class MemoryStore : public platform::SecureStore
-{
-public:
-  QCoro::Task<std::optional<QString>> read(QString key) override
-  {
-    co_return m_entries.contains(key) ? std::optional(m_entries.value(key)) : std::nullopt;
-  }
-  QCoro::Task<> write(QString key, QString value) override
-  {
-    m_entries.insert(key, value);
-    co_return;
-  }
-  QCoro::Task<> remove(QString key) override
-  {
-    m_entries.remove(key);
-    co_return;
-  }
-
-private:
-  QHash<QString, QString> m_entries;
-};
-
 int receiveBare(QCoreApplication &app, quint16 port)
 {
   QWebSocket socket;
@@ -97,7 +76,7 @@ int receiveBare(QCoreApplication &app, quint16 port)
 
 int receiveIntoNotifier(QCoreApplication &app, quint16 port)
 {
-  MemoryStore store;
+  test::MemorySecureStore store;
   services::DeviceIdentityService identities([&store]() -> platform::SecureStore & { return store; });
   services::ChatServiceSettings settings;
   settings.identities = &identities;

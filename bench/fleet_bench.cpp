@@ -11,12 +11,13 @@
 #include "providers/provision_progress_provider.h"
 #include "services/api_client.h"
 
+#include "memory_secure_store.h"
+
 #include <trelmane/platform/firebase_auth_client.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -40,28 +41,6 @@ constexpr int kPolled = 100;
 constexpr int kPollCycles = 20;
 constexpr std::chrono::milliseconds kBenchPeriod{500};
 constexpr double kShippedPeriodMs = 3000;
-
-class MemoryStore : public platform::SecureStore
-{
-public:
-  QCoro::Task<std::optional<QString>> read(QString key) override
-  {
-    co_return m_entries.contains(key) ? std::optional(m_entries.value(key)) : std::nullopt;
-  }
-  QCoro::Task<> write(QString key, QString value) override
-  {
-    m_entries.insert(key, value);
-    co_return;
-  }
-  QCoro::Task<> remove(QString key) override
-  {
-    m_entries.remove(key);
-    co_return;
-  }
-
-private:
-  QHash<QString, QString> m_entries;
-};
 
 double cpuMs()
 {
@@ -223,7 +202,7 @@ int main(int argc, char **argv)
   const QString listening = QString::fromUtf8(backend.readLine()).trimmed();
   core::appSettings().backendBaseUrl = QUrl(listening.mid(listening.lastIndexOf(u' ') + 1));
 
-  MemoryStore store;
+  test::MemorySecureStore store;
   platform::FirebaseAuthClient auth(platform::FirebaseAuthSettings::forEmulator(emulator),
                                     [&store]() -> platform::SecureStore & { return store; });
   waitDone(auth.initialize(options));
