@@ -21,10 +21,18 @@ QString Backend::signIn()
 {
   auth = std::make_unique<platform::FirebaseAuthClient>(emulatorSettings(),
                                                         [this]() -> platform::SecureStore & { return store; });
-  runTask(auth->initialize(emulatorOptions()));
+  // A step that fails says why: the tests then see an empty token and fail on what the backend
+  // answers, which alone would not tell.
+  const auto initialized = runTask(auth->initialize(emulatorOptions()));
+  if (!initialized.succeeded())
+    qWarning().noquote() << "the test user's sign-in client did not start:" << initialized.describe();
   const auto user = runTask(auth->signInAnonymously());
+  if (!user.succeeded())
+    qWarning().noquote() << "the test user could not sign in:" << user.describe();
   uid = user.value ? user.value->uid : QString();
   const auto token = runTask(auth->getIdToken(false));
+  if (!token.succeeded() || !token.value || token.value->isEmpty())
+    qWarning().noquote() << "the test user has no ID token:" << token.describe();
   return token.value.value_or(QString());
 }
 
