@@ -1,9 +1,10 @@
 // Fleet benchmark against the backend stand-in (run as its own process, so only the
 // application's side is measured), signed in at the account-service emulator:
-//   load  1,000 claws with 200 log entries each, fetched and read by the fleet's holder; its
-//         CPU per load against QJsonDocument alone parsing the same reply bytes;
 //   poll  the provisioning tracker polling 100 claws being provisioned at once; CPU per poll
-//         cycle and the share of one core that makes at the shipped 3 s period.
+//         cycle and the share of one core that makes at the shipped 3 s period, then the same
+//         requests sent bare;
+//   load  1,000 claws with 200 log entries each, fetched and read by the fleet's holder; its
+//         CPU per load against QJsonDocument alone parsing the same reply bytes.
 // Debug lines are formatted as shipped and then dropped, so the terminal is not measured.
 //   bench_fleet BACKEND_PROGRAM [RUNS]   (inside scripts/with-account-emulator.sh)
 #include "core/app_settings.h"
@@ -212,6 +213,29 @@ int main(int argc, char **argv)
   client.authToken = token;
 
   qInstallMessageHandler(dropMessages);
+
+  // Polling first, while the stand-in holds only the claws being provisioned and the process
+  // nothing else: the tracker's own cost, apart from what a large fleet does to either side.
+  const QStringList provisioning = resultOf(deploy(client, kPolled, 0));
+  if (provisioning.size() != kPolled)
+    return 1;
+  core::appSettings().provisionPollInterval = kBenchPeriod;
+  auto tracker = std::make_unique<providers::MultiProvisionProgressNotifier>(QPointer(&client), nullptr);
+  int published = 0;
+  QObject::connect(tracker.get(), &providers::MultiProvisionProgressNotifier::stateChanged, [&] { ++published; });
+  const double pollBefore = cpuMs();
+  for (int i = 0; i < kPolled; ++i)
+    tracker->startTracking(provisioning[i]);
+  QEventLoop polling;
+  QTimer::singleShot(kBenchPeriod * kPollCycles - kBenchPeriod / 2, &polling, &QEventLoop::quit);
+  polling.exec();
+  const double pollCpu = cpuMs() - pollBefore;
+  const int cycles = published / kPolled;
+  tracker.reset();
+  const double bare = barePollCpuPerCycle(core::appSettings().backendBaseUrl, token, provisioning);
+  for (const QString &id : provisioning)
+    resultOf(client.deleteClaw(id));
+
   const QStringList ids = resultOf(deploy(client, kClaws, kEntries));
   if (ids.size() != kClaws) {
     std::fprintf(stderr, "seeding the fleet failed\n");
@@ -244,25 +268,6 @@ int main(int argc, char **argv)
       return 1;
     }
   }
-
-  // Claws being provisioned: their log holds what the stand-in wrote so far.
-  const QStringList provisioning = resultOf(deploy(client, kPolled, 0));
-  if (provisioning.size() != kPolled)
-    return 1;
-  core::appSettings().provisionPollInterval = kBenchPeriod;
-  auto tracker = std::make_unique<providers::MultiProvisionProgressNotifier>(QPointer(&client), nullptr);
-  int published = 0;
-  QObject::connect(tracker.get(), &providers::MultiProvisionProgressNotifier::stateChanged, [&] { ++published; });
-  const double pollBefore = cpuMs();
-  for (int i = 0; i < kPolled; ++i)
-    tracker->startTracking(provisioning[i]);
-  QEventLoop polling;
-  QTimer::singleShot(kBenchPeriod * kPollCycles - kBenchPeriod / 2, &polling, &QEventLoop::quit);
-  polling.exec();
-  const double pollCpu = cpuMs() - pollBefore;
-  const int cycles = published / kPolled;
-  tracker.reset();
-  const double bare = barePollCpuPerCycle(core::appSettings().backendBaseUrl, token, provisioning);
 
   backend.kill();
   backend.waitForFinished();
