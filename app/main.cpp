@@ -12,6 +12,7 @@
 #include <trelmane/engine_binding.h>
 
 #include "services/logging.h"
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -63,6 +64,9 @@ extern "C" __attribute__((visibility("default"))) void trelmane_main()
 {
   trelmane::EngineBinding &binding = trelmane::EngineBinding::ensureInitialized();
   QQuickStyle::setStyle(QStringLiteral("Material"));
+  // Text that Qt lays out before its own font binding has run uses the application's font; as
+  // the theme's, it needs no look-up among the system's fonts.
+  QGuiApplication::setFont(trelmane::core::AppTheme::defaultFont());
   QCoro::connect(start(binding), binding.lifetimeRoot(), [] {});
   // The first look at the fonts fills the font database from the system's fonts. Done once the
   // root's QML is loading and the keyring has been asked, it overlaps with both.

@@ -2,7 +2,6 @@
 
 #include "core/app_fonts.h"
 
-#include <QGuiApplication>
 #include <QHash>
 #include <QQmlEngine>
 
@@ -80,6 +79,13 @@ QColor AppTheme::color(const QString &name)
   return it == palette.cend() ? QColor() : QColor::fromRgba(*it);
 }
 
+QFont AppTheme::defaultFont()
+{
+  QFont font(QString::fromLatin1(fontFamilyName));
+  font.setPixelSize(14);
+  return font;
+}
+
 QFont AppTheme::iconFont(bool filled, qreal pixelSize)
 {
   QFont font(QString::fromLatin1(filled ? core::iconFontFilled : core::iconFontRegular));
@@ -98,7 +104,7 @@ QFont AppTheme::navigationLabelFont(bool selected)
 
 QList<QFont> AppTheme::firstFrameFonts()
 {
-  return {QGuiApplication::font(),
+  return {defaultFont(),
           darkTheme().titleLarge.font,
           navigationLabelFont(false),
           navigationLabelFont(true),

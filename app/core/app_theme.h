@@ -103,6 +103,7 @@ class AppTheme : public QObject
   Q_OBJECT
   Q_PROPERTY(trelmane::core::ThemeData darkTheme READ darkThemeData CONSTANT)
   Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+  Q_PROPERTY(QFont defaultFont READ defaultFont CONSTANT)
   Q_PROPERTY(QColor success READ success CONSTANT)
   Q_PROPERTY(QColor warning READ warning CONSTANT)
   Q_PROPERTY(QColor errorBox READ errorBox CONSTANT)
@@ -119,6 +120,8 @@ public:
   // for a name the palette does not have.
   Q_INVOKABLE static QColor color(const QString &name);
 
+  // Inter at 14 px: the root's font, and the application's default.
+  static QFont defaultFont();
   // The icon font in its regular or filled style at a pixel size. It never falls back to other
   // fonts: its glyphs sit at private-use code points no other font has, so looking fallback
   // fonts up for it would be wasted work.
@@ -127,8 +130,8 @@ public:
   Q_INVOKABLE static QFont navigationLabelFont(bool selected);
   static int navigationIconSize() { return 24; }
 
-  // Every font the first frame loads: the application's default, the screens' titles and the
-  // bottom bar's labels and icons. Start-up loads them while it waits for sign-in.
+  // Every font the first frame loads: the default, the screens' titles and the bottom bar's
+  // labels and icons. Start-up loads them while it waits for sign-in.
   static QList<QFont> firstFrameFonts();
 
   static AppTheme *create(QQmlEngine *, QJSEngine *);

@@ -12,8 +12,7 @@ Control {
 
     objectName: "trelmaneApp"
     locale: Qt.locale(App.localeTag) // qmllint disable type
-    font.family: AppTheme.fontFamily
-    font.pixelSize: 14
+    font: AppTheme.defaultFont
 
     Material.theme: Material.Dark
     Material.accent: AppTheme.darkTheme.accent
