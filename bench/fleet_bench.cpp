@@ -12,6 +12,7 @@
 #include "providers/provision_progress_provider.h"
 #include "services/api_client.h"
 
+#include "coro_test.h"
 #include "memory_secure_store.h"
 
 #include <trelmane/platform/firebase_auth_client.h>
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 using namespace trelmane;
@@ -58,30 +60,16 @@ long peakKb()
   return usage.ru_maxrss;
 }
 
+// Runs the task on the tests' loop; a bench that cannot go on says why and ends.
 template <class T>
-T resultOf(QCoro::Task<T> task)
+auto resultOf(QCoro::Task<T> task)
 {
-  QEventLoop loop;
-  std::optional<T> result;
-  QCoro::connect(std::move(task), &loop, [&](T value) {
-    result = std::move(value);
-    loop.quit();
-  });
-  if (!result)
-    loop.exec();
-  return std::move(*result);
-}
-
-void waitDone(QCoro::Task<> task)
-{
-  QEventLoop loop;
-  bool done = false;
-  QCoro::connect(std::move(task), &loop, [&] {
-    done = true;
-    loop.quit();
-  });
-  if (!done)
-    loop.exec();
+  auto outcome = test::runTask(std::move(task), std::chrono::minutes(10));
+  if (!outcome.succeeded()) {
+    std::fprintf(stderr, "%s\n", qPrintable(outcome.describe()));
+    std::exit(1);
+  }
+  return std::move(*outcome.value);
 }
 
 template <class T>
@@ -206,7 +194,7 @@ int main(int argc, char **argv)
   test::MemorySecureStore store;
   platform::FirebaseAuthClient auth(platform::FirebaseAuthSettings::forEmulator(emulator),
                                     [&store]() -> platform::SecureStore & { return store; });
-  waitDone(auth.initialize(options));
+  resultOf(auth.initialize(options));
   resultOf(auth.signInAnonymously());
   const QString token = resultOf(auth.getIdToken(false));
   services::ApiClient client;
@@ -260,7 +248,7 @@ int main(int argc, char **argv)
     QElapsedTimer wall;
     wall.start();
     const double before = cpuMs();
-    waitDone(claws.loadClaws());
+    resultOf(claws.loadClaws());
     loadCpu.push_back(cpuMs() - before);
     loadWall.push_back(wall.nsecsElapsed() / 1e6);
     if (!claws.state().hasValue() || claws.state().valueOrNull()->size() != kClaws) {
