@@ -81,9 +81,7 @@ QColor AppTheme::color(const QString &name)
 
 QFont AppTheme::defaultFont()
 {
-  QFont font(QString::fromLatin1(fontFamilyName));
-  font.setPixelSize(14);
-  return font;
+  return style(14, QFont::Normal).font;
 }
 
 QFont AppTheme::iconFont(bool filled, qreal pixelSize)
@@ -96,10 +94,7 @@ QFont AppTheme::iconFont(bool filled, qreal pixelSize)
 
 QFont AppTheme::navigationLabelFont(bool selected)
 {
-  QFont font(QString::fromLatin1(fontFamilyName));
-  font.setPixelSize(12);
-  font.setWeight(selected ? QFont::DemiBold : QFont::Normal);
-  return font;
+  return style(12, selected ? QFont::DemiBold : QFont::Normal).font;
 }
 
 QList<QFont> AppTheme::firstFrameFonts()

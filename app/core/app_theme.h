@@ -102,7 +102,6 @@ class AppTheme : public QObject
 {
   Q_OBJECT
   Q_PROPERTY(trelmane::core::ThemeData darkTheme READ darkThemeData CONSTANT)
-  Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
   Q_PROPERTY(QFont defaultFont READ defaultFont CONSTANT)
   Q_PROPERTY(QColor success READ success CONSTANT)
   Q_PROPERTY(QColor warning READ warning CONSTANT)
@@ -139,7 +138,6 @@ public:
 private:
   using QObject::QObject;
   ThemeData darkThemeData() const { return darkTheme(); }
-  QString fontFamily() const { return QString::fromLatin1(fontFamilyName); }
   QColor success() const { return QColor::fromRgba(AppColors::success); }
   QColor warning() const { return QColor::fromRgba(AppColors::warning); }
   QColor errorBox() const { return QColor::fromRgba(AppColors::error); }
