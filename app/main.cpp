@@ -38,6 +38,11 @@ void runRoot(trelmane::EngineBinding &binding)
   new trelmane::TrelmaneApp(*container, binding.qmlEngine(), container);
   binding.window()->setTitle(QString::fromLatin1(trelmane::TrelmaneApp::appTitle));
   binding.runApp(rootUrl());
+  // The emoji font is the one font the first frame can do without (the system's fonts draw its
+  // flags meanwhile, where they can).
+  QObject::connect(
+      binding.window(), &QQuickWindow::frameSwapped, binding.lifetimeRoot(), [] { trelmane::core::loadEmojiFont(); },
+      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 QCoro::Task<> start(trelmane::EngineBinding &binding)

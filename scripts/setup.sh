@@ -11,6 +11,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   qcoro-qt6-dev qtkeychain-qt6-dev libgl-dev
+  # the provider logos are SVG, drawn in C++
+  qt6-svg-dev
   # the sign-in client: HTTP, gzip replies, its persisted user record
   libcurl4-openssl-dev zlib1g-dev libflatbuffers-dev flatbuffers-compiler
   # the agent chat: the gateway's WebSocket and the device key's Ed25519
@@ -29,7 +31,7 @@ packages=(
   # run it in the tests
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 xvfb
 )
-# npm fetches the icon font package and the account-service emulator; a machine whose Node.js
+# npm fetches the icon font, the brands' logos and the account-service emulator; a machine whose Node.js
 # came with its own npm keeps it
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 
@@ -44,7 +46,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-if [ ! -d node_modules/@phosphor-icons/web ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+if [ ! -d node_modules/@phosphor-icons/web ] || [ ! -d node_modules/simple-icons ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
   npm ci --omit=optional --no-audit --no-fund --loglevel=error
 fi
 

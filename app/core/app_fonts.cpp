@@ -1,7 +1,10 @@
 #include "core/app_fonts.h"
 
+#include "core/app_theme.h"
+
 #include <QFontDatabase>
 #include <QLoggingCategory>
+#include <QResource>
 
 Q_LOGGING_CATEGORY(lcFonts, "trelmane.fonts")
 
@@ -32,6 +35,26 @@ bool loadAppFonts()
     }
   }
   return complete;
+}
+
+bool loadEmojiFont()
+{
+  static const bool loaded = [] {
+    // Read in place, not copied: the resource is stored uncompressed in the module's image, which
+    // is never unloaded.
+    const QResource file(QStringLiteral(":/emoji/NotoColorEmoji.ttf"));
+    const QByteArray data = file.isValid() && file.compressionAlgorithm() == QResource::NoCompression
+                                ? QByteArray::fromRawData(reinterpret_cast<const char *>(file.data()), file.size())
+                                : file.uncompressedData();
+    const int id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
+    if (!QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(emojiFontFamily))) {
+      qCWarning(lcFonts).noquote() << "The colour emoji font is missing; emoji are drawn by the system's fonts";
+      return false;
+    }
+    QFont::insertSubstitution(QString::fromLatin1(AppTheme::fontFamilyName), QString::fromLatin1(emojiFontFamily));
+    return true;
+  }();
+  return loaded;
 }
 
 } // namespace trelmane::core

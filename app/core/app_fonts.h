@@ -1,5 +1,5 @@
-// The fonts shipped in the application's resources: the Inter family for text and the icon
-// font in its regular and filled styles.
+// The fonts shipped in the application's resources: the Inter family for text, the icon font in
+// its regular and filled styles, and a colour emoji font.
 #pragma once
 
 #include <QString>
@@ -14,5 +14,13 @@ inline constexpr const char *iconFontFilled = "Phosphor-Fill";
 // resources is logged by name and text falls back to the system's sans-serif; the result says
 // whether all of them were there.
 bool loadAppFonts();
+
+inline constexpr const char *emojiFontFamily = "Noto Color Emoji";
+
+// Adds the colour emoji font and makes it the first stand-in for what Inter lacks, so emoji (the
+// languages' flags among them) in any text are drawn in colour. Its 10 MB cost a noticeable
+// moment to register, so it is loaded once the first frame is up; again, it does nothing. The
+// result says whether the font is there.
+bool loadEmojiFont();
 
 } // namespace trelmane::core

@@ -6,7 +6,9 @@
 //   TRELMANE_QUIT_AFTER_FIRST_FRAME=1  print "first-frame" when the first frame is shown, then close;
 //                                      a frame without the module's root exits with status 1
 //                                      instead, so that timing a broken root counts as a failure
+//   TRELMANE_SCREENS_PLAN=<file>       walk a plan of clicks, waits and pictures (screens_plan.h)
 #include "engine.h"
+#include "screens_plan.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -18,26 +20,25 @@
 #include <cstdio>
 
 namespace trelmane {
-namespace {
 
-QQuickItem *findItem(QQuickItem *item, const QString &name)
+QQuickItem *findVisibleItem(QQuickItem *item, const QString &name)
 {
-  if (item->objectName() == name && item->isVisible())
+  if (!item->isVisible())
+    return nullptr;
+  if (item->objectName() == name)
     return item;
   for (QQuickItem *child : item->childItems()) {
-    if (QQuickItem *found = findItem(child, name))
+    if (QQuickItem *found = findVisibleItem(child, name))
       return found;
   }
   return nullptr;
 }
 
-void click(QQuickWindow &window, const QString &name)
+bool clickItem(QQuickWindow &window, const QString &name)
 {
-  QQuickItem *item = findItem(window.contentItem(), name);
-  if (!item) {
-    std::fprintf(stderr, "trelmane: no visible item named %s to click\n", qPrintable(name));
-    return;
-  }
+  QQuickItem *item = findVisibleItem(window.contentItem(), name);
+  if (!item)
+    return false;
   const QPointF centre = item->mapToScene(item->boundingRect().center());
   const QPointF global = window.mapToGlobal(centre);
   for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -45,9 +46,8 @@ void click(QQuickWindow &window, const QString &name)
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
     QGuiApplication::sendEvent(&window, &event);
   }
+  return true;
 }
-
-} // namespace
 
 void engineFirstFramePresented(QQuickWindow &window)
 {
@@ -62,6 +62,13 @@ void engineFirstFramePresented(QQuickWindow &window)
     QTimer::singleShot(0, &window, &QWindow::close);
     return;
   }
+  if (const QString plan = qEnvironmentVariable("TRELMANE_SCREENS_PLAN"); !plan.isEmpty()) {
+    if (!runScreensPlan(window, plan)) {
+      std::fprintf(stderr, "trelmane: the plan %s cannot be read\n", qPrintable(plan));
+      QTimer::singleShot(0, &window, [] { QCoreApplication::exit(1); });
+    }
+    return;
+  }
   const QString path = qEnvironmentVariable("TRELMANE_SCREENSHOT");
   if (path.isEmpty())
     return;
@@ -71,8 +78,10 @@ void engineFirstFramePresented(QQuickWindow &window)
     delay = 500;
   const QStringList clicks = qEnvironmentVariable("TRELMANE_SCREENSHOT_CLICKS").split(u',', Qt::SkipEmptyParts);
   QTimer::singleShot(delay, &window, [&window, path, clicks] {
-    for (const QString &name : clicks)
-      click(window, name.trimmed());
+    for (const QString &name : clicks) {
+      if (!clickItem(window, name.trimmed()))
+        std::fprintf(stderr, "trelmane: no visible item named %s to click\n", qPrintable(name.trimmed()));
+    }
     // One more turn of the loop, so what the clicks changed is drawn.
     QTimer::singleShot(100, &window, [&window, path] {
       const QImage image = window.grabWindow();

@@ -11,6 +11,8 @@
 #include <optional>
 #include <utility>
 
+class QQuickItem;
+
 #include <QGuiApplication>
 
 namespace trelmane {
@@ -57,5 +59,10 @@ private:
 // Developer switches read from the environment once the first frame was presented
 // (headless screenshots, start-up measurement).
 void engineFirstFramePresented(QQuickWindow &window);
+
+// The first visible item with this object name, depth first, or null.
+QQuickItem *findVisibleItem(QQuickItem *item, const QString &name);
+// Clicks the middle of the first visible item with this object name; false when there is none.
+bool clickItem(QQuickWindow &window, const QString &name);
 
 } // namespace trelmane

@@ -1,10 +1,14 @@
 #include "core/app_fonts.h"
+#include "core/app_localizations.h"
 #include "core/app_theme.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace trelmane::core;
@@ -14,7 +18,11 @@ class AppFontsTest : public QObject
   Q_OBJECT
 
 private slots:
-  void initTestCase() { QVERIFY(loadAppFonts()); }
+  void initTestCase()
+  {
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(loadAppFonts());
+  }
 
   void textFamilyHasTheThemesWeights()
   {
@@ -36,6 +44,40 @@ private slots:
       for (char32_t codePoint : {57770u, 57968u, 58562u})
         QVERIFY2(metrics.inFontUcs4(codePoint), qPrintable(QString::number(codePoint)));
     }
+  }
+
+  // The languages' flags, drawn in the text font: they must come out in colour, not as letters
+  // or grey boxes.
+  void flagsAreDrawnInColour_data()
+  {
+    QTest::addColumn<QString>("flag");
+    for (const LocaleInfo &language : supportedLanguages())
+      QTest::newRow(qPrintable(language.nativeName)) << language.flag;
+  }
+
+  void flagsAreDrawnInColour()
+  {
+    QFETCH(QString, flag);
+    QVERIFY(loadEmojiFont());
+    QVERIFY(QFont::substitutes(AppTheme::fontFamilyName).contains(emojiFontFamily, Qt::CaseInsensitive));
+    QImage image(64, 48, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    {
+      QPainter painter(&image);
+      QFont font(AppTheme::fontFamilyName);
+      font.setPixelSize(32);
+      painter.setFont(font);
+      painter.setPen(Qt::white); // letters or boxes would be white or grey
+      painter.drawText(image.rect(), Qt::AlignCenter, flag);
+    }
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor pixel = image.pixelColor(x, y);
+        coloured += pixel.hsvSaturation() > 100 && pixel.value() > 80;
+      }
+    }
+    QVERIFY2(coloured > 40, qPrintable(QString::number(coloured)));
   }
 };
 

@@ -7,9 +7,10 @@
 
 namespace trelmane::test {
 
-Backend::Backend()
+Backend::Backend(bool demoFleet)
 {
   tools::BackendSettings settings;
+  settings.demoFleet = demoFleet;
   settings.idTokens.projectId = emulatorOptions().projectId;
   settings.idTokens.identityToolkitBase = emulatorSettings().identityToolkitBase;
   settings.idTokens.apiKey = emulatorOptions().apiKey;

@@ -14,7 +14,8 @@
 namespace trelmane::test {
 
 struct Backend {
-  Backend();
+  // With demoFleet, each user starts with the demo fleet.
+  explicit Backend(bool demoFleet = false);
 
   // A fresh anonymous user's ID token; `auth` is then signed in as that user.
   QString signIn();

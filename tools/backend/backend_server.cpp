@@ -1,5 +1,7 @@
 #include "backend_server.h"
 
+#include "demo_fleet.h"
+
 #include <QCoroTimer>
 #include <QJsonDocument>
 #include <QLoggingCategory>
@@ -142,7 +144,10 @@ QCoro::Task<HttpResponse> BackendServer::handle(HttpRequest request)
   } else if (fault.status) {
     answer = {fault.status, failure(QString::fromLatin1("fault switched on for this route"))};
   } else {
+    const bool newUser = !m_users.contains(*uid);
     UserState &user = m_users[*uid];
+    if (newUser && m_settings.demoFleet)
+      seedDemoFleet(user);
     user.provisioningSettings = m_settings.provisioning;
     answer = this->answer(user, route->first, route->second, request);
   }

@@ -19,6 +19,8 @@ namespace trelmane::tools {
 struct BackendSettings {
   IdTokenSettings idTokens;
   ProvisioningSettings provisioning;
+  // Each user starts with the demo fleet (demo_fleet.h) instead of no claws.
+  bool demoFleet = false;
 };
 
 // What a route does instead of (or on top of) its normal answer.

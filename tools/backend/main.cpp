@@ -1,7 +1,8 @@
 // The backend stand-in as a program, for the README's run command:
 //   trelmane-backend --port 8787 --project demo-trelmane --auth-emulator 127.0.0.1:9099
 // A new claw provisions one step every --provision-step-seconds (0: one step per progress poll)
-// and ends as --provision-outcome says.
+// and ends as --provision-outcome says. With --seed-demo-fleet each user starts with a fleet of
+// six claws, one in each status.
 #include "backend_server.h"
 
 #include <QCommandLineParser>
@@ -32,7 +33,9 @@ int main(int argc, char **argv)
   const QCommandLineOption failAtStep(QStringLiteral("fail-at-step"),
                                       QStringLiteral("The step (1 to 7) a failing provisioning breaks at."),
                                       QStringLiteral("step"), QStringLiteral("5"));
-  parser.addOptions({port, project, emulator, apiKey, stepSeconds, outcome, failAtStep});
+  const QCommandLineOption demoFleet(QStringLiteral("seed-demo-fleet"),
+                                     QStringLiteral("Give each user a fleet with a claw in each status."));
+  parser.addOptions({port, project, emulator, apiKey, stepSeconds, outcome, failAtStep, demoFleet});
   parser.process(app);
 
   const QMap<QString, trelmane::tools::ProvisioningOutcome> outcomes = {
@@ -53,6 +56,7 @@ int main(int argc, char **argv)
   settings.provisioning.stepMs = int(parser.value(stepSeconds).toDouble() * 1000);
   settings.provisioning.outcome = outcomes.value(parser.value(outcome));
   settings.provisioning.failAtStep = failingStep;
+  settings.demoFleet = parser.isSet(demoFleet);
   trelmane::tools::BackendServer server(settings);
   if (!server.listen(quint16(parser.value(port).toUInt()))) {
     QTextStream(stderr) << "the backend stand-in cannot listen on port " << parser.value(port) << "\n";

@@ -1,0 +1,21 @@
+// TRELMANE_SCREENS_PLAN=<file>: a plan of steps the window walks once its first frame is up,
+// for scripts/screens.sh, which takes every picture of one language in one run. One step a line:
+//   wait <ms>                 let time pass (data arriving, an animation ending)
+//   waitfor <name> [<ms>]     wait until a visible item with this object name exists (5000 ms)
+//   click <name>              click the middle of the visible item with this object name
+//   key <key>                 press and release a key (a QKeySequence name: Escape, Back, ...)
+//   shot <file.png>           save the window; prints "shot <file>"
+// Blank lines and lines starting with # are skipped. A step that finds no item says so and the
+// next shot is skipped (printing "skipped <file>: <why>"), so a picture never shows a screen
+// other than its name says; the plan goes on after it. The window closes at the end.
+#pragma once
+
+class QQuickWindow;
+class QString;
+
+namespace trelmane {
+
+// Starts walking the plan in the file; false when it cannot be read.
+bool runScreensPlan(QQuickWindow &window, const QString &file);
+
+} // namespace trelmane
