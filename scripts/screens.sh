@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# screens.sh OUTDIR [--locale TAG]...
+#
+# Takes a picture of every screen, sheet and dialog in each state a user can see, in each
+# language (all 14 unless --locale names some), headless and against the local peers only (the
+# account-service emulator and the backend stand-in, on free loopback ports): one PNG per
+# screen × state × language as OUTDIR/<locale>/<screen>-<state>.png, and OUTDIR/index.html, a
+# contact sheet of all of them. The program runs once per language and set of backend switches,
+# walking a plan (engine/src/screens_plan.h) that reaches and saves each picture in turn.
+# Exits 1 when a picture could not be taken (its reason is printed); the others are still taken.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# The pictures. One line each: "<screen>-<state>|<backend switches>|<steps>". The steps are plan
+# steps separated by ";", starting on the claws tab with nothing open; the script then waits for
+# the screen to settle and saves it, and afterwards presses Escape and goes back to the claws tab.
+# Pictures with the same switches are taken in one run. A screen's issue adds its lines here.
+pictures=(
+  "shell-claws-data|--seed-demo-fleet|click navItem_nav.claws"
+  "shell-settings-data|--seed-demo-fleet|click navItem_nav.settings"
+  "shell-account-data|--seed-demo-fleet|click navItem_nav.account"
+  "language-sheet-data|--seed-demo-fleet|click languageChip; waitfor languageSheet; wait 400"
+)
+all_locales=(en fr de es pt ja ko zh_CN zh_TW ru it tr ar vi)
+settle_ms=400
+program=build/release/bin/trelmane
+
+usage() { echo "usage: $0 OUTDIR [--locale TAG]..." >&2; exit 2; }
+
+# One language's run against the backend already started: writes the plan, runs the program.
+run_locale() {
+  local locale=$1 switches=$2 out=$3
+  local scratch
+  scratch=$(mktemp -d)
+  mkdir -p "$scratch/config/trelmane" "$out/$locale"
+  printf '[General]\napp_locale=%s\n' "$locale" > "$scratch/config/trelmane/preferences.ini"
+  {
+    echo "wait $settle_ms"
+    for picture in "${pictures[@]}"; do
+      IFS='|' read -r name picture_switches steps <<< "$picture"
+      [ "$picture_switches" = "$switches" ] || continue
+      tr ';' '\n' <<< "$steps"
+      echo "wait $settle_ms"
+      echo "shot $out/$locale/$name.png"
+      echo "key Escape"
+      echo "wait 200"
+      echo "click navItem_nav.claws"
+    done
+  } > "$scratch/plan"
+  XDG_CONFIG_HOME="$scratch/config" QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software \
+    TRELMANE_SCREENS_PLAN="$scratch/plan" \
+    timeout 180 scripts/with-secret-service.sh "$program" > "$scratch/out" 2> "$scratch/err" || true
+  sed "s/^/$locale: /" "$scratch/out"
+  grep '^trelmane: ' "$scratch/err" | sed "s/^trelmane: /$locale: /" >&2 || true
+  rm -rf "$scratch"
+}
+
+# Inside the emulator and one backend stand-in: every language, three at a time.
+if [ "${1:-}" = --inside-backend ]; then
+  switches=$2 out=$3
+  shift 3
+  for locale in "$@"; do
+    while [ "$(jobs -rp | wc -l)" -ge 3 ]; do wait -n || true; done
+    run_locale "$locale" "$switches" "$out" &
+  done
+  wait
+  exit 0
+fi
+
+# Inside the emulator: one backend stand-in per set of switches.
+if [ "${1:-}" = --inside-emulator ]; then
+  out=$2
+  shift 2
+  declare -A seen=()
+  for picture in "${pictures[@]}"; do
+    IFS='|' read -r _ switches _ <<< "$picture"
+    [ -z "${seen[$switches]+x}" ] || continue
+    seen[$switches]=1
+    TRELMANE_BACKEND_PORT=$(scripts/free-ports.sh 1) TRELMANE_BACKEND_ARGS="$switches" \
+      scripts/with-backend.sh "$0" --inside-backend "$switches" "$out" "$@"
+  done
+  exit 0
+fi
+
+[ $# -ge 1 ] || usage
+out=$1
+shift
+locales=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --locale) [ $# -ge 2 ] || usage; locales+=("$2"); shift 2 ;;
+    *) usage ;;
+  esac
+done
+[ ${#locales[@]} -gt 0 ] || locales=("${all_locales[@]}")
+for locale in "${locales[@]}"; do
+  [[ " ${all_locales[*]} " == *" $locale "* ]] || { echo "$0: unknown locale $locale (one of: ${all_locales[*]})" >&2; exit 2; }
+done
+mkdir -p "$out"
+out=$(realpath "$out")
+
+if [ ! -f build/release/build.ninja ]; then
+  scripts/setup.sh
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build build/release --target trelmane app trelmane-backend
+
+for locale in "${locales[@]}"; do rm -f "$out/$locale"/*.png; done
+TRELMANE_AUTH_EMULATOR_PORT=$(scripts/free-ports.sh 3) \
+  scripts/with-account-emulator.sh "$0" --inside-emulator "$out" "${locales[@]}"
+
+# The contact sheet, and what is missing from it.
+missing=0
+{
+  cat <<'HTML'
+<!doctype html>
+<html lang="en"><head><meta charset="utf-8"><title>Trelmane screens</title>
+<style>
+body { background: #0a0a0b; color: #e0e0e0; font: 14px sans-serif; margin: 24px; }
+h2 { margin: 32px 0 12px; font-weight: 600; }
+.grid { display: grid; grid-template-columns: repeat(auto-fill, minmax(340px, 1fr)); gap: 16px; }
+figure { margin: 0; background: #141416; border: 1px solid #2a2a2e; border-radius: 8px; padding: 8px; }
+figure img { width: 100%; display: block; border-radius: 4px; }
+figcaption { margin-top: 6px; font-family: monospace; }
+.missing { color: #ef5350; padding: 40px 0; text-align: center; }
+</style></head><body>
+<h1>Trelmane screens</h1>
+HTML
+  for locale in "${locales[@]}"; do
+    echo "<h2 id=\"$locale\">$locale</h2><div class=\"grid\">"
+    for picture in "${pictures[@]}"; do
+      name=${picture%%|*}
+      if [ -f "$out/$locale/$name.png" ]; then
+        echo "<figure><a href=\"$locale/$name.png\"><img src=\"$locale/$name.png\" alt=\"$locale / $name\" loading=\"lazy\"></a><figcaption>$locale / $name</figcaption></figure>"
+      else
+        missing=$((missing + 1))
+        echo "<figure><div class=\"missing\">not taken</div><figcaption>$locale / $name</figcaption></figure>"
+      fi
+    done
+    echo "</div>"
+  done
+  echo "</body></html>"
+} > "$out/index.html"
+
+total=$((${#locales[@]} * ${#pictures[@]}))
+echo "$((total - missing)) of $total pictures in $out (contact sheet: $out/index.html)"
+[ "$missing" -eq 0 ]
