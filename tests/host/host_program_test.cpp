@@ -232,6 +232,51 @@ private slots:
     QVERIFY2(colours.size() >= 3, "the first frame is all one colour");
   }
 
+  // A plan of steps, with a step that finds nothing in the middle: its picture is skipped with
+  // the reason, the others show what the steps before them did.
+  void walksAScreensPlan()
+  {
+    QVERIFY(install(Module::StandIn));
+    const QDir scratch(m_scratch->path());
+    QFile plan(scratch.filePath(QStringLiteral("plan")));
+    QVERIFY(plan.open(QIODevice::WriteOnly));
+    plan.write(QStringLiteral("# the first frame\n"
+                              "shot %1/before.png\n"
+                              "click square\n"
+                              "wait 50\n"
+                              "shot %1/clicked.png\n"
+                              "click nothingHere\n"
+                              "shot %1/skipped.png\n"
+                              "waitfor nothingHere 100\n"
+                              "shot %1/skipped-too.png\n"
+                              "key Escape\n"
+                              "shot %1/after-escape.png\n")
+                   .arg(scratch.path())
+                   .toUtf8());
+    plan.close();
+    QProcessEnvironment environment = scratchEnvironment();
+    environment.insert(QStringLiteral("TRELMANE_SCREENS_PLAN"), plan.fileName());
+    environment.insert(QStringLiteral("TEST_MODULE_KEEP_OPEN"), QStringLiteral("1")); // the plan closes it
+
+    const Run run = runProgram(installedProgram(), {}, environment);
+    QVERIFY2(run.finished && run.status == QProcess::NormalExit && run.exitCode == 0, qPrintable(run.describe()));
+    const auto middle = [&](const char *name) {
+      const QImage image(scratch.filePath(QString::fromLatin1(name)));
+      return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+    };
+    QCOMPARE(middle("before.png"), QColor(Qt::white));
+    QCOMPARE(middle("clicked.png"), QColor(0xFF, 0xA5, 0x00));
+    QCOMPARE(middle("after-escape.png"), QColor(Qt::white));
+    for (const char *skipped : {"skipped.png", "skipped-too.png"}) {
+      QVERIFY(!QFile::exists(scratch.filePath(QString::fromLatin1(skipped))));
+      QVERIFY2(run.out.contains(QStringLiteral("skipped %1: no visible item named nothingHere")
+                                    .arg(scratch.filePath(QString::fromLatin1(skipped)))),
+               qPrintable(run.describe()));
+    }
+    QVERIFY2(run.out.contains(QStringLiteral("shot ") + scratch.filePath(QStringLiteral("after-escape.png"))),
+             qPrintable(run.describe()));
+  }
+
 private:
   QString installedProgram() const
   {
