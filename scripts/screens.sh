@@ -76,8 +76,8 @@ if [ "${1:-}" = --inside-emulator ]; then
     IFS='|' read -r _ switches _ <<< "$picture"
     [ -z "${seen[$switches]+x}" ] || continue
     seen[$switches]=1
-    TRELMANE_BACKEND_PORT=$(scripts/free-ports.sh 1) TRELMANE_BACKEND_ARGS="$switches" \
-      scripts/with-backend.sh "$0" --inside-backend "$switches" "$out" "$@"
+    QT_LOGGING_RULES="trelmane.tools.backend.info=false" TRELMANE_BACKEND_PORT=$(scripts/free-ports.sh 1) \
+      TRELMANE_BACKEND_ARGS="$switches" scripts/with-backend.sh "$0" --inside-backend "$switches" "$out" "$@"
   done
   exit 0
 fi
@@ -94,7 +94,10 @@ while [ $# -gt 0 ]; do
 done
 [ ${#locales[@]} -gt 0 ] || locales=("${all_locales[@]}")
 for locale in "${locales[@]}"; do
-  [[ " ${all_locales[*]} " == *" $locale "* ]] || { echo "$0: unknown locale $locale (one of: ${all_locales[*]})" >&2; exit 2; }
+  if [[ " ${all_locales[*]} " != *" $locale "* ]]; then
+    echo "$0: unknown locale $locale (one of: ${all_locales[*]})" >&2
+    exit 2
+  fi
 done
 mkdir -p "$out"
 out=$(realpath "$out")
@@ -131,7 +134,8 @@ HTML
     for picture in "${pictures[@]}"; do
       name=${picture%%|*}
       if [ -f "$out/$locale/$name.png" ]; then
-        echo "<figure><a href=\"$locale/$name.png\"><img src=\"$locale/$name.png\" alt=\"$locale / $name\" loading=\"lazy\"></a><figcaption>$locale / $name</figcaption></figure>"
+        echo "<figure><a href=\"$locale/$name.png\"><img src=\"$locale/$name.png\" alt=\"$locale / $name\"" \
+          "loading=\"lazy\"></a><figcaption>$locale / $name</figcaption></figure>"
       else
         missing=$((missing + 1))
         echo "<figure><div class=\"missing\">not taken</div><figcaption>$locale / $name</figcaption></figure>"

@@ -159,8 +159,8 @@ QUrl ProviderLogos::logoSource(const QString &id, const QColor &tint) const
 QUrl ProviderLogos::sourceFor(const QString &id, const QColor &tint)
 {
   const QString colour = tint.alpha() == 255 ? tint.name(QColor::HexRgb) : tint.name(QColor::HexArgb);
-  return QUrl(QStringLiteral("image://%1/%2/%3")
-                  .arg(QLatin1String(imageProviderId), QString::fromLatin1(QUrl::toPercentEncoding(id)), colour.mid(1)));
+  const QString encodedId = QString::fromLatin1(QUrl::toPercentEncoding(id));
+  return QUrl(QStringLiteral("image://%1/%2/%3").arg(QLatin1String(imageProviderId), encodedId, colour.mid(1)));
 }
 
 } // namespace trelmane::core

@@ -67,6 +67,9 @@ private:
 
   void waitFor(const QString &argument)
   {
+    // Once a step failed, the coming picture is not taken anyway.
+    if (!m_failure.isEmpty())
+      return next();
     const QStringList parts = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString name = parts.value(0);
     const int limitMs = parts.size() > 1 ? parts.at(1).toInt() : kWaitForDefaultMs;
