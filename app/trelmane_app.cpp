@@ -2,6 +2,7 @@
 
 #include "core/app_localizations.h"
 #include "core/app_theme.h"
+#include "navigation/app_scope.h"
 #include "providers/locale_provider.h"
 
 #include <QGuiApplication>
@@ -21,6 +22,8 @@ TrelmaneApp::TrelmaneApp(state::ProviderContainer &container, QQmlEngine *engine
     : QObject(parent), m_container(container), m_engine(engine)
 {
   s_instance = this;
+  if (engine)
+    navigation::AppScope::attach(*engine, container);
   connect(&container.element(providers::localeProvider), &state::Element::changed, this, &TrelmaneApp::applyLocale);
   applyLocale();
 }

@@ -47,11 +47,11 @@ bool loadEmojiFont()
                                 ? QByteArray::fromRawData(reinterpret_cast<const char *>(file.data()), file.size())
                                 : file.uncompressedData();
     const int id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
-    if (!QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(emojiFontFamily))) {
+    if (!QFontDatabase::applicationFontFamilies(id).contains(AppTheme::emojiFontFamily())) {
       qCWarning(lcFonts).noquote() << "The colour emoji font is missing; emoji are drawn by the system's fonts";
       return false;
     }
-    QFont::insertSubstitution(QString::fromLatin1(AppTheme::fontFamilyName), QString::fromLatin1(emojiFontFamily));
+    QFont::insertSubstitution(QString::fromLatin1(AppTheme::fontFamilyName), AppTheme::emojiFontFamily());
     return true;
   }();
   return loaded;

@@ -15,8 +15,6 @@ inline constexpr const char *iconFontFilled = "Phosphor-Fill";
 // whether all of them were there.
 bool loadAppFonts();
 
-inline constexpr const char *emojiFontFamily = "Noto Color Emoji";
-
 // Adds the colour emoji font and makes it the first stand-in for what Inter lacks, so emoji (the
 // languages' flags among them) in any text are drawn in colour. Its 10 MB cost a noticeable
 // moment to register, so it is loaded once the first frame is up; again, it does nothing. The

@@ -1,5 +1,6 @@
 #include "core/app_localizations.h"
 
+#include <QLocale>
 #include <QCoreApplication>
 #include <QHash>
 #include <QLoggingCategory>
@@ -70,6 +71,11 @@ const QTranslator *AppLocalizations::translations() const
     m_translations = tableFor(translatedTags().contains(tag) ? tag : QStringLiteral("en"));
   }
   return m_translations;
+}
+
+bool AppLocalizations::rightToLeft() const
+{
+  return QLocale(m_locale.tag()).textDirection() == Qt::RightToLeft;
 }
 
 QString AppLocalizations::translate(const QString &key) const

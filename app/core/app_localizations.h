@@ -33,6 +33,8 @@ class AppLocalizations : public QObject
 {
   Q_OBJECT
   Q_PROPERTY(QString localeTag READ localeTag CONSTANT)
+  // For what lays itself out outside the root's mirroring (popups in the window's overlay).
+  Q_PROPERTY(bool rightToLeft READ rightToLeft CONSTANT)
   QML_ELEMENT
   QML_UNCREATABLE("made for the resolved locale by the application root")
 public:
@@ -40,6 +42,7 @@ public:
 
   const AppLocale &locale() const { return m_locale; }
   QString localeTag() const { return m_locale.tag(); }
+  bool rightToLeft() const;
 
   // The current language's text; else the English text; else the key itself.
   Q_INVOKABLE QString translate(const QString &key) const;

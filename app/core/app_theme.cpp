@@ -62,6 +62,27 @@ ThemeData AppTheme::darkTheme()
   t.inputPadding = 16;
   t.dividerThickness = 1;
   t.animationDuration = 200;
+
+  t.appBarBackground = t.background;
+  t.appBarForeground = white;
+  t.appBarHeight = 56;
+  t.cardColor = t.surface;
+  t.cardBorderColor = t.border;
+  t.cardBorderWidth = 1;
+  t.cardElevation = 0;
+  t.outlinedButtonBorderColor = t.border;
+  t.outlinedButtonBorderWidth = 1;
+  t.inputFill = t.surface;
+  t.inputIdleBorder = t.border;
+  t.inputFocusedBorder = t.accent;
+  t.inputLabelFloats = true;
+  t.bottomBarBackground = t.surface;
+  t.bottomBarSelected = t.accent;
+  t.bottomBarUnselected = t.secondaryText;
+  t.sheetRadius = 16;
+  t.dialogRadius = 16;
+  t.dragHandleWidth = 40;
+  t.dragHandleHeight = 4;
   return t;
 }
 
@@ -92,6 +113,13 @@ QFont AppTheme::iconFont(bool filled, qreal pixelSize)
   return font;
 }
 
+QFont AppTheme::emojiFont(qreal pixelSize)
+{
+  QFont font(emojiFontFamily());
+  font.setPixelSize(qMax(1, qRound(pixelSize)));
+  return font;
+}
+
 QFont AppTheme::navigationLabelFont(bool selected)
 {
   return style(12, selected ? QFont::DemiBold : QFont::Normal).font;
@@ -104,7 +132,9 @@ QList<QFont> AppTheme::firstFrameFonts()
           navigationLabelFont(false),
           navigationLabelFont(true),
           iconFont(false, navigationIconSize()),
-          iconFont(true, navigationIconSize())};
+          iconFont(true, navigationIconSize()),
+          iconFont(false, chipIconSize()),
+          emojiFont(chipIconSize())};
 }
 
 AppTheme *AppTheme::create(QQmlEngine *, QJSEngine *)

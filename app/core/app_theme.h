@@ -83,6 +83,27 @@ struct ThemeData {
   Q_PROPERTY(int inputPadding MEMBER inputPadding)
   Q_PROPERTY(int dividerThickness MEMBER dividerThickness)
   Q_PROPERTY(int animationDuration MEMBER animationDuration)
+  // component settings
+  Q_PROPERTY(QColor appBarBackground MEMBER appBarBackground)
+  Q_PROPERTY(QColor appBarForeground MEMBER appBarForeground)
+  Q_PROPERTY(int appBarHeight MEMBER appBarHeight)
+  Q_PROPERTY(QColor cardColor MEMBER cardColor)
+  Q_PROPERTY(QColor cardBorderColor MEMBER cardBorderColor)
+  Q_PROPERTY(int cardBorderWidth MEMBER cardBorderWidth)
+  Q_PROPERTY(int cardElevation MEMBER cardElevation)
+  Q_PROPERTY(QColor outlinedButtonBorderColor MEMBER outlinedButtonBorderColor)
+  Q_PROPERTY(int outlinedButtonBorderWidth MEMBER outlinedButtonBorderWidth)
+  Q_PROPERTY(QColor inputFill MEMBER inputFill)
+  Q_PROPERTY(QColor inputIdleBorder MEMBER inputIdleBorder)
+  Q_PROPERTY(QColor inputFocusedBorder MEMBER inputFocusedBorder)
+  Q_PROPERTY(bool inputLabelFloats MEMBER inputLabelFloats)
+  Q_PROPERTY(QColor bottomBarBackground MEMBER bottomBarBackground)
+  Q_PROPERTY(QColor bottomBarSelected MEMBER bottomBarSelected)
+  Q_PROPERTY(QColor bottomBarUnselected MEMBER bottomBarUnselected)
+  Q_PROPERTY(int sheetRadius MEMBER sheetRadius)
+  Q_PROPERTY(int dialogRadius MEMBER dialogRadius)
+  Q_PROPERTY(int dragHandleWidth MEMBER dragHandleWidth)
+  Q_PROPERTY(int dragHandleHeight MEMBER dragHandleHeight)
   QML_VALUE_TYPE(themeData)
 public:
   QColor background, surface, border, divider, accent, accentDark, secondaryText, mutedText;
@@ -94,6 +115,17 @@ public:
   TextStyle buttonLabel;
   int inputRadius = 0, inputPadding = 0, dividerThickness = 0;
   int animationDuration = 0; // theme changes animate over this many milliseconds
+  QColor appBarBackground, appBarForeground; // app bars: no elevation, titles centred
+  int appBarHeight = 0;
+  QColor cardColor, cardBorderColor; // cards: no elevation, rounded by cardRadius
+  int cardBorderWidth = 0, cardElevation = 0;
+  QColor outlinedButtonBorderColor;
+  int outlinedButtonBorderWidth = 0;
+  QColor inputFill, inputIdleBorder, inputFocusedBorder;
+  bool inputLabelFloats = true; // the floating label rises when the field has focus or text
+  QColor bottomBarBackground, bottomBarSelected, bottomBarUnselected;
+  int sheetRadius = 0, dialogRadius = 0; // sheets round their top corners only
+  int dragHandleWidth = 0, dragHandleHeight = 0;
   friend bool operator==(const ThemeData &, const ThemeData &) = default;
 };
 
@@ -107,6 +139,7 @@ class AppTheme : public QObject
   Q_PROPERTY(QColor warning READ warning CONSTANT)
   Q_PROPERTY(QColor errorBox READ errorBox CONSTANT)
   Q_PROPERTY(int navigationIconSize READ navigationIconSize CONSTANT)
+  Q_PROPERTY(QString emojiFontFamily READ emojiFontFamily CONSTANT)
   QML_ELEMENT
   QML_SINGLETON
 public:
@@ -128,9 +161,14 @@ public:
   // The bottom bar's labels: 12 px, semi-bold under the selected tab.
   Q_INVOKABLE static QFont navigationLabelFont(bool selected);
   static int navigationIconSize() { return 24; }
+  // Flags and other emoji are drawn in colour from this family.
+  static QString emojiFontFamily() { return QStringLiteral("Noto Color Emoji"); }
+  Q_INVOKABLE static QFont emojiFont(qreal pixelSize);
+  // The language chip's flag and arrow, in the claws screen's app bar.
+  static int chipIconSize() { return 16; }
 
-  // Every font the first frame loads: the default, the screens' titles and the bottom bar's
-  // labels and icons. Start-up loads them while it waits for sign-in.
+  // Every font the first frame loads: the default, the screens' titles, the bottom bar's
+  // labels and icons, and the language chip's flag and arrow. Start-up loads them while it waits for sign-in.
   static QList<QFont> firstFrameFonts();
 
   static AppTheme *create(QQmlEngine *, QJSEngine *);

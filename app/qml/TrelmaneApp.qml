@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import Trelmane
 import Trelmane.Core
 import Trelmane.Navigation
+import Trelmane.Widgets
 
 // The application root: always dark, in the resolved language, laid out right to left where
 // the language is written so, with the main navigation as its home.
@@ -28,7 +29,20 @@ Control {
         Behavior on color { ColorAnimation { duration: App.themeAnimationDuration } }
     }
 
-    contentItem: MainNavigation {
-        objectName: "mainNavigation"
+    // Pages stack over the shell; snack bars show above them, sheets and dialogs above all.
+    contentItem: Item {
+        PageStack {
+            anchors.fill: parent
+            focus: true
+            initialItem: MainNavigation {
+                objectName: "mainNavigation"
+            }
+        }
+        SnackBarHost {
+            anchors.fill: parent
+        }
+        PopupHost {
+            anchors.fill: parent
+        }
     }
 }

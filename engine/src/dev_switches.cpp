@@ -21,22 +21,40 @@
 
 namespace trelmane {
 
-QQuickItem *findVisibleItem(QQuickItem *item, const QString &name)
+namespace {
+
+QQuickItem *findInTree(QQuickItem *item, const QString &name)
 {
   if (!item->isVisible())
     return nullptr;
   if (item->objectName() == name)
     return item;
   for (QQuickItem *child : item->childItems()) {
-    if (QQuickItem *found = findVisibleItem(child, name))
+    if (QQuickItem *found = findInTree(child, name))
       return found;
+  }
+  return nullptr;
+}
+
+} // namespace
+
+QQuickItem *findVisibleItem(QQuickWindow &window, const QString &name)
+{
+  if (QQuickItem *item = findInTree(window.contentItem(), name))
+    return item;
+  // A popup (a sheet, a dialog) is no item itself: while it is open, its content stands for it.
+  for (QObject *object : window.contentItem()->findChildren<QObject *>(name)) {
+    if (qobject_cast<QQuickItem *>(object) || !object->property("visible").toBool())
+      continue;
+    if (auto *content = object->property("contentItem").value<QQuickItem *>(); content && content->isVisible())
+      return content;
   }
   return nullptr;
 }
 
 bool clickItem(QQuickWindow &window, const QString &name)
 {
-  QQuickItem *item = findVisibleItem(window.contentItem(), name);
+  QQuickItem *item = findVisibleItem(window, name);
   if (!item)
     return false;
   const QPointF centre = item->mapToScene(item->boundingRect().center());

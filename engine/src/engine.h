@@ -60,8 +60,9 @@ private:
 // (headless screenshots, start-up measurement).
 void engineFirstFramePresented(QQuickWindow &window);
 
-// The first visible item with this object name, depth first, or null.
-QQuickItem *findVisibleItem(QQuickItem *item, const QString &name);
+// The first visible item with this object name, depth first, or the content of an open popup
+// with that name, or null.
+QQuickItem *findVisibleItem(QQuickWindow &window, const QString &name);
 // Clicks the middle of the first visible item with this object name; false when there is none.
 bool clickItem(QQuickWindow &window, const QString &name);
 

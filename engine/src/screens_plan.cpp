@@ -77,7 +77,7 @@ private:
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     connect(poll, &QTimer::timeout, this, [this, poll, clock, name, limitMs] {
-      const bool found = findVisibleItem(m_window.contentItem(), name);
+      const bool found = findVisibleItem(m_window, name);
       if (!found && clock->elapsed() < limitMs)
         return;
       poll->deleteLater();

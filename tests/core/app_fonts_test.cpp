@@ -59,7 +59,7 @@ private slots:
   {
     QFETCH(QString, flag);
     QVERIFY(loadEmojiFont());
-    QVERIFY(QFont::substitutes(AppTheme::fontFamilyName).contains(emojiFontFamily, Qt::CaseInsensitive));
+    QVERIFY(QFont::substitutes(AppTheme::fontFamilyName).contains(AppTheme::emojiFontFamily(), Qt::CaseInsensitive));
     QImage image(64, 48, QImage::Format_ARGB32);
     image.fill(Qt::black);
     {

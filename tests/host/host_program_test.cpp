@@ -232,8 +232,8 @@ private slots:
     QVERIFY2(colours.size() >= 3, "the first frame is all one colour");
   }
 
-  // A plan of steps, with a step that finds nothing in the middle: its picture is skipped with
-  // the reason, the others show what the steps before them did.
+  // A plan of steps, with steps that find nothing in the middle: their pictures are skipped with
+  // the reason, the others show what the steps before them did; an open popup counts as there.
   void walksAScreensPlan()
   {
     QVERIFY(install(Module::StandIn));
@@ -243,14 +243,16 @@ private slots:
     plan.write(QStringLiteral("# the first frame\n"
                               "shot %1/before.png\n"
                               "click square\n"
-                              "wait 50\n"
+                              "waitfor popup\n"
                               "shot %1/clicked.png\n"
-                              "click nothingHere\n"
-                              "shot %1/skipped.png\n"
-                              "waitfor nothingHere 100\n"
-                              "shot %1/skipped-too.png\n"
                               "key Escape\n"
-                              "shot %1/after-escape.png\n")
+                              "wait 50\n"
+                              "shot %1/closed.png\n"
+                              "waitfor popup 100\n"
+                              "shot %1/skipped.png\n"
+                              "click nothingHere\n"
+                              "shot %1/skipped-too.png\n"
+                              "shot %1/last.png\n")
                    .arg(scratch.path())
                    .toUtf8());
     plan.close();
@@ -260,20 +262,20 @@ private slots:
 
     const Run run = runProgram(installedProgram(), {}, environment);
     QVERIFY2(run.finished && run.status == QProcess::NormalExit && run.exitCode == 0, qPrintable(run.describe()));
-    const auto middle = [&](const char *name) {
+    const auto colour = [&](const char *name, bool middle) {
       const QImage image(scratch.filePath(QString::fromLatin1(name)));
-      return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+      return image.isNull() ? QColor() : image.pixelColor(middle ? image.rect().center() : QPoint(50, 50));
     };
-    QCOMPARE(middle("before.png"), QColor(Qt::white));
-    QCOMPARE(middle("clicked.png"), QColor(0xFF, 0xA5, 0x00));
-    QCOMPARE(middle("after-escape.png"), QColor(Qt::white));
+    QCOMPARE(colour("before.png", true), QColor(Qt::white));
+    QCOMPARE(colour("clicked.png", true), QColor(0xFF, 0xA5, 0x00));
+    QCOMPARE(colour("clicked.png", false), QColor(Qt::green)); // lime
+    QCOMPARE(colour("closed.png", false), QColor(0x46, 0x82, 0xB4)); // steelblue
     for (const char *skipped : {"skipped.png", "skipped-too.png"}) {
-      QVERIFY(!QFile::exists(scratch.filePath(QString::fromLatin1(skipped))));
-      QVERIFY2(run.out.contains(QStringLiteral("skipped %1: no visible item named nothingHere")
-                                    .arg(scratch.filePath(QString::fromLatin1(skipped)))),
-               qPrintable(run.describe()));
+      const QString path = scratch.filePath(QString::fromLatin1(skipped));
+      QVERIFY(!QFile::exists(path));
+      QVERIFY2(run.out.contains(QStringLiteral("skipped %1: no visible item named").arg(path)), qPrintable(run.describe()));
     }
-    QVERIFY2(run.out.contains(QStringLiteral("shot ") + scratch.filePath(QStringLiteral("after-escape.png"))),
+    QVERIFY2(run.out.contains(QStringLiteral("shot ") + scratch.filePath(QStringLiteral("last.png"))),
              qPrintable(run.describe()));
   }
 

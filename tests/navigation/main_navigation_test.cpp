@@ -20,6 +20,7 @@
 Q_IMPORT_QML_PLUGIN(TrelmanePlugin)
 Q_IMPORT_QML_PLUGIN(Trelmane_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Trelmane_NavigationPlugin)
+Q_IMPORT_QML_PLUGIN(Trelmane_WidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(Trelmane_ScreensPlugin)
 
 using trelmane::navigation::MainNavigationState;

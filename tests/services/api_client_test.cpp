@@ -238,36 +238,214 @@ const QList<ShapeCase> &shapeCases()
   return cases;
 }
 
-struct FailureCase {
-  const char *name;
-  Call call;
-  const char *line;
-  QString fallback;
-};
+// The ways the backend can fail a request, each switched on for every route of the stand-in.
+enum class Fault { ServerError, Unauthorized, PastTimeOut, Text, NotJson, MalformedRecord, NullData, Refused };
 
-Call boolCall(QCoro::Task<bool> (ApiClient::*method)(QString))
+const QList<QPair<Fault, const char *>> &faults()
 {
-  return [method](ApiClient &c) { return asText((c.*method)(QStringLiteral("c1"))); };
+  static const QList<QPair<Fault, const char *>> all = {
+      {Fault::ServerError, "5xx"},   {Fault::Unauthorized, "401"},       {Fault::PastTimeOut, "past the time-out"},
+      {Fault::Text, "text body"},    {Fault::NotJson, "not JSON"},       {Fault::MalformedRecord, "malformed record"},
+      {Fault::NullData, "data null"}, {Fault::Refused, "connection refused"}};
+  return all;
 }
 
-const QList<FailureCase> &failureCases()
+constexpr std::chrono::milliseconds kShortReceiveTimeout{250};
+constexpr int kPastTheTimeOutMs = 800;
+
+// What a 2xx reply the transport accepts (text, "data": null, a malformed record) comes to.
+struct Outcome {
+  enum { Fails, Is, Holds } kind;
+  // The result's text (Is), or a piece of it (Holds).
+  QString text;
+};
+Outcome fails()
 {
-  static const QList<FailureCase> cases = {
-      {"claws", call(&ApiClient::getClaws), "Error fetching claws: ", "[]"},
-      {"start", boolCall(&ApiClient::startClaw), "Error starting claw: ", "false"},
-      {"stop", boolCall(&ApiClient::stopClaw), "Error stopping claw: ", "false"},
-      {"force delete", boolCall(&ApiClient::forceDeleteClaw), "Error force deleting claw: ", "false"},
-      {"unmount", boolCall(&ApiClient::unmountClawStorage), "Error unmounting claw storage: ", "false"},
-      {"progress", provisionProgress(), "Error fetching provision progress: ", "absent"},
-      {"mount status", mountStatus(), "Error getting claw mount status: ", "absent"},
-      {"sync status", syncStatus(), "Error fetching cloud sync status: ", "[]"},
-      {"provider configs", call(&ApiClient::getProviderConfigs), "Error fetching provider configs: ", "absent"},
-      {"provider delete", boolCall(&ApiClient::deleteProviderConfig), "Error deleting provider config: ", "false"},
-      {"storage delete", boolCall(&ApiClient::deleteCloudStorageConfig), "Error deleting cloud storage config: ", "false"},
+  return {Outcome::Fails, {}};
+}
+Outcome is(const char *text)
+{
+  return {Outcome::Is, QString::fromUtf8(text)};
+}
+Outcome holds(const char *text)
+{
+  return {Outcome::Holds, QString::fromUtf8(text)};
+}
+
+// One request a method sends, and the line it prints when that request fails (none: it passes
+// the failure on unprinted).
+struct Sent {
+  const char *request;
+  const char *line;
+  // Why it fails when the stand-in carried out the requests before it and only their answers
+  // broke (a body that is not JSON), if that differs.
+  const char *afterTheOthersWentThrough = nullptr;
+};
+
+struct MethodCase {
+  const char *name;
+  Call call;
+  // Whether a failure reaches the caller as ApiError instead of a fallback.
+  bool passesOn;
+  QString fallback;
+  // Every request it sends while each fails.
+  QList<Sent> sent;
+  Outcome onText;
+  Outcome onNullData;
+  Outcome onMalformedRecord;
+};
+
+QMap<QString, QString> vultrKey()
+{
+  return {{QStringLiteral("VULTR_API_KEY"), QStringLiteral("v")}};
+}
+
+ApiClient::CloudStorageConfig bucket()
+{
+  return {false, {{QStringLiteral("bucket"), QStringLiteral("b")}}, QStringLiteral("r1"), true, QStringLiteral("Drive"),
+          QStringLiteral("s3")};
+}
+
+const QList<MethodCase> &methodCases()
+{
+  static const QString claw = QStringLiteral("c1");
+  static const QString remote = QStringLiteral("r1");
+  const auto with = [](auto method) { return [method](ApiClient &c) { return asText((c.*method)(claw)); }; };
+  static const QList<MethodCase> cases = {
+      {"getClaws", call(&ApiClient::getClaws), false, "[]", {{"GET /claws", "Error fetching claws: "}},
+       fails(), is("[]"), holds(R"("cpu":2.5)")},
+      {"fetchClaws", call(&ApiClient::fetchClaws), true, {}, {{"GET /claws", nullptr}},
+       fails(), is("[]"), holds(R"("cpu":2.5)")},
+      {"startClaw", with(&ApiClient::startClaw), false, "false", {{"POST /claws/c1/start", "Error starting claw: "}},
+       is("true"), is("true"), is("true")},
+      {"stopClaw", with(&ApiClient::stopClaw), false, "false", {{"POST /claws/c1/stop", "Error stopping claw: "}},
+       is("true"), is("true"), is("true")},
+      {"deleteClaw", with(&ApiClient::deleteClaw), false, "false",
+       {{"DELETE /claws/c1", "Error deleting claw: "},
+        {"DELETE /claws/c1/force", "Error force deleting claw: ", "HTTP 404"}},
+       is("true"), is("true"), is("true")},
+      {"forceDeleteClaw", with(&ApiClient::forceDeleteClaw), false, "false",
+       {{"DELETE /claws/c1/force", "Error force deleting claw: "}}, is("true"), is("true"), is("true")},
+      {"deployTestClaw",
+       [](ApiClient &c) {
+         ApiClient::DeployRequest request{{QStringLiteral("openclaw")}, QStringLiteral("docker"), QStringLiteral("fra"),
+                                          QStringLiteral("Ada"), QStringLiteral("g6-nanode-1"), 5,
+                                          QStringLiteral("linode"), std::nullopt, std::nullopt};
+         return asText(c.deployTestClaw(request));
+       },
+       true, {}, {{"POST /claws", "Error deploying test claw: "}}, fails(), holds(R"("data":null)"),
+       holds(R"("tokenSource":1)")},
+      {"getProvisionProgress", with(&ApiClient::getProvisionProgress), false, "absent",
+       {{"POST /claws/c1/provision-progress", "Error fetching provision progress: "}}, fails(), holds(R"("data":null)"),
+       holds(R"("percentComplete":12.5)")},
+      {"fetchProvisionProgress", with(&ApiClient::fetchProvisionProgress), true, {},
+       {{"POST /claws/c1/provision-progress", nullptr}}, fails(), holds(R"("data":null)"),
+       holds(R"("percentComplete":12.5)")},
+      {"appendProvisionLogs",
+       [](ApiClient &c) { return asText(c.appendProvisionLogs(claw, QJsonArray{QJsonObject{{"message", "hello"}}})); },
+       false, "false", {{"POST /claws/c1/provision-logs", "Error appending provision logs: "}}, is("true"), is("true"),
+       is("true")},
+      {"updateClawAgentConfig",
+       [](ApiClient &c) {
+         return asText(c.updateClawAgentConfig(claw, std::nullopt, QStringLiteral("claude-sonnet")));
+       },
+       false, "false", {{"PUT /claws/c1/agent-config", "Error updating claw agent config: "}}, is("true"), is("true"),
+       is("true")},
+      {"getClawMountStatus", with(&ApiClient::getClawMountStatus), false, "absent",
+       {{"GET /claws/c1/mount", "Error getting claw mount status: "}}, fails(), holds(R"("data":null)"),
+       holds(R"("mounted":"yes")")},
+      {"mountClawStorage", [](ApiClient &c) { return asText(c.mountClawStorage(claw, remote)); }, false, "absent",
+       {{"POST /claws/c1/mount", "Error mounting claw storage: "}}, fails(), holds(R"("data":null)"),
+       holds(R"("mounted":"yes")")},
+      {"unmountClawStorage", with(&ApiClient::unmountClawStorage), false, "false",
+       {{"DELETE /claws/c1/mount", "Error unmounting claw storage: "}}, is("true"), is("true"), is("true")},
+      {"getProviderConfigs", call(&ApiClient::getProviderConfigs), false, "absent",
+       {{"GET /provider-configs", "Error fetching provider configs: "}}, fails(), is("absent"),
+       holds(R"("tokens":["t"])")},
+      {"upsertProviderConfig",
+       [](ApiClient &c) {
+         return asText(c.upsertProviderConfig(QStringLiteral("vultr"), vultrKey()));
+       },
+       false, "false", {{"PUT /provider-configs", "Error saving provider config: "}}, is("true"), is("true"),
+       is("true")},
+      {"deleteProviderConfig", [](ApiClient &c) { return asText(c.deleteProviderConfig(QStringLiteral("vultr"))); },
+       false, "false", {{"DELETE /provider-configs/vultr", "Error deleting provider config: "}}, is("true"), is("true"),
+       is("true")},
+      {"upsertCloudStorageConfig",
+       [](ApiClient &c) {
+         return asText(c.upsertCloudStorageConfig(bucket()));
+       },
+       false, "absent", {{"PUT /cloud-storage", "Error saving cloud storage config: "}}, fails(),
+       holds(R"("data":null)"), holds(R"("config":"bucket=b")")},
+      {"deleteCloudStorageConfig", [](ApiClient &c) { return asText(c.deleteCloudStorageConfig(remote)); }, false,
+       "false", {{"DELETE /cloud-storage/r1", "Error deleting cloud storage config: "}}, is("true"), is("true"),
+       is("true")},
+      {"triggerCloudSync", [](ApiClient &c) { return asText(c.triggerCloudSync(claw, remote)); }, false, "absent",
+       {{"POST /cloud-storage/sync", "Error triggering cloud sync: "}}, fails(), holds(R"("data":null)"),
+       holds(R"("backupId":12)")},
+      {"getCloudSyncStatus", syncStatus(), false, "[]",
+       {{"GET /cloud-storage/sync/status", "Error fetching cloud sync status: "}}, fails(), is("[]"),
+       holds(R"("status":3)")},
   };
   return cases;
 }
 
+// Why a request failed, as the client says it, for the faults no reply gets past.
+QString transportFailure(Fault fault)
+{
+  switch (fault) {
+  case Fault::ServerError: return QStringLiteral("HTTP 503");
+  case Fault::Unauthorized: return QStringLiteral("HTTP 401");
+  case Fault::PastTimeOut: return QStringLiteral("no reply within %1 s").arg(kShortReceiveTimeout.count() / 1000.0);
+  case Fault::NotJson: return QStringLiteral("the reply is not valid JSON");
+  case Fault::Refused: return QStringLiteral("Connection refused");
+  default: return {};
+  }
+}
+
+// Whether an ApiError's status is the one the fault makes: the route's own 2xx when a reply
+// came but could not be used.
+bool isFailureStatus(Fault fault, int status)
+{
+  switch (fault) {
+  case Fault::ServerError: return status == 503;
+  case Fault::Unauthorized: return status == 401;
+  case Fault::PastTimeOut:
+  case Fault::Refused: return status == 0;
+  default: return status >= 200 && status < 300;
+  }
+}
+
+tools::BackendFault switchFor(Fault fault)
+{
+  tools::BackendFault switched;
+  switch (fault) {
+  case Fault::ServerError: switched.status = 503; break;
+  case Fault::Unauthorized: switched.status = 401; break;
+  case Fault::PastTimeOut: switched.delayMs = kPastTheTimeOutMs; break;
+  case Fault::Text: switched.textContentType = true; break;
+  case Fault::NotJson: switched.malformedBody = true; break;
+  case Fault::MalformedRecord: switched.malformedRecord = true; break;
+  case Fault::NullData: switched.nullData = true; break;
+  case Fault::Refused: break;
+  }
+  return switched;
+}
+
+// The client's own lines, without the reply dumps of its debug lines.
+QStringList clientLines(const test::LogCapture &log)
+{
+  QStringList lines;
+  const QString prefix = QStringLiteral("trelmane.api: ");
+  for (const QString &message : log.messages()) {
+    if (!message.startsWith(prefix))
+      continue;
+    const QString line = message.mid(prefix.size());
+    if (!line.startsWith(QLatin1String("DEBUG getClaws response: ")) && !line.startsWith(QStringLiteral("🚀 ")))
+      lines.append(line);
+  }
+  return lines;
+}
 
 using test::Backend;
 
@@ -376,44 +554,6 @@ private slots:
     auto client = clientFor(responder->server.url());
     TRELMANE_AWAIT_OK(started, client->startClaw(QStringLiteral("c1")));
     QVERIFY(*started.value);
-  }
-
-  void failuresPrintTheirLinesAndFallBack_data()
-  {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<int>("status");
-    for (int i = 0; i < failureCases().size(); ++i) {
-      QTest::addRow("%s, 500", failureCases()[i].name) << i << 500;
-      QTest::addRow("%s, 404", failureCases()[i].name) << i << 404;
-    }
-  }
-
-  void failuresPrintTheirLinesAndFallBack()
-  {
-    QFETCH(int, index);
-    QFETCH(int, status);
-    const FailureCase &failure = failureCases()[index];
-    responder->answer = [status](const HttpRequest &) { return HttpResponse::json(status, R"({"message":"no"})"); };
-    auto client = clientFor(responder->server.url());
-    test::LogCapture log;
-    TRELMANE_AWAIT_OK(result, failure.call(*client));
-    QCOMPARE(*result.value, failure.fallback);
-    const QStringList messages = log.messages();
-    const QStringList apiErrors = log.matching(u"API Error: ");
-    const QStringList lines = log.matching(QString::fromLatin1(failure.line));
-    QCOMPARE(apiErrors.size(), 1);
-    QCOMPARE(lines.size(), 1);
-    QVERIFY2(messages.indexOf(apiErrors.first()) < messages.indexOf(lines.first()), "the API Error line comes first");
-  }
-
-  void unreachableBackendFallsBack()
-  {
-    auto client = clientFor(QUrl(QStringLiteral("http://127.0.0.1:1")));
-    test::LogCapture log;
-    TRELMANE_AWAIT_OK(started, client->startClaw(QStringLiteral("c1")));
-    QVERIFY(!*started.value);
-    QVERIFY(log.contains(u"API Error: "));
-    QVERIFY(log.contains(u"Error starting claw: "));
   }
 
   void aSilentBackendTimesOutWithoutFreezing()
@@ -578,47 +718,103 @@ private slots:
     QCOMPARE(configs.value->has_value(), accepted);
   }
 
-  void backendFaults_data()
+  void everyMethodUnderEveryFault_data()
   {
-    QTest::addColumn<QString>("route");
+    QTest::addColumn<int>("method");
     QTest::addColumn<int>("fault");
-    QTest::addColumn<QString>("expected");
-    enum { Status, Text, Malformed, NullData, Delay };
-    QTest::newRow("claws as text") << "GET /claws" << int(Text) << "[]";
-    QTest::newRow("claws malformed") << "GET /claws" << int(Malformed) << "[]";
-    QTest::newRow("claws 503") << "GET /claws" << int(Status) << "[]";
-    QTest::newRow("claws slow") << "GET /claws" << int(Delay) << "one";
-    QTest::newRow("claws data null") << "GET /claws" << int(NullData) << "[]";
-    QTest::newRow("progress data null") << "POST /claws/{id}/provision-progress" << int(NullData) << "body";
+    for (int m = 0; m < methodCases().size(); ++m) {
+      for (const auto &[fault, name] : faults())
+        QTest::addRow("%s, %s", methodCases()[m].name, name) << m << int(fault);
+    }
   }
 
-  void backendFaults()
+  void everyMethodUnderEveryFault()
   {
     TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
-    QFETCH(QString, route);
+    QFETCH(int, method);
     QFETCH(int, fault);
-    QFETCH(QString, expected);
+    const MethodCase &tried = methodCases()[method];
+    const Fault kind = Fault(fault);
     Backend backend;
+    const QString token = backend.signIn();
+    QVERIFY(!token.isEmpty());
+    // A claw, a storage remote with a backup of it, and a provider's credentials: a record for
+    // every route to answer with.
+    backend.server->setClaws(backend.uid,
+                             {QJsonObject{{"id", "c1"}, {"name", "Ada"}, {"status", "running"}, {"cpu", 1}}});
+    {
+      auto seeding = clientFor(backend.server->url());
+      seeding->authToken = token;
+      QVERIFY(test::runTask(seeding->upsertCloudStorageConfig(bucket())).value.value_or(std::nullopt));
+      QVERIFY(test::runTask(seeding->upsertProviderConfig(QStringLiteral("vultr"), vultrKey())).value.value_or(false));
+      const auto backup = test::runTask(seeding->triggerCloudSync(QStringLiteral("c1"), QStringLiteral("r1")));
+      QVERIFY(backup.value.value_or(std::nullopt));
+    }
+    if (kind == Fault::PastTimeOut)
+      core::appSettings().backendReceiveTimeout = kShortReceiveTimeout;
     auto client = clientFor(backend.server->url());
-    client->authToken = backend.signIn();
-    backend.server->setClaws(backend.uid, {QJsonObject{{"id", "c1"}, {"name", "Ada"}, {"status", "running"}}});
-    tools::BackendFault switched;
-    switch (fault) {
-    case 0: switched.status = 503; break;
-    case 1: switched.textContentType = true; break;
-    case 2: switched.malformedBody = true; break;
-    case 3: switched.nullData = true; break;
-    default: switched.delayMs = 300; break;
+    client->authToken = token;
+    if (kind == Fault::Refused)
+      backend.server->setRefusingConnections(true);
+    else
+      backend.server->setFault(QString(tools::kEveryRoute), switchFor(kind));
+
+    test::LogCapture log;
+    const auto outcome = test::runTask(tried.call(*client));
+    QVERIFY2(outcome.finished, "the call ends");
+
+    const QString transport = transportFailure(kind);
+    const Outcome accepted = kind == Fault::Text ? tried.onText
+                             : kind == Fault::NullData ? tried.onNullData
+                                                       : tried.onMalformedRecord;
+    QStringList lines;
+    QString failure;
+    if (!transport.isEmpty()) {
+      for (const Sent &sent : tried.sent) {
+        const bool wentThrough = kind == Fault::NotJson && sent.afterTheOthersWentThrough;
+        failure = QString::fromLatin1(sent.request) + QStringLiteral(": ") +
+                  (wentThrough ? QString::fromLatin1(sent.afterTheOthersWentThrough) : transport);
+        lines << QStringLiteral("API Error: ") + failure;
+        if (sent.line)
+          lines << QString::fromLatin1(sent.line) + failure;
+      }
+    } else if (accepted.kind == Outcome::Fails) {
+      failure = QStringLiteral("unexpected reply: the body is not a JSON object");
+      if (tried.sent.first().line)
+        lines << QString::fromLatin1(tried.sent.first().line) + failure;
     }
-    backend.server->setFault(route, switched);
-    if (route == QLatin1String("GET /claws")) {
-      TRELMANE_AWAIT_OK(claws, client->getClaws());
-      QCOMPARE(expected == QLatin1String("one") ? 1 : 0, claws.value->size());
+    QCOMPARE(clientLines(log), lines);
+
+    if (failure.isEmpty()) {
+      QVERIFY2(outcome.succeeded(), qPrintable(outcome.describe()));
+      if (accepted.kind == Outcome::Is)
+        QCOMPARE(*outcome.value, accepted.text);
+      else
+        QVERIFY2(outcome.value->contains(accepted.text), qPrintable(*outcome.value));
+    } else if (tried.passesOn) {
+      try {
+        std::rethrow_exception(outcome.error);
+      } catch (const ApiError &error) {
+        QCOMPARE(error.message(), failure);
+        QVERIFY2(isFailureStatus(kind, error.status()), qPrintable(QString::number(error.status())));
+      } catch (...) {
+        QFAIL(qPrintable(outcome.describe()));
+      }
     } else {
-      TRELMANE_AWAIT_OK(progress, client->getProvisionProgress(QStringLiteral("c1")));
-      QVERIFY(progress.value->has_value());
-      QVERIFY((*progress.value)->contains(QLatin1String("success")));
+      QVERIFY2(outcome.succeeded(), qPrintable(outcome.describe()));
+      QCOMPARE(*outcome.value, tried.fallback);
     }
+
+    // Nothing the client holds is lost: once the backend is well again, its next request goes
+    // out with the same token to the same address and succeeds.
+    backend.server->setRefusingConnections(false);
+    backend.server->clearFaults();
+    QCOMPARE(client->authToken, std::optional(token));
+    QCOMPARE(client->baseUrl(), backend.server->url());
+    TRELMANE_AWAIT_OK(after, client->fetchClaws());
+    QCOMPARE(backend.server->requests().last().authorization, QByteArray("Bearer ") + token.toUtf8());
+    // A late answer the client no longer waits for ends before the stand-in goes.
+    QTRY_COMPARE(backend.server->requestsUnderWay(), 0);
   }
 
   void secretsNeverReachTheLog()

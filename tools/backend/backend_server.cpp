@@ -5,6 +5,7 @@
 #include <QCoroTimer>
 #include <QJsonDocument>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcBackend, "trelmane.tools.backend", QtInfoMsg)
@@ -17,42 +18,6 @@ const QStringList &routes()
 {
   static const QStringList all = clawRoutes() + configurationRoutes();
   return all;
-}
-
-QJsonValue withMalformedRecord(const QJsonValue &body)
-{
-  QJsonObject object = body.toObject();
-  QJsonValue data = object.value(QStringLiteral("data"));
-  if (data.isArray() && !data.toArray().isEmpty()) {
-    QJsonArray list = data.toArray();
-    QJsonObject first = list.first().toObject();
-    first.insert(QStringLiteral("cpu"), 2.5);
-    list.replace(0, first);
-    data = list;
-  } else if (data.isObject()) {
-    QJsonObject report = data.toObject();
-    report.insert(QStringLiteral("percentComplete"), 12.5);
-    data = report;
-  }
-  object.insert(QStringLiteral("data"), data);
-  return object;
-}
-
-HttpResponse respond(int status, const QJsonValue &body, const BackendFault &fault)
-{
-  if (fault.malformedBody)
-    return HttpResponse::json(status, "{\"success\": true, \"data\": [");
-  QJsonValue sent = body;
-  if (fault.malformedRecord)
-    sent = withMalformedRecord(sent);
-  if (fault.nullData && sent.isObject()) {
-    QJsonObject object = sent.toObject();
-    object.insert(QStringLiteral("data"), QJsonValue::Null);
-    sent = object;
-  }
-  const QByteArray text = sent.isArray() ? QJsonDocument(sent.toArray()).toJson(QJsonDocument::Compact)
-                                         : QJsonDocument(sent.toObject()).toJson(QJsonDocument::Compact);
-  return fault.textContentType ? HttpResponse::text(status, text) : HttpResponse::json(status, text);
 }
 
 } // namespace
@@ -71,8 +36,19 @@ bool BackendServer::listen(quint16 port)
 
 void BackendServer::setFault(const QString &route, BackendFault fault)
 {
-  Q_ASSERT_X(routes().contains(route), "BackendServer::setFault", "no such route");
+  Q_ASSERT_X(route == kEveryRoute || routes().contains(route), "BackendServer::setFault", "no such route");
   m_faults.insert(route, fault);
+}
+
+void BackendServer::setRefusingConnections(bool refusing)
+{
+  if (refusing == m_refusing)
+    return;
+  m_refusing = refusing;
+  if (refusing)
+    m_http.close();
+  else if (!m_http.listen(m_http.port()))
+    qCWarning(lcBackend) << "cannot listen on port" << m_http.port() << "again";
 }
 
 void BackendServer::clearFaults()
@@ -116,9 +92,17 @@ std::optional<QPair<QString, QStringList>> BackendServer::match(const QByteArray
 QCoro::Task<HttpResponse> BackendServer::handle(HttpRequest request)
 {
   QPointer<BackendServer> self(this);
+  ++m_underWay;
+  // Every way out of this coroutine counts the request as answered, if there is still a count.
+  const auto answered = qScopeGuard([self] {
+    if (self)
+      --self->m_underWay;
+  });
   m_requests.append({request.method, request.path, request.query, request.header("authorization"), request.body});
   const std::optional<QPair<QString, QStringList>> route = match(request.method, request.segments());
-  const BackendFault fault = route ? m_faults.value(route->first) : BackendFault();
+  const QString pattern = route ? route->first : QString();
+  // The one place where faults meet a request: the route's own, else the one for every route.
+  const BackendFault fault = m_faults.value(pattern, m_faults.value(kEveryRoute));
   if (fault.delayMs > 0) {
     QTimer delay;
     delay.setSingleShot(true);
@@ -128,31 +112,32 @@ QCoro::Task<HttpResponse> BackendServer::handle(HttpRequest request)
       co_return HttpResponse::json(503, "{}");
   }
 
-  const QByteArray authorization = request.header("authorization");
-  std::optional<QString> uid;
-  QString why = QString::fromLatin1("no bearer token");
-  if (authorization.startsWith("Bearer "))
-    uid = co_await m_verifier.verify(authorization.mid(7), &why);
-  if (!self)
-    co_return HttpResponse::json(503, "{}");
-
   Answer answer;
-  if (!uid) {
-    answer = {401, failure(QString::fromLatin1("unauthorized: ") + why)};
-  } else if (!route) {
-    answer = {404, failure(QString::fromLatin1("no such route"))};
-  } else if (fault.status) {
+  if (fault.status) {
     answer = {fault.status, failure(QString::fromLatin1("fault switched on for this route"))};
   } else {
-    const bool newUser = !m_users.contains(*uid);
-    UserState &user = m_users[*uid];
-    if (newUser && m_settings.demoFleet)
-      seedDemoFleet(user);
-    user.provisioningSettings = m_settings.provisioning;
-    answer = this->answer(user, route->first, route->second, request);
+    const QByteArray authorization = request.header("authorization");
+    std::optional<QString> uid;
+    QString why = QString::fromLatin1("no bearer token");
+    if (authorization.startsWith("Bearer "))
+      uid = co_await m_verifier.verify(authorization.mid(7), &why);
+    if (!self)
+      co_return HttpResponse::json(503, "{}");
+    if (!uid) {
+      answer = {401, failure(QString::fromLatin1("unauthorized: ") + why)};
+    } else if (!route) {
+      answer = {404, failure(QString::fromLatin1("no such route"))};
+    } else {
+      const bool newUser = !m_users.contains(*uid);
+      UserState &user = m_users[*uid];
+      if (newUser && m_settings.demoFleet)
+        seedDemoFleet(user);
+      user.provisioningSettings = m_settings.provisioning;
+      answer = this->answer(user, route->first, route->second, request);
+    }
   }
   qCInfo(lcBackend).noquote() << request.method << request.path << answer.status;
-  co_return respond(answer.status, answer.body, fault);
+  co_return faultyResponse(pattern, answer.status, answer.body, fault);
 }
 
 Answer BackendServer::answer(UserState &state, const QString &route, const QStringList &parameters,

@@ -1,11 +1,13 @@
 // A stand-in of the product's backend on loopback: every REST route the application calls,
 // with in-memory state per user, behind the same bearer-token check (ID tokens of the account
 // service for the configured project; 401 otherwise). Tests run it in-process and switch
-// faults on per route; tools/backend/main.cpp runs it as a program for the demo.
+// faults on per route or for every route; tools/backend/main.cpp runs it as a program for the
+// demo.
 //
 // It logs method, path and status only: never a body, a header or a token.
 #pragma once
 
+#include "backend_faults.h"
 #include "backend_state.h"
 #include "id_token_verifier.h"
 #include "loopback_http_server.h"
@@ -21,23 +23,6 @@ struct BackendSettings {
   ProvisioningSettings provisioning;
   // Each user starts with the demo fleet (demo_fleet.h) instead of no claws.
   bool demoFleet = false;
-};
-
-// What a route does instead of (or on top of) its normal answer.
-struct BackendFault {
-  // Answer with this status (and a JSON error body) instead.
-  int status = 0;
-  // Wait this long before answering.
-  int delayMs = 0;
-  // Send the normal body as text/plain.
-  bool textContentType = false;
-  // Send a body that is not valid JSON, with a JSON content type.
-  bool malformedBody = false;
-  // Send the normal body with "data": null.
-  bool nullData = false;
-  // Send a record with a member of the wrong type: the first listed claw's "cpu", or the
-  // progress report's "percentComplete", as a fraction.
-  bool malformedRecord = false;
 };
 
 struct RecordedRequest {
@@ -58,9 +43,16 @@ public:
   QUrl url() const { return m_http.url(); }
 
   // Routes are named by method and pattern: "GET /claws", "POST /claws/{id}/start",
-  // "DELETE /provider-configs/{provider}", ...
+  // "DELETE /provider-configs/{provider}", ...; kEveryRoute ("*") names every request, also
+  // those of no route. A route's own fault takes the place of the one for every route. Faults
+  // stay until cleared.
   void setFault(const QString &route, BackendFault fault);
   void clearFaults();
+  // While set, connections are refused: the listening socket is closed and the open connections
+  // dropped. Cleared, it listens on its port again.
+  void setRefusingConnections(bool refusing);
+  // Requests received and not yet answered (a delayed one, say), so a test can let them end.
+  int requestsUnderWay() const { return m_underWay; }
   // How backups started from now on run.
   void setBackupScript(BackupScript script) { m_backupScript = std::move(script); }
 
@@ -83,6 +75,8 @@ private:
   LoopbackHttpServer m_http;
   IdTokenVerifier m_verifier;
   QMap<QString, BackendFault> m_faults;
+  int m_underWay = 0;
+  bool m_refusing = false;
   QMap<QString, UserState> m_users;
   QList<RecordedRequest> m_requests;
   BackupScript m_backupScript;

@@ -1,8 +1,9 @@
 // The backend stand-in as a program, for the README's run command:
 //   trelmane-backend --port 8787 --project demo-trelmane --auth-emulator 127.0.0.1:9099
 // A new claw provisions one step every --provision-step-seconds (0: one step per progress poll)
-// and ends as --provision-outcome says. With --seed-demo-fleet each user starts with a fleet of
-// six claws, one in each status.
+// and ends as --provision-outcome says. Each --fault ROUTE=KIND[,KIND...] switches a fault on
+// for good, e.g. --fault 'GET /claws=delay:4000' or --fault '*=503', to show loading and error
+// states. With --seed-demo-fleet each user starts with a fleet of six claws, one in each status.
 #include "backend_server.h"
 
 #include <QCommandLineParser>
@@ -33,9 +34,14 @@ int main(int argc, char **argv)
   const QCommandLineOption failAtStep(QStringLiteral("fail-at-step"),
                                       QStringLiteral("The step (1 to 7) a failing provisioning breaks at."),
                                       QStringLiteral("step"), QStringLiteral("5"));
+  const QCommandLineOption fault(QStringLiteral("fault"),
+                                 QStringLiteral("ROUTE=KIND[,KIND...]: ROUTE as \"GET /claws\" or \"*\" (every "
+                                                "route), KIND a status, delay:MS, text, not-json, null-data or "
+                                                "malformed-record. May be repeated."),
+                                 QStringLiteral("fault"));
   const QCommandLineOption demoFleet(QStringLiteral("seed-demo-fleet"),
                                      QStringLiteral("Give each user a fleet with a claw in each status."));
-  parser.addOptions({port, project, emulator, apiKey, stepSeconds, outcome, failAtStep, demoFleet});
+  parser.addOptions({port, project, emulator, apiKey, stepSeconds, outcome, failAtStep, fault, demoFleet});
   parser.process(app);
 
   const QMap<QString, trelmane::tools::ProvisioningOutcome> outcomes = {
@@ -58,6 +64,15 @@ int main(int argc, char **argv)
   settings.provisioning.failAtStep = failingStep;
   settings.demoFleet = parser.isSet(demoFleet);
   trelmane::tools::BackendServer server(settings);
+  for (const QString &text : parser.values(fault)) {
+    QString why;
+    const auto parsed = trelmane::tools::parseFault(text, &why);
+    if (!parsed) {
+      QTextStream(stderr) << "--fault: " << why << "\n";
+      return 2;
+    }
+    server.setFault(parsed->first, parsed->second);
+  }
   if (!server.listen(quint16(parser.value(port).toUInt()))) {
     QTextStream(stderr) << "the backend stand-in cannot listen on port " << parser.value(port) << "\n";
     return 1;

@@ -143,15 +143,30 @@ LoopbackHttpServer::LoopbackHttpServer(Handler handler, QObject *parent)
 
 bool LoopbackHttpServer::listen(quint16 port, const QHostAddress &address)
 {
-  return m_server.listen(address, port);
+  if (!m_server.listen(address, port))
+    return false;
+  m_address = m_server.serverAddress();
+  m_port = m_server.serverPort();
+  return true;
+}
+
+void LoopbackHttpServer::close()
+{
+  m_server.close();
+  // Accepted sockets are the server's children; a connection kept alive would otherwise still
+  // be answered.
+  for (QTcpSocket *socket : m_server.findChildren<QTcpSocket *>()) {
+    socket->abort();
+    socket->deleteLater();
+  }
 }
 
 QUrl LoopbackHttpServer::url() const
 {
   QUrl url;
   url.setScheme(QStringLiteral("http"));
-  url.setHost(m_server.serverAddress().toString());
-  url.setPort(m_server.serverPort());
+  url.setHost(m_address.toString());
+  url.setPort(m_port);
   return url;
 }
 

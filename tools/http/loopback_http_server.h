@@ -50,13 +50,18 @@ public:
 
   // Port 0 picks a free one.
   bool listen(quint16 port = 0, const QHostAddress &address = QHostAddress::LocalHost);
-  quint16 port() const { return m_server.serverPort(); }
+  // Stops listening and drops every open connection, so that new requests are refused; the
+  // port and address stay what they were, for listening there again.
+  void close();
+  quint16 port() const { return m_port; }
   QUrl url() const;
 
 private:
   void serve(class QTcpSocket *socket);
   Handler m_handler;
   QTcpServer m_server;
+  QHostAddress m_address;
+  quint16 m_port = 0;
 };
 
 } // namespace trelmane::tools

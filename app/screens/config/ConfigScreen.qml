@@ -1,13 +1,13 @@
 import QtQuick
 import Trelmane.Core
-import Trelmane.Screens
+import Trelmane.Widgets
 
 // Holds its localised title until the screen itself arrives.
 Rectangle {
     objectName: "configScreen"
     color: AppTheme.darkTheme.background
 
-    ScreenTitleBar {
+    AppBar {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         title: Localizations.current.translate("config.title")
     }

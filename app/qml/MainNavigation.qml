@@ -3,11 +3,17 @@ import QtQuick.Layouts
 import Trelmane.Screens
 import Trelmane.Navigation
 
-// The three tabs, all built at start and kept alive, switched by the bottom bar.
+// The three tabs, all built at start and kept alive, switched by the bottom bar or by the
+// navigator when a flow leads to another tab.
 Item {
     id: root
 
     readonly property MainNavigationState navigation: MainNavigationState {}
+
+    Connections {
+        target: Navigator
+        function onTabRequested(index: int) { root.navigation.select(index) }
+    }
 
     ColumnLayout {
         anchors.fill: parent

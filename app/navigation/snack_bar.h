@@ -1,0 +1,51 @@
+// One snack bar: a short message at the bottom of the window, coloured by what it reports.
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace trelmane::navigation {
+
+struct SnackBar {
+  Q_GADGET
+  Q_PROPERTY(QString text MEMBER text CONSTANT)
+  Q_PROPERTY(Kind kind MEMBER kind CONSTANT)
+  Q_PROPERTY(QColor color READ color CONSTANT)
+  Q_PROPERTY(int durationMs MEMBER durationMs CONSTANT)
+  Q_PROPERTY(QString actionText MEMBER actionText CONSTANT)
+  Q_PROPERTY(bool floating MEMBER floating CONSTANT)
+  QML_VALUE_TYPE(snackBar)
+public:
+  // Success on green, failure on the accent colour, warning on orange, notice on the surface.
+  enum Kind { Success, Failure, Warning, Notice };
+  Q_ENUM(Kind)
+
+  QString text;
+  Kind kind = Notice;
+  int durationMs = 2000; // 0: stays until its action is pressed or it is dismissed
+  QString actionText;
+  bool floating = false;
+
+  QColor color() const;
+
+  static SnackBar success(const QString &text) { return {text, Success, 2000, {}, false}; }
+  static SnackBar failure(const QString &text) { return {text, Failure, 4000, {}, false}; }
+  static SnackBar warning(const QString &text) { return {text, Warning, 3000, {}, false}; }
+  // "Copied" and similar notices float above the content.
+  static SnackBar notice(const QString &text) { return {text, Notice, 2000, {}, true}; }
+
+  // The same bar with an action button; with durationMs 0 it waits for the user.
+  SnackBar withAction(const QString &label, int duration = 0) const
+  {
+    SnackBar bar = *this;
+    bar.actionText = label;
+    bar.durationMs = duration;
+    return bar;
+  }
+
+  friend bool operator==(const SnackBar &, const SnackBar &) = default;
+};
+
+} // namespace trelmane::navigation

@@ -1,0 +1,31 @@
+#include "screens/dialogs.h"
+
+namespace trelmane::screens {
+namespace {
+
+QUrl widgetUrl(const char *file)
+{
+  return QUrl(QStringLiteral("qrc:/Trelmane/Widgets/") + QLatin1String(file));
+}
+
+} // namespace
+
+QCoro::Task<bool> confirm(navigation::Navigator &navigator, Confirmation confirmation)
+{
+  QVariantMap properties{{QStringLiteral("title"), confirmation.title},
+                         {QStringLiteral("message"), confirmation.message},
+                         {QStringLiteral("confirmText"), confirmation.confirmText},
+                         {QStringLiteral("cancelText"), confirmation.cancelText},
+                         {QStringLiteral("dismissable"), confirmation.dismissable}};
+  if (confirmation.confirmColor.isValid())
+    properties.insert(QStringLiteral("confirmColor"), confirmation.confirmColor);
+  const navigation::Navigator::Result answer = co_await navigator.show(widgetUrl("ConfirmDialog.qml"), properties);
+  co_return answer && answer->toBool();
+}
+
+navigation::Navigator::Route showProgress(navigation::Navigator &navigator, const QString &message)
+{
+  return navigator.openPopup(widgetUrl("ProgressDialog.qml"), {{QStringLiteral("message"), message}});
+}
+
+} // namespace trelmane::screens

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls
+import Trelmane.Core
+
+// The filled accent button: full width by default, 52 high, corners rounded by 12. While busy
+// it shows a spinner in place of its label and takes no clicks.
+Button {
+    id: button
+
+    property bool busy: false
+    property color fill: AppTheme.darkTheme.accent
+
+    implicitHeight: AppTheme.darkTheme.buttonHeight
+    enabled: !busy
+    font: AppTheme.darkTheme.buttonLabel.font
+    focusPolicy: QtConstants.tabFocus
+
+    contentItem: Label {
+        text: button.busy ? "" : button.text
+        font: button.font
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        color: AppTheme.darkTheme.onPrimary
+        opacity: button.enabled ? 1 : 0.6
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        width: 24
+        height: 24
+        visible: button.busy
+        running: visible
+    }
+
+    background: Rectangle {
+        radius: AppTheme.darkTheme.buttonRadius
+        color: button.enabled || button.busy ? button.fill : Qt.rgba(button.fill.r, button.fill.g, button.fill.b, 0.38)
+        border.width: button.visualFocus ? 2 : 0
+        border.color: "white"
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: "white"
+            opacity: button.pressed ? 0.12 : button.hovered ? 0.06 : 0
+        }
+    }
+}

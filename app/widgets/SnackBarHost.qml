@@ -1,0 +1,63 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Trelmane.Core
+import Trelmane.Navigation
+
+// Shows the navigator's current snack bar at the bottom of the window: a coloured bar across
+// the width, or a floating rounded one, with its action button when it has one. The bar is made
+// only while one shows, so the first frame has none of its texts to lay out.
+Item {
+    id: host
+
+    Loader {
+        anchors.fill: parent
+        active: Navigator.snackBarShown
+        sourceComponent: Item {
+            id: content
+            readonly property snackBar snack: Navigator.snackBar
+
+            Rectangle {
+                id: bar
+                objectName: "snackBar"
+                anchors {
+                    horizontalCenter: parent.horizontalCenter
+                    bottom: parent.bottom
+                    bottomMargin: content.snack.floating ? 24 : 0
+                }
+                width: content.snack.floating ? Math.min(row.implicitWidth + 32, host.width - 48) : host.width
+                height: Math.max(48, message.implicitHeight + 28)
+                radius: content.snack.floating ? 8 : 0
+                color: content.snack.color
+
+                Row {
+                    id: row
+                    anchors { left: parent.left; leftMargin: 16; right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                    spacing: 8
+
+                    Label {
+                        id: message
+                        objectName: "snackBarText"
+                        width: Math.min(implicitWidth, row.width - (action.visible ? action.width + row.spacing : 0))
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: content.snack.text
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 3
+                        elide: Text.ElideRight
+                        color: "white"
+                        font: AppTheme.darkTheme.bodyMedium.font
+                    }
+                    TextButton {
+                        id: action
+                        objectName: "snackBarAction"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: content.snack.actionText.length > 0
+                        text: content.snack.actionText
+                        textColor: "white"
+                        onClicked: Navigator.triggerSnackBarAction()
+                    }
+                }
+            }
+        }
+    }
+}
