@@ -2,10 +2,13 @@
 
 #include "core/app_theme.h"
 #include "navigation/app_scope.h"
+#include "navigation/intents.h"
 
 #include <QQmlEngine>
 
 namespace trelmane::navigation {
+
+const state::Provider<Intents *> intentsProvider{"intentsProvider", [](state::Ref) { return new Intents; }};
 
 const state::Provider<Navigator *> navigatorProvider{"navigatorProvider", [](state::Ref) { return new Navigator(nullptr); }};
 
