@@ -20,7 +20,6 @@
 #include <cstdio>
 
 namespace trelmane {
-
 namespace {
 
 QQuickItem *findInTree(QQuickItem *item, const QString &name)
