@@ -126,9 +126,11 @@ figure { margin: 0; background: #141416; border: 1px solid #2a2a2e; border-radiu
 figure img { width: 100%; display: block; border-radius: 4px; }
 figcaption { margin-top: 6px; font-family: monospace; }
 .missing { color: #ef5350; padding: 40px 0; text-align: center; }
+a { color: #ef5350; margin-right: 8px; }
 </style></head><body>
 <h1>Trelmane screens</h1>
 HTML
+  echo "<nav>$(for locale in "${locales[@]}"; do printf '<a href="#%s">%s</a> ' "$locale" "$locale"; done)</nav>"
   for locale in "${locales[@]}"; do
     echo "<h2 id=\"$locale\">$locale</h2><div class=\"grid\">"
     for picture in "${pictures[@]}"; do
