@@ -53,8 +53,7 @@ QCoro::Task<> start(trelmane::EngineBinding &binding)
   auto *preload = new QQmlComponent(binding.qmlEngine(), rootUrl(), QQmlComponent::Asynchronous, binding.lifetimeRoot());
   // The first frame's fonts are loaded meanwhile too, one per idle turn of the loop, so they no
   // longer cost the root's creation; the first turn comes after the keyring's request has left.
-  QCoro::connect(trelmane::core::warmUpFonts(trelmane::core::AppTheme::firstFrameFonts()), binding.lifetimeRoot(),
-                 [] {});
+  trelmane::core::warmUpFonts(trelmane::core::AppTheme::firstFrameFonts(), binding.lifetimeRoot());
   try {
     co_await trelmane::services::_initializeApp();
   } catch (const std::exception &error) {
