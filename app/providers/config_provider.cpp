@@ -1,6 +1,7 @@
 #include "providers/config_provider.h"
 
 #include "core/ordered_json.h"
+#include "models/json_fields.h"
 #include "services/logging.h"
 
 #include <trelmane/platform/services.h>
@@ -60,8 +61,8 @@ QString asText(const QJsonValue &value)
     return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
   if (value.isDouble()) {
     const double number = value.toDouble();
-    if (number == double(qint64(number)))
-      return QString::number(qint64(number));
+    if (const std::optional<qint64> whole = models::exactInteger(number))
+      return QString::number(value.toInteger(*whole));
     return QString::number(number, 'g', 17);
   }
   if (value.isNull() || value.isUndefined())

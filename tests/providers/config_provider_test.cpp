@@ -185,6 +185,7 @@ private slots:
     cloudReply = R"({"success":true,"data":[
       {"provider":"aws","tokens":{"AWS_ACCESS_KEY_ID":"AKIA1","AWS_REGION":"us-east-1"}},
       {"provider":"gcp","tokens":{"GCP_PROJECT_ID":12345}},
+      {"provider":"hetzner","tokens":{"HETZNER_API_TOKEN":1e19}},
       {"provider":"flyio","tokens":{"FLY_ORG_SLUG":true}},
       {"provider":"acme-cloud","tokens":{"ACME":"x"}},
       {"provider":null,"tokens":{"X":"y"}}]})";
@@ -196,6 +197,7 @@ private slots:
     QCOMPARE(state.config("aws")->tokens, (Tokens{{"AWS_ACCESS_KEY_ID", "AKIA1"}, {"AWS_REGION", "us-east-1"}}));
     QCOMPARE(doubles->secureStore.entries().value("config_aws_secret_key"), QStringLiteral("kept-secret"));
     QCOMPARE(doubles->secureStore.entries().value("config_gcp_project_id"), QStringLiteral("12345"));
+    QCOMPARE(doubles->secureStore.entries().value("config_hetzner_token"), QStringLiteral("1e+19"));
     QCOMPARE(doubles->secureStore.entries().value("config_flyio_org_slug"), QStringLiteral("true"));
     QVERIFY(!doubles->secureStore.contains("ACME"));
 
