@@ -214,18 +214,18 @@ void ProviderConfigNotifier::setFlags(std::optional<bool> isLoading, std::option
   setState(state().copyWith(std::nullopt, isLoading, isSyncing));
 }
 
-void ProviderConfigNotifier::failLoad(const QList<ProviderConfig> &configs, const std::exception &error)
+// The credentials stay as they are, including what another load put in meanwhile.
+void ProviderConfigNotifier::failLoad(const std::exception &error)
 {
   const QString why = QString::fromUtf8(error.what());
   qCWarning(lcConfig).noquote() << "Provider credentials: the secure store failed:" << why;
-  setState(state().copyWith(configs, false, std::nullopt, std::optional(why)));
+  setState(state().copyWith(std::nullopt, false, std::nullopt, std::optional(why)));
 }
 
 QCoro::Task<> ProviderConfigNotifier::loadLocal()
 {
   QPointer<ProviderConfigNotifier> self(this);
   setFlags(true, std::nullopt);
-  const QList<ProviderConfig> before = state().configs;
   QList<ProviderConfig> configs;
   try {
     for (const ProviderKeys &row : providerKeys()) {
@@ -253,7 +253,7 @@ QCoro::Task<> ProviderConfigNotifier::loadLocal()
     }
   } catch (const platform::SecureStoreError &error) {
     if (self)
-      failLoad(before, error);
+      failLoad(error);
     throw;
   }
   setState(state().copyWith(configs, false, std::nullopt, cleared()));
@@ -287,7 +287,6 @@ QCoro::Task<> ProviderConfigNotifier::loadFromCloud(QPointer<services::ApiClient
 {
   QPointer<ProviderConfigNotifier> self(this);
   setFlags(true, std::nullopt);
-  const QList<ProviderConfig> before = state().configs;
   std::optional<QList<QJsonObject>> elements;
   if (client)
     elements = co_await client->getProviderConfigs();
@@ -298,7 +297,8 @@ QCoro::Task<> ProviderConfigNotifier::loadFromCloud(QPointer<services::ApiClient
     co_return;
   }
 
-  QList<ProviderConfig> working = before;
+  // The credentials as they are now: a local load may have ended while the reply was on its way.
+  QList<ProviderConfig> working = state().configs;
   try {
     for (const QJsonObject &element : *elements) {
       const std::optional<ProviderConfig> config = cloudElement(element);
@@ -320,7 +320,7 @@ QCoro::Task<> ProviderConfigNotifier::loadFromCloud(QPointer<services::ApiClient
     }
   } catch (const platform::SecureStoreError &error) {
     if (self)
-      failLoad(before, error);
+      failLoad(error);
     throw;
   } catch (const std::exception &) {
     // A reply element it cannot read: what was written stays written, the credentials shown
