@@ -31,6 +31,9 @@ private slots:
     QTest::newRow("line breaks and tabs") << "a\nb\r\tc\b\f";
     QTest::newRow("control characters") << QString("x") + QChar(0x01) + QChar(0x1f);
     QTest::newRow("chinese and emoji") << QStringLiteral("你好 ✅ 😀");
+    QTest::newRow("lone high surrogate") << QStringLiteral("key-") + QChar(0xD83D) + QStringLiteral("-end");
+    QTest::newRow("lone low surrogate at the end") << QStringLiteral("claw-") + QChar(0xDE00);
+    QTest::newRow("low before high") << QString(QChar(0xDE00)) + QChar(0xD83D);
   }
 
   void textsAreEscapedAndReadBackUnchanged()
