@@ -1,5 +1,6 @@
 #include "providers/ai_model_provider.h"
 
+#include "core/fire_and_forget.h"
 #include "core/ordered_json.h"
 #include "providers/claw_provider.h"
 #include "services/logging.h"
@@ -200,7 +201,7 @@ AIConfigNotifier::AIConfigNotifier(state::Ref ref, QObject *parent)
     : StateNotifier(AIConfigState(), parent), m_ref(ref),
       m_unknownKeys(models::aiProviders().cbegin(), models::aiProviders().cend())
 {
-  QCoro::connect(_loadConfig(), this, [] {});
+  core::fireAndForget(_loadConfig());
 }
 
 QCoro::Task<> AIConfigNotifier::reload()

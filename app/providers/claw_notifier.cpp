@@ -1,5 +1,6 @@
 #include "providers/claw_notifier.h"
 
+#include "core/fire_and_forget.h"
 #include "core/secret_redaction.h"
 #include "services/app_startup.h"
 #include "services/logging.h"
@@ -33,7 +34,7 @@ QString dump(const QList<QJsonObject> &objects)
 ClawNotifier::ClawNotifier(QPointer<services::ApiClient> client, QObject *parent)
     : StateNotifier(ClawList::loading(), parent), m_client(std::move(client))
 {
-  QCoro::connect(_initializeWithAuth(), this, [] {});
+  core::fireAndForget(_initializeWithAuth());
 }
 
 QCoro::Task<> ClawNotifier::_initializeWithAuth()
@@ -88,7 +89,7 @@ QCoro::Task<> ClawNotifier::loadClaws()
 
 void ClawNotifier::refresh()
 {
-  QCoro::connect(loadClaws(), this, [] {});
+  core::fireAndForget(loadClaws());
 }
 
 QCoro::Task<bool> ClawNotifier::reloadAfter(Operation operation, QString clawId)

@@ -1,5 +1,6 @@
 #include "providers/claw_provider.h"
 
+#include "core/fire_and_forget.h"
 #include "services/app_startup.h"
 #include "services/logging.h"
 
@@ -75,7 +76,7 @@ const state::Provider<QPointer<services::ApiClient>> apiClientProvider{
       if (services::firebaseInitialized) {
         try {
           if (platform::signInService().currentUser())
-            QCoro::connect(refreshSharedToken(), ref.context(), [] {});
+            core::fireAndForget(refreshSharedToken());
         } catch (const std::exception &error) {
           print("apiClientProvider Firebase error: ", error);
         }

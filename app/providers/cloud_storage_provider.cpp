@@ -1,6 +1,7 @@
 #include "providers/cloud_storage_provider.h"
 
 #include "core/app_settings.h"
+#include "core/fire_and_forget.h"
 #include "core/ordered_json.h"
 #include "providers/auth_provider.h"
 #include "services/logging.h"
@@ -167,7 +168,7 @@ CloudStorageNotifier::CloudStorageNotifier(services::ApiClient *client, services
 {
   if (client && !client->parent())
     client->setParent(this);
-  QCoro::connect(_loadConfig(), this, [] {});
+  core::fireAndForget(_loadConfig());
 }
 
 void CloudStorageNotifier::change(const Changes &changes)

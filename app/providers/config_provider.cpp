@@ -1,5 +1,6 @@
 #include "providers/config_provider.h"
 
+#include "core/fire_and_forget.h"
 #include "core/ordered_json.h"
 #include "models/json_fields.h"
 #include "services/logging.h"
@@ -197,7 +198,7 @@ ProviderSyncError::ProviderSyncError(const QString &provider)
 
 ProviderConfigNotifier::ProviderConfigNotifier(QObject *parent) : StateNotifier(ProviderConfigState(), parent)
 {
-  QCoro::connect(loadAtStart(), this, [] {});
+  core::fireAndForget(loadAtStart());
 }
 
 QCoro::Task<> ProviderConfigNotifier::loadAtStart()

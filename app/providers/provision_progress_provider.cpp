@@ -1,6 +1,7 @@
 #include "providers/provision_progress_provider.h"
 
 #include "core/app_settings.h"
+#include "core/fire_and_forget.h"
 #include "core/secret_redaction.h"
 #include "providers/claw_provider.h"
 #include "services/logging.h"
@@ -131,7 +132,7 @@ void MultiProvisionProgressNotifier::followFleet()
 void MultiProvisionProgressNotifier::poll(const QString &clawId)
 {
   Polling &polling = m_polling[clawId];
-  QCoro::connect(_fetchProgress(clawId, polling.run, ++polling.sent), this, [] {});
+  core::fireAndForget(_fetchProgress(clawId, polling.run, ++polling.sent));
 }
 
 QCoro::Task<> MultiProvisionProgressNotifier::_fetchProgress(QString clawId, quint64 run, quint64 poll)

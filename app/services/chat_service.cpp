@@ -1,5 +1,6 @@
 #include "services/chat_service.h"
 
+#include "core/fire_and_forget.h"
 #include "services/device_identity_service.h"
 #include "services/log_text.h"
 #include "services/logging.h"
@@ -371,7 +372,7 @@ void ChatService::_handleEvent(const QJsonObject &frame)
       return;
     const QString nonce = textMember(payload, QLatin1StringView("nonce"));
     m_state = GatewayConnectionState::Authenticating;
-    _authenticateWithDevice(nonce);
+    core::fireAndForget(_authenticateWithDevice(nonce));
     return;
   }
   // A copy: a listener may remove itself while being called.
