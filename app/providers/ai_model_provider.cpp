@@ -7,7 +7,6 @@
 
 #include <trelmane/platform/services.h>
 
-#include <QCoroSignal>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QUuid>
@@ -121,18 +120,6 @@ QString unknownKeysMessage(AIProvider provider)
 {
   return QStringLiteral("the stored API keys of %1 could not be read, so they are not written over")
       .arg(models::describe(provider).displayName);
-}
-
-// The shared client once authenticatedApiClientProvider has finished its token step.
-QCoro::Task<QPointer<services::ApiClient>> authenticatedClient(state::Ref ref)
-{
-  state::ProviderContainer &container = ref.container();
-  while (container.read(authenticatedApiClientProvider).isLoading())
-    co_await qCoro(&container.element(authenticatedApiClientProvider), &state::Element::changed);
-  const state::AsyncValue<QPointer<services::ApiClient>> value = container.read(authenticatedApiClientProvider);
-  if (const state::AsyncError *error = value.errorOrNull())
-    throw std::runtime_error(error->message.toStdString());
-  co_return *value.valueOrNull();
 }
 
 QString syncError(const std::exception &error)
