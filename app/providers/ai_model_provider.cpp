@@ -13,8 +13,6 @@
 
 #include <stdexcept>
 
-// Coroutine bodies here build their texts and values in helpers: GCC 12 rejects QStringLiteral
-// and braced lists inside coroutines.
 namespace trelmane::providers {
 namespace {
 

@@ -9,8 +9,6 @@
 
 #include <QJsonArray>
 
-// Coroutine bodies here build their texts with QString::fromLatin1: GCC 12 rejects
-// QStringLiteral inside coroutines.
 namespace trelmane::providers {
 namespace {
 

@@ -15,8 +15,6 @@
 
 #include <stdexcept>
 
-// Coroutine bodies here build their state changes and texts in helpers: GCC 12 rejects
-// QStringLiteral and braced lists inside coroutines.
 namespace trelmane::providers {
 namespace {
 

@@ -9,8 +9,6 @@
 
 #include <QJsonObject>
 
-// Coroutine bodies here build texts with QString::fromLatin1 and lists in helpers: GCC 12
-// rejects QStringLiteral and braced lists inside coroutines.
 namespace trelmane::providers {
 namespace {
 

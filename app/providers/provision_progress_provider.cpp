@@ -8,8 +8,6 @@
 
 #include <QSet>
 
-// Coroutine bodies here build their texts with QString::fromLatin1: GCC 12 rejects
-// QStringLiteral inside coroutines.
 namespace trelmane::providers {
 namespace {
 

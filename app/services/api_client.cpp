@@ -13,8 +13,6 @@
 #include <QPointer>
 #include <QTimer>
 
-// Coroutine bodies in this file build their texts with QString::fromLatin1 and their bodies in
-// helper functions: GCC 12 rejects QStringLiteral and braced lists inside coroutines.
 namespace trelmane::services {
 namespace {
 

@@ -528,7 +528,7 @@ QCoro::Task<> ChatService::sendChatMessage(QString message, QString sessionKey, 
   std::optional<QString> failure;
   try {
     qCInfo(lcChatService).noquote() << "[ChatService] Sending chat.send: sessionKey=" + sessionKey;
-    // Named before the co_await: GCC 12 cannot keep an initializer list or a temporary across one.
+    // Named before the co_await (GCC 12: see the README).
     const QString method = QStringLiteral("chat.send");
     OrderedJson params = OrderedJson::object({{QStringLiteral("sessionKey"), sessionKey},
                                               {QStringLiteral("message"), message},

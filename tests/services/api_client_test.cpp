@@ -88,8 +88,8 @@ QString text(const std::optional<QList<QJsonObject>> &objects)
   return objects ? text(*objects) : QStringLiteral("absent");
 }
 
-// The call sites below are plain lambdas that hand their task to these: GCC 12 rejects
-// QStringLiteral and braced lists inside coroutine bodies.
+// The call sites below are plain lambdas that hand their task to these, so their braced lists
+// stand outside any co_await (GCC 12: see the README).
 template <class T>
 QCoro::Task<> discard(QCoro::Task<T> task)
 {
