@@ -1,23 +1,21 @@
 #include "core/font_warmup.h"
 
+#include <QCoroTimer>
 #include <QFontMetricsF>
 #include <QTimer>
 
 namespace trelmane::core {
 
-void warmUpFonts(QList<QFont> fonts, QObject *context)
+QCoro::Task<> warmUpFonts(QList<QFont> fonts)
 {
-  auto *turn = new QTimer(context);
-  turn->setInterval(0);
-  QObject::connect(turn, &QTimer::timeout, turn, [turn, fonts = std::move(fonts), next = qsizetype(0)]() mutable {
-    if (next == fonts.size()) {
-      turn->deleteLater();
-      return;
-    }
+  for (const QFont &font : fonts) {
+    QTimer turn;
+    turn.setSingleShot(true);
+    turn.start(0);
+    co_await turn;
     // Metrics of a short Latin word load the font's engine for the script text mostly uses.
-    QFontMetricsF(fonts.at(next++)).horizontalAdvance(QLatin1String("Trelmane"));
-  });
-  turn->start();
+    QFontMetricsF(font).horizontalAdvance(QLatin1String("Trelmane"));
+  }
 }
 
 } // namespace trelmane::core

@@ -23,9 +23,7 @@ constexpr int kPollMs = 50;
 class PlanRunner : public QObject
 {
 public:
-  PlanRunner(QQuickWindow &window, QStringList lines) : QObject(&window), m_window(window), m_lines(std::move(lines))
-  {
-  }
+  PlanRunner(QQuickWindow &window, QStringList lines) : QObject(&window), m_window(window), m_lines(std::move(lines)) {}
 
   void next(int delayMs = 0)
   {

@@ -123,8 +123,7 @@ private slots:
     QTest::addColumn<QColor>("tint");
     QTest::newRow("sized") << QStringLiteral("aws/f97316") << QSize(36, 36) << QSize(36, 36) << QColor(0xF97316);
     QTest::newRow("no size") << QStringLiteral("claude/d4a574") << QSize() << QSize(64, 64) << QColor(0xD4A574);
-    QTest::newRow("width only") << QStringLiteral("render/0d9488") << QSize(30, 0) << QSize(30, 30)
-                                << QColor(0x0D9488);
+    QTest::newRow("width only") << QStringLiteral("render/0d9488") << QSize(30, 0) << QSize(30, 30) << QColor(0x0D9488);
     QTest::newRow("bad colour") << QStringLiteral("vultr/zzz") << QSize(20, 20) << QSize(20, 20) << QColor(Qt::white);
     QTest::newRow("no colour") << QStringLiteral("vultr") << QSize(20, 20) << QSize(20, 20) << QColor(Qt::white);
   }

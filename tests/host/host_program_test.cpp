@@ -268,12 +268,13 @@ private slots:
     };
     QCOMPARE(colour("before.png", true), QColor(Qt::white));
     QCOMPARE(colour("clicked.png", true), QColor(0xFF, 0xA5, 0x00));
-    QCOMPARE(colour("clicked.png", false), QColor(Qt::green)); // lime
+    QCOMPARE(colour("clicked.png", false), QColor(Qt::green));       // lime
     QCOMPARE(colour("closed.png", false), QColor(0x46, 0x82, 0xB4)); // steelblue
     for (const char *skipped : {"skipped.png", "skipped-too.png"}) {
       const QString path = scratch.filePath(QString::fromLatin1(skipped));
       QVERIFY(!QFile::exists(path));
-      QVERIFY2(run.out.contains(QStringLiteral("skipped %1: no visible item named").arg(path)), qPrintable(run.describe()));
+      QVERIFY2(run.out.contains(QStringLiteral("skipped %1: no visible item named").arg(path)),
+               qPrintable(run.describe()));
     }
     QVERIFY2(run.out.contains(QStringLiteral("shot ") + scratch.filePath(QStringLiteral("last.png"))),
              qPrintable(run.describe()));

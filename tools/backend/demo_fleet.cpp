@@ -20,9 +20,11 @@ QString daysAgo(int days)
 QJsonObject claw(const QString &name, const QString &provider, const QString &status, const QString &plan,
                  const QString &region, int cpu, int memory, int storage, int age)
 {
-  return {{u"id"_s, newId()},     {u"name"_s, name}, {u"provider"_s, provider}, {u"status"_s, status},
-          {u"planId"_s, plan},    {u"location"_s, region}, {u"cpu"_s, cpu},     {u"memory"_s, memory},
-          {u"storage"_s, storage}, {u"createdAt"_s, daysAgo(age)}};
+  return {{u"id"_s, newId()},        {u"name"_s, name},
+          {u"provider"_s, provider}, {u"status"_s, status},
+          {u"planId"_s, plan},       {u"location"_s, region},
+          {u"cpu"_s, cpu},           {u"memory"_s, memory},
+          {u"storage"_s, storage},   {u"createdAt"_s, daysAgo(age)}};
 }
 
 // What a claw that finished provisioning has.
@@ -41,10 +43,11 @@ void provisioned(QJsonObject &claw, int host)
 QJsonArray deployLines(const QString &name, const QString &provider, const QString &plan)
 {
   const QString started = QDateTime::currentDateTimeUtc().addSecs(-40 * 60).toString(Qt::ISODateWithMs);
-  return {QJsonObject{{u"timestamp"_s, started},
-                      {u"level"_s, u"info"_s},
-                      {u"message"_s, u"Deploying %1 on %2 (%3)"_s.arg(name, provider, plan)}},
-          QJsonObject{{u"timestamp"_s, started}, {u"level"_s, u"info"_s}, {u"message"_s, u"Deployment request sent"_s}}};
+  return {
+      QJsonObject{{u"timestamp"_s, started},
+                  {u"level"_s, u"info"_s},
+                  {u"message"_s, u"Deploying %1 on %2 (%3)"_s.arg(name, provider, plan)}},
+      QJsonObject{{u"timestamp"_s, started}, {u"level"_s, u"info"_s}, {u"message"_s, u"Deployment request sent"_s}}};
 }
 
 // A provisioning that began `stepsDone` steps ago and moves on one step per kDemoStepMs.
@@ -74,7 +77,8 @@ void seedDemoFleet(UserState &state)
   provisioned(orion, 87);
   QJsonObject scribe = claw(u"scribe"_s, u"vultr"_s, u"stopped"_s, u"vc2-2c-4gb"_s, u"ewr"_s, 2, 4, 80, 34);
   provisioned(scribe, 141);
-  QJsonObject nova = claw(u"nova-assistant"_s, u"flyio"_s, u"configuring"_s, u"performance-2x"_s, u"iad"_s, 2, 4, 10, 0);
+  QJsonObject nova =
+      claw(u"nova-assistant"_s, u"flyio"_s, u"configuring"_s, u"performance-2x"_s, u"iad"_s, 2, 4, 10, 0);
   QJsonObject ember = claw(u"ember-dev"_s, u"digitalocean"_s, u"error"_s, u"s-2vcpu-4gb"_s, u"fra1"_s, 2, 4, 80, 2);
   // A status this version of the application does not know reads as unknown.
   QJsonObject kestrel = claw(u"kestrel"_s, u"gcp"_s, u"suspended"_s, u"e2-medium"_s, u"us-central1-a"_s, 2, 4, 20, 60);
