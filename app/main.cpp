@@ -54,7 +54,7 @@ QCoro::Task<> start(trelmane::EngineBinding &binding)
   auto *preload = new QQmlComponent(binding.qmlEngine(), rootUrl(), QQmlComponent::Asynchronous, binding.lifetimeRoot());
   // The first frame's fonts are loaded meanwhile too, one per idle turn of the loop, so they no
   // longer cost the root's creation; the first turn comes after the keyring's request has left.
-  trelmane::core::fireAndForget(trelmane::core::warmUpFonts(trelmane::core::AppTheme::firstFrameFonts()));
+  trelmane::core::warmUpFonts(trelmane::core::AppTheme::firstFrameFonts(), binding.lifetimeRoot());
   try {
     co_await trelmane::services::_initializeApp();
   } catch (const std::exception &error) {

@@ -1,21 +1,23 @@
 #include "core/font_warmup.h"
 
-#include <QCoroTimer>
 #include <QFontMetricsF>
 #include <QTimer>
 
 namespace trelmane::core {
 
-QCoro::Task<> warmUpFonts(QList<QFont> fonts)
+void warmUpFonts(QList<QFont> fonts, QObject *context)
 {
-  for (const QFont &font : fonts) {
-    QTimer turn;
-    turn.setSingleShot(true);
-    turn.start(0);
-    co_await turn;
+  auto *turn = new QTimer(context);
+  turn->setInterval(0);
+  QObject::connect(turn, &QTimer::timeout, turn, [turn, fonts = std::move(fonts), next = qsizetype(0)]() mutable {
+    if (next == fonts.size()) {
+      turn->deleteLater();
+      return;
+    }
     // Metrics of a short Latin word load the font's engine for the script text mostly uses.
-    QFontMetricsF(font).horizontalAdvance(QLatin1String("Trelmane"));
-  }
+    QFontMetricsF(fonts.at(next++)).horizontalAdvance(QLatin1String("Trelmane"));
+  });
+  turn->start();
 }
 
 } // namespace trelmane::core
