@@ -22,7 +22,7 @@ AppPage {
 
     function scrollToBottom() {
         if (list.count > 0)
-            Qt.callLater(() => scroll.start())
+            Qt.callLater(() => scroll.restart())
     }
 
     onBackRequested: Navigator.dismiss(page.routeId)

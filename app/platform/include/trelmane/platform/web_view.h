@@ -23,8 +23,9 @@ public:
 
   static constexpr const char *serviceName = "trelmane.web_view";
 
-  // Whether pages can be shown: contexts were shared in time and QtWebEngine's QML module is
-  // installed. Loading it otherwise aborts the process.
+  // Whether pages can be shown: contexts were shared in time, QtWebEngine's QML module is
+  // installed, and its sandbox can run (as root only when its starter switched it off).
+  // Loading it otherwise aborts the process.
   virtual bool canShowPages() const;
 };
 
