@@ -10,7 +10,10 @@ Item {
 
     required property WebPage page
 
-    function reload() { view.reload() }
+    Connections {
+        target: surface.page
+        function onReloadRequested() { view.reload() }
+    }
 
     WebEngineProfile {
         id: profile

@@ -22,14 +22,13 @@ Item {
     signal pageLoaded()
     signal loadFailed(string text)
     signal intercepted(url url)
+    // For the surface: load the page again.
+    signal reloadRequested()
 
     // Loads the page again, after a failure too.
     function reload() {
-        internal.begin()
-        if (loader.item)
-            loader.item.reload()
-        else if (!WebSupport.available)
-            internal.fail(internal.unavailableText)
+        internal.start()
+        page.reloadRequested()
     }
 
     // For the surface.
@@ -63,12 +62,12 @@ Item {
 
         function start() {
             begin()
-            if (page.url.toString() !== "" && !WebSupport.available)
+            if (String(page.url) !== "" && !WebSupport.available)
                 fail(unavailableText)
         }
         function begin() {
             progress = 0
-            loading = page.url.toString() !== ""
+            loading = String(page.url) !== ""
             loaded = false
             errorText = ""
         }
@@ -85,7 +84,7 @@ Item {
 
         anchors.fill: parent
         asynchronous: true
-        active: page.url.toString() !== "" && WebSupport.available
+        active: String(page.url) !== "" && WebSupport.available
         onActiveChanged: if (active) setSource("WebEngineSurface.qml", { page: page })
         Component.onCompleted: if (active) setSource("WebEngineSurface.qml", { page: page })
     }

@@ -22,7 +22,7 @@ AppPage {
 
     function scrollToBottom() {
         if (list.count > 0)
-            Qt.callLater(() => scroll.restart())
+            scroll.restart()
     }
 
     onBackRequested: Navigator.dismiss(page.routeId)
@@ -199,18 +199,14 @@ AppPage {
                         }
                         leftPadding: 16
                         rightPadding: 16
+                        // Follows the draft, which the controller clears on sending.
+                        text: page.controller.draft
                         onTextChanged: page.controller.draft = text
-                        Connections {
-                            target: page.controller
-                            function onDraftChanged() {
-                                if (input.text !== page.controller.draft)
-                                    input.text = page.controller.draft
-                            }
-                        }
                     }
                 }
 
                 RoundButton {
+                    id: sendButton
                     objectName: "chatSend"
                     Layout.alignment: Qt.AlignBottom
                     implicitWidth: 40
@@ -220,13 +216,13 @@ AppPage {
                     readonly property bool lit: page.controller.isGenerating || page.controller.sendHighlighted
                     background: Rectangle {
                         radius: 20
-                        color: parent.lit ? AppTheme.darkTheme.accent : AppTheme.darkTheme.surface
+                        color: sendButton.lit ? AppTheme.darkTheme.accent : AppTheme.darkTheme.surface
                     }
                     contentItem: Icon {
                         codePoint: page.controller.isGenerating ? 0xe46c : 0xe396
                         filled: page.controller.isGenerating
                         size: 20
-                        color: parent.lit ? "white" : AppTheme.darkTheme.secondaryText
+                        color: sendButton.lit ? "white" : AppTheme.darkTheme.secondaryText
                     }
                     onClicked: page.controller.isGenerating ? page.controller.stop() : page.controller.send()
                 }

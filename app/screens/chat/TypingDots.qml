@@ -1,6 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
-// Three grey dots breathing one after the other while a reply has no words yet.
+// Three grey dots breathing one after the other while a reply has no words yet: each runs its
+// own 600 ms swing, started 0, 180 and 360 ms after the dots appear.
 Row {
     id: dots
 
@@ -20,12 +22,25 @@ Row {
             color: "#9E9E9E"
             opacity: 0.3
 
-            SequentialAnimation on opacity {
+            Timer {
+                interval: dot.index * 180
                 running: dots.visible
+                onTriggered: swing.start()
+            }
+            SequentialAnimation {
+                id: swing
                 loops: Animation.Infinite
-                PauseAnimation { duration: dot.index * 180 }
-                NumberAnimation { from: 0.3; to: 0.8; duration: 600; easing.type: Easing.InOutQuad }
-                NumberAnimation { from: 0.8; to: 0.3; duration: 600; easing.type: Easing.InOutQuad }
+                NumberAnimation { target: dot; property: "opacity"; to: 0.8; duration: 600; easing.type: Easing.InOutQuad }
+                NumberAnimation { target: dot; property: "opacity"; to: 0.3; duration: 600; easing.type: Easing.InOutQuad }
+            }
+            Connections {
+                target: dots
+                function onVisibleChanged() {
+                    if (!dots.visible) {
+                        swing.stop()
+                        dot.opacity = 0.3
+                    }
+                }
             }
         }
     }

@@ -22,7 +22,6 @@ AppDialog {
         clawId: dialog.clawId
         address: dialog.address
         givenTitle: dialog.pageTitle
-        routeId: dialog.routeId
         onReloadRequested: page.reload()
     }
 
@@ -77,7 +76,8 @@ AppDialog {
         }
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 0
         LinearProgress {
             objectName: "gatewayProgress"

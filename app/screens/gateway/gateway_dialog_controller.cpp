@@ -85,10 +85,4 @@ void GatewayDialogController::retry()
     emit reloadRequested();
 }
 
-void GatewayDialogController::close()
-{
-  if (isAttached() && m_routeId >= 0)
-    navigator().dismiss(m_routeId);
-}
-
 } // namespace trelmane::screens

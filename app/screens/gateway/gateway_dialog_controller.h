@@ -20,7 +20,6 @@ class GatewayDialogController : public ScreenController
   // header title.
   Q_PROPERTY(QString address MEMBER m_address NOTIFY inputChanged)
   Q_PROPERTY(QString givenTitle MEMBER m_givenTitle NOTIFY inputChanged)
-  Q_PROPERTY(int routeId MEMBER m_routeId NOTIFY inputChanged)
 
   Q_PROPERTY(QString title READ title NOTIFY changed)
   Q_PROPERTY(QUrl pageUrl READ pageUrl NOTIFY changed)
@@ -46,7 +45,6 @@ public:
   Q_INVOKABLE void pageLoaded();
   Q_INVOKABLE void pageFailed(const QString &text);
   Q_INVOKABLE void retry();
-  Q_INVOKABLE void close();
 
 signals:
   void inputChanged();
@@ -61,7 +59,6 @@ private:
   QString m_clawId;
   QString m_address;
   QString m_givenTitle;
-  int m_routeId = -1;
 
   QString m_title;
   QUrl m_pageUrl;

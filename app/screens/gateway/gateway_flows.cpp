@@ -47,8 +47,10 @@ QString GatewayFlows::clawName(const QString &clawId) const
 QCoro::Task<> GatewayFlows::openGateway(QString clawId)
 {
   QPointer self(this);
-  const navigation::Navigator::Result choice =
-      co_await navigator().show(screenUrl(QStringLiteral("gateway/GatewayChooserSheet.qml")), QVariantMap());
+  // Named before the co_await: GCC 12 destroys temporaries of a co_await expression twice.
+  const QUrl chooser = screenUrl(QStringLiteral("gateway/GatewayChooserSheet.qml"));
+  const QVariantMap noProperties;
+  const navigation::Navigator::Result choice = co_await navigator().show(chooser, noProperties);
   if (!self || !choice)
     co_return;
   if (choice->toString() == QLatin1StringView("chat"))
@@ -95,13 +97,13 @@ QCoro::Task<> GatewayFlows::showMountDialog(QString clawId)
     co_await performMount(clawId, only);
     co_return;
   }
-  // Named before the co_await: GCC 12 cannot keep an initializer list across one.
   const QUrl picker = screenUrl(QStringLiteral("gateway/MountPickerSheet.qml"));
   QVariantMap properties;
   properties.insert(QStringLiteral("remotes"), candidates);
   const navigation::Navigator::Result picked = co_await navigator().show(picker, properties);
-  if (self && picked && !picked->toString().isEmpty())
-    co_await performMount(clawId, picked->toString());
+  const QString remoteId = picked ? picked->toString() : QString();
+  if (self && !remoteId.isEmpty())
+    co_await performMount(clawId, remoteId);
 }
 
 QString GatewayFlows::mountFailureText(const QString &prefix, const std::optional<QString> &mountError)
