@@ -4,6 +4,7 @@
 // text, and the off-the-record profile leaves nothing on disk.
 #include <trelmane/platform/plugins.h>
 
+#include "log_capture.h"
 #include "loopback_http_server.h"
 
 #include <QDir>
@@ -35,6 +36,7 @@ QTemporaryDir &scratch()
 // Copies the fragment into the title, keeps it in session storage and drops it from the address,
 // as the gateway's own page does; it also leaves a cookie and local storage behind.
 const QByteArray tokenPage = R"(<!doctype html><html><head><script>
+  console.log('opened at ' + location.href);
   sessionStorage.setItem('token', location.hash);
   localStorage.setItem('seen', '1');
   document.cookie = 'visited=1; max-age=86400';
@@ -119,6 +121,7 @@ QObject *GatewayWebPageTest::show(const QUrl &url, const QStringList &interceptP
 
 void GatewayWebPageTest::theTokenStaysInTheFragment()
 {
+  trelmane::test::LogCapture log;
   QObject *page = show(address("/gateway#token=s3cret"));
   QVERIFY(page);
   QVERIFY2(page->property("loading").toBool(), qPrintable(page->property("errorText").toString()));
@@ -130,6 +133,7 @@ void GatewayWebPageTest::theTokenStaysInTheFragment()
   QCOMPARE(page->property("progress").toReal(), 1.0);
 
   QCOMPARE(m_requests.first().path, QByteArray("/gateway"));
+  QVERIFY2(!log.contains(u"s3cret"), qPrintable(log.matching(u"s3cret").join(u'\n')));
   for (const HttpRequest &request : std::as_const(m_requests)) {
     QVERIFY2(request.query.isEmpty(), request.query.constData());
     for (const QByteArray &value : request.headers)

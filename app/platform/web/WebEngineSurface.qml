@@ -52,6 +52,8 @@ Item {
                 surface.page.reportIntercepted(request.url)
             }
         }
+        // Not logged: a message's source is the page's address, token fragment included.
+        onJavaScriptConsoleMessage: function(level, message, lineNumber, sourceID) {}
         onFeaturePermissionRequested: function(origin, feature) { grantFeaturePermission(origin, feature, false) }
     }
 }
