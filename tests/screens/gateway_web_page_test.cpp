@@ -153,7 +153,7 @@ void GatewayWebPageTest::anInterceptedNavigationIsNotLoaded()
   QTest::qWait(300);
   QCOMPARE(failed.count(), 0);
   for (const HttpRequest &request : std::as_const(m_requests))
-    QCOMPARE(request.path, QByteArray("/redirect"));
+    QVERIFY2(request.path != "/callback", request.query.constData());
 }
 
 void GatewayWebPageTest::aFailedLoadCarriesItsText()

@@ -544,8 +544,7 @@ private slots:
     FakeGateway gateway;
     gateway.setToken(token);
     QVERIFY(gateway.listen());
-    ScriptedReply reply = quiet();
-    reply.runId = "run-x"; // the id the gateway names in its answer
+    ScriptedReply reply = quiet(); // run under the request's idempotency key
     if (afterADelta)
       reply.deltas = {QJsonValue("so far")};
     gateway.queueReply(reply);
@@ -560,7 +559,8 @@ private slots:
 
     const QString raw = gateway.rawRequests().last();
     QCOMPARE(memberOrder(raw), QStringList({"type", "id", "method", "params", "sessionKey", "runId"}));
-    QCOMPARE(gateway.requests("chat.abort").first().value("params")["runId"].toString(), QStringLiteral("run-x"));
+    QCOMPARE(gateway.requests("chat.abort").first().value("params")["runId"],
+             gateway.requests("chat.send").first().value("params")["idempotencyKey"]);
   }
 
   void abortWhileDisconnectedSendsNothing()
