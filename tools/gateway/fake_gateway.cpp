@@ -113,6 +113,8 @@ void FakeGateway::accept()
   while (QWebSocket *socket = m_server->nextPendingConnection()) {
     socket->setParent(this);
     ++m_connectionCount;
+    // A new connection may reuse a closed one's address: it has no reply of its own yet.
+    m_lastEnded.removeIf([socket](const auto &entry) { return entry.key().first == socket; });
     m_lastOrigin = socket->origin();
     m_lastPath = socket->requestUrl().path();
     auto client = std::make_shared<Client>();
