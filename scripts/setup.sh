@@ -21,6 +21,8 @@ packages=(
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-templates qml6-module-qtquick-window
+  # in-app web pages: QtWebEngine's QML module, loaded with the first page (the program does not link it)
+  qml6-module-qtwebengine
   # fonts: Inter ships in the app; Noto covers the 14 scripts and the flag emoji
   fonts-inter fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fontconfig
   # a real Secret Service for the secure store, and a session bus to reach it

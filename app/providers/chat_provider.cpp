@@ -158,13 +158,40 @@ void ChatNotifier::newSession()
   setState(state().copyWith(std::nullopt, false, QList<ChatMessage>{}));
 }
 
+namespace {
+
+std::optional<QString> tableName(models::AIProvider provider, const QString &modelId)
+{
+  const auto &table = models::modelOptionsByProvider();
+  const auto rows = table.find(provider);
+  if (rows == table.end())
+    return std::nullopt;
+  for (const models::AIModelOption &option : rows->second) {
+    if (option.id == modelId)
+      return option.displayName;
+  }
+  return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> chatModelName(const AIConfigState &config, const QString &clawId)
+{
+  if (const auto assignment = config.getClawModel(clawId))
+    return tableName(assignment->provider, assignment->modelId).value_or(assignment->modelId);
+  const models::AIProviderConfig *active = config.activeConfig();
+  if (!active)
+    return std::nullopt;
+  return tableName(active->provider, active->selectedModel);
+}
+
 const state::Provider<ChatNotifier::ModelNameLookup> chatModelNameProvider{
-    QStringLiteral("chatModelNameProvider"),
-    [](state::Ref) -> ChatNotifier::ModelNameLookup { return [](const QString &) { return std::nullopt; }; }};
+    QStringLiteral("chatModelNameProvider"), [](state::Ref ref) -> ChatNotifier::ModelNameLookup {
+      return [ref](const QString &clawId) { return chatModelName(ref.read(aiConfigProvider)->state(), clawId); };
+    }};
 
 const state::Family<state::NotifierProvider<ChatNotifier>> chatProvider{
-    QStringLiteral("chatProvider"), [](state::Ref ref, const QString &clawId) {
-      return new ChatNotifier(clawId, ref.read(chatModelNameProvider));
-    }};
+    QStringLiteral("chatProvider"),
+    [](state::Ref ref, const QString &clawId) { return new ChatNotifier(clawId, ref.read(chatModelNameProvider)); }};
 
 } // namespace trelmane::providers

@@ -5,6 +5,7 @@
 
 #include "models/chat_claw.h"
 #include "models/chat_message.h"
+#include "providers/ai_model_provider.h"
 #include "services/chat_service.h"
 #include "state/notifier.h"
 #include "state/provider.h"
@@ -61,7 +62,10 @@ private:
   std::shared_ptr<Reply> m_reply; // the newest
 };
 
-// The AI configuration's model name for a claw; none until the configuration is built.
+// The chat's model name for a claw from the AI configuration: the claw's assignment's table name
+// (else its model id), or the active vendor's selected model's table name (none when unlisted).
+std::optional<QString> chatModelName(const AIConfigState &config, const QString &clawId);
+// The lookup on the application's AI configuration, read when asked.
 extern const state::Provider<ChatNotifier::ModelNameLookup> chatModelNameProvider;
 
 // One holder per claw identifier, kept for the life of the application.

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import Trelmane
 import Trelmane.Core
 import Trelmane.Navigation
+import Trelmane.Screens
 import Trelmane.Widgets
 
 // The application root: always dark, in the resolved language, laid out right to left where
@@ -12,6 +13,8 @@ Control {
     id: root
 
     objectName: "trelmaneApp"
+
+    readonly property GatewayFlows gatewayFlows: GatewayFlows {} // serves the claw card's gateway, mount and unmount
     locale: Qt.locale(App.localeTag) // qmllint disable type
     font: AppTheme.defaultFont
 

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 
@@ -120,6 +121,9 @@ QString flag(bool value)
 
 } // namespace
 
+// A message sent this soon after the session's previous run ended may be queued by the gateway.
+constexpr qint64 queuedWindowMs = 2000;
+
 struct ChatService::Response {
   QJsonObject frame;
   std::optional<QString> failure;
@@ -131,10 +135,22 @@ struct ChatService::RunEnd {
   QString failure;
 };
 
-// One message being answered: its session, the run id it pinned and the reply so far.
+// One message being answered: its session, its own run id and the reply so far.
+//
+// The gateway runs a message under its idempotency key and names that run id in its answer, so
+// a run is pinned from the start and never takes up events of another send's run. A message the
+// gateway receives while it is still closing the session's previous run is queued instead: its
+// own run ends at once with an empty final, and the gateway answers it under a new run id of its
+// own. A run sent shortly after the session's previous run ended, whose own run then ends
+// empty, therefore waits a while for the first run id on the session that no send of this
+// instance started, and follows it.
 struct ChatService::Run {
   QString sessionKey;
   QString pinnedRunId;
+  bool mayBeQueued = false; // sent right after the session's previous run ended
+  bool awaitingFollowUp = false;
+  bool abortRequested = false;
+  QTimer followUpTimer;
   models::ParsedContent lastContent;
   ContentCallback onDelta;
   ContentCallback onDone;
@@ -523,6 +539,10 @@ QCoro::Task<> ChatService::sendChatMessage(QString message, QString sessionKey, 
   run->listenerId = addEventListener(QStringLiteral("chat"), [this, run](const QJsonObject &payload) {
     onChatEvent(run, payload);
   });
+  const auto lastEnded = m_lastRunEnded.constFind(sessionKey);
+  run->mayBeQueued = lastEnded != m_lastRunEnded.cend() && !lastEnded->hasExpired(queuedWindowMs);
+  run->pinnedRunId = newUuid();
+  m_claimedRunIds.insert(run->pinnedRunId);
   m_runs.append(run);
 
   std::optional<QString> failure;
@@ -534,9 +554,16 @@ QCoro::Task<> ChatService::sendChatMessage(QString message, QString sessionKey, 
                                               {QStringLiteral("message"), message},
                                               {QStringLiteral("deliver"), true},
                                               {QStringLiteral("timeoutMs"), gatewayRunTimeoutMs},
-                                              {QStringLiteral("idempotencyKey"), newUuid()}});
+                                              {QStringLiteral("idempotencyKey"), run->pinnedRunId}});
     const QJsonObject response = co_await _sendRequest(method, std::move(params));
     const bool ok = response.value(QLatin1StringView("ok")).toBool();
+    // The gateway names the run it started; it is the idempotency key unless it says otherwise.
+    const QString startedRunId = textMember(response.value(QLatin1StringView("payload")).toObject(),
+                                            QLatin1StringView("runId"));
+    if (ok && !startedRunId.isEmpty() && startedRunId != run->pinnedRunId && !run->awaitingFollowUp) {
+      run->pinnedRunId = startedRunId;
+      m_claimedRunIds.insert(startedRunId);
+    }
     qCInfo(lcChatService).noquote() << "[ChatService] chat.send response ok=" + flag(ok);
     if (!ok)
       qCWarning(lcChatService).noquote() << "[ChatService] chat.send rejected: " +
@@ -576,6 +603,9 @@ QCoro::Task<> ChatService::sendChatMessage(QString message, QString sessionKey, 
 void ChatService::endRun(const std::shared_ptr<Run> &run, RunEnd end)
 {
   run->ended = true;
+  m_lastRunEnded[run->sessionKey].start();
+  run->awaitingFollowUp = false;
+  run->followUpTimer.stop();
   removeEventListener(QStringLiteral("chat"), run->listenerId);
   run->end->complete(std::move(end));
 }
@@ -586,16 +616,15 @@ void ChatService::onChatEvent(const std::shared_ptr<Run> &run, const QJsonObject
     return;
   const QString state = textMember(payload, QLatin1StringView("state"));
   const QString runId = textMember(payload, QLatin1StringView("runId"));
-  if (!runId.isEmpty()) {
-    if (run->pinnedRunId.isEmpty()) {
-      // A run id another run of this connection holds is never taken over.
-      if (m_claimedRunIds.contains(runId))
-        return;
-      run->pinnedRunId = runId;
-      m_claimedRunIds.insert(runId);
-    } else if (runId != run->pinnedRunId) {
+  if (!runId.isEmpty() && runId != run->pinnedRunId) {
+    // Only the gateway's follow-up of this message, never a run one of our sends started.
+    if (!run->awaitingFollowUp || m_claimedRunIds.contains(runId))
       return;
-    }
+    qCInfo(lcChatService).noquote() << "[ChatService] Following the gateway's follow-up run";
+    run->awaitingFollowUp = false;
+    run->followUpTimer.stop();
+    run->pinnedRunId = runId;
+    m_claimedRunIds.insert(runId);
   }
 
   if (state == QLatin1StringView("delta")) {
@@ -608,6 +637,11 @@ void ChatService::onChatEvent(const std::shared_ptr<Run> &run, const QJsonObject
     models::ParsedContent content = models::parseMessageContent(payload.value(QLatin1StringView("message")));
     if (!content.isEmpty())
       run->lastContent = std::move(content);
+    if (run->lastContent.isEmpty() && run->mayBeQueued && !run->abortRequested && !run->awaitingFollowUp &&
+        m_settings.followUpTimeout.count() > 0) {
+      awaitFollowUp(run);
+      return;
+    }
     endRun(run, RunEnd{});
     run->onDone(run->lastContent);
   } else if (state == QLatin1StringView("error")) {
@@ -622,16 +656,38 @@ void ChatService::onChatEvent(const std::shared_ptr<Run> &run, const QJsonObject
   }
 }
 
+void ChatService::awaitFollowUp(const std::shared_ptr<Run> &run)
+{
+  run->awaitingFollowUp = true;
+  run->followUpTimer.setSingleShot(true);
+  run->followUpTimer.setInterval(m_settings.followUpTimeout);
+  QObject::connect(&run->followUpTimer, &QTimer::timeout, this, [this, weak = std::weak_ptr<Run>(run)] {
+    const auto run = weak.lock();
+    if (!run || run->ended)
+      return;
+    endRun(run, RunEnd{});
+    run->onDone(run->lastContent);
+  });
+  run->followUpTimer.start();
+}
+
 QCoro::Task<> ChatService::abortChat(QString sessionKey)
 {
   if (m_state != GatewayConnectionState::Connected)
     co_return;
   OrderedJson params = OrderedJson::object({{QStringLiteral("sessionKey"), sessionKey}});
-  // The newest run of the session still waiting; without a run id the gateway stops the session's run.
+  // The newest run of the session still waiting, by its own id; one still waiting for the
+  // gateway's follow-up has no id to name yet, so the session's run is stopped.
   for (auto it = m_runs.crbegin(); it != m_runs.crend(); ++it) {
-    if ((*it)->sessionKey == sessionKey && !(*it)->ended) {
-      if (!(*it)->pinnedRunId.isEmpty())
-        params.add(QStringLiteral("runId"), (*it)->pinnedRunId);
+    const std::shared_ptr<Run> run = *it;
+    if (run->sessionKey == sessionKey && !run->ended) {
+      run->abortRequested = true;
+      if (run->awaitingFollowUp) {
+        endRun(run, RunEnd{});
+        run->onDone(run->lastContent);
+      } else {
+        params.add(QStringLiteral("runId"), run->pinnedRunId);
+      }
       break;
     }
   }

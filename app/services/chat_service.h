@@ -13,6 +13,7 @@
 #include "core/ordered_json.h"
 
 #include <QCoroTask>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -44,6 +45,8 @@ struct ChatServiceSettings {
   std::chrono::milliseconds sendTimeout{120000};   // the response to "chat.send"
   std::chrono::milliseconds replyTimeout{120000};  // the end of the reply, counted from that response
   DeviceIdentityService *identities = nullptr;     // none: the process's own
+  // How long a run whose own run ended empty waits for the gateway's follow-up run of it.
+  std::chrono::milliseconds followUpTimeout{10000};
 };
 
 // A failure with its text as the caller shows it ("未连接", "连接已断开", "请求超时: chat.send").
@@ -111,6 +114,8 @@ private:
   void releaseChannel(bool closeNormally);
   void onChatEvent(const std::shared_ptr<Run> &run, const QJsonObject &payload);
   void endRun(const std::shared_ptr<Run> &run, RunEnd end);
+  // An empty final of the run's own id: the gateway may still answer under a follow-up run.
+  void awaitFollowUp(const std::shared_ptr<Run> &run);
   // Ends what waits: pending requests and runs get the failure; none means quietly.
   void endWaiting(const std::optional<QString> &failure);
 
@@ -128,7 +133,8 @@ private:
   std::shared_ptr<Completion<bool>> m_connectCompleter;
   QString m_connectRequestId;
   QList<std::shared_ptr<Run>> m_runs;    // runs waiting for their reply, oldest first
-  QSet<QString> m_claimedRunIds;         // run ids already pinned by a run of this instance
+  QSet<QString> m_claimedRunIds;         // run ids of this instance's sends, never another run's reply
+  QHash<QString, QElapsedTimer> m_lastRunEnded; // by session key
 };
 
 } // namespace trelmane::services

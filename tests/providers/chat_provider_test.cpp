@@ -280,6 +280,39 @@ private slots:
     QCOMPARE(m_gateway->requests("sessions.list").size(), 1);
   }
 
+  // The gateway queues a message that comes right after a reply as a follow-up: its own run
+  // ends empty and the answer streams under a run id the gateway made. Each message still gets
+  // its own answer in its own bubble, and never the one before.
+  void aMessageRightAfterAReplyGetsItsOwnAnswer()
+  {
+    for (const char *text : {"one", "two", "three"}) {
+      TRELMANE_AWAIT_OK(sent, m_chat->sendMessage(text, claw()));
+    }
+    QCOMPARE(m_gateway->followUpCount(), 2);
+    QCOMPARE(state().messages.size(), 6);
+    for (int i = 0; i < 3; ++i) {
+      const ChatMessage &answer = state().messages[2 * i + 1];
+      QCOMPARE(answer.content, QStringLiteral("You said: ") + state().messages[2 * i].content);
+      QVERIFY(!answer.isError && !answer.isStreaming);
+    }
+  }
+
+  void stopDuringAFollowUpAbortsTheFollowUp()
+  {
+    TRELMANE_AWAIT_OK(first, m_chat->sendMessage("one", claw()));
+    ScriptedReply followUp = quiet();
+    followUp.deltas = {QJsonValue("so far")};
+    m_gateway->queueReply(followUp);
+    auto second = m_chat->sendMessage("two", claw());
+    QTRY_COMPARE(last().content, QStringLiteral("so far"));
+    m_chat->stopGenerating();
+    TRELMANE_AWAIT_OK(stopped, std::move(second));
+    QTRY_COMPARE(m_gateway->requests("chat.abort").size(), 1);
+    QVERIFY(m_gateway->requests("chat.abort").first().value("params")["runId"].toString().startsWith("followup-"));
+    QCOMPARE(last().content, QStringLiteral("so far"));
+    QVERIFY(!state().isGenerating);
+  }
+
   void chatProviderKeepsOneHolderPerClaw()
   {
     state::ProviderContainer container;
@@ -290,7 +323,39 @@ private slots:
     QCOMPARE(two->state().clawId, QStringLiteral("claw-2"));
     QVERIFY(two->state().messages.isEmpty());
     two->initWithClaw(ChatClaw{"claw-2", "Two", std::nullopt, std::nullopt});
-    QCOMPARE(two->state().modelName, std::nullopt); // no AI configuration yet
+    QCOMPARE(two->state().modelName,
+             providers::chatModelName(container.read(providers::aiConfigProvider)->state(), "claw-2"));
+  }
+
+  void theModelNameComesFromTheAiConfiguration_data()
+  {
+    QTest::addColumn<QString>("assigned"); // a model id assigned to the claw, or none
+    QTest::addColumn<QString>("selected"); // the active vendor's selected model, or none
+    QTest::addColumn<QString>("name");     // none: no model name
+
+    QTest::newRow("an assigned listed model") << "claude-sonnet-4.5" << "claude-opus-4.6" << "Claude Sonnet 4.5";
+    QTest::newRow("an assigned unlisted model: its id") << "my-model" << "claude-opus-4.6" << "my-model";
+    QTest::newRow("the active vendor's listed model") << QString() << "claude-haiku-4.5" << "Claude Haiku 4.5";
+    QTest::newRow("the active vendor's unlisted model: none") << QString() << "my-model" << QString();
+    QTest::newRow("no configuration: none") << QString() << QString() << QString();
+  }
+
+  void theModelNameComesFromTheAiConfiguration()
+  {
+    QFETCH(QString, assigned);
+    QFETCH(QString, selected);
+    QFETCH(QString, name);
+    providers::AIConfigState config;
+    config.activeProvider = models::AIProvider::claude;
+    if (!selected.isNull()) {
+      models::AIProviderConfig active;
+      active.provider = models::AIProvider::claude;
+      active.selectedModel = selected;
+      config.configs = {active};
+    }
+    if (!assigned.isNull())
+      config.clawModels.insert("claw-1", models::ClawModelAssignment{models::AIProvider::claude, assigned, std::nullopt});
+    QCOMPARE(providers::chatModelName(config, "claw-1"), name.isNull() ? std::nullopt : std::optional(name));
   }
 };
 

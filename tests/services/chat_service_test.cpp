@@ -401,22 +401,24 @@ private slots:
     connect(&gateway, &FakeGateway::requestReceived, this, [&](const QString &method) {
       if (method != "chat.send")
         return;
-      gateway.sendChatEvent(chatEvent("run-a", "delta", "other session", "agent:main:other"));
-      gateway.sendChatEvent(chatEvent("", "delta", "no run id yet"));
-      gateway.sendChatEvent(chatEvent("run-a", "delta", "pinned"));
-      gateway.sendChatEvent(chatEvent("run-b", "delta", "another run"));
-      gateway.sendChatEvent(chatEvent("run-b", "final", "another run's end"));
-      gateway.sendChatEvent(chatEvent("run-a", "thinking", "unknown state"));
+      // The run's own id is the request's idempotency key; run-a is someone else's.
+      const QString own = gateway.requests("chat.send").last().value("params")["idempotencyKey"].toString();
+      gateway.sendChatEvent(chatEvent(own, "delta", "other session", "agent:main:other"));
+      gateway.sendChatEvent(chatEvent("", "delta", "no run id"));
+      gateway.sendChatEvent(chatEvent("run-a", "delta", "another run, first seen"));
+      gateway.sendChatEvent(chatEvent(own, "delta", "own"));
+      gateway.sendChatEvent(chatEvent("run-a", "final", "another run's end"));
+      gateway.sendChatEvent(chatEvent(own, "thinking", "unknown state"));
       gateway.sendChatEvent(chatEvent("", "delta", "")); // empty: ignored
-      gateway.sendChatEvent(chatEvent("run-a", "final"));
+      gateway.sendChatEvent(chatEvent(own, "final"));
     });
     auto service = serviceFor(gateway);
     Outcome outcome;
     TRELMANE_AWAIT_OK(sent, send(*service, outcome));
     QCOMPARE(outcome.deltas.size(), 2);
-    QCOMPARE(outcome.deltas[0].text, QStringLiteral("no run id yet"));
-    QCOMPARE(outcome.deltas[1].text, QStringLiteral("pinned"));
-    QCOMPARE(outcome.done, QList<ParsedContent>{text("pinned")});
+    QCOMPARE(outcome.deltas[0].text, QStringLiteral("no run id"));
+    QCOMPARE(outcome.deltas[1].text, QStringLiteral("own"));
+    QCOMPARE(outcome.done, QList<ParsedContent>{text("own")});
   }
 
   void errorEvents_data()
@@ -529,21 +531,20 @@ private slots:
     QCOMPARE(service->state(), GatewayConnectionState::Disconnected);
   }
 
-  void abortSendsThePinnedRunOrNone_data()
+  void abortSendsTheRunsOwnId_data()
   {
     QTest::addColumn<bool>("afterADelta");
-    QTest::newRow("a run id was seen") << true;
-    QTest::newRow("none yet") << false;
+    QTest::newRow("after a delta") << true;
+    QTest::newRow("before any") << false;
   }
 
-  void abortSendsThePinnedRunOrNone()
+  void abortSendsTheRunsOwnId()
   {
     QFETCH(bool, afterADelta);
     FakeGateway gateway;
     gateway.setToken(token);
     QVERIFY(gateway.listen());
-    ScriptedReply reply = quiet();
-    reply.runId = "run-x";
+    ScriptedReply reply = quiet(); // run under the request's idempotency key
     if (afterADelta)
       reply.deltas = {QJsonValue("so far")};
     gateway.queueReply(reply);
@@ -557,10 +558,9 @@ private slots:
     QCOMPARE(outcome.done, QList<ParsedContent>{afterADelta ? text("so far") : ParsedContent{}});
 
     const QString raw = gateway.rawRequests().last();
-    QCOMPARE(memberOrder(raw), afterADelta ? QStringList({"type", "id", "method", "params", "sessionKey", "runId"})
-                                           : QStringList({"type", "id", "method", "params", "sessionKey"}));
-    if (afterADelta)
-      QCOMPARE(gateway.requests("chat.abort").first().value("params")["runId"].toString(), QStringLiteral("run-x"));
+    QCOMPARE(memberOrder(raw), QStringList({"type", "id", "method", "params", "sessionKey", "runId"}));
+    QCOMPARE(gateway.requests("chat.abort").first().value("params")["runId"],
+             gateway.requests("chat.send").first().value("params")["idempotencyKey"]);
   }
 
   void abortWhileDisconnectedSendsNothing()

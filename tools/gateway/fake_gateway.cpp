@@ -113,6 +113,8 @@ void FakeGateway::accept()
   while (QWebSocket *socket = m_server->nextPendingConnection()) {
     socket->setParent(this);
     ++m_connectionCount;
+    // A new connection may reuse a closed one's address: it has no reply of its own yet.
+    m_lastEnded.removeIf([socket](const auto &entry) { return entry.key().first == socket; });
     m_lastOrigin = socket->origin();
     m_lastPath = socket->requestUrl().path();
     auto client = std::make_shared<Client>();
@@ -219,7 +221,10 @@ void FakeGateway::answerConnect(Client &client, const QString &id, const QJsonOb
 void FakeGateway::startRun(Client &client, const QString &id, const QJsonObject &params)
 {
   const QString message = params.value(QLatin1StringView("message")).toString();
+  const QString sessionKey = params.value(QLatin1StringView("sessionKey")).toString();
   ScriptedReply reply = m_replies.isEmpty() ? m_defaultReply(message) : m_replies.takeFirst();
+  if (reply.runId.isEmpty())
+    reply.runId = params.value(QLatin1StringView("idempotencyKey")).toString();
   if (reply.runId.isEmpty())
     reply.runId = QStringLiteral("run-%1").arg(++m_runCounter);
   if (reply.answer == ScriptedReply::Answer::Reject)
@@ -227,7 +232,25 @@ void FakeGateway::startRun(Client &client, const QString &id, const QJsonObject 
   else if (reply.answer == ScriptedReply::Answer::Accept)
     answer(client.socket, id,
            QJsonObject{{QStringLiteral("runId"), reply.runId}, {QStringLiteral("status"), QStringLiteral("started")}});
-  startStreaming(client.socket, params.value(QLatin1StringView("sessionKey")).toString(), std::move(reply));
+
+  const auto lastEnded = m_lastEnded.constFind({client.socket.data(), sessionKey});
+  if (reply.answer != ScriptedReply::Answer::Reject && m_followUpWindow.count() > 0 && lastEnded != m_lastEnded.cend() &&
+      !lastEnded->hasExpired(m_followUpWindow.count())) {
+    // Queued as a follow-up: the message's own run ends empty, the reply comes under another id.
+    client.socket->sendTextMessage(compact(eventFrame(QStringLiteral("chat"),
+                                                      {{QStringLiteral("runId"), reply.runId},
+                                                       {QStringLiteral("sessionKey"), sessionKey},
+                                                       {QStringLiteral("seq"), 1},
+                                                       {QStringLiteral("state"), QStringLiteral("final")}})));
+    reply.runId = QStringLiteral("followup-%1").arg(++m_runCounter);
+    ++m_followUpCount;
+    QTimer::singleShot(20, this, [this, socket = QPointer(client.socket), sessionKey, reply = std::move(reply)] {
+      if (socket)
+        startStreaming(socket, sessionKey, reply);
+    });
+    return;
+  }
+  startStreaming(client.socket, sessionKey, std::move(reply));
 }
 
 void FakeGateway::startStreaming(QWebSocket *socket, const QString &sessionKey, ScriptedReply reply)
@@ -283,6 +306,7 @@ void FakeGateway::step(Run &run)
 void FakeGateway::finishRun(Run &run)
 {
   run.finished = true;
+  m_lastEnded[{run.socket.data(), run.sessionKey}].start();
   run.timer.stop();
   // Later: this may run inside the run's own timer.
   QTimer::singleShot(0, this, [this, target = &run] { m_runs.removeIf([&](const auto &r) { return r.get() == target; }); });

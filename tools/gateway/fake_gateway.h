@@ -1,19 +1,25 @@
 // An OpenClaw gateway stand-in on loopback, speaking protocol 3 as the app's client expects it:
 // it sends the connect challenge, checks the signed connect (token, nonce, device id and
 // signature) and refuses it with an error when any is wrong, lists sessions, streams scripted
-// replies to "chat.send" as deltas then a final, and honours "chat.abort". A test can make it
-// stall, drop connections, send malformed frames or answer with errors, and sees every
-// request it received.
+// replies to "chat.send" as deltas then a final, and honours "chat.abort". Like the real gateway
+// it runs a message under its idempotency key and names that run in its answer, and it queues a
+// message that comes within the follow-up window after the last reply of its connection and
+// session ended: the message's own run ends at once with an empty final, and its reply streams
+// under a new run id. A test can make it stall, drop connections, send malformed frames or
+// answer with errors, and sees every request it received.
 #pragma once
 
 #include "scripted_reply.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -44,6 +50,8 @@ public:
   // The reply to the next "chat.send"; with none queued, the default one (an echo).
   void queueReply(ScriptedReply reply) { m_replies.append(std::move(reply)); }
   void setDefaultReply(std::function<ScriptedReply(const QString &message)> reply) { m_defaultReply = std::move(reply); }
+  // 250 ms by default, as measured against a real gateway; zero answers every message under its own run.
+  void setFollowUpWindow(std::chrono::milliseconds window) { m_followUpWindow = window; }
   // A connection to the path "/raw" gets this reply's events at once, with no handshake: the
   // frames a client would receive, for measuring the receiving alone.
   void setRawReply(ScriptedReply reply) { m_rawReply = std::move(reply); }
@@ -57,6 +65,7 @@ public:
   QList<QJsonObject> requests(const QString &method = {}) const;
   QStringList rawRequests() const { return m_rawRequests; }
   int connectionCount() const { return m_connectionCount; }
+  int followUpCount() const { return m_followUpCount; }
   int openConnectionCount() const;
   QString lastOrigin() const { return m_lastOrigin; }
   QString lastPath() const { return m_lastPath; }
@@ -96,6 +105,9 @@ private:
   QStringList m_rejections;
   int m_connectionCount = 0;
   int m_runCounter = 0;
+  int m_followUpCount = 0;
+  std::chrono::milliseconds m_followUpWindow{250};
+  QHash<std::pair<QWebSocket *, QString>, QElapsedTimer> m_lastEnded; // by connection and session key
   QString m_lastOrigin;
   QString m_lastPath;
 };

@@ -1,0 +1,151 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelmane.Core
+
+// One message: the user's on the accent colour at the end; the assistant's without a bubble,
+// its images above its Markdown, the error box for a failure, or the typing dots.
+Item {
+    id: bubble
+
+    required property string messageId
+    required property bool isUser
+    required property string text
+    required property bool isError
+    required property bool showsDots
+    required property var images
+    required property bool isLast
+    property real viewWidth: width
+
+    signal linkActivated(string link)
+    signal imageTapped(string source)
+
+    implicitHeight: content.implicitHeight + (isLast ? 8 : 16)
+
+    ColumnLayout {
+        id: content
+
+        width: Math.min(bubble.viewWidth * (bubble.isUser ? 0.78 : 0.85), bubble.width)
+        anchors.right: bubble.isUser ? parent.right : undefined
+        anchors.left: bubble.isUser ? undefined : parent.left
+        spacing: 8
+
+        Rectangle {
+            visible: bubble.isUser
+            Layout.alignment: Qt.AlignRight
+            Layout.maximumWidth: content.width
+            implicitWidth: userText.implicitWidth + 28
+            implicitHeight: userText.implicitHeight + 20
+            radius: 20
+            color: AppTheme.darkTheme.accent
+            // The bottom corner at the end is nearly square.
+            Rectangle {
+                anchors { right: parent.right; bottom: parent.bottom }
+                width: 20; height: 20; radius: 4
+                color: parent.color
+            }
+            Label {
+                id: userText
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, content.width - 28)
+                text: bubble.isUser ? bubble.text : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: "white"
+                font.pixelSize: 15
+            }
+        }
+
+        Repeater {
+            model: bubble.isUser ? [] : bubble.images
+
+            Item {
+                id: picture
+
+                required property string modelData
+
+                Layout.preferredWidth: bubble.viewWidth * 0.75
+                Layout.preferredHeight: image.status === Image.Ready ? image.paintedHeight : 120
+                Image {
+                    id: image
+                    objectName: "chatImage"
+                    anchors.fill: parent
+                    source: picture.modelData
+                    fillMode: Image.PreserveAspectFit
+                    asynchronous: false
+                    cache: false
+                    horizontalAlignment: Image.AlignLeft
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: image.status === Image.Ready
+                        onClicked: bubble.imageTapped(picture.modelData)
+                    }
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    visible: image.status === Image.Error
+                    radius: 12
+                    color: "#2A2A2E"
+                    Icon {
+                        anchors.centerIn: parent
+                        codePoint: 0xe7a8
+                        size: 40
+                        color: AppTheme.darkTheme.secondaryText
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            visible: !bubble.isUser && bubble.isError
+            Layout.fillWidth: true
+            implicitHeight: errorRow.implicitHeight + 24
+            radius: 12
+            color: Qt.alpha(AppTheme.darkTheme.accent, 0.08)
+            border.color: Qt.alpha(AppTheme.darkTheme.accent, 0.3)
+            RowLayout {
+                id: errorRow
+                anchors.fill: parent
+                anchors.margins: 12
+                spacing: 8
+                Icon {
+                    codePoint: 0xe4e2
+                    size: 18
+                    color: AppTheme.darkTheme.accent
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: bubble.isError ? bubble.text : ""
+                    color: AppTheme.darkTheme.accent
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 15
+                }
+            }
+        }
+
+        TextEdit {
+            objectName: "chatMarkdown"
+            visible: !bubble.isUser && !bubble.isError && !bubble.showsDots && bubble.text.length > 0
+            Layout.fillWidth: true
+            readOnly: true
+            selectByMouse: true
+            textFormat: TextEdit.MarkdownText
+            text: visible ? bubble.text : ""
+            wrapMode: TextEdit.Wrap
+            color: "white"
+            selectionColor: Qt.alpha(AppTheme.darkTheme.accent, 0.5)
+            font.pixelSize: 15
+            onLinkActivated: link => bubble.linkActivated(link)
+            HoverHandler {
+                cursorShape: parent.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
+            }
+        }
+
+        TypingDots {
+            objectName: "typingDots"
+            visible: bubble.showsDots
+            Layout.topMargin: 8
+        }
+    }
+}

@@ -1,0 +1,274 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelmane.Core
+import Trelmane.Screens
+import Trelmane.Widgets
+
+// The chat with one claw's agent: the greeting or the conversation, the input bar with the
+// send/stop button, the new-session menu and the title with the model name.
+AppPage {
+    id: page
+
+    objectName: "chatScreen"
+
+    property string clawId
+
+    readonly property ChatController controller: ChatController {
+        clawId: page.clawId
+        onScrollToBottomRequested: page.scrollToBottom()
+    }
+
+    function scrollToBottom() {
+        if (list.count > 0)
+            scroll.restart()
+    }
+
+    onBackRequested: Navigator.dismiss(page.routeId)
+
+    header: Rectangle {
+        implicitHeight: AppTheme.darkTheme.appBarHeight
+        color: AppTheme.darkTheme.appBarBackground
+        AppIconButton {
+            objectName: "appBarBack"
+            anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+            text: qsTr("Back")
+            codePoint: 0xe058
+            mirrorInRightToLeft: true
+            color: AppTheme.darkTheme.appBarForeground
+            onClicked: page.backRequested()
+        }
+        Column {
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width - 128)
+            Label {
+                objectName: "chatTitle"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, parent.width)
+                text: page.controller.title
+                color: "white"
+                font.pixelSize: 17
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+            }
+            Label {
+                objectName: "chatSubtitle"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: text.length > 0
+                width: Math.min(implicitWidth, parent.width)
+                text: page.controller.subtitle
+                color: AppTheme.darkTheme.secondaryText
+                font.pixelSize: 12
+                elide: Text.ElideRight
+            }
+        }
+        AppIconButton {
+            id: menuButton
+            objectName: "chatMenu"
+            anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+            text: Localizations.current.translate("chat.newSession")
+            codePoint: 0xe208
+            onClicked: menu.open()
+            Menu {
+                id: menu
+                y: menuButton.height
+                MenuItem {
+                    objectName: "chatNewSession"
+                    text: Localizations.current.translate("chat.newSession")
+                    onTriggered: page.controller.newSession()
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ColumnLayout {
+                objectName: "chatGreeting"
+                anchors.centerIn: parent
+                visible: !page.controller.hasMessages
+                spacing: 12
+                Rectangle {
+                    Layout.alignment: Qt.AlignHCenter
+                    implicitWidth: 72
+                    implicitHeight: 72
+                    radius: 36
+                    color: Qt.alpha(AppTheme.darkTheme.accent, 0.15)
+                    Icon {
+                        anchors.centerIn: parent
+                        codePoint: 0xe16c
+                        size: 36
+                        color: AppTheme.darkTheme.accent
+                    }
+                }
+                Label {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: Localizations.current.translate("chat.greeting")
+                    horizontalAlignment: Text.AlignHCenter
+                    color: "white"
+                    font.pixelSize: 26
+                    font.weight: Font.DemiBold
+                }
+                Label {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: Localizations.current.translate("chat.greetingSubtitle")
+                    horizontalAlignment: Text.AlignHCenter
+                    color: AppTheme.darkTheme.secondaryText
+                    font.pixelSize: 14
+                }
+            }
+
+            ListView {
+                id: list
+                objectName: "chatList"
+                anchors.fill: parent
+                anchors.margins: 16
+                visible: page.controller.hasMessages
+                model: page.controller.messages
+                clip: true
+                reuseItems: true
+                boundsBehavior: Flickable.StopAtBounds
+                onContentYChanged: page.controller.listScrolled(contentHeight - height - contentY + originY)
+                onContentHeightChanged: page.controller.listScrolled(contentHeight - height - contentY + originY)
+                delegate: ChatBubble {
+                    width: ListView.view.width
+                    viewWidth: page.width
+                    onLinkActivated: link => page.controller.openLink(link)
+                    onImageTapped: source => fullImage.show(source)
+                }
+
+                NumberAnimation {
+                    id: scroll
+                    target: list
+                    property: "contentY"
+                    to: Math.max(list.originY, list.contentHeight - list.height + list.originY)
+                    duration: 300
+                    easing.type: Easing.OutCubic
+                }
+            }
+
+            RoundButton {
+                objectName: "scrollToBottom"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
+                visible: page.controller.showScrollButton && page.controller.hasMessages
+                implicitWidth: 40
+                implicitHeight: 32
+                radius: 16
+                Accessible.name: "Scroll to bottom"
+                contentItem: Icon {
+                    codePoint: 0xe03e
+                    size: 18
+                    color: "white"
+                }
+                onClicked: page.scrollToBottom()
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: inputRow.implicitHeight + 24
+            color: AppTheme.darkTheme.background
+            border.color: AppTheme.darkTheme.border
+
+            RowLayout {
+                id: inputRow
+                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 12 }
+                spacing: 8
+
+                ScrollView {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Math.min(Math.max(40, input.implicitHeight), 120)
+                    TextArea {
+                        id: input
+                        objectName: "chatInput"
+                        placeholderText: Localizations.current.translate("chat.inputHint")
+                        wrapMode: TextEdit.Wrap
+                        color: "white"
+                        font.pixelSize: 15
+                        background: Rectangle {
+                            radius: 20
+                            color: AppTheme.darkTheme.surface
+                            border.color: AppTheme.darkTheme.border
+                        }
+                        leftPadding: 16
+                        rightPadding: 16
+                        // Follows the draft, which the controller clears on sending.
+                        text: page.controller.draft
+                        onTextChanged: page.controller.draft = text
+                    }
+                }
+
+                RoundButton {
+                    id: sendButton
+                    objectName: "chatSend"
+                    Layout.alignment: Qt.AlignBottom
+                    implicitWidth: 40
+                    implicitHeight: 40
+                    radius: 20
+                    Accessible.name: page.controller.isGenerating ? "Stop" : "Send"
+                    readonly property bool lit: page.controller.isGenerating || page.controller.sendHighlighted
+                    background: Rectangle {
+                        radius: 20
+                        color: sendButton.lit ? AppTheme.darkTheme.accent : AppTheme.darkTheme.surface
+                    }
+                    contentItem: Icon {
+                        codePoint: page.controller.isGenerating ? 0xe46c : 0xe396
+                        filled: page.controller.isGenerating
+                        size: 20
+                        color: sendButton.lit ? "white" : AppTheme.darkTheme.secondaryText
+                    }
+                    onClicked: page.controller.isGenerating ? page.controller.stop() : page.controller.send()
+                }
+            }
+        }
+    }
+
+    Popup {
+        id: fullImage
+        objectName: "chatFullImage"
+
+        property string source
+
+        function show(address) {
+            source = address
+            open()
+        }
+
+        parent: Overlay.overlay
+        modal: true
+        x: 16
+        y: 16
+        width: parent ? parent.width - 32 : 0
+        height: parent ? parent.height - 32 : 0
+        padding: 0
+        background: Item {}
+        Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.8) }
+
+        Flickable {
+            anchors.fill: parent
+            contentWidth: Math.max(width, fullPicture.width * fullPicture.scale)
+            contentHeight: Math.max(height, fullPicture.height * fullPicture.scale)
+            clip: true
+            Image {
+                id: fullPicture
+                width: fullImage.width
+                height: fullImage.height
+                source: fullImage.source
+                fillMode: Image.PreserveAspectFit
+                PinchHandler { target: fullPicture; minimumScale: 1; maximumScale: 6 }
+                WheelHandler {
+                    target: fullPicture
+                    property: "scale"
+                }
+                TapHandler { onTapped: fullImage.close() }
+            }
+        }
+    }
+}

@@ -1,0 +1,162 @@
+#include "chat_controller.h"
+
+#include "chat_image_provider.h"
+#include "chat_markdown.h"
+#include "providers/ai_model_provider.h"
+#include "providers/chat_provider.h"
+#include "providers/claw_provider.h"
+
+#include <trelmane/platform/services.h>
+
+#include <QLoggingCategory>
+#include <QQmlEngine>
+
+Q_LOGGING_CATEGORY(lcChatScreen, "trelmane.chat.screen", QtInfoMsg)
+
+namespace trelmane::screens {
+
+namespace {
+
+constexpr int frameMs = 16;
+constexpr qreal nearEndPx = 100;
+
+} // namespace
+
+ChatController::ChatController(QObject *parent) : ScreenController(parent)
+{
+  m_frame.setSingleShot(true);
+  m_frame.setInterval(frameMs);
+  connect(&m_frame, &QTimer::timeout, this, &ChatController::flush);
+}
+
+void ChatController::attached()
+{
+  const QString images = QString::fromLatin1(chat::ChatImageProvider::providerName);
+  if (QQmlEngine *engine = qmlEngine(this); engine && !engine->imageProvider(images))
+    engine->addImageProvider(images, new chat::ChatImageProvider);
+  m_chat = container().read(providers::chatProvider(m_clawId));
+  if (const auto *claws = container().read(providers::clawNotifierProvider)->state().valueOrNull()) {
+    for (const models::Claw &claw : *claws) {
+      if (claw.id == m_clawId) {
+        m_clawName = claw.name;
+        m_chat->initWithClaw(claw.toChatClaw());
+      }
+    }
+  }
+  if (m_claw)
+    m_chat->initWithClaw(*m_claw);
+  if (m_clawName.isEmpty())
+    m_clawName = m_chat->state().clawName;
+  watch(providers::chatProvider(m_clawId), [this] { stateChanged(); });
+  watch(providers::aiConfigProvider, [this] { updateTitle(); });
+  updateTitle();
+  flush();
+}
+
+QString ChatController::title() const
+{
+  return m_modelName.isEmpty() ? m_clawName : m_modelName;
+}
+
+QString ChatController::subtitle() const
+{
+  return m_modelName.isEmpty() ? QString() : m_clawName;
+}
+
+void ChatController::updateTitle()
+{
+  const QString modelName = container().read(providers::aiConfigProvider)->state().getEffectiveModelName(m_clawId);
+  if (modelName == m_modelName)
+    return;
+  m_modelName = modelName;
+  emit titleChanged();
+}
+
+void ChatController::stateChanged()
+{
+  if (!m_frame.isActive())
+    m_frame.start();
+}
+
+void ChatController::flush()
+{
+  m_frame.stop();
+  if (!m_chat)
+    return;
+  const models::ChatSession &session = m_chat->state();
+  m_messages.setMessages(session.messages);
+  const bool hasMessages = !session.messages.isEmpty();
+  const bool generating = session.isGenerating;
+  if (hasMessages != m_hasMessages || generating != m_isGenerating) {
+    m_hasMessages = hasMessages;
+    m_isGenerating = generating;
+    emit conversationChanged();
+  }
+  if (generating)
+    emit scrollToBottomRequested();
+}
+
+void ChatController::setDraft(const QString &draft)
+{
+  if (draft == m_draft)
+    return;
+  m_draft = draft;
+  emit draftChanged();
+}
+
+void ChatController::send()
+{
+  if (!m_chat || m_draft.trimmed().isEmpty())
+    return;
+  std::optional<models::ChatClaw> claw = m_claw;
+  if (const auto *claws = container().read(providers::clawNotifierProvider)->state().valueOrNull()) {
+    for (const models::Claw &candidate : *claws) {
+      if (!m_claw && candidate.id == m_clawId)
+        claw = candidate.toChatClaw();
+    }
+  }
+  // A claw the fleet no longer lists: the holder reports the missing gateway address.
+  const models::ChatClaw target = claw.value_or(models::ChatClaw{m_clawId, m_clawName, std::nullopt, std::nullopt});
+  const QString text = m_draft;
+  setDraft(QString());
+  QCoro::connect(m_chat->sendMessage(text, target), this, [] {});
+  flush();
+  QTimer::singleShot(100, this, &ChatController::scrollToBottomRequested);
+}
+
+void ChatController::stop()
+{
+  if (m_chat)
+    m_chat->stopGenerating();
+  flush();
+}
+
+void ChatController::newSession()
+{
+  if (m_chat)
+    m_chat->newSession();
+  flush();
+}
+
+void ChatController::listScrolled(qreal distanceFromEnd)
+{
+  const bool show = distanceFromEnd > nearEndPx;
+  if (show == m_showScrollButton)
+    return;
+  m_showScrollButton = show;
+  emit showScrollButtonChanged();
+}
+
+bool ChatController::openLink(const QString &link)
+{
+  const QUrl url(link);
+  if (link.isEmpty())
+    return false;
+  if (!chat::isOpenableLink(url)) {
+    qCWarning(lcChatScreen).noquote() << "Ignoring a link that is not a web address, scheme:" << url.scheme();
+    return false;
+  }
+  return platform::urlLauncher().launch(url);
+}
+
+} // namespace trelmane::screens

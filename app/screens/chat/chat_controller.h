@@ -1,0 +1,90 @@
+// The chat page for one claw: its conversation from the claw's chat holder, the title from the
+// AI configuration, the input's send/stop button, and the scroll-to-bottom pill. State changes
+// reach the list at most once per frame, so a fast stream is laid out per frame, not per delta.
+#pragma once
+
+#include "chat_message_list_model.h"
+#include "models/chat_claw.h"
+#include "screens/screen_controller.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+namespace trelmane::providers {
+class ChatNotifier;
+}
+
+namespace trelmane::screens {
+
+class ChatController : public ScreenController
+{
+  Q_OBJECT
+  Q_PROPERTY(QString clawId MEMBER m_clawId NOTIFY clawIdChanged)
+  Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+  // The claw's name under the model name; empty when the title is the claw's name.
+  Q_PROPERTY(QString subtitle READ subtitle NOTIFY titleChanged)
+  Q_PROPERTY(trelmane::screens::ChatMessageListModel *messages READ messages CONSTANT)
+  Q_PROPERTY(bool hasMessages READ hasMessages NOTIFY conversationChanged)
+  Q_PROPERTY(bool isGenerating READ isGenerating NOTIFY conversationChanged)
+  // What the input holds; QML writes it as the user types.
+  Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY draftChanged)
+  // The send button is highlighted for a non-blank draft; while a reply streams it is a stop button.
+  Q_PROPERTY(bool sendHighlighted READ sendHighlighted NOTIFY draftChanged)
+  Q_PROPERTY(bool showScrollButton READ showScrollButton NOTIFY showScrollButtonChanged)
+  QML_ELEMENT
+public:
+  explicit ChatController(QObject *parent = nullptr);
+
+  QString title() const;
+  QString subtitle() const;
+  ChatMessageListModel *messages() { return &m_messages; }
+  bool hasMessages() const { return m_hasMessages; }
+  bool isGenerating() const { return m_isGenerating; }
+  QString draft() const { return m_draft; }
+  void setDraft(const QString &draft);
+  bool sendHighlighted() const { return !m_draft.trimmed().isEmpty(); }
+  bool showScrollButton() const { return m_showScrollButton; }
+
+  // Sends the draft (blank: nothing) and clears it; the list then scrolls to its end.
+  Q_INVOKABLE void send();
+  Q_INVOKABLE void stop();
+  Q_INVOKABLE void newSession();
+  // The list's distance from its end, as the user scrolls: more than 100 px shows the pill.
+  Q_INVOKABLE void listScrolled(qreal distanceFromEnd);
+  // A link in a reply: web addresses open in the browser, other schemes are ignored.
+  Q_INVOKABLE bool openLink(const QString &link);
+
+  // Applies the holder's newest state now rather than at the next frame.
+  void flush();
+  // The claw the page sends to, instead of the fleet's record of it (a gateway of a test's own).
+  void setClaw(const models::ChatClaw &claw) { m_claw = claw; }
+
+signals:
+  void clawIdChanged();
+  void titleChanged();
+  void conversationChanged();
+  void draftChanged();
+  void showScrollButtonChanged();
+  // The list follows: animate to its end.
+  void scrollToBottomRequested();
+
+private:
+  void attached() override;
+  void stateChanged();
+  void updateTitle();
+
+  QString m_clawId;
+  std::optional<models::ChatClaw> m_claw;
+  QPointer<providers::ChatNotifier> m_chat;
+  ChatMessageListModel m_messages;
+  QTimer m_frame;
+  QString m_modelName;
+  QString m_clawName;
+  bool m_hasMessages = false;
+  bool m_isGenerating = false;
+  QString m_draft;
+  bool m_showScrollButton = false;
+};
+
+} // namespace trelmane::screens

@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelmane.Core
+import Trelmane.Widgets
+
+// The gateway chooser: the native chat or the gateway's own web page. The sheet answers "chat"
+// or "web"; the flows open what was chosen.
+AppSheet {
+    id: sheet
+
+    objectName: "gatewayChooserSheet"
+
+    Label {
+        Layout.fillWidth: true
+        Layout.leftMargin: 24
+        Layout.bottomMargin: 12
+        text: Localizations.current.translate("card.gateway")
+        color: "white"
+        font.pixelSize: 20
+        font.weight: Font.DemiBold
+    }
+    GatewayOptionTile {
+        objectName: "gatewayOption_chat"
+        iconCodePoint: 0xe16c
+        title: Localizations.current.translate("chat.nativeChat")
+        subtitle: Localizations.current.translate("chat.nativeChatDesc")
+        tint: "#EF5350"
+        onClicked: sheet.finished("chat")
+    }
+    Item { Layout.preferredHeight: 10 }
+    GatewayOptionTile {
+        objectName: "gatewayOption_web"
+        iconCodePoint: 0xe288
+        title: Localizations.current.translate("chat.webView")
+        subtitle: Localizations.current.translate("chat.webViewDesc")
+        tint: "#2196F3"
+        onClicked: sheet.finished("web")
+    }
+    Item { Layout.preferredHeight: 16 }
+}

@@ -1,0 +1,152 @@
+#include "gateway_flows.h"
+
+#include "core/app_localizations.h"
+#include "navigation/intents.h"
+#include "providers/claw_provider.h"
+#include "providers/cloud_storage_provider.h"
+#include "screens/dialogs.h"
+
+namespace trelmane::screens {
+
+namespace {
+
+using navigation::SnackBar;
+
+QString text(const char *key)
+{
+  const core::AppLocalizations *table = core::AppLocalizationsScope::instance().current();
+  return table ? table->translate(QString::fromLatin1(key)) : QString::fromLatin1(key);
+}
+
+} // namespace
+
+GatewayFlows::GatewayFlows(QObject *parent) : ScreenController(parent) {}
+
+void GatewayFlows::attached()
+{
+  navigation::Intents *intents = container().read(navigation::intentsProvider);
+  connect(intents, &navigation::Intents::gatewayRequested, this,
+          [this](const QString &id) { QCoro::connect(openGateway(id), this, [] {}); });
+  connect(intents, &navigation::Intents::mountRequested, this,
+          [this](const QString &id) { QCoro::connect(showMountDialog(id), this, [] {}); });
+  connect(intents, &navigation::Intents::unmountRequested, this,
+          [this](const QString &id) { QCoro::connect(unmountStorage(id), this, [] {}); });
+}
+
+QString GatewayFlows::clawName(const QString &clawId) const
+{
+  if (const auto *claws = container().read(providers::clawNotifierProvider)->state().valueOrNull()) {
+    for (const models::Claw &claw : *claws) {
+      if (claw.id == clawId)
+        return claw.name;
+    }
+  }
+  return {};
+}
+
+QCoro::Task<> GatewayFlows::openGateway(QString clawId)
+{
+  QPointer self(this);
+  // Named before the co_await: GCC 12 destroys temporaries of a co_await expression twice.
+  const QUrl chooser = screenUrl(QStringLiteral("gateway/GatewayChooserSheet.qml"));
+  const QVariantMap noProperties;
+  const navigation::Navigator::Result choice = co_await navigator().show(chooser, noProperties);
+  if (!self || !choice)
+    co_return;
+  if (choice->toString() == QLatin1StringView("chat"))
+    openChatScreen(clawId);
+  else if (choice->toString() == QLatin1StringView("web"))
+    showGatewayDialog(clawId);
+}
+
+void GatewayFlows::openChatScreen(const QString &clawId)
+{
+  navigator().openPage(screenUrl(QStringLiteral("chat/ChatScreen.qml")), {{QStringLiteral("clawId"), clawId}});
+}
+
+void GatewayFlows::showGatewayDialog(const QString &clawId)
+{
+  navigator().openPopup(screenUrl(QStringLiteral("gateway/GatewayDialog.qml")), {{QStringLiteral("clawId"), clawId}});
+}
+
+QCoro::Task<> GatewayFlows::showMountDialog(QString clawId)
+{
+  QPointer self(this);
+  providers::CloudStorageNotifier *storage = container().read(providers::cloudStorageProvider);
+  QVariantList candidates;
+  for (const models::CloudStorageRemote &remote : storage->state().remotes) {
+    if (!remote.isConfigured())
+      continue;
+    const models::CloudStorageTypeInfo &kind = models::describe(remote.type);
+    candidates << QVariantMap{{QStringLiteral("remoteId"), remote.id},
+                              {QStringLiteral("name"), remote.name},
+                              {QStringLiteral("emoji"), kind.emoji},
+                              {QStringLiteral("kindName"), kind.displayName}};
+  }
+  if (candidates.isEmpty()) {
+    SnackBar bar =
+        SnackBar::warning(text("cloudStorage.noRemotesConfigured")).withAction(text("cloudStorage.configure"));
+    const bool configure = co_await navigator().showSnackBar(std::move(bar));
+    if (self && configure)
+      navigator().openPage(screenUrl(QStringLiteral("storage/CloudStorageScreen.qml")),
+                           {{QStringLiteral("clawId"), clawId}, {QStringLiteral("clawName"), clawName(clawId)}});
+    co_return;
+  }
+  if (candidates.size() == 1) {
+    const QString only = candidates.first().toMap().value(QStringLiteral("remoteId")).toString();
+    co_await performMount(clawId, only);
+    co_return;
+  }
+  const QUrl picker = screenUrl(QStringLiteral("gateway/MountPickerSheet.qml"));
+  QVariantMap properties;
+  properties.insert(QStringLiteral("remotes"), candidates);
+  const navigation::Navigator::Result picked = co_await navigator().show(picker, properties);
+  const QString remoteId = picked ? picked->toString() : QString();
+  if (self && !remoteId.isEmpty())
+    co_await performMount(clawId, remoteId);
+}
+
+QString GatewayFlows::mountFailureText(const QString &prefix, const std::optional<QString> &mountError)
+{
+  const QString detail = mountError.value_or(QString()).trimmed();
+  if (detail.isEmpty() || detail == prefix || detail.startsWith(prefix + QStringLiteral(": ")))
+    return detail.isEmpty() ? prefix : detail;
+  return prefix + QStringLiteral(": ") + detail;
+}
+
+QCoro::Task<> GatewayFlows::performMount(QString clawId, QString remoteId)
+{
+  QPointer self(this);
+  providers::CloudStorageNotifier *storage = container().read(providers::cloudStorageProvider);
+  const bool mounted = co_await storage->mountStorage(clawId, remoteId);
+  if (!self)
+    co_return;
+  if (!mounted) {
+    navigator().notify(
+        SnackBar::failure(mountFailureText(text("cloudStorage.mountFailed"), storage->state().mountError)));
+    co_return;
+  }
+  navigator().notify(SnackBar::success(text("cloudStorage.mountSuccess")));
+  QCoro::connect(container().read(providers::clawNotifierProvider)->loadClaws(), this, [] {});
+}
+
+QCoro::Task<> GatewayFlows::unmountStorage(QString clawId)
+{
+  QPointer self(this);
+  Confirmation question{text("cloudStorage.unmountTitle"), text("cloudStorage.unmountConfirm"),
+                        text("cloudStorage.unmount"), text("claws.cancel"), QColor(), true};
+  const bool confirmed = co_await confirm(navigator(), std::move(question));
+  if (!self || !confirmed)
+    co_return;
+  const bool unmounted = co_await container().read(providers::cloudStorageProvider)->unmountStorage(clawId);
+  if (!self)
+    co_return;
+  if (!unmounted) {
+    navigator().notify(SnackBar::failure(text("cloudStorage.unmountFailed")));
+    co_return;
+  }
+  navigator().notify(SnackBar::success(text("cloudStorage.unmountSuccess")));
+  QCoro::connect(container().read(providers::clawNotifierProvider)->loadClaws(), this, [] {});
+}
+
+} // namespace trelmane::screens

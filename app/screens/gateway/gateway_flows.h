@@ -1,0 +1,40 @@
+// The claw card's gateway, mount and unmount flows, served from the start for
+// the whole application: the chooser between the native chat and the gateway's
+// web page; the mount of a configured storage remote (none: a way to the
+// storage screen; one: at once; several: a picker); the unmount after a
+// confirmation. Each reports in a snack bar and reloads the fleet on success.
+#pragma once
+
+#include "screens/screen_controller.h"
+
+#include <QCoroTask>
+#include <QtQml/qqmlregistration.h>
+
+namespace trelmane::screens {
+
+class GatewayFlows : public ScreenController
+{
+  Q_OBJECT
+  QML_ELEMENT
+public:
+  explicit GatewayFlows(QObject *parent = nullptr);
+
+  QCoro::Task<> openGateway(QString clawId);
+  QCoro::Task<> showMountDialog(QString clawId);
+  QCoro::Task<> performMount(QString clawId, QString remoteId);
+  QCoro::Task<> unmountStorage(QString clawId);
+
+  // The chat page for the claw, and the gateway page's dialog.
+  void openChatScreen(const QString &clawId);
+  void showGatewayDialog(const QString &clawId);
+
+  // "Mount failed" and the holder's text, the prefix once when the text repeats
+  // it.
+  static QString mountFailureText(const QString &prefix, const std::optional<QString> &mountError);
+
+private:
+  void attached() override;
+  QString clawName(const QString &clawId) const;
+};
+
+} // namespace trelmane::screens

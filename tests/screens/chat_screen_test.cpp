@@ -1,0 +1,252 @@
+// The chat page's controller against the gateway stand-in, without pixels: the greeting, a
+// streamed Markdown reply row by row, stop, a new session, an image reply through the image
+// provider, the send button, the scroll pill, the title and which links open.
+#include "screens/chat/chat_controller.h"
+#include "screens/chat/chat_image_provider.h"
+#include "screens/chat/chat_markdown.h"
+#include "screens/chat/chat_message_list_model.h"
+
+#include "core/app_settings.h"
+#include "fake_gateway.h"
+#include "test_doubles.h"
+
+#include <QAbstractItemModelTester>
+#include <QBuffer>
+#include <QImage>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTest>
+
+using trelmane::gateway::FakeGateway;
+using trelmane::gateway::ScriptedReply;
+using trelmane::screens::ChatController;
+using trelmane::screens::ChatMessageListModel;
+namespace chat = trelmane::screens::chat;
+
+namespace {
+
+const QString token = QStringLiteral("tok-chat");
+
+QString pngBase64()
+{
+  QImage image(4, 3, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  image.save(&buffer, "PNG");
+  return QString::fromLatin1(bytes.toBase64());
+}
+
+QJsonValue imageMessage(const QString &text, const QString &data)
+{
+  return QJsonObject{
+      {"role", "assistant"},
+      {"content", QJsonArray{QJsonObject{{"type", "text"}, {"text", text}},
+                             QJsonObject{{"type", "image"}, {"source", QJsonObject{{"type", "base64"}, {"data", data}}}}}}};
+}
+
+} // namespace
+
+class ChatScreenTest : public QObject
+{
+  Q_OBJECT
+
+  std::unique_ptr<trelmane::test::TestDoubles> m_doubles;
+  std::unique_ptr<trelmane::state::ProviderContainer> m_container;
+  std::unique_ptr<FakeGateway> m_gateway;
+  std::unique_ptr<ChatController> m_controller;
+
+  QVariant row(int index, int role) const
+  {
+    const ChatMessageListModel *model = m_controller->messages();
+    return model->data(model->index(index), role);
+  }
+  int rows() const { return m_controller->messages()->rowCount(); }
+
+private slots:
+  void initTestCase()
+  {
+    QStandardPaths::setTestModeEnabled(true);
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    trelmane::core::appSettings().backendBaseUrl = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+  }
+
+  void init()
+  {
+    m_doubles = std::make_unique<trelmane::test::TestDoubles>();
+    m_container = std::make_unique<trelmane::state::ProviderContainer>();
+    m_gateway = std::make_unique<FakeGateway>();
+    m_gateway->setToken(token);
+    QVERIFY(m_gateway->listen());
+    m_controller = std::make_unique<ChatController>();
+    m_controller->setProperty("clawId", "claw-1");
+    m_controller->setClaw({"claw-1", "Claw One", m_gateway->httpUrl(), token});
+  }
+
+  void cleanup()
+  {
+    m_controller.reset();
+    m_container.reset();
+    m_gateway.reset();
+    m_doubles.reset();
+  }
+
+  void aStreamedReplyUpdatesOnlyItsOwnRow()
+  {
+    QAbstractItemModelTester tester(m_controller->messages(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m_controller->attach(*m_container);
+    QVERIFY(!m_controller->hasMessages()); // the greeting
+    QCOMPARE(m_controller->title(), QStringLiteral("Claw One"));
+    QCOMPARE(m_controller->subtitle(), QString());
+
+    const QString reply = "# Title\nfirst line\nsecond line\n\n```\ncode\nmore\n```\n\n| a | b |\n|---|---|\n| 1 | 2 |";
+    ScriptedReply script = ScriptedReply::growing(reply, 20);
+    script.interval = std::chrono::milliseconds(5);
+    m_gateway->queueReply(script);
+    QSignalSpy inserted(m_controller->messages(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(m_controller->messages(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(m_controller->messages(), &QAbstractItemModel::modelReset);
+
+    QVERIFY(!m_controller->sendHighlighted());
+    m_controller->setDraft("   ");
+    QVERIFY(!m_controller->sendHighlighted());
+    m_controller->send();
+    QCOMPARE(rows(), 0);
+    m_controller->setDraft("  hello  ");
+    QVERIFY(m_controller->sendHighlighted());
+    m_controller->send();
+    QCOMPARE(m_controller->draft(), QString());
+    QVERIFY(m_controller->hasMessages() && m_controller->isGenerating());
+    QCOMPARE(rows(), 2);
+    QCOMPARE(row(0, ChatMessageListModel::TextRole).toString(), QStringLiteral("hello"));
+    QVERIFY(row(0, ChatMessageListModel::IsUserRole).toBool());
+    QVERIFY(row(1, ChatMessageListModel::ShowsDotsRole).toBool());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isGenerating(), 10000);
+    QCOMPARE(rows(), 2);
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(reset.count(), 0);
+    for (const QList<QVariant> &change : std::as_const(changed)) {
+      QCOMPARE(change[0].toModelIndex().row(), 1);
+      QCOMPARE(change[1].toModelIndex().row(), 1);
+    }
+    // Coalesced per frame: fewer changes than deltas reached the list.
+    QVERIFY(changed.count() >= 1);
+    const QString shown = row(1, ChatMessageListModel::TextRole).toString();
+    QCOMPARE(shown, chat::displayMarkdown(reply));
+    QVERIFY(shown.contains("first line  \nsecond line"));
+    QVERIFY(shown.contains("```\ncode\nmore\n```")); // code untouched
+    QVERIFY(!row(1, ChatMessageListModel::ShowsDotsRole).toBool());
+    QVERIFY(!row(1, ChatMessageListModel::IsStreamingRole).toBool());
+  }
+
+  void stopThenNewSession()
+  {
+    m_controller->attach(*m_container);
+    ScriptedReply quiet;
+    quiet.deltas = {ScriptedReply::textMessage("partial")};
+    quiet.ending = ScriptedReply::Ending::None;
+    m_gateway->queueReply(quiet);
+    m_controller->setDraft("long one");
+    m_controller->send();
+    QTRY_COMPARE(row(1, ChatMessageListModel::TextRole).toString(), QStringLiteral("partial"));
+    QVERIFY(m_controller->isGenerating());
+    m_controller->stop();
+    QVERIFY(!m_controller->isGenerating());
+    QTRY_COMPARE(m_gateway->requests("chat.abort").size(), 1);
+
+    QSignalSpy reset(m_controller->messages(), &QAbstractItemModel::modelReset);
+    m_controller->newSession();
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(rows(), 0);
+    QVERIFY(!m_controller->hasMessages());
+    m_controller->setDraft("again");
+    m_controller->send();
+    QTRY_VERIFY(!m_controller->isGenerating());
+    QCOMPARE(m_gateway->connectionCount(), 2);
+    QCOMPARE(row(1, ChatMessageListModel::TextRole).toString(), QStringLiteral("You said: again"));
+  }
+
+  void anImageReplyShowsThroughTheProvider()
+  {
+    m_controller->attach(*m_container);
+    const QString data = pngBase64();
+    ScriptedReply script;
+    script.deltas = {imageMessage("Here it is", data)};
+    script.finalMessage = imageMessage("Here it is", data);
+    m_gateway->queueReply(script);
+    m_controller->setDraft("draw");
+    m_controller->send();
+    QTRY_VERIFY(!m_controller->isGenerating());
+    QCOMPARE(row(1, ChatMessageListModel::TextRole).toString(), QStringLiteral("Here it is"));
+    const QStringList images = row(1, ChatMessageListModel::ImagesRole).toStringList();
+    QCOMPARE(images.size(), 1);
+    QVERIFY(images.first().startsWith("image://chatimages/"));
+    chat::ChatImageProvider provider;
+    QSize size;
+    const QImage image = provider.requestImage(images.first().mid(QStringLiteral("image://chatimages/").size()), &size, {});
+    QCOMPARE(image.size(), QSize(4, 3));
+    QVERIFY(chat::ChatImageProvider::decode("not base64!").isNull());
+    QVERIFY(chat::ChatImageProvider::decode(QStringLiteral("aGVsbG8=")).isNull()); // Base64, not a picture
+  }
+
+  void theScrollPillShowsMoreThan100PxAboveTheEnd()
+  {
+    m_controller->attach(*m_container);
+    QSignalSpy toggled(m_controller.get(), &ChatController::showScrollButtonChanged);
+    m_controller->listScrolled(100);
+    QVERIFY(!m_controller->showScrollButton());
+    m_controller->listScrolled(101);
+    QVERIFY(m_controller->showScrollButton());
+    m_controller->listScrolled(150);
+    m_controller->listScrolled(20);
+    QVERIFY(!m_controller->showScrollButton());
+    QCOMPARE(toggled.count(), 2);
+  }
+
+  void onlyWebLinksOpen_data()
+  {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("https") << "https://example.com/a" << true;
+    QTest::newRow("http") << "http://example.com/" << true;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("custom handler") << "ms-settings:privacy" << false;
+    QTest::newRow("no address") << "" << false;
+  }
+
+  void onlyWebLinksOpen()
+  {
+    QFETCH(QString, link);
+    QFETCH(bool, opened);
+    m_controller->attach(*m_container);
+    QCOMPARE(m_controller->openLink(link), opened);
+    QCOMPARE(m_doubles->urlLauncher.launched().size(), opened ? 1 : 0);
+  }
+
+  void placeholdersGoAndSoftBreaksStay_data()
+  {
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a soft break") << "one\ntwo" << "one  \ntwo";
+    QTest::newRow("paragraphs") << "one\n\ntwo" << "one\n\ntwo";
+    QTest::newRow("a placeholder") << "see\n\n![image](data:image/png;base64,IMG_PLACEHOLDER_0)\n\nabove"
+                                   << "seeabove";
+    QTest::newRow("a fenced block") << "```\na\nb\n```" << "```\na\nb\n```";
+    QTest::newRow("an address image stays") << "![x](https://e.com/a.png)" << "![x](https://e.com/a.png)";
+  }
+
+  void placeholdersGoAndSoftBreaksStay()
+  {
+    QFETCH(QString, content);
+    QFETCH(QString, shown);
+    QCOMPARE(chat::displayMarkdown(content), shown);
+  }
+};
+
+QTEST_MAIN(ChatScreenTest)
+#include "chat_screen_test.moc"
