@@ -46,7 +46,7 @@ QCoro::Task<OAuthHttpReply> finish(QUrl url, std::unique_ptr<QNetworkAccessManag
   std::unique_ptr<QNetworkReply> reply(sent);
   co_await reply.get();
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  const QByteArray body = reply->readAll();
+  const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
   if (status < 200 || status >= 300)
     throw OAuthHttpError(describeFailure(url, *reply, status, body).toStdString());
   co_return OAuthHttpReply{status, body};
