@@ -24,6 +24,7 @@ Q_IMPORT_QML_PLUGIN(Trelmane_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Trelmane_NavigationPlugin)
 Q_IMPORT_QML_PLUGIN(Trelmane_WidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(Trelmane_ScreensPlugin)
+Q_IMPORT_QML_PLUGIN(Trelmane_WebPlugin)
 
 namespace {
 

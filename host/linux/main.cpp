@@ -5,6 +5,7 @@
 #include "register_plugins.h"
 #include "window_placement.h"
 
+#include <trelmane/platform/web_view.h>
 #include <trelmane_engine.h>
 
 #include <QGuiApplication>
@@ -42,6 +43,7 @@ int main(int argc, char **argv)
   project.entry_point_argc = static_cast<int>(argumentPointers.size());
   project.entry_point_argv = argumentPointers.data();
 
+  trelmane::platform::prepareWebView();
   TrelmaneViewControllerRef controller =
       TrelmaneViewControllerCreate(trelmane::host::kMainWindowWidth, trelmane::host::kMainWindowHeight, &project);
   if (!controller) {

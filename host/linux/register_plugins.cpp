@@ -10,4 +10,5 @@ void registerAllPlugins(TrelmaneEngineRef engine)
   registerPreferencesPlugin(TrelmaneEngineGetPluginRegistrar(engine, kPreferencesPlugin));
   registerUrlLauncherPlugin(TrelmaneEngineGetPluginRegistrar(engine, kUrlLauncherPlugin));
   registerClipboardPlugin(TrelmaneEngineGetPluginRegistrar(engine, kClipboardPlugin));
+  registerWebViewPlugin(TrelmaneEngineGetPluginRegistrar(engine, kWebViewPlugin));
 }

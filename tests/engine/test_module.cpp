@@ -28,7 +28,7 @@ QByteArrayList serviceNames()
   if (!listed.isEmpty())
     return listed.split(',');
   return {"trelmane.secure_store", "trelmane.preferences", "trelmane.url_launcher",
-          "trelmane.clipboard"};
+          "trelmane.clipboard", "trelmane.web_view"};
 }
 
 void report(const QJsonObject &event)
@@ -84,6 +84,7 @@ extern "C" __attribute__((visibility("default"))) void trelmane_main()
           {"services", services},
           {"publishers", publishers},
           {"title", window->title()},
+          {"sharesOpenGLContexts", QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts)},
           {"visibleAtEntry", window->isVisible()},
           {"hadRootAtEntry", view && view->rootObject()}});
 

@@ -94,6 +94,9 @@ private slots:
     QCOMPARE(publishers.value("trelmane.url_launcher").toString(),
              QStringLiteral("UrlLauncherPlugin"));
     QCOMPARE(publishers.value("trelmane.clipboard").toString(), QStringLiteral("ClipboardPlugin"));
+    QCOMPARE(publishers.value("trelmane.web_view").toString(), QStringLiteral("WebViewPlugin"));
+    // Set before the application object, or QtWebEngine could not be loaded with the first page.
+    QVERIFY(entry.value("sharesOpenGLContexts").toBool());
   }
 
   void placesAndShowsItsWindow_data()

@@ -5,6 +5,7 @@
 #include "trelmane/platform/keychain_secure_store.h"
 #include "trelmane/platform/settings_preferences.h"
 #include "trelmane/platform/system_clipboard.h"
+#include "trelmane/platform/web_view.h"
 
 namespace trelmane::platform {
 namespace {
@@ -50,6 +51,12 @@ void registerClipboardPlugin(TrelmanePluginRegistrarRef registrar)
 {
   static Clipboard *const clipboard = new SystemClipboard;
   publish(registrar, clipboard);
+}
+
+void registerWebViewPlugin(TrelmanePluginRegistrarRef registrar)
+{
+  static WebViewService *const webView = new WebViewService;
+  publish(registrar, webView);
 }
 
 } // namespace trelmane::platform

@@ -86,6 +86,12 @@ public:
   bool launch(const QUrl &) override { return false; }
 };
 
+class NoWebView final : public WebViewService
+{
+public:
+  bool canShowPages() const override { return false; }
+};
+
 class InMemoryClipboard final : public Clipboard
 {
 public:
@@ -144,6 +150,11 @@ Clipboard &clipboard()
 bool isPublished(const char *serviceName)
 {
   return ServiceRegistry::service(serviceName) != nullptr;
+}
+
+WebViewService &webView()
+{
+  return resolve<WebViewService, NoWebView>("web pages cannot be shown");
 }
 
 } // namespace trelmane::platform

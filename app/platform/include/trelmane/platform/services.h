@@ -4,8 +4,8 @@
 // host may publish another object later.
 //
 // The stand-ins: a sign-in service that throws AuthError("no-app") from every call, a secure store that throws SecureStoreError("the secure store is not
-// available") on every call, preferences held in memory, a URL launcher that opens nothing and
-// a clipboard that keeps its text in memory.
+// available") on every call, preferences held in memory, a URL launcher that opens nothing,
+// a clipboard that keeps its text in memory and a web view that shows no pages.
 #pragma once
 
 #include "trelmane/platform/clipboard.h"
@@ -14,6 +14,7 @@
 #include "trelmane/platform/secure_store.h"
 #include "trelmane/platform/sign_in_service.h"
 #include "trelmane/platform/url_launcher.h"
+#include "trelmane/platform/web_view.h"
 
 #include <type_traits>
 
@@ -24,6 +25,7 @@ TRELMANE_PLATFORM_EXPORT SecureStore &secureStore();
 TRELMANE_PLATFORM_EXPORT Preferences &preferences();
 TRELMANE_PLATFORM_EXPORT UrlLauncher &urlLauncher();
 TRELMANE_PLATFORM_EXPORT Clipboard &clipboard();
+TRELMANE_PLATFORM_EXPORT WebViewService &webView();
 
 // Whether a plugin published the service (false: calls reach the stand-in).
 TRELMANE_PLATFORM_EXPORT bool isPublished(const char *serviceName);
@@ -42,6 +44,8 @@ T &service()
     return urlLauncher();
   else if constexpr (std::is_same_v<T, Clipboard>)
     return clipboard();
+  else if constexpr (std::is_same_v<T, WebViewService>)
+    return webView();
   else
     static_assert(!sizeof(T), "not a platform service");
 }
