@@ -11,22 +11,13 @@ QUrl at(QUrl base, const char *path)
 
 } // namespace
 
-QString googleRedirectUri(const QString &clientId)
-{
-  const qsizetype dot = clientId.indexOf(QLatin1Char('.'));
-  const QString identifier = dot < 0 ? clientId : clientId.left(dot);
-  QStringList suffix = dot < 0 ? QStringList() : clientId.mid(dot + 1).split(QLatin1Char('.'));
-  std::reverse(suffix.begin(), suffix.end());
-  return suffix.join(QLatin1Char('.')) + QLatin1Char('.') + identifier + QStringLiteral(":/oauth2callback");
-}
-
 OAuthClient googleOAuthClient(const core::AppSettings &settings, const QString &scope)
 {
   OAuthClient client;
   client.authorizationEndpoint = at(settings.googleAccountsBaseUrl, "/o/oauth2/v2/auth");
   client.tokenEndpoint = at(settings.googleOAuth2BaseUrl, "/token");
   client.clientId = settings.googleOAuthClientId;
-  client.redirectUri = googleRedirectUri(settings.googleOAuthClientId);
+  client.redirectUri = googleRedirectUri;
   client.scope = scope;
   client.extraParameters = {{QStringLiteral("access_type"), QStringLiteral("offline")},
                             {QStringLiteral("prompt"), QStringLiteral("select_account")}};

@@ -10,9 +10,10 @@
 
 namespace trelmane::services {
 
-// Google's installed-app redirect: the client identifier's domain suffix reversed, the
-// identifier, ":/oauth2callback".
-QString googleRedirectUri(const QString &clientId);
+// Google's loopback redirect for desktop clients. Its installed-app custom scheme cannot be
+// used: the web view drops a redirect to a scheme it does not know before any navigation is
+// reported, so the dialog would never see the code. This address is caught and never loaded.
+inline const QString googleRedirectUri = QStringLiteral("http://127.0.0.1/oauth2callback");
 OAuthClient googleOAuthClient(const core::AppSettings &settings, const QString &scope);
 inline const QString googleProfileScope = QStringLiteral("email profile openid");
 

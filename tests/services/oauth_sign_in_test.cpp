@@ -135,16 +135,15 @@ private slots:
     QVERIFY(queryValue(url, "code_challenge") != queryValue(second.authorizationUrl(), "code_challenge"));
   }
 
-  void googleRedirectIsTheInstalledAppForm()
+  void googleAuthorizationAsksForTheCallersScopes()
   {
-    QCOMPARE(services::googleRedirectUri(QStringLiteral("4817290356215-k3m9q2x7v1c8b4n6p0r5t2w9y3z1a7d4.apps.googleusercontent.com")),
-             QStringLiteral("com.googleusercontent.apps.4817290356215-k3m9q2x7v1c8b4n6p0r5t2w9y3z1a7d4:/oauth2callback"));
     const QUrl url = services::OAuthSession(services::googleOAuthClient(core::appSettings(), services::googleProfileScope))
                          .authorizationUrl();
     QCOMPARE(url.path(), QStringLiteral("/o/oauth2/v2/auth"));
     QCOMPARE(queryValue(url, "scope"), QStringLiteral("email profile openid"));
     QCOMPARE(queryValue(url, "access_type"), QStringLiteral("offline"));
     QCOMPARE(queryValue(url, "prompt"), QStringLiteral("select_account"));
+    QCOMPARE(queryValue(url, "redirect_uri"), QStringLiteral("http://127.0.0.1/oauth2callback"));
   }
 
   void aRedirectIsReadOnlyWhenItBelongsToTheSession_data()
