@@ -46,7 +46,8 @@ AppSettings AppSettings::fromEnvironment()
                               QStringLiteral("workers.dev")};
 
   settings.websiteBaseUrl = address("https://trelmane.app", "TRELMANE_WEBSITE_URL");
-  settings.googleOAuthClientId = QStringLiteral("4817290356215-k3m9q2x7v1c8b4n6p0r5t2w9y3z1a7d4.apps.googleusercontent.com");
+  settings.googleOAuthClientId =
+      QStringLiteral("4817290356215-k3m9q2x7v1c8b4n6p0r5t2w9y3z1a7d4.apps.googleusercontent.com");
   override(settings.googleOAuthClientId, "TRELMANE_GOOGLE_CLIENT_ID");
   settings.googleAccountsBaseUrl = address("https://accounts.google.com", "TRELMANE_GOOGLE_ACCOUNTS_URL");
   settings.googleOAuth2BaseUrl = address("https://oauth2.googleapis.com", "TRELMANE_GOOGLE_OAUTH2_URL");

@@ -164,7 +164,8 @@ QCoro::Task<std::optional<platform::GoogleCredential>> AuthService::_googleSignI
   co_return platform::GoogleCredential{account->accessToken, account->idToken};
 }
 
-QCoro::Task<std::optional<models::AppUser>> AuthService::linkWithGoogle(QPointer<QObject> caller, SignInDialogs &dialogs)
+QCoro::Task<std::optional<models::AppUser>> AuthService::linkWithGoogle(QPointer<QObject> caller,
+                                                                        SignInDialogs &dialogs)
 {
   qCInfo(lcAuth).noquote() << "DEBUG: Starting Google Sign-In...";
   QPointer<AuthService> self(this);

@@ -16,8 +16,7 @@ public:
 
   QCoro::Task<QList<GcpProject>> signInAndGetProjects() override;
 
-  static inline const QString scope =
-      QStringLiteral("email https://www.googleapis.com/auth/cloud-platform.read-only");
+  static inline const QString scope = QStringLiteral("email https://www.googleapis.com/auth/cloud-platform.read-only");
   // One project per element of "projects" (none when absent); throws CloudSignInError when a
   // member is not text.
   static QList<GcpProject> parseProjects(const QByteArray &body);

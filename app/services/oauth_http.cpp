@@ -79,7 +79,8 @@ QByteArray formBody(const QList<QPair<QString, QString>> &fields)
   for (const auto &[name, value] : fields) {
     if (!body.isEmpty())
       body += '&';
-    body += QUrl::toPercentEncoding(name).replace("%20", "+") + '=' + QUrl::toPercentEncoding(value).replace("%20", "+");
+    body +=
+        QUrl::toPercentEncoding(name).replace("%20", "+") + '=' + QUrl::toPercentEncoding(value).replace("%20", "+");
   }
   return body;
 }
@@ -92,8 +93,9 @@ QList<QPair<QString, QString>> formFields(const QByteArray &encoded)
       continue;
     pair.replace('+', ' ');
     const qsizetype equals = pair.indexOf('=');
-    fields.append({QString::fromUtf8(QByteArray::fromPercentEncoding(equals < 0 ? pair : pair.left(equals))),
-                   QString::fromUtf8(QByteArray::fromPercentEncoding(equals < 0 ? QByteArray() : pair.mid(equals + 1)))});
+    fields.append(
+        {QString::fromUtf8(QByteArray::fromPercentEncoding(equals < 0 ? pair : pair.left(equals))),
+         QString::fromUtf8(QByteArray::fromPercentEncoding(equals < 0 ? QByteArray() : pair.mid(equals + 1)))});
   }
   return fields;
 }

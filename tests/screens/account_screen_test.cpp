@@ -45,8 +45,10 @@ private:
   void signInAsGuest() { test::runTask(client->signInAnonymously()); }
   void signInWithGoogle(const QString &name)
   {
-    QJsonObject claims{{"sub", test::uniqueGoogleSubject()}, {"email", name.toLower() + "@example.com"},
-                       {"email_verified", true}, {"name", name}};
+    QJsonObject claims{{"sub", test::uniqueGoogleSubject()},
+                       {"email", name.toLower() + "@example.com"},
+                       {"email_verified", true},
+                       {"name", name}};
     test::runTask(client->signInWithGoogle({QString(), QString::fromUtf8(QJsonDocument(claims).toJson())}));
   }
 
@@ -107,7 +109,8 @@ private slots:
     QTest::newRow("guest") << "guest" << int(AccountController::Guest) << true << false << true;
     QTest::newRow("member") << "member" << int(AccountController::Member) << false << false << true;
     QTest::newRow("nobody") << "nobody" << int(AccountController::SignedOut) << false << true << false;
-    QTest::newRow("sign-in unavailable") << "uninitialised" << int(AccountController::SignedOut) << false << true << false;
+    QTest::newRow("sign-in unavailable") << "uninitialised" << int(AccountController::SignedOut) << false << true
+                                         << false;
   }
 
   void profileCardShowsWhoIsSignedIn()
@@ -269,7 +272,8 @@ private slots:
       signInAsGuest();
       services::AuthService other;
       test::ConsentBrowser first;
-      first.email = QStringLiteral("taken-") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral("@example.com");
+      first.email =
+          QStringLiteral("taken-") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral("@example.com");
       QObject screen;
       TRELMANE_AWAIT_OK(linked, other.linkWithGoogle(&screen, first));
       QVERIFY(linked.value->has_value());
@@ -323,7 +327,8 @@ private slots:
     QVERIFY(test::clickItem(window, QStringLiteral("confirmAccept")));
     QTRY_VERIFY(test::findVisible(window, QStringLiteral("signInButton")));
     QVERIFY(!test::findVisible(window, QStringLiteral("signOutRow")));
-    QCOMPARE(test::findVisible(window, QStringLiteral("profileName"))->property("text").toString(), QStringLiteral("Guest"));
+    QCOMPARE(test::findVisible(window, QStringLiteral("profileName"))->property("text").toString(),
+             QStringLiteral("Guest"));
   }
 };
 

@@ -102,7 +102,8 @@ private:
     QQuickItem *page = nullptr;
     [&] {
       QTRY_VERIFY_WITH_TIMEOUT(test::findVisible(root->view(), QStringLiteral("signInHeader")), 10000);
-      QCOMPARE(test::findVisible(root->view(), QStringLiteral("signInHeader"))->parentItem()->parent()->objectName(), dialog);
+      QCOMPARE(test::findVisible(root->view(), QStringLiteral("signInHeader"))->parentItem()->parent()->objectName(),
+               dialog);
     }();
     [&] {
       QTRY_VERIFY_WITH_TIMEOUT((page = test::findVisible(root->view(), QStringLiteral("signInPage"))) &&
@@ -215,7 +216,8 @@ private slots:
     submit(page, QStringLiteral("ada@example.com"), "allow");
     QTRY_VERIFY_WITH_TIMEOUT(linked->finished, 30000);
     const auto failure = linked->thrown<std::exception>();
-    QVERIFY2(failure && failure->contains(QLatin1String("The sign-in was not completed")), qPrintable(linked->describe()));
+    QVERIFY2(failure && failure->contains(QLatin1String("The sign-in was not completed")),
+             qPrintable(linked->describe()));
     QTRY_VERIFY(!test::findVisible(root->view(), QStringLiteral("signInHeader")));
     QCOMPARE(standIn->requestCount(OAuthStandIn::Route::googleToken), 0);
   }
@@ -223,8 +225,9 @@ private slots:
   void microsoftSignInLeadsToTheSubscriptionSheet()
   {
     standIn->setTenantId(QStringLiteral("tenant-from-token"));
-    standIn->setSubscriptions({QJsonObject{{"subscriptionId", "sub-1"}, {"displayName", "Pay-As-You-Go"}, {"tenantId", "t1"}},
-                               QJsonObject{{"subscriptionId", "sub-2"}, {"displayName", "Team"}, {"tenantId", "t2"}}});
+    standIn->setSubscriptions(
+        {QJsonObject{{"subscriptionId", "sub-1"}, {"displayName", "Pay-As-You-Go"}, {"tenantId", "t1"}},
+         QJsonObject{{"subscriptionId", "sub-2"}, {"displayName", "Team"}, {"tenantId", "t2"}}});
     services::AzureAuthService *azure = container->read(services::azureAuthServiceProvider);
     auto signedIn = start(azure->signIn());
     QQuickItem *page = loadedPage(QStringLiteral("azureLoginDialog"));

@@ -75,9 +75,10 @@ private slots:
     QVERIFY(!(*linked.value)->isAnonymous);
     QCOMPARE((*linked.value)->email, browser.email.toLower());
     QCOMPARE(auth.currentUser()->id, (*guest.value)->id);
-    for (const char *line : {"DEBUG: Starting Google Sign-In...", "DEBUG: Got auth code from WebView, exchanging for tokens...",
-                             "DEBUG: Got Google tokens via WebView", "DEBUG: Current user is anonymous, attempting to link...",
-                             "DEBUG: Successfully linked Google account!"})
+    for (const char *line :
+         {"DEBUG: Starting Google Sign-In...", "DEBUG: Got auth code from WebView, exchanging for tokens...",
+          "DEBUG: Got Google tokens via WebView", "DEBUG: Current user is anonymous, attempting to link...",
+          "DEBUG: Successfully linked Google account!"})
       QVERIFY2(log.contains(QString::fromLatin1(line)), line);
     QVERIFY(!log.contains(u"code-") && !log.contains(u"ya29") && !log.contains(u"eyJ"));
   }
@@ -100,7 +101,8 @@ private slots:
     TRELMANE_AWAIT_THROWS(conflict, services::LinkError, second.linkWithGoogle(&screen, browser));
     QCOMPARE(*conflictMessage, QString::fromLatin1(services::alreadyLinkedMessage));
     QVERIFY(log.contains(u"DEBUG: Link failed with code: credential-already-in-use, message: "));
-    QVERIFY(log.contains(QStringLiteral("ERROR linking Google: ") + QString::fromLatin1(services::alreadyLinkedMessage)));
+    QVERIFY(
+        log.contains(QStringLiteral("ERROR linking Google: ") + QString::fromLatin1(services::alreadyLinkedMessage)));
     QVERIFY(log.contains(u"Stack trace: "));
     QCOMPARE(second.currentUser()->id, (*otherGuest.value)->id);
     QVERIFY(second.currentUser()->isAnonymous);
@@ -179,7 +181,8 @@ private slots:
                                    << "DEBUG: Token exchange failed: " << false;
     QTest::newRow("token fails") << int(OAuthStandIn::Route::googleToken) << int(OAuthStandIn::Fault::fail)
                                  << "DEBUG: Token exchange failed: " << false;
-    QTest::newRow("error for a code") << int(OAuthStandIn::Route::googleConsent) << int(OAuthStandIn::Fault::errorForCode)
+    QTest::newRow("error for a code") << int(OAuthStandIn::Route::googleConsent)
+                                      << int(OAuthStandIn::Fault::errorForCode)
                                       << "ERROR linking Google: The sign-in was not completed" << true;
     QTest::newRow("forged state") << int(OAuthStandIn::Route::googleConsent) << int(OAuthStandIn::Fault::wrongState)
                                   << "ERROR linking Google: The sign-in answer did not belong" << true;

@@ -38,7 +38,9 @@ QString payloadToken(const QByteArray &payload, const char *padding = "")
 
 QJsonObject subscription(const QString &id, const QString &name, const QString &tenant)
 {
-  return {{QStringLiteral("subscriptionId"), id}, {QStringLiteral("displayName"), name}, {QStringLiteral("tenantId"), tenant}};
+  return {{QStringLiteral("subscriptionId"), id},
+          {QStringLiteral("displayName"), name},
+          {QStringLiteral("tenantId"), tenant}};
 }
 
 QList<QPair<QString, QString>> query(const QUrl &url)
@@ -65,7 +67,10 @@ private:
   std::unique_ptr<OAuthStandIn> standIn;
   test::ConsentBrowser browser;
 
-  int exchanges() const { return standIn->requestCount(Route::googleToken) + standIn->requestCount(Route::microsoftToken); }
+  int exchanges() const
+  {
+    return standIn->requestCount(Route::googleToken) + standIn->requestCount(Route::microsoftToken);
+  }
 
 private slots:
   void init()
@@ -88,17 +93,24 @@ private slots:
     QTest::addColumn<std::optional<QString>>("tenant");
     const std::optional<QString> none;
     QTest::newRow("no token") << none << none;
-    QTest::newRow("a tid") << std::optional(payloadToken(R"({"aud":"x","tid":"72f988bf-86f1"})")) << std::optional<QString>("72f988bf-86f1");
-    QTest::newRow("spaces around the colon") << std::optional(payloadToken(R"({"tid" :  "t-1"})")) << std::optional<QString>("t-1");
+    QTest::newRow("a tid") << std::optional(payloadToken(R"({"aud":"x","tid":"72f988bf-86f1"})"))
+                           << std::optional<QString>("72f988bf-86f1");
+    QTest::newRow("spaces around the colon")
+        << std::optional(payloadToken(R"({"tid" :  "t-1"})")) << std::optional<QString>("t-1");
     QTest::newRow("no tid") << std::optional(payloadToken(R"({"aud":"x","oid":"o"})")) << none;
     QTest::newRow("empty tid") << std::optional(payloadToken(R"({"tid":""})")) << none;
-    QTest::newRow("two parts") << std::optional<QString>(QStringLiteral("eyJhbGciOiJSUzI1NiJ9.eyJ0aWQiOiJ0In0")) << none;
+    QTest::newRow("two parts") << std::optional<QString>(QStringLiteral("eyJhbGciOiJSUzI1NiJ9.eyJ0aWQiOiJ0In0"))
+                               << none;
     QTest::newRow("four parts") << std::optional(payloadToken(R"({"tid":"t"})") + QStringLiteral(".more")) << none;
     // 13 bytes encode to 18 characters, two short of a multiple of 4: "==" is added; 14 bytes, "=".
-    QTest::newRow("payload needing ==") << std::optional(payloadToken(R"({"tid":"abc"})")) << std::optional<QString>("abc");
-    QTest::newRow("payload needing =") << std::optional(payloadToken(R"({"tid":"abcd"})")) << std::optional<QString>("abcd");
-    QTest::newRow("payload padded already") << std::optional(payloadToken(R"({"tid":"abc"})", "==")) << std::optional<QString>("abc");
-    QTest::newRow("percent escape in the value") << std::optional(payloadToken(R"({"tid":"a%2Db"})")) << std::optional<QString>("a-b");
+    QTest::newRow("payload needing ==") << std::optional(payloadToken(R"({"tid":"abc"})"))
+                                        << std::optional<QString>("abc");
+    QTest::newRow("payload needing =") << std::optional(payloadToken(R"({"tid":"abcd"})"))
+                                       << std::optional<QString>("abcd");
+    QTest::newRow("payload padded already")
+        << std::optional(payloadToken(R"({"tid":"abc"})", "==")) << std::optional<QString>("abc");
+    QTest::newRow("percent escape in the value")
+        << std::optional(payloadToken(R"({"tid":"a%2Db"})")) << std::optional<QString>("a-b");
     QTest::newRow("broken escape") << std::optional(payloadToken(R"({"tid":"a%zz"})")) << none;
     QTest::newRow("escape cut short") << std::optional(payloadToken(R"({"tid":"t","x":"%4"})")) << none;
     QTest::newRow("byte above 127") << std::optional(payloadToken("{\"tid\":\"t\",\"name\":\"J\xc3\xb6rg\"}")) << none;
@@ -124,7 +136,8 @@ private slots:
       names << name;
     QCOMPARE(names, QStringList({"client_id", "response_type", "redirect_uri", "scope", "response_mode", "state",
                                  "code_challenge", "code_challenge_method"}));
-    QCOMPARE(queryValue(url, "scope"), standIn->url().toString() + QStringLiteral("/user_impersonation openid profile"));
+    QCOMPARE(queryValue(url, "scope"),
+             standIn->url().toString() + QStringLiteral("/user_impersonation openid profile"));
     QVERIFY2(url.query(QUrl::FullyEncoded).contains("user_impersonation+openid+profile"), "a space is a +");
     QCOMPARE(queryValue(url, "redirect_uri"),
              QStringLiteral("https://127.0.0.1:%1/common/oauth2/nativeclient").arg(standIn->url().port()));
@@ -137,8 +150,9 @@ private slots:
 
   void googleAuthorizationAsksForTheCallersScopes()
   {
-    const QUrl url = services::OAuthSession(services::googleOAuthClient(core::appSettings(), services::googleProfileScope))
-                         .authorizationUrl();
+    const QUrl url =
+        services::OAuthSession(services::googleOAuthClient(core::appSettings(), services::googleProfileScope))
+            .authorizationUrl();
     QCOMPARE(url.path(), QStringLiteral("/o/oauth2/v2/auth"));
     QCOMPARE(queryValue(url, "scope"), QStringLiteral("email profile openid"));
     QCOMPARE(queryValue(url, "access_type"), QStringLiteral("offline"));
@@ -151,13 +165,24 @@ private slots:
     QTest::addColumn<QString>("query"); // "STATE" stands for the session's own state
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("failure");
-    QTest::newRow("code") << "code=abc&state=STATE" << "abc" << "";
-    QTest::newRow("foreign state") << "code=abc&state=forged" << "" << "did not belong to this sign-in";
-    QTest::newRow("no state") << "code=abc" << "" << "did not belong to this sign-in";
-    QTest::newRow("error") << "error=access_denied&error_description=The+user+said+no&state=STATE" << ""
+    QTest::newRow("code") << "code=abc&state=STATE"
+                          << "abc"
+                          << "";
+    QTest::newRow("foreign state") << "code=abc&state=forged"
+                                   << ""
+                                   << "did not belong to this sign-in";
+    QTest::newRow("no state") << "code=abc"
+                              << ""
+                              << "did not belong to this sign-in";
+    QTest::newRow("error") << "error=access_denied&error_description=The+user+said+no&state=STATE"
+                           << ""
                            << "The sign-in was not completed: The user said no";
-    QTest::newRow("error alone") << "error=server_error&state=STATE" << "" << "not completed: server_error";
-    QTest::newRow("no code") << "state=STATE" << "" << "without an authorization code";
+    QTest::newRow("error alone") << "error=server_error&state=STATE"
+                                 << ""
+                                 << "not completed: server_error";
+    QTest::newRow("no code") << "state=STATE"
+                             << ""
+                             << "without an authorization code";
   }
 
   void aRedirectIsReadOnlyWhenItBelongsToTheSession()
@@ -190,12 +215,12 @@ private slots:
     QTest::addColumn<std::optional<AzureCredentials>>("expected");
     QTest::newRow("one: no picker") << 1 << "tenant-a" << std::optional<int>() << false
                                     << std::optional(AzureCredentials{"sub-1", "tenant-a"});
-    QTest::newRow("several: the one picked") << 3 << "tenant-a" << std::optional(1) << true
-                                             << std::optional(AzureCredentials{"sub-2", "tenant-a"});
+    QTest::newRow("several: the one picked")
+        << 3 << "tenant-a" << std::optional(1) << true << std::optional(AzureCredentials{"sub-2", "tenant-a"});
     QTest::newRow("several: dismissed") << 2 << "tenant-a" << std::optional<int>() << true
                                         << std::optional<AzureCredentials>();
-    QTest::newRow("no tid: the subscription's tenant") << 2 << "" << std::optional(0) << true
-                                                       << std::optional(AzureCredentials{"sub-1", "home-1"});
+    QTest::newRow("no tid: the subscription's tenant")
+        << 2 << "" << std::optional(0) << true << std::optional(AzureCredentials{"sub-1", "home-1"});
   }
 
   void azureSignInChoosesASubscription()
@@ -233,13 +258,16 @@ private slots:
     QTest::addColumn<int>("exchanges");
     QTest::addColumn<QString>("failure"); // empty: ends with none
     QTest::newRow("dialog closed") << true << int(Route::microsoftConsent) << int(Fault::none) << 0 << "";
-    QTest::newRow("user denied") << false << int(Route::microsoftConsent) << int(Fault::refuse) << 0 << "The user denied access";
+    QTest::newRow("user denied") << false << int(Route::microsoftConsent) << int(Fault::refuse) << 0
+                                 << "The user denied access";
     QTest::newRow("error for a code") << false << int(Route::microsoftConsent) << int(Fault::errorForCode) << 0
                                       << "could not be completed";
     QTest::newRow("forged state") << false << int(Route::microsoftConsent) << int(Fault::wrongState) << 0
                                   << "did not belong to this sign-in";
-    QTest::newRow("token refused") << false << int(Route::microsoftToken) << int(Fault::refuse) << 1 << "HTTP 400 (invalid_grant";
-    QTest::newRow("token stalls") << false << int(Route::microsoftToken) << int(Fault::stall) << 1 << "could not be reached";
+    QTest::newRow("token refused") << false << int(Route::microsoftToken) << int(Fault::refuse) << 1
+                                   << "HTTP 400 (invalid_grant";
+    QTest::newRow("token stalls") << false << int(Route::microsoftToken) << int(Fault::stall) << 1
+                                  << "could not be reached";
     QTest::newRow("list fails") << false << int(Route::subscriptions) << int(Fault::fail) << 1 << "HTTP 500";
     QTest::newRow("list refused") << false << int(Route::subscriptions) << int(Fault::refuse) << 1 << "HTTP 403";
     QTest::newRow("no subscriptions") << false << int(Route::subscriptions) << int(Fault::empty) << 1
@@ -330,7 +358,6 @@ private slots:
     QCOMPARE(standIn->requestCount(Route::projects), 0);
   }
 };
-
 
 QTEST_GUILESS_MAIN(OAuthSignInTest)
 #include "oauth_sign_in_test.moc"

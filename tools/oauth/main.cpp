@@ -25,10 +25,11 @@ int main(int argc, char **argv)
                                   QStringLiteral("The tenant the Microsoft ID token names (empty: no \"tid\")."),
                                   QStringLiteral("id"), QStringLiteral("72f988bf-86f1-41af-91ab-2d7cd011db47"));
   const QCommandLineOption subscriptions(QStringLiteral("subscriptions"),
-                                         QStringLiteral("How many Azure subscriptions to list."),
-                                         QStringLiteral("n"), QStringLiteral("2"));
-  const QCommandLineOption projects(QStringLiteral("projects"), QStringLiteral("How many Google Cloud projects to list."),
-                                    QStringLiteral("n"), QStringLiteral("3"));
+                                         QStringLiteral("How many Azure subscriptions to list."), QStringLiteral("n"),
+                                         QStringLiteral("2"));
+  const QCommandLineOption projects(QStringLiteral("projects"),
+                                    QStringLiteral("How many Google Cloud projects to list."), QStringLiteral("n"),
+                                    QStringLiteral("3"));
   const QCommandLineOption fault(QStringLiteral("fault"),
                                  QStringLiteral("ROUTE=KIND: ROUTE google-consent, google-token, microsoft-consent, "
                                                 "microsoft-token, subscriptions or projects; KIND refuse, fail, "
@@ -43,7 +44,8 @@ int main(int argc, char **argv)
   for (int i = 1; i <= parser.value(subscriptions).toInt(); ++i)
     subscriptionList.append(QJsonObject{
         {QStringLiteral("subscriptionId"), QStringLiteral("0b1f6471-1bf0-4dda-aec3-11122223333%1").arg(i % 10)},
-        {QStringLiteral("displayName"), i == 1 ? QStringLiteral("Pay-As-You-Go") : QStringLiteral("Team subscription %1").arg(i)},
+        {QStringLiteral("displayName"),
+         i == 1 ? QStringLiteral("Pay-As-You-Go") : QStringLiteral("Team subscription %1").arg(i)},
         {QStringLiteral("tenantId"), parser.value(tenant)},
         {QStringLiteral("state"), QStringLiteral("Enabled")}});
   standIn.setSubscriptions(subscriptionList);
@@ -62,8 +64,10 @@ int main(int argc, char **argv)
       {QStringLiteral("subscriptions"), OAuthStandIn::Route::subscriptions},
       {QStringLiteral("projects"), OAuthStandIn::Route::projects}};
   const QMap<QString, OAuthStandIn::Fault> kinds = {
-      {QStringLiteral("refuse"), OAuthStandIn::Fault::refuse},   {QStringLiteral("fail"), OAuthStandIn::Fault::fail},
-      {QStringLiteral("stall"), OAuthStandIn::Fault::stall},     {QStringLiteral("empty"), OAuthStandIn::Fault::empty},
+      {QStringLiteral("refuse"), OAuthStandIn::Fault::refuse},
+      {QStringLiteral("fail"), OAuthStandIn::Fault::fail},
+      {QStringLiteral("stall"), OAuthStandIn::Fault::stall},
+      {QStringLiteral("empty"), OAuthStandIn::Fault::empty},
       {QStringLiteral("error-for-code"), OAuthStandIn::Fault::errorForCode},
       {QStringLiteral("wrong-state"), OAuthStandIn::Fault::wrongState}};
   for (const QString &text : parser.values(fault)) {

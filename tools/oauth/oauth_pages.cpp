@@ -2,14 +2,15 @@
 
 namespace trelmane::tools {
 
-QByteArray consentPage(const QString &title, const QString &consentPath,
-                       const QList<QPair<QString, QString>> &fields, const QString &defaultEmail)
+QByteArray consentPage(const QString &title, const QString &consentPath, const QList<QPair<QString, QString>> &fields,
+                       const QString &defaultEmail)
 {
   QString hidden;
   for (const auto &[name, value] : fields)
     hidden += QStringLiteral("<input type=\"hidden\" name=\"%1\" value=\"%2\">\n")
                   .arg(name.toHtmlEscaped(), value.toHtmlEscaped());
-  const QString page = QStringLiteral(R"(<!DOCTYPE html>
+  const QString page =
+      QStringLiteral(R"(<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>%1</title>
 <style>
 body { font-family: sans-serif; background: #f5f6f8; margin: 0; padding: 32px; color: #202124; }
@@ -26,8 +27,7 @@ button { padding: 8px 20px; margin-right: 8px; }
 <button type="submit" id="deny" name="decision" value="deny">Deny</button>
 </form></body></html>
 )")
-                           .arg(title.toHtmlEscaped(), consentPath.toHtmlEscaped(), hidden,
-                                defaultEmail.toHtmlEscaped());
+          .arg(title.toHtmlEscaped(), consentPath.toHtmlEscaped(), hidden, defaultEmail.toHtmlEscaped());
   return page.toUtf8();
 }
 

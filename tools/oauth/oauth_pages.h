@@ -11,7 +11,7 @@ namespace trelmane::tools {
 // The page for one authorisation request: its parameters travel on as hidden fields to the
 // consent address; the account's e-mail address is a field ("email"), the buttons are "allow"
 // and "deny".
-QByteArray consentPage(const QString &title, const QString &consentPath,
-                       const QList<QPair<QString, QString>> &fields, const QString &defaultEmail);
+QByteArray consentPage(const QString &title, const QString &consentPath, const QList<QPair<QString, QString>> &fields,
+                       const QString &defaultEmail);
 
 } // namespace trelmane::tools

@@ -123,18 +123,15 @@ QCoro::Task<HttpResponse> OAuthStandIn::route(Route route, const HttpRequest &re
   if (fault == Fault::fail)
     co_return oauthError(500, "server_error", "The stand-in was told to fail");
   switch (route) {
-  case Route::googleConsent:
-    co_return consent(google, fault, request);
-  case Route::microsoftConsent:
-    co_return consent(microsoft, fault, request);
+  case Route::googleConsent: co_return consent(google, fault, request);
+  case Route::microsoftConsent: co_return consent(microsoft, fault, request);
   case Route::googleToken:
   case Route::microsoftToken:
     if (fault == Fault::refuse)
       co_return oauthError(400, "invalid_grant", "The stand-in was told to refuse");
     co_return token(route == Route::googleToken ? google : microsoft, request);
   case Route::subscriptions:
-  case Route::projects:
-    co_return resource(route, fault, request);
+  case Route::projects: co_return resource(route, fault, request);
   }
   co_return HttpResponse::text(404, "Not found");
 }
@@ -157,9 +154,10 @@ HttpResponse OAuthStandIn::authorizationPage(const QString &authority, const Htt
   }
   const bool isGoogle = authority == google;
   HttpResponse page = HttpResponse::text(
-      200, consentPage(isGoogle ? QStringLiteral("Sign in - Google Accounts") : QStringLiteral("Sign in to your account"),
-                       isGoogle ? QStringLiteral("/o/oauth2/v2/consent") : QStringLiteral("/common/oauth2/v2.0/consent"),
-                       fields, QStringLiteral("ada@example.com")));
+      200,
+      consentPage(isGoogle ? QStringLiteral("Sign in - Google Accounts") : QStringLiteral("Sign in to your account"),
+                  isGoogle ? QStringLiteral("/o/oauth2/v2/consent") : QStringLiteral("/common/oauth2/v2.0/consent"),
+                  fields, QStringLiteral("ada@example.com")));
   page.contentType = "text/html; charset=utf-8";
   return page;
 }
@@ -176,15 +174,17 @@ HttpResponse OAuthStandIn::consent(const QString &authority, Fault fault, const 
                                   {QStringLiteral("error_description"), QStringLiteral("The user denied access")},
                                   {QStringLiteral("state"), state}});
   if (fault == Fault::errorForCode)
-    return redirect(redirectUri, {{QStringLiteral("error"), QStringLiteral("server_error")},
-                                  {QStringLiteral("error_description"), QStringLiteral("The sign-in could not be completed")},
-                                  {QStringLiteral("state"), state}});
+    return redirect(redirectUri,
+                    {{QStringLiteral("error"), QStringLiteral("server_error")},
+                     {QStringLiteral("error_description"), QStringLiteral("The sign-in could not be completed")},
+                     {QStringLiteral("state"), state}});
   const QString code = randomToken("code-");
   m_grants.insert(code, Grant{authority, form.value(QStringLiteral("client_id")), redirectUri,
                               form.value(QStringLiteral("code_challenge")), form.value(QStringLiteral("scope")),
                               form.value(QStringLiteral("email")).trimmed()});
-  return redirect(redirectUri, {{QStringLiteral("code"), code},
-                                {QStringLiteral("state"), fault == Fault::wrongState ? randomToken("forged-") : state}});
+  return redirect(redirectUri,
+                  {{QStringLiteral("code"), code},
+                   {QStringLiteral("state"), fault == Fault::wrongState ? randomToken("forged-") : state}});
 }
 
 HttpResponse OAuthStandIn::token(const QString &authority, const HttpRequest &request)
@@ -222,9 +222,8 @@ HttpResponse OAuthStandIn::resource(Route route, Fault fault, const HttpRequest 
 {
   const QHash<QString, QString> query = formFields(request.query);
   const QByteArray authorization = request.header("authorization");
-  const QString granted = authorization.startsWith("Bearer ")
-                              ? m_accessTokens.value(QString::fromLatin1(authorization.mid(7)))
-                              : QString();
+  const QString granted =
+      authorization.startsWith("Bearer ") ? m_accessTokens.value(QString::fromLatin1(authorization.mid(7))) : QString();
   const bool subscriptions = route == Route::subscriptions;
   const bool allowed = subscriptions ? granted.startsWith(microsoft + QLatin1Char(' '))
                                      : granted.startsWith(google + QLatin1Char(' ')) &&
@@ -268,7 +267,8 @@ QByteArray OAuthStandIn::idToken(const Grant &grant) const
       claims.insert(QStringLiteral("tid"), m_tenantId);
   }
   // Unsigned: nothing checks a signature here, and the account-service emulator reads the claims only.
-  const QJsonObject header{{QStringLiteral("alg"), QStringLiteral("RS256")}, {QStringLiteral("typ"), QStringLiteral("JWT")},
+  const QJsonObject header{{QStringLiteral("alg"), QStringLiteral("RS256")},
+                           {QStringLiteral("typ"), QStringLiteral("JWT")},
                            {QStringLiteral("kid"), QStringLiteral("standin")}};
   return base64Url(QJsonDocument(header).toJson(QJsonDocument::Compact)) + '.' +
          base64Url(QJsonDocument(claims).toJson(QJsonDocument::Compact)) + '.' + base64Url("not signed");

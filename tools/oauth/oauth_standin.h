@@ -77,7 +77,7 @@ private:
   LoopbackHttpServer m_server;
   QHash<Route, Fault> m_faults;
   QHash<Route, int> m_counts;
-  QHash<QString, Grant> m_grants;       // by code, each used once
+  QHash<QString, Grant> m_grants;         // by code, each used once
   QHash<QString, QString> m_accessTokens; // token to authority
   QString m_tenantId = QStringLiteral("72f988bf-86f1-41af-91ab-2d7cd011db47");
   QJsonArray m_subscriptions;

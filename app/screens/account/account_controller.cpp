@@ -112,8 +112,12 @@ QCoro::Task<> AccountController::confirmSignOut()
 {
   QPointer<AccountController> self(this);
   // Built before the co_await: GCC 12 destroys aggregate temporaries of an awaited call twice.
-  Confirmation question{translate("account.signOut"), translate("account.signOutConfirm"), translate("account.signOut"),
-                        translate("common.cancel"), QColor(), true};
+  Confirmation question{translate("account.signOut"),
+                        translate("account.signOutConfirm"),
+                        translate("account.signOut"),
+                        translate("common.cancel"),
+                        QColor(),
+                        true};
   const bool confirmed = co_await confirm(navigator(), std::move(question));
   if (!self || !confirmed)
     co_return;

@@ -20,10 +20,8 @@ QVariant SubscriptionListModel::data(const QModelIndex &index, int role) const
     return {};
   const services::AzureSubscription &subscription = m_subscriptions.at(index.row());
   switch (role) {
-  case DisplayNameRole:
-    return subscription.displayName;
-  case SubscriptionIdRole:
-    return subscription.subscriptionId;
+  case DisplayNameRole: return subscription.displayName;
+  case SubscriptionIdRole: return subscription.subscriptionId;
   }
   return {};
 }
