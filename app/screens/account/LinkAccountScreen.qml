@@ -178,15 +178,17 @@ AppPage {
 
     // A box tinted with one colour: 10 % fill, 30 % border, corners 12.
     component Box: Frame {
+        id: box
+
         property color tint
 
         Layout.fillWidth: true
         padding: 16
         background: Rectangle {
             radius: 12
-            color: Qt.rgba(parent.tint.r, parent.tint.g, parent.tint.b, 0.1)
+            color: Qt.rgba(box.tint.r, box.tint.g, box.tint.b, 0.1)
             border.width: 1
-            border.color: Qt.rgba(parent.tint.r, parent.tint.g, parent.tint.b, 0.3)
+            border.color: Qt.rgba(box.tint.r, box.tint.g, box.tint.b, 0.3)
         }
     }
 }

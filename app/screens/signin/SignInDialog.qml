@@ -65,7 +65,8 @@ AppDialog {
         }
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 0
 
         LinearProgress {
