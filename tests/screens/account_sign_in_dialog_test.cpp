@@ -164,7 +164,7 @@ private slots:
   void aGuestLinksGoogleThroughTheDialog()
   {
     TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
-    test::runTask(client->signInAnonymously());
+    TRELMANE_AWAIT_OK(guest, client->signInAnonymously());
     const QString uid = client->currentUser()->uid;
     const QString email = QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral("@example.com");
     services::AuthService auth;
@@ -189,7 +189,7 @@ private slots:
   void closingTheDialogSendsNothing()
   {
     TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
-    test::runTask(client->signInAnonymously());
+    TRELMANE_AWAIT_OK(guest, client->signInAnonymously());
     services::AuthService auth;
     QObject screen;
     auto linked = start(auth.linkWithGoogle(&screen, *container->read(services::signInDialogsProvider)));
@@ -206,7 +206,7 @@ private slots:
   void anErrorInPlaceOfACodeEndsTheDialog()
   {
     TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
-    test::runTask(client->signInAnonymously());
+    TRELMANE_AWAIT_OK(guest, client->signInAnonymously());
     standIn->setFault(OAuthStandIn::Route::googleConsent, OAuthStandIn::Fault::errorForCode);
     services::AuthService auth;
     QObject screen;
