@@ -9,6 +9,13 @@ void override(QString &value, const char *variable)
     value = given;
 }
 
+QUrl address(const char *compiledIn, const char *variable)
+{
+  QString value = QString::fromLatin1(compiledIn);
+  override(value, variable);
+  return QUrl(value);
+}
+
 } // namespace
 
 AppSettings AppSettings::fromEnvironment()
@@ -37,6 +44,19 @@ AppSettings AppSettings::fromEnvironment()
                               QStringLiteral("exe.xyz"),        QStringLiteral("onrender.com"),
                               QStringLiteral("code.run"),       QStringLiteral("vercel.run"),
                               QStringLiteral("workers.dev")};
+
+  settings.websiteBaseUrl = address("https://trelmane.app", "TRELMANE_WEBSITE_URL");
+  settings.googleOAuthClientId =
+      QStringLiteral("4817290356215-k3m9q2x7v1c8b4n6p0r5t2w9y3z1a7d4.apps.googleusercontent.com");
+  override(settings.googleOAuthClientId, "TRELMANE_GOOGLE_CLIENT_ID");
+  settings.googleAccountsBaseUrl = address("https://accounts.google.com", "TRELMANE_GOOGLE_ACCOUNTS_URL");
+  settings.googleOAuth2BaseUrl = address("https://oauth2.googleapis.com", "TRELMANE_GOOGLE_OAUTH2_URL");
+  settings.microsoftLoginAuthority = address("https://login.microsoftonline.com", "TRELMANE_MICROSOFT_LOGIN_URL");
+  settings.azureClientId = QStringLiteral("3f6c2a91-7d4e-4b8a-9c15-2e7f0d6b8a43");
+  override(settings.azureClientId, "TRELMANE_AZURE_CLIENT_ID");
+  settings.azureResourceManagerUrl = address("https://management.azure.com", "TRELMANE_AZURE_RESOURCE_MANAGER_URL");
+  settings.googleCloudResourceManagerUrl =
+      address("https://cloudresourcemanager.googleapis.com", "TRELMANE_GOOGLE_CLOUD_RESOURCE_MANAGER_URL");
   return settings;
 }
 

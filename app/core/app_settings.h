@@ -40,6 +40,26 @@ struct AppSettings {
   // How often a claw being provisioned is asked for its progress.
   std::chrono::milliseconds provisionPollInterval{3000};
 
+  // The product website, whose /support, /privacy and /terms pages the account screen opens.
+  // TRELMANE_WEBSITE_URL
+  QUrl websiteBaseUrl;
+  // Google's OAuth: the desktop client, its authorisation page (/o/oauth2/v2/auth) and its token
+  // endpoint (/token). TRELMANE_GOOGLE_CLIENT_ID, TRELMANE_GOOGLE_ACCOUNTS_URL, TRELMANE_GOOGLE_OAUTH2_URL
+  QString googleOAuthClientId;
+  QUrl googleAccountsBaseUrl;
+  QUrl googleOAuth2BaseUrl;
+  // The Microsoft identity platform's login authority and the application's public client.
+  // TRELMANE_MICROSOFT_LOGIN_URL, TRELMANE_AZURE_CLIENT_ID
+  QUrl microsoftLoginAuthority;
+  QString azureClientId;
+  // Azure Resource Manager and Google Cloud Resource Manager.
+  // TRELMANE_AZURE_RESOURCE_MANAGER_URL, TRELMANE_GOOGLE_CLOUD_RESOURCE_MANAGER_URL
+  QUrl azureResourceManagerUrl;
+  QUrl googleCloudResourceManagerUrl;
+  // A sign-in's token exchange or list request that has not finished by then fails, rather
+  // than leaving the user in front of a spinner for good.
+  std::chrono::milliseconds signInRequestTimeout{60000};
+
   // The compiled-in values with the environment's overrides.
   static AppSettings fromEnvironment();
 };

@@ -2,6 +2,9 @@
 
 #include <trelmane/platform/services.h>
 
+#include "services/oauth_clients.h"
+#include "services/oauth_http.h"
+
 #include "services/logging.h"
 #include <QTimer>
 
@@ -120,6 +123,90 @@ QCoro::Task<std::optional<QString>> AuthService::getIdToken(bool forceRefresh)
 QCoro::Task<> AuthService::signOut()
 {
   co_await _auth().signOut();
+}
+
+QCoro::Task<std::optional<platform::GoogleCredential>> AuthService::_googleSignInViaMacWebView(SignInDialogs &dialogs)
+{
+  const OAuthSession session(googleOAuthClient(core::appSettings(), googleProfileScope));
+  const std::optional<QUrl> redirect =
+      co_await dialogs.authorize(SignInBrand::google, session.authorizationUrl(), session.client().redirectUri);
+  if (!redirect) {
+    qCInfo(lcAuth).noquote() << "DEBUG: Google Sign-In cancelled by user (macOS WebView)";
+    co_return std::nullopt;
+  }
+  // An error answer or a foreign state is the dialog's failure, not the exchange's: it reaches
+  // the caller.
+  const QString code = session.codeFrom(*redirect);
+  qCInfo(lcAuth).noquote() << "DEBUG: Got auth code from WebView, exchanging for tokens...";
+  try {
+    const QJsonObject tokens = co_await session.exchange(code);
+    platform::GoogleCredential credential{tokens.value(QLatin1String("access_token")).toString(),
+                                          tokens.value(QLatin1String("id_token")).toString()};
+    if (credential.accessToken.isEmpty() && credential.idToken.isEmpty())
+      throw OAuthHttpError("The token endpoint's answer holds no token");
+    qCInfo(lcAuth).noquote() << "DEBUG: Got Google tokens via WebView";
+    co_return credential;
+  } catch (const OAuthHttpError &error) {
+    qCInfo(lcAuth).noquote() << "DEBUG: Token exchange failed: " + describe(error);
+  }
+  co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<platform::GoogleCredential>> AuthService::_googleSignInViaPlugin(SignInDialogs &dialogs)
+{
+  const std::optional<GoogleAccount> account = co_await googleSignIn(dialogs, googleProfileScope);
+  if (!account) {
+    qCInfo(lcAuth).noquote() << "DEBUG: Google Sign-In cancelled by user";
+    co_return std::nullopt;
+  }
+  qCInfo(lcAuth).noquote() << "DEBUG: Google user signed in: " + account->email;
+  qCInfo(lcAuth).noquote() << "DEBUG: Got Google auth tokens";
+  co_return platform::GoogleCredential{account->accessToken, account->idToken};
+}
+
+QCoro::Task<std::optional<models::AppUser>> AuthService::linkWithGoogle(QPointer<QObject> caller,
+                                                                        SignInDialogs &dialogs)
+{
+  qCInfo(lcAuth).noquote() << "DEBUG: Starting Google Sign-In...";
+  QPointer<AuthService> self(this);
+  try {
+    std::optional<platform::GoogleCredential> credential;
+    if (caller)
+      credential = co_await _googleSignInViaMacWebView(dialogs);
+    else
+      credential = co_await _googleSignInViaPlugin(dialogs);
+    if (!credential || !self)
+      co_return std::nullopt;
+
+    platform::SignInService &auth = _auth();
+    const std::optional<platform::SignInUser> current = auth.currentUser();
+    if (current && current->isAnonymous) {
+      qCInfo(lcAuth).noquote() << "DEBUG: Current user is anonymous, attempting to link...";
+      try {
+        const platform::SignInUser linked = co_await auth.linkWithGoogle(*credential);
+        qCInfo(lcAuth).noquote() << "DEBUG: Successfully linked Google account!";
+        co_return models::_userFromFirebase(linked);
+      } catch (const platform::AuthError &error) {
+        qCInfo(lcAuth).noquote() << "DEBUG: Link failed with code: " + error.code() + ", message: " + error.message();
+        if (error.code() == QLatin1String("credential-already-in-use") ||
+            error.code() == QLatin1String("provider-already-linked"))
+          throw LinkError(alreadyLinkedMessage);
+        throw;
+      }
+    }
+    qCInfo(lcAuth).noquote() << "DEBUG: User not anonymous, signing in with Google...";
+    const platform::SignInUser signedIn = co_await auth.signInWithGoogle(*credential);
+    qCInfo(lcAuth).noquote() << "DEBUG: Signed in with Google";
+    co_return models::_userFromFirebase(signedIn);
+  } catch (const platform::AuthError &error) {
+    qCInfo(lcAuth).noquote() << "ERROR linking Google: [" + error.code() + "] " + error.message();
+    co_return std::nullopt;
+  } catch (const std::exception &error) {
+    qCInfo(lcAuth).noquote() << "ERROR linking Google: " + describe(error);
+    // No stack is kept for C++ exceptions; the step that threw is what can be named.
+    qCInfo(lcAuth).noquote() << "Stack trace: AuthService::linkWithGoogle";
+    throw;
+  }
 }
 
 } // namespace trelmane::services

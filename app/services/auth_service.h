@@ -5,6 +5,7 @@
 #pragma once
 
 #include "models/user.h"
+#include "services/oauth_dialogs.h"
 
 #include <trelmane/platform/sign_in_service.h>
 
@@ -14,8 +15,20 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 namespace trelmane::services {
+
+// What linkWithGoogle throws; what() is the text the caller shows.
+class LinkError : public std::runtime_error
+{
+public:
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char *alreadyLinkedMessage =
+    "This Google account is already linked to another account. Please use a different Google account, or sign out "
+    "and sign in with Google directly.";
 
 class AuthService : public QObject
 {
@@ -35,7 +48,18 @@ public:
   // Failures reach the caller.
   QCoro::Task<> signOut();
 
+  // Links a Google account to the anonymous user, or signs in with it when there is none (or
+  // the user is not anonymous). Absent when the user closed the dialog or the account service
+  // refused; throws LinkError when the Google account belongs to another user already, and
+  // passes on other failures (a sign-in page that answered with an error among them). The
+  // dialog is shown while the caller lives; once it has gone the Google sign-in is asked
+  // without it.
+  QCoro::Task<std::optional<models::AppUser>> linkWithGoogle(QPointer<QObject> caller, SignInDialogs &dialogs);
+
 private:
+  QCoro::Task<std::optional<platform::GoogleCredential>> _googleSignInViaMacWebView(SignInDialogs &dialogs);
+  QCoro::Task<std::optional<platform::GoogleCredential>> _googleSignInViaPlugin(SignInDialogs &dialogs);
+
   // The sign-in service, taken on first use and kept.
   platform::SignInService &_auth() const;
   mutable QPointer<platform::SignInService> m_auth;

@@ -1,44 +1,23 @@
 #include "services/cloud_sign_in.h"
 
+#include "services/azure_auth_service.h"
+#include "services/gcp_auth_service.h"
+
 #include <QObject>
 
 namespace trelmane::services {
 namespace {
 
-// Until the web-view sign-ins are built, both say so instead of pretending to sign in.
-class UnavailableAzureSignIn : public AzureAuthService
-{
-public:
-  QCoro::Task<std::optional<AzureCredentials>> signIn() override
-  {
-    throw CloudSignInError("Microsoft sign-in is not available in this build");
-    co_return std::nullopt;
-  }
-};
-
-class UnavailableGcpSignIn : public GcpAuthService
-{
-public:
-  QCoro::Task<QList<GcpProject>> signInAndGetProjects() override
-  {
-    throw CloudSignInError("Google sign-in is not available in this build");
-    co_return {};
-  }
-};
-
+// Empty: the application's own sign-ins, on the container's dialogs.
 std::function<std::unique_ptr<AzureAuthService>()> &azureFactory()
 {
-  static std::function<std::unique_ptr<AzureAuthService>()> factory = [] {
-    return std::make_unique<UnavailableAzureSignIn>();
-  };
+  static std::function<std::unique_ptr<AzureAuthService>()> factory;
   return factory;
 }
 
 std::function<std::unique_ptr<GcpAuthService>()> &gcpFactory()
 {
-  static std::function<std::unique_ptr<GcpAuthService>()> factory = [] {
-    return std::make_unique<UnavailableGcpSignIn>();
-  };
+  static std::function<std::unique_ptr<GcpAuthService>()> factory;
   return factory;
 }
 
@@ -65,9 +44,17 @@ Service *hold(state::Ref ref, std::unique_ptr<Service> service)
 } // namespace
 
 const state::Provider<AzureAuthService *> azureAuthServiceProvider{
-    "azureAuthServiceProvider", [](state::Ref ref) { return hold(ref, azureFactory()()); }};
+    "azureAuthServiceProvider", [](state::Ref ref) {
+      if (azureFactory())
+        return hold(ref, azureFactory()());
+      return hold<AzureAuthService>(ref, std::make_unique<AzureSignIn>(*ref.read(signInDialogsProvider)));
+    }};
 const state::Provider<GcpAuthService *> gcpAuthServiceProvider{
-    "gcpAuthServiceProvider", [](state::Ref ref) { return hold(ref, gcpFactory()()); }};
+    "gcpAuthServiceProvider", [](state::Ref ref) {
+      if (gcpFactory())
+        return hold(ref, gcpFactory()());
+      return hold<GcpAuthService>(ref, std::make_unique<GcpSignIn>(*ref.read(signInDialogsProvider)));
+    }};
 
 void setAzureAuthServiceFactory(std::function<std::unique_ptr<AzureAuthService>()> factory)
 {

@@ -1,0 +1,27 @@
+#include "screens/signin/subscription_picker_controller.h"
+
+namespace trelmane::screens {
+
+SubscriptionPickerController::SubscriptionPickerController(QObject *parent) : ScreenController(parent) {}
+
+void SubscriptionPickerController::setSubscriptions(const QVariantList &subscriptions)
+{
+  QList<services::AzureSubscription> rows;
+  for (const QVariant &row : subscriptions) {
+    const QVariantMap map = row.toMap();
+    rows.append({map.value(QStringLiteral("subscriptionId")).toString(),
+                 map.value(QStringLiteral("displayName")).toString(), QString()});
+  }
+  m_maps = subscriptions;
+  m_model.setSubscriptions(std::move(rows));
+  emit subscriptionsChanged();
+}
+
+void SubscriptionPickerController::choose(int row)
+{
+  if (!isAttached() || row < 0 || row >= m_model.rowCount())
+    return;
+  navigator().finish(m_routeId, row);
+}
+
+} // namespace trelmane::screens

@@ -1,0 +1,103 @@
+#include "services/oauth_http.h"
+
+#include "core/app_settings.h"
+
+#include <QCoroNetworkReply>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <memory>
+
+namespace trelmane::services {
+namespace {
+
+QNetworkRequest request(const QUrl &url)
+{
+  QNetworkRequest request(url);
+  // A token endpoint that redirects is misconfigured; following it could carry the code on.
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  request.setTransferTimeout(int(core::appSettings().signInRequestTimeout.count()));
+  return request;
+}
+
+// Only what identifies the failure: the address without its query, the status and an OAuth
+// error's own code and description.
+QString describeFailure(const QUrl &url, QNetworkReply &reply, int status, const QByteArray &body)
+{
+  const QString where = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString();
+  if (status == 0)
+    return QStringLiteral("%1 could not be reached: %2").arg(where, reply.errorString());
+  QString text = QStringLiteral("%1 answered HTTP %2").arg(where).arg(status);
+  const QJsonObject answer = QJsonDocument::fromJson(body).object();
+  const QJsonValue error = answer.value(QLatin1String("error"));
+  const QString code = error.isObject() ? error.toObject().value(QLatin1String("code")).toString() : error.toString();
+  const QString description = error.isObject() ? error.toObject().value(QLatin1String("message")).toString()
+                                               : answer.value(QLatin1String("error_description")).toString();
+  if (!code.isEmpty())
+    text += QStringLiteral(" (%1%2)").arg(code, description.isEmpty() ? QString() : QStringLiteral(": ") + description);
+  return text;
+}
+
+QCoro::Task<OAuthHttpReply> finish(QUrl url, std::unique_ptr<QNetworkAccessManager> network, QNetworkReply *sent)
+{
+  std::unique_ptr<QNetworkReply> reply(sent);
+  co_await reply.get();
+  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
+  if (status < 200 || status >= 300)
+    throw OAuthHttpError(describeFailure(url, *reply, status, body).toStdString());
+  co_return OAuthHttpReply{status, body};
+}
+
+} // namespace
+
+QCoro::Task<OAuthHttpReply> oauthGet(QUrl url, QString bearerToken)
+{
+  auto network = std::make_unique<QNetworkAccessManager>();
+  QNetworkRequest get = request(url);
+  if (!bearerToken.isEmpty())
+    get.setRawHeader("Authorization", "Bearer " + bearerToken.toUtf8());
+  QNetworkReply *reply = network->get(get);
+  co_return co_await finish(std::move(url), std::move(network), reply);
+}
+
+QCoro::Task<OAuthHttpReply> oauthPostForm(QUrl url, QByteArray form)
+{
+  auto network = std::make_unique<QNetworkAccessManager>();
+  QNetworkRequest post = request(url);
+  post.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+  QNetworkReply *reply = network->post(post, form);
+  co_return co_await finish(std::move(url), std::move(network), reply);
+}
+
+QByteArray formBody(const QList<QPair<QString, QString>> &fields)
+{
+  QByteArray body;
+  for (const auto &[name, value] : fields) {
+    if (!body.isEmpty())
+      body += '&';
+    body +=
+        QUrl::toPercentEncoding(name).replace("%20", "+") + '=' + QUrl::toPercentEncoding(value).replace("%20", "+");
+  }
+  return body;
+}
+
+QList<QPair<QString, QString>> formFields(const QByteArray &encoded)
+{
+  QList<QPair<QString, QString>> fields;
+  for (QByteArray pair : encoded.split('&')) {
+    if (pair.isEmpty())
+      continue;
+    pair.replace('+', ' ');
+    const qsizetype equals = pair.indexOf('=');
+    fields.append(
+        {QString::fromUtf8(QByteArray::fromPercentEncoding(equals < 0 ? pair : pair.left(equals))),
+         QString::fromUtf8(QByteArray::fromPercentEncoding(equals < 0 ? QByteArray() : pair.mid(equals + 1)))});
+  }
+  return fields;
+}
+
+} // namespace trelmane::services

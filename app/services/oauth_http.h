@@ -1,0 +1,36 @@
+// The one way the cloud sign-ins reach their outside parties: a plain client (no base address,
+// no bearer of the backend's), no redirects followed, one time-out, and failures thrown with a
+// text that names the address and status but never a token, a code or a body's secret.
+#pragma once
+
+#include "services/cloud_sign_in.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QUrl>
+
+namespace trelmane::services {
+
+struct OAuthHttpReply {
+  int status = 0;
+  QByteArray body;
+};
+
+// A failure of the request itself: no answer, or a status outside 200-299.
+class OAuthHttpError : public CloudSignInError
+{
+public:
+  using CloudSignInError::CloudSignInError;
+};
+
+// GET with "Authorization: Bearer <token>" when a token is given.
+QCoro::Task<OAuthHttpReply> oauthGet(QUrl url, QString bearerToken);
+// POST of a form (application/x-www-form-urlencoded) built by formBody.
+QCoro::Task<OAuthHttpReply> oauthPostForm(QUrl url, QByteArray form);
+
+// "a=1&b=two+words": values encoded as an HTML form does, a space becoming "+".
+QByteArray formBody(const QList<QPair<QString, QString>> &fields);
+// The reverse, for queries and forms; "+" reads as a space.
+QList<QPair<QString, QString>> formFields(const QByteArray &encoded);
+
+} // namespace trelmane::services

@@ -1,0 +1,336 @@
+// The account tab and the link-account page through their controllers, against the real
+// sign-in client on the account-service emulator (and, for linking, the OAuth stand-in with a
+// consent given over HTTP); plus real clicks on the tab.
+#include "screens/account/account_controller.h"
+#include "screens/account/link_account_controller.h"
+
+#include "account_emulator.h"
+#include "coro_test.h"
+#include "oauth_consent_browser.h"
+#include "oauth_standin.h"
+#include "quick_test.h"
+#include "test_doubles.h"
+
+#include "core/app_fonts.h"
+#include "core/app_settings.h"
+#include "navigation/navigator.h"
+#include "providers/auth_provider.h"
+#include "services/app_startup.h"
+#include "services/auth_service.h"
+
+#include <trelmane/engine_binding.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QUuid>
+
+using namespace trelmane;
+using navigation::Navigator;
+using screens::AccountController;
+using screens::LinkAccountController;
+
+class AccountScreenTest : public QObject
+{
+  Q_OBJECT
+
+private:
+  std::unique_ptr<test::TestDoubles> doubles;
+  std::unique_ptr<platform::FirebaseAuthClient> client;
+  std::unique_ptr<tools::OAuthStandIn> standIn;
+  test::ConsentBrowser *browser = nullptr; // owned by the container's dialogs holder
+
+  void signInAsGuest() { test::runTask(client->signInAnonymously()); }
+  void signInWithGoogle(const QString &name)
+  {
+    QJsonObject claims{{"sub", test::uniqueGoogleSubject()},
+                       {"email", name.toLower() + "@example.com"},
+                       {"email_verified", true},
+                       {"name", name}};
+    test::runTask(client->signInWithGoogle({QString(), QString::fromUtf8(QJsonDocument(claims).toJson())}));
+  }
+
+  // The route the navigator opens next, answered by the test.
+  static int nextRoute(QSignalSpy &opened, const QString &file)
+  {
+    if (opened.isEmpty() && !opened.wait(5000))
+      return -1;
+    const QList<QVariant> route = opened.takeFirst();
+    return route.at(2).toUrl().toString().endsWith(file) ? route.at(0).toInt() : -1;
+  }
+
+private slots:
+  void initTestCase()
+  {
+    QStandardPaths::setTestModeEnabled(true);
+    core::loadAppFonts();
+  }
+
+  void init()
+  {
+    doubles = std::make_unique<test::TestDoubles>();
+    client = std::make_unique<platform::FirebaseAuthClient>(
+        test::emulatorSettings(), [this]() -> platform::SecureStore & { return doubles->secureStore; });
+    test::publishSignInService(client.get());
+    test::runTask(client->initialize(test::emulatorOptions()));
+    services::firebaseInitialized = true;
+
+    standIn = std::make_unique<tools::OAuthStandIn>();
+    QVERIFY(standIn->listen());
+    core::appSettings().googleAccountsBaseUrl = core::appSettings().googleOAuth2BaseUrl = standIn->url();
+    core::appSettings().websiteBaseUrl = QUrl(QStringLiteral("https://trelmane.example/help/"));
+    services::setSignInDialogsFactory([this] {
+      auto consent = std::make_unique<test::ConsentBrowser>();
+      consent->email = QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral("@example.com");
+      browser = consent.get();
+      return consent;
+    });
+  }
+
+  void cleanup()
+  {
+    services::setSignInDialogsFactory({});
+    services::firebaseInitialized = false;
+    ServiceRegistry::clear();
+    client.reset();
+    standIn.reset();
+    doubles.reset();
+  }
+
+  void profileCardShowsWhoIsSignedIn_data()
+  {
+    QTest::addColumn<QString>("who"); // guest, member, nobody, uninitialised
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("chipAndLink");
+    QTest::addColumn<bool>("signIn");
+    QTest::addColumn<bool>("signOut");
+    QTest::newRow("guest") << "guest" << int(AccountController::Guest) << true << false << true;
+    QTest::newRow("member") << "member" << int(AccountController::Member) << false << false << true;
+    QTest::newRow("nobody") << "nobody" << int(AccountController::SignedOut) << false << true << false;
+    QTest::newRow("sign-in unavailable") << "uninitialised" << int(AccountController::SignedOut) << false << true
+                                         << false;
+  }
+
+  void profileCardShowsWhoIsSignedIn()
+  {
+    TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
+    QFETCH(QString, who);
+    QFETCH(int, state);
+    QFETCH(bool, chipAndLink);
+    QFETCH(bool, signIn);
+    QFETCH(bool, signOut);
+    if (who == QLatin1String("guest"))
+      signInAsGuest();
+    else if (who == QLatin1String("member"))
+      signInWithGoogle(QStringLiteral("Ada Lovelace"));
+    services::firebaseInitialized = who != QLatin1String("uninitialised");
+
+    state::ProviderContainer container;
+    AccountController controller;
+    controller.attach(container);
+    QTRY_COMPARE(int(controller.profileState()), state);
+    QCOMPARE(controller.showsGuestChip(), chipAndLink);
+    QCOMPARE(controller.showsLinkButton(), chipAndLink);
+    QCOMPARE(controller.showsSignInButton(), signIn);
+    QCOMPARE(controller.showsSignOut(), signOut);
+    if (who == QLatin1String("guest")) {
+      const QString guestName = models::AppUser::_generateGuestName(client->currentUser()->uid);
+      QCOMPARE(controller.name(), guestName);
+      QCOMPARE(controller.avatarLetter(), guestName.left(1));
+    } else if (who == QLatin1String("member")) {
+      QCOMPARE(controller.name(), QStringLiteral("Ada Lovelace"));
+      QCOMPARE(controller.avatarLetter(), QStringLiteral("A"));
+    } else {
+      QCOMPARE(controller.name(), QStringLiteral("Guest"));
+      QCOMPARE(controller.avatarLetter(), QString());
+    }
+  }
+
+  void settingsRowsOpenTheWebsitesPages_data()
+  {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("refusing");
+    QTest::newRow("support") << int(AccountController::SupportPage) << "https://trelmane.example/help/support" << false;
+    QTest::newRow("privacy") << int(AccountController::PrivacyPage) << "https://trelmane.example/help/privacy" << false;
+    QTest::newRow("terms") << int(AccountController::TermsPage) << "https://trelmane.example/help/terms" << false;
+    QTest::newRow("nothing can open it") << int(AccountController::TermsPage) << "" << true;
+  }
+
+  void settingsRowsOpenTheWebsitesPages()
+  {
+    QFETCH(int, page);
+    QFETCH(QString, address);
+    QFETCH(bool, refusing);
+    doubles->urlLauncher.setRefusingAll(refusing);
+    state::ProviderContainer container;
+    AccountController controller;
+    controller.attach(container);
+    controller.openPage(AccountController::Page(page));
+    QCOMPARE(doubles->urlLauncher.launched(), address.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(address)});
+  }
+
+  void signOutAsksFirst_data()
+  {
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("cancelled") << false;
+    QTest::newRow("confirmed") << true;
+  }
+
+  void signOutAsksFirst()
+  {
+    TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
+    QFETCH(bool, confirmed);
+    signInAsGuest();
+    state::ProviderContainer container;
+    Navigator *navigator = container.read(navigation::navigatorProvider);
+    QSignalSpy opened(navigator, &Navigator::routeOpened);
+    AccountController controller;
+    controller.attach(container);
+    QTRY_COMPARE(int(controller.profileState()), int(AccountController::Guest));
+
+    controller.signOut();
+    QCOMPARE(opened.size(), 1);
+    const QVariantMap properties = opened.first().at(3).toMap();
+    QCOMPARE(properties.value("title").toString(), QStringLiteral("Sign Out"));
+    QCOMPARE(properties.value("message").toString(), QStringLiteral("Are you sure you want to sign out?"));
+    QCOMPARE(properties.value("cancelText").toString(), QStringLiteral("Cancel"));
+    const int route = nextRoute(opened, QStringLiteral("ConfirmDialog.qml"));
+    if (confirmed)
+      navigator->finish(route, true);
+    else
+      navigator->dismiss(route);
+    if (confirmed) {
+      QTRY_COMPARE(int(controller.profileState()), int(AccountController::SignedOut));
+      QVERIFY(!controller.showsSignOut());
+      QVERIFY(!client->currentUser());
+      QTest::qWait(300);
+    } else {
+      QTest::qWait(100);
+      QCOMPARE(int(controller.profileState()), int(AccountController::Guest));
+      QVERIFY(client->currentUser());
+    }
+  }
+
+  void bothButtonsOpenTheLinkAccountPage()
+  {
+    state::ProviderContainer container;
+    QSignalSpy opened(container.read(navigation::navigatorProvider), &Navigator::routeOpened);
+    AccountController controller;
+    controller.attach(container);
+    controller.openLinkAccount();
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first().at(1).toInt(), int(Navigator::Page));
+    QCOMPARE(opened.first().at(2).toUrl(), QUrl(QStringLiteral("qrc:/Trelmane/Screens/account/LinkAccountScreen.qml")));
+  }
+
+  void aGuestLinksGoogleOnTheLinkPage()
+  {
+    TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
+    signInAsGuest();
+    const QString uid = client->currentUser()->uid;
+    state::ProviderContainer container;
+    LinkAccountController controller;
+    controller.attach(container);
+    QTRY_VERIFY(controller.anonymous());
+    QTRY_VERIFY(container.read(providers::currentUserProvider).has_value());
+
+    controller.linkWithGoogle();
+    QVERIFY(controller.loading());
+    controller.linkWithGoogle(); // ignored while the first runs
+    QTRY_VERIFY(!controller.loading());
+    QCOMPARE(controller.errorText(), QString());
+    QCOMPARE(controller.successText(), QStringLiteral("Google account linked successfully! 🎉"));
+    QTRY_VERIFY(!controller.anonymous());
+    QCOMPARE(controller.emailLine(), QStringLiteral("✉️ ") + browser->email.toLower());
+    QCOMPARE(client->currentUser()->uid, uid);
+    QCOMPARE(browser->authorizationUrls.size(), 1);
+  }
+
+  void aLinkThatDidNotHappenSaysWhy_data()
+  {
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("linkedElsewhere");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("dialog closed: nothing shown") << true << false << "";
+    QTest::newRow("linked elsewhere") << false << true << QString::fromLatin1(services::alreadyLinkedMessage);
+  }
+
+  void aLinkThatDidNotHappenSaysWhy()
+  {
+    TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
+    QFETCH(bool, closes);
+    QFETCH(bool, linkedElsewhere);
+    QFETCH(QString, error);
+    state::ProviderContainer container;
+    LinkAccountController controller;
+    controller.attach(container);
+    if (linkedElsewhere) {
+      // Another guest links the Google account first.
+      signInAsGuest();
+      services::AuthService other;
+      test::ConsentBrowser first;
+      first.email =
+          QStringLiteral("taken-") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral("@example.com");
+      QObject screen;
+      TRELMANE_AWAIT_OK(linked, other.linkWithGoogle(&screen, first));
+      QVERIFY(linked.value->has_value());
+      test::runTask(client->signOut());
+      signInAsGuest();
+      services::setSignInDialogsFactory([this, email = first.email] {
+        auto consent = std::make_unique<test::ConsentBrowser>();
+        consent->email = email;
+        browser = consent.get();
+        return consent;
+      });
+    } else {
+      signInAsGuest();
+      services::setSignInDialogsFactory([this] {
+        auto consent = std::make_unique<test::ConsentBrowser>();
+        consent->closes = true;
+        browser = consent.get();
+        return consent;
+      });
+    }
+    controller.linkWithGoogle();
+    QTRY_VERIFY(!controller.loading());
+    QCOMPARE(controller.errorText(), error);
+    QCOMPARE(controller.successText(), QString());
+    QVERIFY(client->currentUser()->isAnonymous);
+    QCOMPARE(standIn->requestCount(tools::OAuthStandIn::Route::googleToken), closes ? 0 : 2);
+  }
+
+  void theTabShowsTheGuestAndAsksBeforeSigningOut()
+  {
+    TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
+    signInAsGuest();
+    state::ProviderContainer container;
+    test::RootView root(container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    QVERIFY(test::clickItem(window, QStringLiteral("navItem_nav.account")));
+    const QString guestName = models::AppUser::_generateGuestName(client->currentUser()->uid);
+    QTRY_COMPARE(test::findVisible(window, QStringLiteral("profileName"))->property("text").toString(), guestName);
+    QVERIFY(test::findVisible(window, QStringLiteral("guestChip")));
+    QVERIFY(!test::findVisible(window, QStringLiteral("signInButton")));
+
+    QVERIFY(test::clickItem(window, QStringLiteral("signOutRow")));
+    QTRY_VERIFY(test::findVisible(window, QStringLiteral("confirmCancel")));
+    QVERIFY(test::clickItem(window, QStringLiteral("confirmCancel")));
+    QTRY_VERIFY(!test::findVisible(window, QStringLiteral("confirmCancel")));
+    QVERIFY(client->currentUser());
+
+    QVERIFY(test::clickItem(window, QStringLiteral("signOutRow")));
+    QTRY_VERIFY(test::findVisible(window, QStringLiteral("confirmAccept")));
+    QVERIFY(test::clickItem(window, QStringLiteral("confirmAccept")));
+    QTRY_VERIFY(test::findVisible(window, QStringLiteral("signInButton")));
+    QVERIFY(!test::findVisible(window, QStringLiteral("signOutRow")));
+    QCOMPARE(test::findVisible(window, QStringLiteral("profileName"))->property("text").toString(),
+             QStringLiteral("Guest"));
+  }
+};
+
+QTEST_MAIN(AccountScreenTest)
+#include "account_screen_test.moc"
