@@ -37,6 +37,9 @@ AppSettings AppSettings::fromEnvironment()
                               QStringLiteral("exe.xyz"),        QStringLiteral("onrender.com"),
                               QStringLiteral("code.run"),       QStringLiteral("vercel.run"),
                               QStringLiteral("workers.dev")};
+  QString geolocation = QStringLiteral("https://freeipapi.com/api/json");
+  override(geolocation, "TRELMANE_GEOLOCATION_URL");
+  settings.geolocationUrl = QUrl(geolocation);
   return settings;
 }
 
