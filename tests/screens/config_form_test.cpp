@@ -115,7 +115,7 @@ private:
 
   void addFaultRows()
   {
-    QTest::addColumn<int>("status");   // a fault's status; -1: connections refused
+    QTest::addColumn<int>("status"); // a fault's status; -1: connections refused
     QTest::addColumn<int>("delayMs");
     QTest::addColumn<QString>("reason"); // empty: it succeeds
     QTest::newRow("answered") << 0 << 0 << QString();
@@ -163,10 +163,13 @@ private slots:
     // which only reach it through the form, against the memory store (every load and save is
     // 26 keychain round trips).
     keychain = std::make_unique<platform::KeychainSecureStore>(test::uniqueSecureStoreNamespace());
-    static const QSet<QByteArray> stored = {"typingWithShortPausesSavesOnceTrimmed", "anEditWhileSavingIsSavedAgain",
-                                            "bothScreensEditOneForm", "loadingTellsAbsentFromEmpty",
+    static const QSet<QByteArray> stored = {"typingWithShortPausesSavesOnceTrimmed",
+                                            "anEditWhileSavingIsSavedAgain",
+                                            "bothScreensEditOneForm",
+                                            "loadingTellsAbsentFromEmpty",
                                             "valuesLeftInThePreferencesMoveToTheSecureStore",
-                                            "clearEmptiesTheCardsTextFields", "syncToCloudSavesThenUploads"};
+                                            "clearEmptiesTheCardsTextFields",
+                                            "syncToCloudSavesThenUploads"};
     const bool real = stored.contains(QTest::currentTestFunction());
     store = std::make_unique<test::RecordingSecureStore>(real ? static_cast<platform::SecureStore &>(*keychain)
                                                               : doubles->secureStore);
@@ -258,9 +261,11 @@ private slots:
     QCOMPARE(stored(kHetzner), std::optional<QString>("from the tab"));
     QCOMPARE(stored("config_vultr_token"), std::optional<QString>("from the page"));
     const int hetzner = 4;
-    QCOMPARE(tab.cards()->data(tab.cards()->index(hetzner), screens::config::ProviderCardModel::ProviderRole).toString(),
-             QStringLiteral("hetzner"));
-    QVERIFY(tab.cards()->data(tab.cards()->index(hetzner), screens::config::ProviderCardModel::ConfiguredRole).toBool());
+    QCOMPARE(
+        tab.cards()->data(tab.cards()->index(hetzner), screens::config::ProviderCardModel::ProviderRole).toString(),
+        QStringLiteral("hetzner"));
+    QVERIFY(
+        tab.cards()->data(tab.cards()->index(hetzner), screens::config::ProviderCardModel::ConfiguredRole).toBool());
   }
 
   void loadingTellsAbsentFromEmpty_data()
@@ -269,11 +274,15 @@ private slots:
     QTest::addColumn<QString>("slug");
     QTest::addColumn<QString>("region");
     QTest::addColumn<int>("geolocationRequests");
-    QTest::newRow("nothing stored") << QVariantMap() << "personal" << "us-east-1" << 1;
+    QTest::newRow("nothing stored") << QVariantMap() << "personal"
+                                    << "us-east-1" << 1;
     QTest::newRow("empty slug stays empty")
-        << QVariantMap{{"config_flyio_org_slug", ""}, {"config_ovh_endpoint", "ovh-us"}} << "" << "us-east-1" << 0;
-    QTest::newRow("stored region") << QVariantMap{{"config_aws_region", "eu-west-3"}} << "personal" << "eu-west-3" << 1;
-    QTest::newRow("unknown region") << QVariantMap{{"config_aws_region", "mars-1"}} << "personal" << "us-east-1" << 1;
+        << QVariantMap{{"config_flyio_org_slug", ""}, {"config_ovh_endpoint", "ovh-us"}} << ""
+        << "us-east-1" << 0;
+    QTest::newRow("stored region") << QVariantMap{{"config_aws_region", "eu-west-3"}} << "personal"
+                                   << "eu-west-3" << 1;
+    QTest::newRow("unknown region") << QVariantMap{{"config_aws_region", "mars-1"}} << "personal"
+                                    << "us-east-1" << 1;
   }
 
   void loadingTellsAbsentFromEmpty()
@@ -295,14 +304,22 @@ private slots:
   {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("endpoint");
-    QTest::newRow("CA") << "CA" << "ovh-ca";
-    QTest::newRow("US") << "US" << "ovh-us";
-    QTest::newRow("another code") << "FR" << "ovh-eu";
-    QTest::newRow("no code") << "no-code" << "ovh-eu";
-    QTest::newRow("not an object") << "not-object" << "ovh-eu";
-    QTest::newRow("refused") << "refuse" << "ovh-eu";
-    QTest::newRow("stalled") << "stall" << "ovh-eu";
-    QTest::newRow("late") << "late:3000:CA" << "ovh-eu";
+    QTest::newRow("CA") << "CA"
+                        << "ovh-ca";
+    QTest::newRow("US") << "US"
+                        << "ovh-us";
+    QTest::newRow("another code") << "FR"
+                                  << "ovh-eu";
+    QTest::newRow("no code") << "no-code"
+                             << "ovh-eu";
+    QTest::newRow("not an object") << "not-object"
+                                   << "ovh-eu";
+    QTest::newRow("refused") << "refuse"
+                             << "ovh-eu";
+    QTest::newRow("stalled") << "stall"
+                             << "ovh-eu";
+    QTest::newRow("late") << "late:3000:CA"
+                          << "ovh-eu";
   }
 
   void endpointIsGuessedFromTheCountry()
@@ -338,7 +355,8 @@ private slots:
     {
       QFile ini(file);
       QVERIFY(ini.open(QIODevice::WriteOnly));
-      ini.write("[General]\napp_locale=de\nconfig_hetzner_token=htz-old-secret-1\nconfig_aws_secret_key=aws-old-secret-2\n");
+      ini.write(
+          "[General]\napp_locale=de\nconfig_hetzner_token=htz-old-secret-1\nconfig_aws_secret_key=aws-old-secret-2\n");
     }
     platform::SettingsPreferences preferences(file);
     test::publishPreferences(&preferences);
@@ -558,7 +576,8 @@ private slots:
   {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("failed") << "network down" << QStringList({"Login failed. Try manual entry with the buttons above."});
+    QTest::newRow("failed") << "network down"
+                            << QStringList({"Login failed. Try manual entry with the buttons above."});
     QTest::newRow("cancelled") << QString() << QStringList();
   }
 
@@ -606,6 +625,18 @@ private slots:
     QCOMPARE(form->value("config_gcp_project_id"), projectId);
     QCOMPARE(texts(), shown);
     QVERIFY(!actions()->isGcpSigningIn());
+  }
+
+  void theProjectPickersRowsAreTheProjects()
+  {
+    screens::config::GcpProjectListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setProjects({{"alpha-1", "Alpha"}, {"beta-2", "Beta"}});
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.data(model.index(1), screens::config::GcpProjectListModel::NameRole).toString(),
+             QStringLiteral("Beta"));
+    QCOMPARE(model.data(model.index(1), screens::config::GcpProjectListModel::ProjectIdRole).toString(),
+             QStringLiteral("beta-2"));
   }
 
   void aPageThatCannotOpenIsCopied_data()

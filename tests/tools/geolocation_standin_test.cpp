@@ -75,8 +75,8 @@ private slots:
     QTest::newRow("not an object") << "not-object" << int(QNetworkReply::NoError) << QByteArray("[]");
     QTest::newRow("refused") << "refuse" << int(QNetworkReply::ConnectionRefusedError) << QByteArray();
     QTest::newRow("stalled") << "stall" << int(QNetworkReply::OperationCanceledError) << QByteArray();
-    QTest::newRow("later than the caller waits") << "late:1500:CA" << int(QNetworkReply::OperationCanceledError)
-                                                 << QByteArray();
+    QTest::newRow("later than the caller waits")
+        << "late:1500:CA" << int(QNetworkReply::OperationCanceledError) << QByteArray();
     QTest::newRow("late within the wait") << "late:100:CA" << int(QNetworkReply::NoError) << QByteArray("CA");
   }
 

@@ -57,7 +57,8 @@ std::optional<GeolocationAnswer> GeolocationAnswer::parse(const QString &text, Q
       answer.countryCode = parts[2];
   } else {
     if (why)
-      *why = QStringLiteral("\"%1\" is no country code, no-code, not-object, refuse, stall or late:MS[:CODE]").arg(text);
+      *why =
+          QStringLiteral("\"%1\" is no country code, no-code, not-object, refuse, stall or late:MS[:CODE]").arg(text);
     return std::nullopt;
   }
   return answer;
@@ -101,12 +102,10 @@ QCoro::Task<HttpResponse> GeolocationServer::handle(HttpRequest request)
   if (request.method != "GET")
     co_return HttpResponse::json(405, "{\"message\":\"only GET\"}");
   switch (answer.kind) {
-  case GeolocationAnswer::Kind::country:
-    co_return HttpResponse::json(200, located(answer.countryCode));
+  case GeolocationAnswer::Kind::country: co_return HttpResponse::json(200, located(answer.countryCode));
   case GeolocationAnswer::Kind::noCode:
     co_return HttpResponse::json(200, "{\"ipAddress\":\"127.0.0.1\",\"countryName\":\"Loopback\"}");
-  case GeolocationAnswer::Kind::notObject:
-    co_return HttpResponse::json(200, "[\"CA\"]");
+  case GeolocationAnswer::Kind::notObject: co_return HttpResponse::json(200, "[\"CA\"]");
   case GeolocationAnswer::Kind::refuse:
     // Accepted before the switch: it still meets a refusal of sorts.
     co_return HttpResponse::json(503, "{}");

@@ -44,6 +44,16 @@ AppCard {
         property int codePoint
         property color tint
         property bool running: false
+        // One turn a second while its action runs; upright again when it ends.
+        property real turn
+        NumberAnimation on turn {
+            running: action.running
+            from: 0
+            to: 360
+            duration: 1000
+            loops: Animation.Infinite
+            onStopped: action.turn = 0
+        }
         implicitHeight: 32
         leftPadding: 8
         rightPadding: 8
@@ -52,19 +62,11 @@ AppCard {
         contentItem: Row {
             spacing: 4
             Icon {
-                id: actionIcon
                 anchors.verticalCenter: parent.verticalCenter
                 codePoint: action.codePoint
                 size: 16
                 color: action.tint
-                RotationAnimation on rotation {
-                    running: action.running
-                    from: 0
-                    to: 360
-                    duration: 1000
-                    loops: Animation.Infinite
-                    onStopped: actionIcon.rotation = 0
-                }
+                rotation: action.turn
             }
             Label {
                 anchors.verticalCenter: parent.verticalCenter

@@ -12,8 +12,6 @@
 
 #include <QPointer>
 
-// Coroutine bodies here take their texts and dialogs from helpers: GCC 12 rejects
-// QStringLiteral and braced lists inside coroutines.
 namespace trelmane::screens::config {
 namespace {
 
@@ -21,7 +19,10 @@ Confirmation deleteCardQuestion(const QString &provider)
 {
   return {QStringLiteral("Delete %1 from cloud?").arg(provider),
           QStringLiteral("This will remove the token from cloud storage. Your local token will not be affected."),
-          QStringLiteral("Delete"), QStringLiteral("Cancel"), QColor::fromRgba(core::AppColors::warning), true};
+          QStringLiteral("Delete"),
+          QStringLiteral("Cancel"),
+          QColor::fromRgba(core::AppColors::warning),
+          true};
 }
 
 Confirmation deleteAllQuestion()
@@ -29,7 +30,10 @@ Confirmation deleteAllQuestion()
   return {QStringLiteral("Delete All Cloud Tokens"),
           QStringLiteral("This will permanently delete all your tokens stored in the cloud. Local tokens will not be "
                          "affected.\n\nAre you sure you want to continue?"),
-          QStringLiteral("Delete All"), QStringLiteral("Cancel"), QColor::fromRgba(core::AppColors::error), true};
+          QStringLiteral("Delete All"),
+          QStringLiteral("Cancel"),
+          QColor::fromRgba(core::AppColors::error),
+          true};
 }
 
 QVariantMap pickerProperties(GcpProjectListModel *model)
@@ -131,7 +135,8 @@ QCoro::Task<> ConfigActions::deleteCard(QString provider)
   if (isDeleting(provider))
     co_return;
   navigation::Navigator *navigator = m_container.read(navigation::navigatorProvider);
-  const bool confirmed = co_await confirm(*navigator, deleteCardQuestion(provider));
+  Confirmation question = deleteCardQuestion(provider);
+  const bool confirmed = co_await confirm(*navigator, question);
   if (!self || !confirmed || isDeleting(provider))
     co_return;
   setBusy(m_deleting, provider, true);
@@ -231,7 +236,8 @@ QCoro::Task<> ConfigActions::deleteAll()
   if (m_deletingAll)
     co_return;
   navigation::Navigator *navigator = m_container.read(navigation::navigatorProvider);
-  const bool confirmed = co_await confirm(*navigator, deleteAllQuestion());
+  Confirmation question = deleteAllQuestion();
+  const bool confirmed = co_await confirm(*navigator, question);
   if (!self || !confirmed || m_deletingAll)
     co_return;
   setBusy(m_deletingAll, true);
@@ -328,7 +334,9 @@ QCoro::Task<std::optional<services::GcpProject>> ConfigActions::pickProject(QLis
   GcpProjectListModel model;
   model.setProjects(projects);
   navigation::Navigator *navigator = m_container.read(navigation::navigatorProvider);
-  const navigation::Navigator::Result picked = co_await navigator->show(pickerUrl(), pickerProperties(&model));
+  const QUrl sheet = pickerUrl();
+  QVariantMap properties = pickerProperties(&model);
+  const navigation::Navigator::Result picked = co_await navigator->show(sheet, properties);
   if (!picked)
     co_return std::nullopt;
   bool isRow = false;

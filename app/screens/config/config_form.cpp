@@ -1,6 +1,7 @@
 #include "screens/config/config_form.h"
 
 #include "core/app_settings.h"
+#include "core/fire_and_forget.h"
 #include "navigation/navigator.h"
 #include "providers/config_provider.h"
 #include "screens/config/config_tables.h"
@@ -12,8 +13,6 @@
 #include <QCoroSignal>
 #include <QPointer>
 
-// Coroutine bodies here build texts with QString::fromLatin1: GCC 12 rejects QStringLiteral
-// inside coroutines.
 namespace trelmane::screens::config {
 namespace {
 
@@ -44,7 +43,7 @@ ConfigForm::ConfigForm(navigation::Navigator *navigator, providers::ProviderConf
   m_autosave.setSingleShot(true);
   m_autosave.setInterval(kAutosaveDelay);
   connect(&m_autosave, &QTimer::timeout, this, &ConfigForm::autosave);
-  QCoro::connect(load(), this, [] {});
+  core::fireAndForget(load());
 }
 
 void ConfigForm::setValue(const QString &key, const QString &value)
@@ -113,7 +112,7 @@ void ConfigForm::autosave()
   // A save under way saves again when it ends and edits are left.
   if (!hasChanges() || m_saving)
     return;
-  QCoro::connect(save(), this, [](const std::optional<QString> &) {});
+  startSave();
 }
 
 void ConfigForm::flush()
@@ -121,7 +120,13 @@ void ConfigForm::flush()
   if (!m_autosave.isActive())
     return;
   m_autosave.stop();
-  QCoro::connect(save(), this, [](const std::optional<QString> &) {});
+  startSave();
+}
+
+void ConfigForm::startSave()
+{
+  // Its failure is shown by the save itself.
+  core::fireAndForget([](ConfigForm *form) -> QCoro::Task<> { co_await form->save(); }(this));
 }
 
 QCoro::Task<std::optional<QString>> ConfigForm::save()

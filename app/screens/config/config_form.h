@@ -58,6 +58,8 @@ public:
   // Writes all 26 keys in the save order, then shows "saved". Absent on success, else why it
   // failed (shown as well). A save asked for while one runs waits for it and saves what is left.
   QCoro::Task<std::optional<QString>> save();
+  // save() without waiting for it (the app bar's Save).
+  void startSave();
   // Saves now what the autosave would save later (a screen closing).
   void flush();
 

@@ -30,24 +30,20 @@ navigation::SnackBar ConfigMessage::snackBar() const
   using navigation::SnackBar;
   SnackBar::Kind kind = SnackBar::Notice;
   switch (tone) {
-  case Tone::success:
-    kind = SnackBar::Success;
-    break;
-  case Tone::failure:
-    kind = SnackBar::Failure;
-    break;
-  case Tone::warning:
-    kind = SnackBar::Warning;
-    break;
+  case Tone::success: kind = SnackBar::Success; break;
+  case Tone::failure: kind = SnackBar::Failure; break;
+  case Tone::warning: kind = SnackBar::Warning; break;
   case Tone::info:
   case Tone::neutral:
-  case Tone::plain:
-    break;
+  case Tone::plain: break;
   }
   return SnackBar{text, kind, durationMs, {}, floating};
 }
 
-ConfigMessage ConfigMessage::saved() { return message(translated("config.saved"), Tone::success, icons::check); }
+ConfigMessage ConfigMessage::saved()
+{
+  return message(translated("config.saved"), Tone::success, icons::check);
+}
 
 ConfigMessage ConfigMessage::saveFailed(const QString &error)
 {
@@ -66,7 +62,10 @@ ConfigMessage ConfigMessage::cleared(const QString &provider)
   return message(provider + QStringLiteral(" token cleared"), Tone::failure, icons::sweep);
 }
 
-ConfigMessage ConfigMessage::nothingToSync() { return message(QStringLiteral("No token to sync"), Tone::warning); }
+ConfigMessage ConfigMessage::nothingToSync()
+{
+  return message(QStringLiteral("No token to sync"), Tone::warning);
+}
 
 ConfigMessage ConfigMessage::signInToSync()
 {

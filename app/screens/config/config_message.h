@@ -18,7 +18,7 @@ struct ConfigMessage {
 
   QString text;
   Tone tone = Tone::plain;
-  int icon = 0;      // a Phosphor code point; 0 for none
+  int icon = 0; // a Phosphor code point; 0 for none
   int durationMs = kDefaultDurationMs;
   bool floating = false;
 

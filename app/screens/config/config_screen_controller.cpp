@@ -1,5 +1,6 @@
 #include "screens/config/config_screen_controller.h"
 
+#include "core/fire_and_forget.h"
 #include "models/ai_model_config.h"
 #include "providers/ai_model_provider.h"
 #include "providers/config_provider.h"
@@ -65,7 +66,7 @@ void ConfigScreenController::updateAi()
 
 void ConfigScreenController::run(QCoro::Task<> action)
 {
-  QCoro::connect(std::move(action), m_actions.data(), [] {});
+  core::fireAndForget(std::move(action));
 }
 
 QVariantMap ConfigScreenController::values() const
@@ -138,7 +139,7 @@ void ConfigScreenController::chooseAwsRegion(int index)
 void ConfigScreenController::save()
 {
   if (m_form && !m_form->isSaving())
-    QCoro::connect(m_form->save(), m_form.data(), [](const std::optional<QString> &) {});
+    m_form->startSave();
 }
 
 void ConfigScreenController::clear(const QString &provider)

@@ -22,12 +22,9 @@ QVariant GcpProjectListModel::data(const QModelIndex &index, int role) const
     return {};
   const services::GcpProject &project = m_projects.at(index.row());
   switch (role) {
-  case ProjectIdRole:
-    return project.projectId;
-  case NameRole:
-    return project.name;
-  default:
-    return {};
+  case ProjectIdRole: return project.projectId;
+  case NameRole: return project.name;
+  default: return {};
   }
 }
 

@@ -61,35 +61,24 @@ QVariant ProviderCardModel::data(const QModelIndex &index, int role) const
   const ProviderCard &card = providerCards().at(index.row());
   const Live &live = m_live.at(index.row());
   switch (role) {
-  case ProviderRole:
-    return card.provider;
-  case TitleRole:
-    return card.title;
-  case DescriptionRole:
-    return card.description;
-  case BrandColorRole:
-    return card.brandColor;
-  case HintRole:
-    return card.hint;
-  case MainKeyRole:
-    return card.mainKey;
-  case ConfiguredRole:
-    return live.configured;
-  case RevealedRole:
-    return m_revealed.contains(card.provider);
-  case SyncingRole:
-    return live.syncing;
-  case DeletingRole:
-    return live.deleting;
-  default:
-    return {};
+  case ProviderRole: return card.provider;
+  case TitleRole: return card.title;
+  case DescriptionRole: return card.description;
+  case BrandColorRole: return card.brandColor;
+  case HintRole: return card.hint;
+  case MainKeyRole: return card.mainKey;
+  case ConfiguredRole: return live.configured;
+  case RevealedRole: return m_revealed.contains(card.provider);
+  case SyncingRole: return live.syncing;
+  case DeletingRole: return live.deleting;
+  default: return {};
   }
 }
 
 QHash<int, QByteArray> ProviderCardModel::roleNames() const
 {
-  return {{ProviderRole, "provider"}, {TitleRole, "title"},         {DescriptionRole, "description"},
-          {BrandColorRole, "brandColor"}, {HintRole, "hint"},       {MainKeyRole, "mainKey"},
+  return {{ProviderRole, "provider"},     {TitleRole, "title"},       {DescriptionRole, "description"},
+          {BrandColorRole, "brandColor"}, {HintRole, "hint"},         {MainKeyRole, "mainKey"},
           {ConfiguredRole, "configured"}, {RevealedRole, "revealed"}, {SyncingRole, "syncing"},
           {DeletingRole, "deleting"}};
 }
