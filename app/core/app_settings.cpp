@@ -57,6 +57,9 @@ AppSettings AppSettings::fromEnvironment()
   settings.azureResourceManagerUrl = address("https://management.azure.com", "TRELMANE_AZURE_RESOURCE_MANAGER_URL");
   settings.googleCloudResourceManagerUrl =
       address("https://cloudresourcemanager.googleapis.com", "TRELMANE_GOOGLE_CLOUD_RESOURCE_MANAGER_URL");
+  QString geolocation = QStringLiteral("https://freeipapi.com/api/json");
+  override(geolocation, "TRELMANE_GEOLOCATION_URL");
+  settings.geolocationUrl = QUrl(geolocation);
   return settings;
 }
 

@@ -39,6 +39,9 @@ struct AppSettings {
   } platformDomains;
   // How often a claw being provisioned is asked for its progress.
   std::chrono::milliseconds provisionPollInterval{3000};
+  // The IP-geolocation service the OVHcloud endpoint is guessed from: a plain GET answered
+  // with a JSON object holding "countryCode". TRELMANE_GEOLOCATION_URL
+  QUrl geolocationUrl;
 
   // The product website, whose /support, /privacy and /terms pages the account screen opens.
   // TRELMANE_WEBSITE_URL

@@ -188,9 +188,9 @@ ProviderConfigState ProviderConfigState::copyWith(std::optional<QList<ProviderCo
   return copy;
 }
 
-ProviderSyncError::ProviderSyncError(const QString &provider)
+ProviderSyncError::ProviderSyncError(const QString &provider, int status)
     : std::runtime_error((QStringLiteral("Failed to sync ") + provider + QStringLiteral(" to cloud")).toStdString()),
-      m_provider(provider)
+      m_provider(provider), m_status(status)
 {
 }
 
@@ -267,14 +267,22 @@ QCoro::Task<int> ProviderConfigNotifier::syncToCloud(QPointer<services::ApiClien
   for (const ProviderConfig &config : configs) {
     if (!config.hasTokens())
       continue;
-    bool accepted = false;
-    if (client)
-      accepted = co_await client->upsertProviderConfig(config.provider, config.tokens);
+    // The status of the refusal; 0 for no answer.
+    std::optional<int> refused;
+    if (!client) {
+      refused = 0;
+    } else {
+      try {
+        co_await client->putProviderConfig(config.provider, config.tokens);
+      } catch (const services::ApiError &error) {
+        refused = error.status();
+      }
+    }
     if (!self)
-      throw ProviderSyncError(config.provider);
-    if (!accepted) {
+      throw ProviderSyncError(config.provider, refused.value_or(0));
+    if (refused) {
       setFlags(std::nullopt, false);
-      throw ProviderSyncError(config.provider);
+      throw ProviderSyncError(config.provider, *refused);
     }
     ++uploaded;
   }
@@ -287,8 +295,15 @@ QCoro::Task<> ProviderConfigNotifier::loadFromCloud(QPointer<services::ApiClient
   QPointer<ProviderConfigNotifier> self(this);
   setFlags(true, std::nullopt);
   std::optional<QList<QJsonObject>> elements;
-  if (client)
-    elements = co_await client->getProviderConfigs();
+  try {
+    if (client)
+      elements = co_await client->fetchProviderConfigs();
+  } catch (const services::ApiError &) {
+    // Unreachable or refusing: nothing changes, and the caller hears why.
+    if (self)
+      setFlags(false, std::nullopt);
+    throw;
+  }
   if (!self)
     co_return;
   if (!elements) {

@@ -66,11 +66,14 @@ struct ProviderConfigState {
 class ProviderSyncError : public std::runtime_error
 {
 public:
-  explicit ProviderSyncError(const QString &provider);
+  ProviderSyncError(const QString &provider, int status);
   const QString &provider() const { return m_provider; }
+  // The HTTP status of the refusal; 0 when no answer came.
+  int status() const { return m_status; }
 
 private:
   QString m_provider;
+  int m_status;
 };
 
 class ProviderConfigNotifier : public state::StateNotifier<ProviderConfigState>
@@ -88,7 +91,8 @@ public:
   // Stops at the first refusal with ProviderSyncError.
   QCoro::Task<int> syncToCloud(QPointer<services::ApiClient> client);
   // Merges the backend's copies in and writes their values into the secure store. A reply it
-  // cannot use changes nothing; a failed write is put into storeError and thrown.
+  // cannot use changes nothing; a failed write is put into storeError and thrown. No answer or
+  // a refusal changes nothing either and is thrown (services::ApiError).
   QCoro::Task<> loadFromCloud(QPointer<services::ApiClient> client);
 
 private:

@@ -104,6 +104,13 @@ std::optional<QJsonObject> unwrap(const QJsonValue &body)
   return data.isObject() ? data.toObject() : body.toObject();
 }
 
+// A request whose reply body nobody reads; its failure still reaches the caller.
+template <class Reply>
+QCoro::Task<> withoutReply(QCoro::Task<Reply> request)
+{
+  co_await std::move(request);
+}
+
 QList<QJsonObject> objectList(const QJsonArray &array, const QJsonValue &body)
 {
   QList<QJsonObject> objects;
@@ -399,15 +406,21 @@ QCoro::Task<bool> ApiClient::unmountClawStorage(QString clawId)
 QCoro::Task<std::optional<QList<QJsonObject>>> ApiClient::getProviderConfigs()
 {
   try {
-    const Reply reply = co_await send("GET", QString::fromLatin1("/provider-configs"));
-    const QJsonValue data = objectBody(reply.body).value(QLatin1String("data"));
-    if (!data.isArray())
-      co_return std::nullopt;
-    co_return objectList(data.toArray(), reply.body);
+    std::optional<QList<QJsonObject>> configs = co_await fetchProviderConfigs();
+    co_return configs;
   } catch (const ApiError &error) {
     print(line("Error fetching provider configs: ", error));
   }
   co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QList<QJsonObject>>> ApiClient::fetchProviderConfigs()
+{
+  const Reply reply = co_await send("GET", QString::fromLatin1("/provider-configs"));
+  const QJsonValue data = objectBody(reply.body).value(QLatin1String("data"));
+  if (!data.isArray())
+    co_return std::nullopt;
+  co_return objectList(data.toArray(), reply.body);
 }
 
 QCoro::Task<bool> ApiClient::upsertProviderConfig(QString provider, QMap<QString, QString> tokens)
@@ -416,9 +429,20 @@ QCoro::Task<bool> ApiClient::upsertProviderConfig(QString provider, QMap<QString
                   bodyOf({{"provider", provider}, {"tokens", stringMap(tokens)}}));
 }
 
+QCoro::Task<> ApiClient::putProviderConfig(QString provider, QMap<QString, QString> tokens)
+{
+  return withoutReply(send("PUT", QStringLiteral("/provider-configs"),
+                           bodyOf({{"provider", provider}, {"tokens", stringMap(tokens)}})));
+}
+
 QCoro::Task<bool> ApiClient::deleteProviderConfig(QString provider)
 {
   return succeeds("DELETE", QStringLiteral("/provider-configs/") + segment(provider), "Error deleting provider config: ");
+}
+
+QCoro::Task<> ApiClient::removeProviderConfig(QString provider)
+{
+  return withoutReply(send("DELETE", QStringLiteral("/provider-configs/") + segment(provider)));
 }
 
 QCoro::Task<std::optional<QJsonObject>> ApiClient::upsertCloudStorageConfig(CloudStorageConfig storage)

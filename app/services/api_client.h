@@ -101,6 +101,12 @@ public:
   QCoro::Task<std::optional<QList<QJsonObject>>> getProviderConfigs();
   QCoro::Task<bool> upsertProviderConfig(QString provider, QMap<QString, QString> tokens);
   QCoro::Task<bool> deleteProviderConfig(QString provider);
+  // What the three above ask, for the credentials screen, which says why a request failed
+  // (no connection, 401, 404, 5xx): they throw the ApiError instead of printing it. A reply
+  // without a `data` list is absent.
+  QCoro::Task<std::optional<QList<QJsonObject>>> fetchProviderConfigs();
+  QCoro::Task<> putProviderConfig(QString provider, QMap<QString, QString> tokens);
+  QCoro::Task<> removeProviderConfig(QString provider);
   QCoro::Task<std::optional<QJsonObject>> upsertCloudStorageConfig(CloudStorageConfig storage);
   QCoro::Task<bool> deleteCloudStorageConfig(QString storageConfigId);
   QCoro::Task<std::optional<QJsonObject>> triggerCloudSync(QString clawId, QString storageConfigId);

@@ -1,14 +1,54 @@
 import QtQuick
+import QtQuick.Controls
 import Trelmane.Core
+import Trelmane.Screens
 import Trelmane.Widgets
 
-// Holds its localised title until the screen itself arrives.
-Rectangle {
-    objectName: "configScreen"
-    color: AppTheme.darkTheme.background
+// The settings tab, and the page the deploy wizard opens (asPage: with a back button): the AI
+// entry, the fourteen provider cards, Cloud Sync and the security note. Save shows while an
+// edit is not saved yet.
+AppPage {
+    id: screen
 
-    AppBar {
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: Localizations.current.translate("config.title")
+    objectName: "configScreen"
+
+    property bool asPage: false
+
+    readonly property ConfigScreenController controller: ConfigScreenController {}
+
+    title: Localizations.current.translate("config.title")
+    showBack: asPage
+    // Made only when needed, so the first frame draws none of their texts.
+    actions: [
+        Loader {
+            id: saveLoader
+            visible: active
+            active: screen.controller.hasChanges
+            onActiveChanged: screen.load(saveLoader, "ConfigSaveButton.qml")
+        }
+    ]
+
+    function load(loader: Loader, file: string) {
+        if (loader.active && !loader.item)
+            loader.setSource(Qt.resolvedUrl(file), { controller: screen.controller })
+    }
+
+    BusyIndicator {
+        objectName: "configLoading"
+        anchors.centerIn: parent
+        visible: screen.controller.loading
+        running: visible
+    }
+
+    Loader {
+        id: bodyLoader
+        anchors.fill: parent
+        active: !screen.controller.loading
+        onActiveChanged: screen.load(bodyLoader, "ConfigBody.qml")
+    }
+
+    Component.onCompleted: {
+        load(saveLoader, "ConfigSaveButton.qml")
+        load(bodyLoader, "ConfigBody.qml")
     }
 }

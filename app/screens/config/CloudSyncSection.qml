@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelmane.Core
+import Trelmane.Screens
+import Trelmane.Widgets
+
+// Cloud Sync: upload every provider, load the backend's copies, or delete them all.
+AppCard {
+    id: section
+
+    required property ConfigScreenController controller
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 12
+
+        Label {
+            text: "Cloud Sync"
+            color: "white"
+            font: AppTheme.darkTheme.titleMedium.font
+        }
+        Label {
+            Layout.fillWidth: true
+            text: "Sync your provider tokens to the cloud so they can be used during deployment. Tokens stored in the cloud are only accessible by your account."
+            wrapMode: Text.Wrap
+            color: AppTheme.darkTheme.secondaryText
+            font: AppTheme.darkTheme.bodySmall.font
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            PrimaryButton {
+                objectName: "syncToCloudButton"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: section.controller.cloudSyncing ? "Syncing..." : "Sync to Cloud"
+                enabled: !section.controller.cloudSyncing
+                onClicked: section.controller.syncToCloud()
+            }
+            OutlinedButton {
+                objectName: "loadFromCloudButton"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: section.controller.cloudLoading ? "Loading..." : "Load from Cloud"
+                enabled: !section.controller.cloudSyncing && !section.controller.cloudLoading
+                onClicked: section.controller.loadFromCloud()
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: AppTheme.darkTheme.divider
+        }
+        OutlinedButton {
+            objectName: "deleteAllCloudTokensButton"
+            Layout.fillWidth: true
+            text: "Delete All Cloud Tokens"
+            textColor: AppTheme.darkTheme.error
+            borderColor: AppTheme.darkTheme.error
+            enabled: section.controller.deleteAllEnabled
+            onClicked: section.controller.deleteAllCloudTokens()
+        }
+    }
+}

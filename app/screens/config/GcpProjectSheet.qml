@@ -1,0 +1,80 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelmane.Core
+import Trelmane.Navigation
+import Trelmane.Screens
+import Trelmane.Widgets
+
+// The Google Cloud project picker: a header, then one row per project (its name, and its
+// identifier in grey below); a row closes the sheet with its place in the list.
+AppSheet {
+    id: sheet
+
+    objectName: "gcpProjectSheet"
+
+    property GcpProjectListModel projects
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: 24
+        Layout.rightMargin: 24
+        Layout.bottomMargin: 12
+        spacing: 12
+        Icon {
+            codePoint: 0xe292
+            size: 24
+            color: "#4285F4"
+        }
+        Label {
+            Layout.fillWidth: true
+            text: "Select GCP Project"
+            color: "white"
+            font: AppTheme.darkTheme.titleMedium.font
+        }
+    }
+
+    Rectangle {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 1
+        color: AppTheme.darkTheme.divider
+    }
+
+    Repeater {
+        model: sheet.projects
+
+        ItemDelegate {
+            id: row
+
+            required property int index
+            required property string projectId
+            required property string name
+
+            objectName: "gcpProject_" + projectId
+            Layout.fillWidth: true
+            leftPadding: 24
+            rightPadding: 24
+            Accessible.name: name
+            onClicked: Navigator.finish(sheet.routeId, index)
+
+            contentItem: ColumnLayout {
+                spacing: 2
+                Label {
+                    Layout.fillWidth: true
+                    text: row.name
+                    elide: Text.ElideRight
+                    color: "white"
+                    font: AppTheme.darkTheme.bodyLarge.font
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: row.projectId
+                    elide: Text.ElideRight
+                    color: AppTheme.darkTheme.secondaryText
+                    font: AppTheme.darkTheme.bodySmall.font
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,292 @@
+#include "screens/config/config_form.h"
+
+#include "core/app_settings.h"
+#include "core/fire_and_forget.h"
+#include "navigation/navigator.h"
+#include "providers/config_provider.h"
+#include "screens/config/config_tables.h"
+#include "screens/config/ovh_endpoint_detector.h"
+#include "services/logging.h"
+
+#include <trelmane/platform/services.h>
+
+#include <QCoroSignal>
+#include <QPointer>
+
+namespace trelmane::screens::config {
+namespace {
+
+const providers::ProviderKeys *rowOf(const QString &provider)
+{
+  for (const providers::ProviderKeys &row : providers::providerKeys()) {
+    if (row.provider == provider)
+      return &row;
+  }
+  return nullptr;
+}
+
+// What a save writes for a key: text without surrounding blanks, the two choices as they are.
+QString stored(const QString &key, const QString &value)
+{
+  return isTextKey(key) ? value.trimmed() : value;
+}
+
+} // namespace
+
+ConfigForm::ConfigForm(navigation::Navigator *navigator, providers::ProviderConfigNotifier *store, QObject *parent)
+    : QObject(parent), geolocationTimeout(kGeolocationTimeout), m_navigator(navigator), m_store(store)
+{
+  for (const QString &key : saveOrder())
+    m_values.insert(key, QString());
+  m_values.insert(QLatin1String(kOvhEndpointKey), kDefaultOvhEndpoint);
+  m_values.insert(QLatin1String(kAwsRegionKey), kDefaultAwsRegion);
+  m_autosave.setSingleShot(true);
+  m_autosave.setInterval(kAutosaveDelay);
+  connect(&m_autosave, &QTimer::timeout, this, &ConfigForm::autosave);
+  core::fireAndForget(load());
+}
+
+void ConfigForm::setValue(const QString &key, const QString &value)
+{
+  setValues({{key, value}});
+}
+
+void ConfigForm::setValues(const QHash<QString, QString> &values)
+{
+  bool changed = false;
+  for (auto entry = values.begin(); entry != values.end(); ++entry) {
+    if (!m_values.contains(entry.key()) || m_values.value(entry.key()) == entry.value())
+      continue;
+    m_values.insert(entry.key(), entry.value());
+    // The user's choice wins over a guess still under way.
+    if (entry.key() == QLatin1String(kOvhEndpointKey))
+      ++m_endpointRound;
+    changed = true;
+  }
+  if (!changed)
+    return;
+  emit valuesChanged();
+  edited();
+}
+
+void ConfigForm::clear(const QString &provider)
+{
+  if (const providers::ProviderKeys *row = rowOf(provider)) {
+    for (const QString &key : row->keys) {
+      if (isTextKey(key))
+        m_values.insert(key, QString());
+    }
+    emit valuesChanged();
+    edited();
+  }
+  show(ConfigMessage::cleared(provider));
+}
+
+QMap<QString, QString> ConfigForm::tokenMap(const QString &provider) const
+{
+  QMap<QString, QString> tokens;
+  if (const providers::ProviderKeys *row = rowOf(provider)) {
+    for (const QString &key : row->keys)
+      tokens.insert(providers::keyEnvNames().value(key), stored(key, m_values.value(key)));
+  }
+  return tokens;
+}
+
+bool ConfigForm::isConfigured(const QString &provider) const
+{
+  const ProviderCard *card = cardOf(provider);
+  return card && !m_values.value(card->mainKey).trimmed().isEmpty();
+}
+
+void ConfigForm::edited()
+{
+  const bool had = hasChanges();
+  ++m_edits;
+  if (!had)
+    emit changesChanged();
+  m_autosave.start();
+}
+
+void ConfigForm::autosave()
+{
+  // A save under way saves again when it ends and edits are left.
+  if (!hasChanges() || m_saving)
+    return;
+  startSave();
+}
+
+void ConfigForm::flush()
+{
+  if (!m_autosave.isActive())
+    return;
+  m_autosave.stop();
+  startSave();
+}
+
+void ConfigForm::startSave()
+{
+  // Its failure is shown by the save itself.
+  core::fireAndForget([](ConfigForm *form) -> QCoro::Task<> { co_await form->save(); }(this));
+}
+
+QCoro::Task<std::optional<QString>> ConfigForm::save()
+{
+  QPointer<ConfigForm> self(this);
+  bool waited = false;
+  while (m_saving) {
+    co_await qCoro(this, &ConfigForm::savingChanged);
+    if (!self)
+      co_return QString::fromLatin1("the form went away");
+    waited = true;
+  }
+  // The save waited for wrote everything there was.
+  if (waited && !hasChanges())
+    co_return std::nullopt;
+  m_autosave.stop();
+  std::optional<QString> failure = co_await write();
+  co_return failure;
+}
+
+QCoro::Task<std::optional<QString>> ConfigForm::write()
+{
+  QPointer<ConfigForm> self(this);
+  const quint64 edits = m_edits;
+  const QHash<QString, QString> values = m_values;
+  setSaving(true);
+  try {
+    for (const QString &key : saveOrder()) {
+      co_await platform::secureStore().write(key, stored(key, values.value(key)));
+      if (!self)
+        co_return QString::fromLatin1("the form went away");
+    }
+  } catch (const platform::SecureStoreError &error) {
+    const QString why = QString::fromUtf8(error.what());
+    if (self) {
+      setSaving(false);
+      show(ConfigMessage::saveFailed(why));
+    }
+    co_return why;
+  }
+  m_endpointStored = true;
+  setSavedEdits(edits);
+  setSaving(false);
+  show(ConfigMessage::saved());
+  // An edit made while this save wrote: its timer may have fired meanwhile and done nothing.
+  if (hasChanges() && !m_autosave.isActive())
+    m_autosave.start();
+  co_return std::nullopt;
+}
+
+QCoro::Task<> ConfigForm::load()
+{
+  QPointer<ConfigForm> self(this);
+  const quint64 round = ++m_loadRound;
+  ++m_endpointRound;
+  // The store's load (started when it was made) first moves what an earlier version left in
+  // the preferences into the secure store: read after it.
+  while (m_store && m_store->state().isLoading) {
+    co_await qCoro(m_store.data(), &state::Notifier::stateChanged);
+    if (!self)
+      co_return;
+  }
+
+  QHash<QString, std::optional<QString>> read;
+  try {
+    for (const QString &key : saveOrder()) {
+      std::optional<QString> value = co_await platform::secureStore().read(key);
+      if (!self)
+        co_return;
+      read.insert(key, std::move(value));
+    }
+  } catch (const platform::SecureStoreError &error) {
+    if (!self || round != m_loadRound)
+      co_return;
+    qCWarning(lcConfig).noquote() << "Provider credentials could not be read:" << QString::fromUtf8(error.what());
+    setLoading(false);
+    co_return;
+  }
+  if (round != m_loadRound)
+    co_return;
+
+  const QString endpointKey = QString::fromLatin1(kOvhEndpointKey);
+  const QString regionKey = QString::fromLatin1(kAwsRegionKey);
+  QHash<QString, QString> values;
+  for (const QString &key : saveOrder())
+    values.insert(key, read.value(key).value_or(QString()));
+  // Absent, not empty: a slug the user emptied stays empty.
+  if (!read.value(QString::fromLatin1(kFlyOrgSlugKey)))
+    values.insert(QString::fromLatin1(kFlyOrgSlugKey), kDefaultFlyOrgSlug);
+  const std::optional<QString> endpoint = read.value(endpointKey);
+  m_endpointStored = endpoint && !endpoint->isEmpty();
+  values.insert(endpointKey, m_endpointStored ? *endpoint : m_values.value(endpointKey));
+  const std::optional<QString> region = read.value(regionKey);
+  values.insert(regionKey, region && isAwsRegion(*region) ? *region : kDefaultAwsRegion);
+
+  m_values = values;
+  m_autosave.stop();
+  setSavedEdits(m_edits);
+  emit valuesChanged();
+  setLoading(false);
+  if (!m_endpointStored)
+    co_await detectEndpoint();
+}
+
+QCoro::Task<> ConfigForm::detectEndpoint()
+{
+  QPointer<ConfigForm> self(this);
+  const quint64 round = ++m_endpointRound;
+  if (m_detecting++ == 0)
+    emit detectingChanged();
+  const QString endpoint = co_await detectOvhEndpoint(core::appSettings().geolocationUrl, geolocationTimeout);
+  if (!self)
+    co_return;
+  if (--m_detecting == 0)
+    emit detectingChanged();
+  // The user chose one, or the form loaded again, while the service was asked.
+  if (round != m_endpointRound)
+    co_return;
+  const QString key = QString::fromLatin1(kOvhEndpointKey);
+  if (m_values.value(key) == endpoint)
+    co_return;
+  // Not an edit: the next save writes it.
+  m_values.insert(key, endpoint);
+  emit valuesChanged();
+}
+
+void ConfigForm::show(const ConfigMessage &message)
+{
+  if (m_navigator)
+    m_navigator->notify(message.snackBar());
+  emit messageShown(message);
+}
+
+void ConfigForm::setLoading(bool loading)
+{
+  if (m_loading == loading)
+    return;
+  m_loading = loading;
+  emit loadingChanged();
+}
+
+void ConfigForm::setSaving(bool saving)
+{
+  if (m_saving == saving)
+    return;
+  m_saving = saving;
+  emit savingChanged();
+}
+
+void ConfigForm::setSavedEdits(quint64 edits)
+{
+  const bool had = hasChanges();
+  m_savedEdits = edits;
+  if (had != hasChanges())
+    emit changesChanged();
+}
+
+const state::Provider<ConfigForm *> configFormProvider{
+    QStringLiteral("configFormProvider"), [](state::Ref ref) {
+      return new ConfigForm(ref.read(navigation::navigatorProvider), ref.read(providers::providerConfigProvider));
+    }};
+
+} // namespace trelmane::screens::config

@@ -1,0 +1,49 @@
+#include "screens/config/ovh_endpoint_detector.h"
+
+#include "screens/config/config_tables.h"
+
+#include <QCoroNetworkReply>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QScopedPointer>
+#include <QTimer>
+
+namespace trelmane::screens::config {
+
+QString ovhEndpointForReply(const QByteArray &body)
+{
+  const QJsonDocument document = QJsonDocument::fromJson(body);
+  const QString country = document.object().value(QLatin1String("countryCode")).toString();
+  if (country == u"CA")
+    return QStringLiteral("ovh-ca");
+  if (country == u"US")
+    return QStringLiteral("ovh-us");
+  return kDefaultOvhEndpoint;
+}
+
+QCoro::Task<QString> detectOvhEndpoint(QUrl service, std::chrono::milliseconds timeout)
+{
+  if (!service.isValid() || service.isEmpty())
+    co_return kDefaultOvhEndpoint;
+  QNetworkAccessManager transport;
+  QNetworkRequest request(service);
+  // Nothing of ours goes to the service: no cookies, no credentials, no redirect to plain HTTP.
+  request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+  request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+  request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+  QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(transport.get(request));
+  QTimer bound;
+  bound.setSingleShot(true);
+  QNetworkReply *pending = reply.get();
+  QObject::connect(&bound, &QTimer::timeout, pending, &QNetworkReply::abort);
+  bound.start(timeout);
+  co_await pending;
+  if (pending->error() != QNetworkReply::NoError)
+    co_return kDefaultOvhEndpoint;
+  co_return ovhEndpointForReply(pending->readAll());
+}
+
+} // namespace trelmane::screens::config

@@ -1,0 +1,688 @@
+// The credentials screen's form and actions, as the settings tab and the wizard's page use
+// them: values in a real Secret Service (inside scripts/with-secret-service.sh), every cloud
+// action against the backend stand-in with its faults and a user of the account-service
+// emulator, and the endpoint guess against the geolocation stand-in.
+#include "account_emulator.h"
+#include "backend_fixture.h"
+#include "config_test_support.h"
+#include "coro_test.h"
+#include "geolocation_server.h"
+#include "test_doubles.h"
+#include "test_namespace.h"
+
+#include "core/app_settings.h"
+#include "providers/config_provider.h"
+#include "screens/config/config_actions.h"
+#include "screens/config/config_form.h"
+#include "screens/config/config_screen_controller.h"
+#include "screens/config/config_tables.h"
+
+#include <trelmane/platform/keychain_secure_store.h>
+#include <trelmane/platform/settings_preferences.h>
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace trelmane;
+using namespace std::chrono_literals;
+using screens::ConfigScreenController;
+using screens::config::ConfigActions;
+using screens::config::ConfigForm;
+using screens::config::ConfigMessage;
+using Tone = ConfigMessage::Tone;
+using tools::GeolocationAnswer;
+
+namespace {
+
+const QString kHetzner = QStringLiteral("config_hetzner_token");
+
+GeolocationAnswer answer(const char *text)
+{
+  return *GeolocationAnswer::parse(QString::fromLatin1(text), nullptr);
+}
+
+} // namespace
+
+class ConfigFormTest : public QObject
+{
+  Q_OBJECT
+
+private:
+  std::unique_ptr<test::TestDoubles> doubles;
+  std::unique_ptr<platform::KeychainSecureStore> keychain;
+  std::unique_ptr<test::RecordingSecureStore> store;
+  std::unique_ptr<test::Backend> backend;
+  QString token;
+  std::unique_ptr<tools::GeolocationServer> geolocation;
+  std::unique_ptr<state::ProviderContainer> container;
+  QList<ConfigMessage> messages;
+  // What the sign-in doubles made from now on answer.
+  std::optional<services::AzureCredentials> azureResult;
+  QString azureFailure;
+  QList<services::GcpProject> gcpProjects;
+  QString gcpFailure;
+
+  // The application's form once its first load (and endpoint guess) ended; messages recorded.
+  ConfigForm *loadedForm()
+  {
+    ConfigForm *form = container->read(screens::config::configFormProvider);
+    connect(form, &ConfigForm::messageShown, this, [this](const ConfigMessage &message) { messages.append(message); });
+    if (!QTest::qWaitFor([&] { return !form->isLoading() && !form->isDetectingEndpoint(); }, 10000))
+      qFatal("the form did not load");
+    return form;
+  }
+  ConfigActions *actions() { return container->read(screens::config::configActionsProvider); }
+  navigation::Navigator &navigator() { return *container->read(navigation::navigatorProvider); }
+
+  QStringList texts() const
+  {
+    QStringList result;
+    for (const ConfigMessage &message : messages)
+      result << message.text;
+    return result;
+  }
+
+  std::optional<QString> stored(const QString &key)
+  {
+    return test::runTask(store->read(key)).value.value_or(std::nullopt);
+  }
+
+  void storeValue(const QString &key, const QString &value) { test::runTask(store->write(key, value)); }
+
+  void seedCloud(const QString &provider, const QMap<QString, QString> &tokens)
+  {
+    services::ApiClient client;
+    client.authToken = token;
+    QVERIFY(test::runTask(client.upsertProviderConfig(provider, tokens)).value.value_or(false));
+  }
+
+  QMap<QString, QJsonObject> cloud()
+  {
+    services::ApiClient client;
+    client.authToken = token;
+    QMap<QString, QJsonObject> byProvider;
+    const auto configs = test::runTask(client.getProviderConfigs());
+    for (const QJsonObject &config : configs.value.value_or(std::nullopt).value_or(QList<QJsonObject>()))
+      byProvider.insert(config.value("provider").toString(), config.value("tokens").toObject());
+    return byProvider;
+  }
+
+  void addFaultRows()
+  {
+    QTest::addColumn<int>("status"); // a fault's status; -1: connections refused
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<QString>("reason"); // empty: it succeeds
+    QTest::newRow("answered") << 0 << 0 << QString();
+    QTest::newRow("slow") << 0 << 400 << QString();
+    QTest::newRow("5xx") << 503 << 0 << "the backend failed (HTTP 503)";
+    QTest::newRow("401") << 401 << 0 << "the backend did not accept your sign-in (HTTP 401)";
+    QTest::newRow("refused") << -1 << 0 << "the backend could not be reached";
+  }
+
+  void switchFault(const QString &route, int status, int delayMs)
+  {
+    if (status < 0) {
+      backend->server->setRefusingConnections(true);
+      return;
+    }
+    tools::BackendFault fault;
+    fault.status = status;
+    fault.delayMs = delayMs;
+    backend->server->setFault(route, fault);
+  }
+
+private slots:
+  void initTestCase()
+  {
+    QStandardPaths::setTestModeEnabled(true);
+    TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
+    services::setAzureAuthServiceFactory([this] {
+      auto service = std::make_unique<test::AzureDouble>();
+      service->result = azureResult;
+      service->failure = azureFailure;
+      return service;
+    });
+    services::setGcpAuthServiceFactory([this] {
+      auto service = std::make_unique<test::GcpDouble>();
+      service->projects = gcpProjects;
+      service->failure = gcpFailure;
+      return service;
+    });
+  }
+
+  void init()
+  {
+    doubles = std::make_unique<test::TestDoubles>();
+    // What is stored is tried against the real Secret Service; the cloud actions and sign-ins,
+    // which only reach it through the form, against the memory store (every load and save is
+    // 26 keychain round trips).
+    keychain = std::make_unique<platform::KeychainSecureStore>(test::uniqueSecureStoreNamespace());
+    static const QSet<QByteArray> stored = {"typingWithShortPausesSavesOnceTrimmed",
+                                            "anEditWhileSavingIsSavedAgain",
+                                            "bothScreensEditOneForm",
+                                            "loadingTellsAbsentFromEmpty",
+                                            "valuesLeftInThePreferencesMoveToTheSecureStore",
+                                            "clearEmptiesTheCardsTextFields",
+                                            "syncToCloudSavesThenUploads"};
+    const bool real = stored.contains(QTest::currentTestFunction());
+    store = std::make_unique<test::RecordingSecureStore>(real ? static_cast<platform::SecureStore &>(*keychain)
+                                                              : doubles->secureStore);
+    test::publishSecureStore(store.get());
+    backend = std::make_unique<test::Backend>();
+    token = backend->signIn();
+    test::publishSignInService(backend->auth.get());
+    core::appSettings().backendBaseUrl = backend->server->url();
+    geolocation = std::make_unique<tools::GeolocationServer>();
+    QVERIFY(geolocation->listen());
+    core::appSettings().geolocationUrl = geolocation->url();
+    messages.clear();
+    azureResult.reset();
+    azureFailure.clear();
+    gcpProjects.clear();
+    gcpFailure.clear();
+    container = std::make_unique<state::ProviderContainer>();
+  }
+
+  void cleanup()
+  {
+    container.reset();
+    geolocation.reset();
+    test::publishSignInService(nullptr);
+    backend.reset();
+    test::publishSecureStore(nullptr);
+    store.reset();
+    keychain.reset();
+    doubles.reset();
+  }
+
+  // Typing "abc" with pauses under 800 ms: one save of all 26 keys in order, trimmed, and one
+  // message, 800 ms after the last key.
+  void typingWithShortPausesSavesOnceTrimmed()
+  {
+    ConfigForm *form = loadedForm();
+    store->writes.clear();
+    form->setValue(kHetzner, QStringLiteral(" a"));
+    QTest::qWait(300);
+    form->setValue(kHetzner, QStringLiteral(" ab"));
+    QTest::qWait(300);
+    form->setValue(kHetzner, QStringLiteral(" abc "));
+    form->setValue(QStringLiteral("config_aws_secret_key"), QStringLiteral("\tsecret\n"));
+    QVERIFY(form->hasChanges());
+    QTRY_COMPARE(texts(), QStringList({"Configuration saved successfully"}));
+    QTest::qWait(1000);
+    QCOMPARE(texts().size(), 1);
+    QCOMPARE(messages.first().tone, Tone::success);
+    QCOMPARE(messages.first().icon, 0xe182);
+    QCOMPARE(store->writes, screens::config::saveOrder());
+    QCOMPARE(stored(kHetzner), std::optional<QString>("abc"));
+    QCOMPARE(stored("config_aws_secret_key"), std::optional<QString>("secret"));
+    QCOMPARE(stored("config_aws_region"), std::optional<QString>("us-east-1"));
+    QCOMPARE(stored("config_flyio_org_slug"), std::optional<QString>("personal"));
+    // The field keeps what was typed.
+    QCOMPARE(form->value(kHetzner), QStringLiteral(" abc "));
+    QVERIFY(!form->hasChanges());
+  }
+
+  void anEditWhileSavingIsSavedAgain()
+  {
+    ConfigForm *form = loadedForm();
+    form->setValue(kHetzner, QStringLiteral("first"));
+    form->flush();
+    QVERIFY(form->isSaving());
+    form->setValue(kHetzner, QStringLiteral("second"));
+    QTRY_COMPARE(texts().size(), 2);
+    QVERIFY(!form->hasChanges());
+    QCOMPARE(stored(kHetzner), std::optional<QString>("second"));
+  }
+
+  // The tab and the wizard's page edit one form: neither save writes the other's values back.
+  void bothScreensEditOneForm()
+  {
+    ConfigForm *form = loadedForm();
+    ConfigScreenController tab;
+    QAbstractItemModelTester tester(tab.cards(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    tab.attach(*container);
+    auto page = std::make_unique<ConfigScreenController>();
+    page->attach(*container);
+    tab.setValue(kHetzner, QStringLiteral("from the tab"));
+    page->setValue(QStringLiteral("config_vultr_token"), QStringLiteral("from the page"));
+    QCOMPARE(page->values().value(kHetzner).toString(), QStringLiteral("from the tab"));
+    QVERIFY(tab.hasChanges() && page->hasChanges());
+    // Closing the page saves now what the autosave would save later.
+    page.reset();
+    QVERIFY(form->isSaving());
+    QTRY_COMPARE(texts(), QStringList({"Configuration saved successfully"}));
+    QCOMPARE(stored(kHetzner), std::optional<QString>("from the tab"));
+    QCOMPARE(stored("config_vultr_token"), std::optional<QString>("from the page"));
+    const int hetzner = 4;
+    QCOMPARE(
+        tab.cards()->data(tab.cards()->index(hetzner), screens::config::ProviderCardModel::ProviderRole).toString(),
+        QStringLiteral("hetzner"));
+    QVERIFY(
+        tab.cards()->data(tab.cards()->index(hetzner), screens::config::ProviderCardModel::ConfiguredRole).toBool());
+  }
+
+  void loadingTellsAbsentFromEmpty_data()
+  {
+    QTest::addColumn<QVariantMap>("stored");
+    QTest::addColumn<QString>("slug");
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<int>("geolocationRequests");
+    QTest::newRow("nothing stored") << QVariantMap() << "personal"
+                                    << "us-east-1" << 1;
+    QTest::newRow("empty slug stays empty")
+        << QVariantMap{{"config_flyio_org_slug", ""}, {"config_ovh_endpoint", "ovh-us"}} << ""
+        << "us-east-1" << 0;
+    QTest::newRow("stored region") << QVariantMap{{"config_aws_region", "eu-west-3"}} << "personal"
+                                   << "eu-west-3" << 1;
+    QTest::newRow("unknown region") << QVariantMap{{"config_aws_region", "mars-1"}} << "personal"
+                                    << "us-east-1" << 1;
+  }
+
+  void loadingTellsAbsentFromEmpty()
+  {
+    QFETCH(QVariantMap, stored);
+    QFETCH(QString, slug);
+    QFETCH(QString, region);
+    QFETCH(int, geolocationRequests);
+    for (auto entry = stored.begin(); entry != stored.end(); ++entry)
+      storeValue(entry.key(), entry.value().toString());
+    ConfigForm *form = loadedForm();
+    QCOMPARE(form->value("config_flyio_org_slug"), slug);
+    QCOMPARE(form->value("config_aws_region"), region);
+    QCOMPARE(geolocation->requestCount(), geolocationRequests);
+    QVERIFY(!form->hasChanges());
+  }
+
+  void endpointIsGuessedFromTheCountry_data()
+  {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("endpoint");
+    QTest::newRow("CA") << "CA"
+                        << "ovh-ca";
+    QTest::newRow("US") << "US"
+                        << "ovh-us";
+    QTest::newRow("another code") << "FR"
+                                  << "ovh-eu";
+    QTest::newRow("no code") << "no-code"
+                             << "ovh-eu";
+    QTest::newRow("not an object") << "not-object"
+                                   << "ovh-eu";
+    QTest::newRow("refused") << "refuse"
+                             << "ovh-eu";
+    QTest::newRow("stalled") << "stall"
+                             << "ovh-eu";
+    QTest::newRow("late") << "late:3000:CA"
+                          << "ovh-eu";
+  }
+
+  void endpointIsGuessedFromTheCountry()
+  {
+    QFETCH(QString, answer);
+    QFETCH(QString, endpoint);
+    geolocation->setAnswer(*GeolocationAnswer::parse(answer, nullptr));
+    // Bounded well below the late answer, so the test need not wait 5 s.
+    ConfigForm *form = container->read(screens::config::configFormProvider);
+    form->geolocationTimeout = 500ms;
+    QTRY_VERIFY(!form->isLoading() && !form->isDetectingEndpoint());
+    QCOMPARE(form->value("config_ovh_endpoint"), endpoint);
+    QVERIFY(!form->hasChanges());
+  }
+
+  // A guess that comes back after the user chose an endpoint is dropped.
+  void aLateGuessDoesNotOverrideTheUsersChoice()
+  {
+    geolocation->setAnswer(answer("late:600:CA"));
+    ConfigForm *form = container->read(screens::config::configFormProvider);
+    QTRY_COMPARE(geolocation->requestsUnderWay(), 1);
+    form->setValue("config_ovh_endpoint", "ovh-us");
+    QTRY_VERIFY(!form->isDetectingEndpoint());
+    QCOMPARE(form->value("config_ovh_endpoint"), QStringLiteral("ovh-us"));
+  }
+
+  // What an older build left in the preferences file is in the secure store after start, and
+  // the file holds no secret any more.
+  void valuesLeftInThePreferencesMoveToTheSecureStore()
+  {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("preferences.ini");
+    {
+      QFile ini(file);
+      QVERIFY(ini.open(QIODevice::WriteOnly));
+      ini.write(
+          "[General]\napp_locale=de\nconfig_hetzner_token=htz-old-secret-1\nconfig_aws_secret_key=aws-old-secret-2\n");
+    }
+    platform::SettingsPreferences preferences(file);
+    test::publishPreferences(&preferences);
+    ConfigForm *form = loadedForm();
+    QCOMPARE(form->value(kHetzner), QStringLiteral("htz-old-secret-1"));
+    QCOMPARE(stored(kHetzner), std::optional<QString>("htz-old-secret-1"));
+    QCOMPARE(stored("config_aws_secret_key"), std::optional<QString>("aws-old-secret-2"));
+    QFile ini(file);
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray left = ini.readAll();
+    QVERIFY2(!left.contains("old-secret"), left);
+    QVERIFY(left.contains("app_locale=de"));
+    container.reset();
+    test::publishPreferences(&doubles->preferences);
+  }
+
+  void clearEmptiesTheCardsTextFields()
+  {
+    storeValue("config_flyio_token", "fly");
+    storeValue("config_flyio_org_slug", "team");
+    storeValue("config_aws_access_key", "AKIA");
+    storeValue("config_aws_region", "eu-west-1");
+    ConfigForm *form = loadedForm();
+    form->clear("flyio");
+    form->clear("aws");
+    QCOMPARE(texts(), QStringList({"flyio token cleared", "aws token cleared"}));
+    QCOMPARE(messages.first().tone, Tone::failure);
+    QCOMPARE(form->value("config_flyio_org_slug"), QString());
+    QCOMPARE(form->value("config_aws_region"), QStringLiteral("eu-west-1"));
+    QTRY_COMPARE(texts().size(), 3);
+    QCOMPARE(stored("config_flyio_org_slug"), std::optional<QString>(""));
+  }
+
+  void aCardsSyncSaysWhatHappened_data() { addFaultRows(); }
+
+  void aCardsSyncSaysWhatHappened()
+  {
+    QFETCH(int, status);
+    QFETCH(int, delayMs);
+    QFETCH(QString, reason);
+    ConfigForm *form = loadedForm();
+    form->setValue("config_aws_access_key", " AKIA1 ");
+    form->setValue("config_aws_secret_key", "secret ");
+    switchFault("PUT /provider-configs", status, delayMs);
+    TRELMANE_AWAIT_OK(sync, actions()->syncCard("aws"));
+    const ConfigMessage &shown = messages.last();
+    backend->server->setRefusingConnections(false);
+    backend->server->clearFaults();
+    if (reason.isEmpty()) {
+      QCOMPARE(shown.text, QStringLiteral("aws synced to cloud"));
+      QCOMPARE(shown.tone, Tone::success);
+      const QJsonObject tokens = cloud().value("aws");
+      QCOMPARE(tokens.value("AWS_ACCESS_KEY_ID").toString(), QStringLiteral("AKIA1"));
+      QCOMPARE(tokens.value("AWS_SECRET_ACCESS_KEY").toString(), QStringLiteral("secret"));
+      QCOMPARE(tokens.value("AWS_REGION").toString(), QStringLiteral("us-east-1"));
+    } else {
+      QCOMPARE(shown.text, QStringLiteral("Failed to sync aws: ") + reason);
+      QCOMPARE(shown.tone, Tone::failure);
+      QVERIFY(cloud().isEmpty());
+    }
+    QVERIFY(!actions()->isSyncing("aws"));
+  }
+
+  void aCardsDeleteSaysWhatHappened_data()
+  {
+    QTest::addColumn<bool>("inCloud");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("deleted") << true << 0 << "render deleted from cloud";
+    QTest::newRow("not in the cloud") << false << 0 << "render has no token in the cloud";
+    QTest::newRow("5xx") << true << 500 << "Failed to delete render: the backend failed (HTTP 500)";
+    QTest::newRow("refused") << true << -1 << "Failed to delete render: the backend could not be reached";
+  }
+
+  void aCardsDeleteSaysWhatHappened()
+  {
+    QFETCH(bool, inCloud);
+    QFETCH(int, status);
+    QFETCH(QString, text);
+    loadedForm();
+    if (inCloud)
+      seedCloud("render", {{"RENDER_API_TOKEN", "r"}});
+    switchFault("DELETE /provider-configs/{provider}", status, 0);
+    test::PopupAnswerer answerer(navigator(), "ConfirmDialog.qml", true);
+    TRELMANE_AWAIT_OK(remove, actions()->deleteCard("render"));
+    QCOMPARE(answerer.opened, 1);
+    QCOMPARE(answerer.lastProperties.value("title").toString(), QStringLiteral("Delete render from cloud?"));
+    QCOMPARE(texts().last(), text);
+  }
+
+  void aDeclinedDeleteSendsNothing()
+  {
+    loadedForm();
+    test::PopupAnswerer answerer(navigator(), "ConfirmDialog.qml", QVariant());
+    backend->server->clearRequests();
+    TRELMANE_AWAIT_OK(remove, actions()->deleteCard("render"));
+    QCOMPARE(answerer.opened, 1);
+    QVERIFY(backend->server->requests().isEmpty());
+    QVERIFY(messages.isEmpty());
+  }
+
+  // Unsaved edits are saved first (its message first), then what was saved is uploaded.
+  void syncToCloudSavesThenUploads_data() { addFaultRows(); }
+
+  void syncToCloudSavesThenUploads()
+  {
+    QFETCH(int, status);
+    QFETCH(int, delayMs);
+    QFETCH(QString, reason);
+    ConfigForm *form = loadedForm();
+    form->setValue(kHetzner, "htz ");
+    switchFault("PUT /provider-configs", status, delayMs);
+    TRELMANE_AWAIT_OK(sync, actions()->syncAll());
+    QCOMPARE(texts().first(), QStringLiteral("Configuration saved successfully"));
+    QCOMPARE(texts().size(), 2);
+    backend->server->setRefusingConnections(false);
+    backend->server->clearFaults();
+    if (reason.isEmpty()) {
+      // hetzner, and the three that always hold a value once saved: flyio, ovhcloud and aws.
+      QCOMPARE(texts().last(), QStringLiteral("Synced 4 provider(s) to cloud"));
+      QCOMPARE(cloud().value("hetzner").value("HETZNER_API_TOKEN").toString(), QStringLiteral("htz"));
+    } else {
+      QCOMPARE(texts().last(), QStringLiteral("Cloud sync failed: Failed to sync hetzner to cloud: ") + reason);
+      QCOMPARE(messages.last().tone, Tone::failure);
+    }
+    QVERIFY(!actions()->isSyncingAll());
+  }
+
+  void loadFromCloudSaysWhatHappened_data()
+  {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("loaded") << 0 << "Loaded from cloud";
+    QTest::newRow("5xx") << 502 << "Could not load from cloud: the backend failed (HTTP 502)";
+    QTest::newRow("401") << 401 << "Could not load from cloud: the backend did not accept your sign-in (HTTP 401)";
+    QTest::newRow("refused") << -1 << "Could not load from cloud: the backend could not be reached";
+  }
+
+  void loadFromCloudSaysWhatHappened()
+  {
+    QFETCH(int, status);
+    QFETCH(QString, text);
+    storeValue("config_vultr_token", "local-vultr");
+    ConfigForm *form = loadedForm();
+    seedCloud("vultr", {{"VULTR_API_TOKEN", "cloud-vultr"}});
+    seedCloud("contabo", {{"CONTABO_CLIENT_ID", "cid"}});
+    switchFault("GET /provider-configs", status, 0);
+    TRELMANE_AWAIT_OK(load, actions()->loadFromCloud());
+    QCOMPARE(texts(), QStringList({text}));
+    if (status == 0) {
+      QCOMPARE(messages.last().tone, Tone::info);
+      QCOMPARE(messages.last().durationMs, 4000);
+      QCOMPARE(form->value("config_vultr_token"), QStringLiteral("cloud-vultr"));
+      QCOMPARE(form->value("config_contabo_client_id"), QStringLiteral("cid"));
+    } else {
+      QCOMPARE(messages.last().tone, Tone::failure);
+      QCOMPARE(form->value("config_vultr_token"), QStringLiteral("local-vultr"));
+    }
+  }
+
+  void deleteAllSaysWhatHappened_data()
+  {
+    QTest::addColumn<int>("inCloud");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none stored") << 0 << 0 << "No cloud tokens to delete";
+    QTest::newRow("two stored") << 2 << 0 << "Deleted 2 cloud token(s)";
+    QTest::newRow("5xx") << 2 << 503 << "Failed to delete cloud tokens: the backend failed (HTTP 503)";
+    QTest::newRow("refused") << 2 << -1 << "Failed to delete cloud tokens: the backend could not be reached";
+  }
+
+  void deleteAllSaysWhatHappened()
+  {
+    QFETCH(int, inCloud);
+    QFETCH(int, status);
+    QFETCH(QString, text);
+    loadedForm();
+    if (inCloud > 0)
+      seedCloud("vultr", {{"VULTR_API_TOKEN", "v"}});
+    if (inCloud > 1)
+      seedCloud("azure", {{"AZURE_TENANT_ID", "t"}});
+    switchFault("DELETE /provider-configs/{provider}", status, 0);
+    test::PopupAnswerer answerer(navigator(), "ConfirmDialog.qml", true);
+    TRELMANE_AWAIT_OK(remove, actions()->deleteAll());
+    QCOMPARE(answerer.lastProperties.value("confirmText").toString(), QStringLiteral("Delete All"));
+    QCOMPARE(texts(), QStringList({text}));
+    backend->server->setRefusingConnections(false);
+    backend->server->clearFaults();
+    QCOMPARE(cloud().size(), status == 0 ? 0 : inCloud);
+  }
+
+  void withoutAUserNothingIsSent()
+  {
+    ConfigForm *form = loadedForm();
+    form->setValue(kHetzner, "h");
+    test::publishSignInService(nullptr);
+    backend->server->clearRequests();
+    TRELMANE_AWAIT_OK(sync, actions()->syncCard("hetzner"));
+    QCOMPARE(texts().last(), QStringLiteral("Please sign in to sync"));
+    QCOMPARE(messages.last().tone, Tone::warning);
+    QVERIFY(backend->server->requests().isEmpty());
+  }
+
+  void microsoftSignInFillsAzure()
+  {
+    ConfigForm *form = loadedForm();
+    azureResult = services::AzureCredentials{"sub-1", "tenant-1"};
+    TRELMANE_AWAIT_OK(signIn, actions()->signInAzure());
+    QCOMPARE(form->value("config_azure_subscription_id"), QStringLiteral("sub-1"));
+    QCOMPARE(form->value("config_azure_tenant_id"), QStringLiteral("tenant-1"));
+    QVERIFY(form->hasChanges());
+    QCOMPARE(texts(), QStringList({"Subscription & Tenant ID filled"}));
+    QVERIFY(!actions()->isAzureSigningIn());
+  }
+
+  void microsoftSignInFailureOrCancel_data()
+  {
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("failed") << "network down"
+                            << QStringList({"Login failed. Try manual entry with the buttons above."});
+    QTest::newRow("cancelled") << QString() << QStringList();
+  }
+
+  void microsoftSignInFailureOrCancel()
+  {
+    QFETCH(QString, failure);
+    QFETCH(QStringList, shown);
+    ConfigForm *form = loadedForm();
+    azureFailure = failure;
+    TRELMANE_AWAIT_OK(signIn, actions()->signInAzure());
+    QCOMPARE(texts(), shown);
+    QCOMPARE(form->value("config_azure_subscription_id"), QString());
+    QVERIFY(!form->hasChanges());
+  }
+
+  void googleSignInOffersTheProjects_data()
+  {
+    QTest::addColumn<QList<services::GcpProject>>("projects");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QVariant>("pick");
+    QTest::addColumn<QString>("projectId");
+    QTest::addColumn<QStringList>("shown");
+    const QList<services::GcpProject> two = {{"alpha-1", "Alpha"}, {"beta-2", "Beta"}};
+    QTest::newRow("picked") << two << QString() << QVariant(1) << "beta-2" << QStringList({"Selected: Beta"});
+    QTest::newRow("sheet closed") << two << QString() << QVariant() << "" << QStringList();
+    QTest::newRow("no projects") << QList<services::GcpProject>() << QString() << QVariant() << ""
+                                 << QStringList({"No GCP projects found in your account"});
+    QTest::newRow("failed") << two << "cancelled by the user" << QVariant() << ""
+                            << QStringList({"Failed to login: cancelled by the user"});
+  }
+
+  void googleSignInOffersTheProjects()
+  {
+    QFETCH(QList<services::GcpProject>, projects);
+    QFETCH(QString, failure);
+    QFETCH(QVariant, pick);
+    QFETCH(QString, projectId);
+    QFETCH(QStringList, shown);
+    ConfigForm *form = loadedForm();
+    gcpProjects = projects;
+    gcpFailure = failure;
+    test::PopupAnswerer answerer(navigator(), "GcpProjectSheet.qml", pick);
+    TRELMANE_AWAIT_OK(signIn, actions()->signInGcp());
+    QCOMPARE(answerer.opened, failure.isEmpty() && !projects.isEmpty() ? 1 : 0);
+    QCOMPARE(form->value("config_gcp_project_id"), projectId);
+    QCOMPARE(texts(), shown);
+    QVERIFY(!actions()->isGcpSigningIn());
+  }
+
+  void theProjectPickersRowsAreTheProjects()
+  {
+    screens::config::GcpProjectListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setProjects({{"alpha-1", "Alpha"}, {"beta-2", "Beta"}});
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.data(model.index(1), screens::config::GcpProjectListModel::NameRole).toString(),
+             QStringLiteral("Beta"));
+    QCOMPARE(model.data(model.index(1), screens::config::GcpProjectListModel::ProjectIdRole).toString(),
+             QStringLiteral("beta-2"));
+  }
+
+  void aPageThatCannotOpenIsCopied_data()
+  {
+    QTest::addColumn<bool>("refusing");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("shown"); // empty: opened, nothing shown
+    QTest::newRow("opened") << false << true << QString();
+    QTest::newRow("cannot open") << true << true << "Could not open URL. Copied to clipboard: ";
+    QTest::newRow("failed to open") << false << false << "Error opening URL. Copied to clipboard: ";
+  }
+
+  void aPageThatCannotOpenIsCopied()
+  {
+    QFETCH(bool, refusing);
+    QFETCH(bool, opens);
+    QFETCH(QString, shown);
+    loadedForm();
+    ConfigScreenController controller;
+    controller.attach(*container);
+    doubles->urlLauncher.setRefusingAll(refusing);
+    doubles->urlLauncher.setLaunchResult(opens);
+    controller.chooseOvhEndpoint(1);
+    controller.openTokenPage("ovhcloud");
+    const QString page = QStringLiteral("https://ca.api.ovh.com/createToken/");
+    if (shown.isEmpty()) {
+      QCOMPARE(doubles->urlLauncher.launched(), QList<QUrl>({QUrl(page)}));
+      QVERIFY(messages.isEmpty());
+    } else {
+      QCOMPARE(texts(), QStringList({shown + page}));
+      QCOMPARE(doubles->clipboard.text(), page);
+    }
+  }
+
+  void copyPutsTheTokenOnTheClipboard()
+  {
+    loadedForm();
+    ConfigScreenController controller;
+    controller.attach(*container);
+    controller.setValue(kHetzner, "htz-copy");
+    controller.copyValue(kHetzner);
+    QCOMPARE(doubles->clipboard.text(), QStringLiteral("htz-copy"));
+    QCOMPARE(messages.last().text, QStringLiteral("Token copied to clipboard"));
+    QCOMPARE(messages.last().durationMs, 1000);
+  }
+};
+
+QTEST_MAIN(ConfigFormTest)
+#include "config_form_test.moc"

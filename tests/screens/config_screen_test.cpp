@@ -1,0 +1,66 @@
+// The credentials screen's QML seam: the settings tab in the real root, typed into with real
+// key presses.
+#include "core/app_fonts.h"
+#include "quick_test.h"
+#include "test_doubles.h"
+
+#include "core/app_settings.h"
+#include "state/provider.h"
+
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace trelmane;
+
+class ConfigScreenTest : public QObject
+{
+  Q_OBJECT
+
+private slots:
+  void initTestCase()
+  {
+    QStandardPaths::setTestModeEnabled(true);
+    core::loadAppFonts();
+    // Nothing answers here: the endpoint guess ends at once in the default.
+    core::appSettings().geolocationUrl = QUrl(QStringLiteral("http://127.0.0.1:9/"));
+  }
+
+  // Typing "abc" into the Akamai card: it shows "Configured", Save appears, and one save later
+  // the value is stored and "saved" is shown.
+  void typingIntoACardConfiguresAndSavesIt()
+  {
+    test::TestDoubles doubles;
+    state::ProviderContainer container;
+    test::RootView root(container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+
+    QVERIFY(test::clickItem(window, QStringLiteral("navItem_nav.settings")));
+    QTRY_VERIFY(test::findVisible(window, QStringLiteral("providerCard_linode")));
+    QQuickItem *card = test::findVisible(window, QStringLiteral("providerCard_linode"));
+    QVERIFY(!test::findItem(card, QStringLiteral("configuredBadge"), true));
+    QVERIFY(!test::findVisible(window, QStringLiteral("saveButton")));
+
+    QVERIFY(test::clickItem(window, QStringLiteral("field_config_linode_token")));
+    for (const char key : {'a', 'b', 'c'}) {
+      QTest::keyClick(&window, key);
+      QTest::qWait(150);
+    }
+    QTRY_VERIFY(test::findItem(card, QStringLiteral("configuredBadge"), true));
+    QVERIFY(test::findVisible(window, QStringLiteral("saveButton")));
+    QVERIFY(test::findItem(card, QStringLiteral("syncButton"), true)->isEnabled());
+    // Obscured until revealed.
+    QQuickItem *input = test::findItem(test::findVisible(window, QStringLiteral("field_config_linode_token")),
+                                       QStringLiteral("fieldInput"));
+    QCOMPARE(input->property("echoMode").toInt(), 2); // TextInput.Password
+
+    QTRY_COMPARE(doubles.secureStore.entries().value(QStringLiteral("config_linode_token")), QStringLiteral("abc"));
+    QTRY_VERIFY(test::findVisible(window, QStringLiteral("snackBarText")));
+    QCOMPARE(test::findVisible(window, QStringLiteral("snackBarText"))->property("text").toString(),
+             QStringLiteral("Configuration saved successfully"));
+    QTRY_VERIFY(!test::findVisible(window, QStringLiteral("saveButton")));
+  }
+};
+
+QTEST_MAIN(ConfigScreenTest)
+#include "config_screen_test.moc"
