@@ -175,10 +175,14 @@ private slots:
   {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("12") << "123456789012" << "****";
-    QTest::newRow("13: the record would show 8 of 13") << "1234567890123" << "****";
-    QTest::newRow("16") << "1234567890123456" << "****";
-    QTest::newRow("17") << "abcd567890123wxyz" << "abcd...wxyz";
+    QTest::newRow("12") << "123456789012"
+                        << "****";
+    QTest::newRow("13: the record would show 8 of 13") << "1234567890123"
+                                                       << "****";
+    QTest::newRow("16") << "1234567890123456"
+                        << "****";
+    QTest::newRow("17") << "abcd567890123wxyz"
+                        << "abcd...wxyz";
   }
 
   void shortKeysAreMaskedWhole()
@@ -196,7 +200,8 @@ private slots:
   void theDefaultBadgeMovesOnDelete()
   {
     auto controller = screen();
-    QAbstractItemModelTester tester(controller->vendors()->keys(kGemini), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(controller->vendors()->keys(kGemini),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     const QString first = addKey(AIProvider::gemini, "First", "AIza-first-0123456789");
     const QString second = addKey(AIProvider::gemini, "Second", "AIza-second-0123456789");
     addKey(AIProvider::gemini, "Third", "AIza-third-0123456789");
@@ -261,11 +266,16 @@ private slots:
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("writes");
-    QTest::newRow("unchanged") << "Work" << "sk-ant-0123456789abcdef" << 0;
-    QTest::newRow("only trimmed") << " Work " << " sk-ant-0123456789abcdef " << 0;
-    QTest::newRow("name") << "Home" << "sk-ant-0123456789abcdef" << 1;
-    QTest::newRow("key") << "Work" << "sk-ant-new-0123456789" << 1;
-    QTest::newRow("both") << "Home" << "sk-ant-new-0123456789" << 2;
+    QTest::newRow("unchanged") << "Work"
+                               << "sk-ant-0123456789abcdef" << 0;
+    QTest::newRow("only trimmed") << " Work "
+                                  << " sk-ant-0123456789abcdef " << 0;
+    QTest::newRow("name") << "Home"
+                          << "sk-ant-0123456789abcdef" << 1;
+    QTest::newRow("key") << "Work"
+                         << "sk-ant-new-0123456789" << 1;
+    QTest::newRow("both") << "Home"
+                          << "sk-ant-new-0123456789" << 2;
   }
 
   void editDialogChangesOnlyWhatChanged()
@@ -312,7 +322,9 @@ private slots:
     platform::KeychainSecureStore keychain(test::uniqueSecureStoreNamespace());
     test::publishSecureStore(&keychain);
     const QString keysKey = QStringLiteral("ai_config_claude_api_keys");
-    const auto stored = [&] { return test::runTask(keychain.read(keysKey)).value.value_or(std::nullopt).value_or(QString()); };
+    const auto stored = [&] {
+      return test::runTask(keychain.read(keysKey)).value.value_or(std::nullopt).value_or(QString());
+    };
     const auto restart = [this] {
       container = std::make_unique<state::ProviderContainer>();
       return screen();
@@ -375,7 +387,8 @@ private slots:
     QVERIFY(test::clickItem(window, "saveKey"));
 
     QTRY_VERIFY(test::findVisible(window, "keyRow_claude_Key 1"));
-    QCOMPARE(within(window, "keyRow_claude_Key 1", "maskedKey")->property("text").toString(), QStringLiteral("sk-a...6789"));
+    QCOMPARE(within(window, "keyRow_claude_Key 1", "maskedKey")->property("text").toString(),
+             QStringLiteral("sk-a...6789"));
     QVERIFY(!test::findVisible(window, "addKeyDialog"));
   }
 };

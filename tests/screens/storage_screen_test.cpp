@@ -42,7 +42,8 @@ const QDateTime kNow(QDate(2026, 3, 13), QTime(12, 0));
 
 QMap<QString, QString> s3Config()
 {
-  return {{"accessKey", "AKIA-visible"}, {"secretKey", "s3-secret-value-123"}, {"region", "eu-west-1"}, {"bucket", "b"}};
+  return {
+      {"accessKey", "AKIA-visible"}, {"secretKey", "s3-secret-value-123"}, {"region", "eu-west-1"}, {"bucket", "b"}};
 }
 
 QJsonObject clawRecord(const QString &id)
@@ -151,7 +152,8 @@ private:
 
   Navigator &navigator() { return *container->read(navigation::navigatorProvider); }
 
-  QString addRemote(const char *name, QMap<QString, QString> config = s3Config(), CloudStorageType type = CloudStorageType::s3)
+  QString addRemote(const char *name, QMap<QString, QString> config = s3Config(),
+                    CloudStorageType type = CloudStorageType::s3)
   {
     test::runTask(holder().addRemote(std::move(config), QString::fromLatin1(name), type));
     return holder().state().remotes.last().id;
@@ -240,15 +242,30 @@ private slots:
     QTest::addColumn<QString>("state");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("label");
-    QTest::newRow("none") << "" << "" << "" << "cloudStorage.syncNow";
-    QTest::newRow("completed, with size") << "completed@-90:1536" << "completed" << "Last backup: 1h ago (1.5KB)"
+    QTest::newRow("none") << ""
+                          << ""
+                          << ""
+                          << "cloudStorage.syncNow";
+    QTest::newRow("completed, with size") << "completed@-90:1536"
+                                          << "completed"
+                                          << "Last backup: 1h ago (1.5KB)"
                                           << "cloudStorage.syncAgain";
-    QTest::newRow("completed, dated by creation") << "completed@c-11520" << "completed" << "Last backup: 3/5"
+    QTest::newRow("completed, dated by creation") << "completed@c-11520"
+                                                  << "completed"
+                                                  << "Last backup: 3/5"
                                                   << "cloudStorage.syncAgain";
-    QTest::newRow("failed after a completed one") << "completed@-600:10;failed@-5" << "failed"
-                                                  << "Last backup failed: 5m ago" << "cloudStorage.syncAgain";
-    QTest::newRow("still running") << "pending@c-1" << "running" << "Backup in progress..." << "cloudStorage.syncNow";
-    QTest::newRow("another remote's only") << "other completed@-1" << "" << "" << "cloudStorage.syncNow";
+    QTest::newRow("failed after a completed one") << "completed@-600:10;failed@-5"
+                                                  << "failed"
+                                                  << "Last backup failed: 5m ago"
+                                                  << "cloudStorage.syncAgain";
+    QTest::newRow("still running") << "pending@c-1"
+                                   << "running"
+                                   << "Backup in progress..."
+                                   << "cloudStorage.syncNow";
+    QTest::newRow("another remote's only") << "other completed@-1"
+                                           << ""
+                                           << ""
+                                           << "cloudStorage.syncNow";
   }
 
   void lastBackupLineTellsTheNewestOfAnyStatus()
@@ -290,9 +307,12 @@ private slots:
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("chip");
     const QString eight(8, QChar(0x2022));
-    QTest::newRow("8") << "12345678" << "Secret Key: " + eight;
-    QTest::newRow("9: the record would show 8 of 9") << "123456789" << "Secret Key: " + eight;
-    QTest::newRow("16: half") << "abcdefghijklmnop" << "Secret Key: " + eight;
+    QTest::newRow("8") << "12345678"
+                       << "Secret Key: " + eight;
+    QTest::newRow("9: the record would show 8 of 9") << "123456789"
+                                                     << "Secret Key: " + eight;
+    QTest::newRow("16: half") << "abcdefghijklmnop"
+                              << "Secret Key: " + eight;
     QTest::newRow("17") << "abcdefghijklmnopq" << QString("Secret Key: abcd%1nopq").arg(QString(4, QChar(0x2022)));
   }
 
@@ -418,7 +438,7 @@ private slots:
     QCOMPARE(sheet.kind(), CloudStorageType::s3);
 
     sheet.setName(QStringLiteral(" New "));
-    sheet.setFieldValue(0, QString());  // a required value cleared
+    sheet.setFieldValue(0, QString()); // a required value cleared
     sheet.setFieldValue(4, QStringLiteral(" "));
     QVERIFY(sheet.save());
     const CloudStorageRemote after = *holder().state().remote(id);
@@ -481,7 +501,8 @@ private slots:
       controller->setActive(second);
     }
     QTRY_VERIFY(navigator().snackBarShown());
-    QVERIFY2(navigator().snackBar().text.startsWith(QLatin1String("Not saved: ")), qPrintable(navigator().snackBar().text));
+    QVERIFY2(navigator().snackBar().text.startsWith(QLatin1String("Not saved: ")),
+             qPrintable(navigator().snackBar().text));
     QCOMPARE(navigator().snackBar().kind, navigation::SnackBar::Failure);
     QTRY_COMPARE(holder().state().remotes, stored);
     QTRY_COMPARE(holder().state().activeRemoteId, std::optional(first));
@@ -495,9 +516,15 @@ private slots:
     QTest::addColumn<QString>("banner");
     QTest::addColumn<QString>("snackBar");
     QTest::addColumn<QString>("line");
-    QTest::newRow("completed") << 1 << false << "" << "Backup completed successfully" << "Last backup: just now (1.5KB)";
-    QTest::newRow("failed") << 1 << true << "Backup failed: disk full" << "Backup failed: disk full" << "";
-    QTest::newRow("timed out") << 100 << false << "Backup failed: Backup timed out" << "Backup failed: Backup timed out" << "";
+    QTest::newRow("completed") << 1 << false << ""
+                               << "Backup completed successfully"
+                               << "Last backup: just now (1.5KB)";
+    QTest::newRow("failed") << 1 << true << "Backup failed: disk full"
+                            << "Backup failed: disk full"
+                            << "";
+    QTest::newRow("timed out") << 100 << false << "Backup failed: Backup timed out"
+                               << "Backup failed: Backup timed out"
+                               << "";
   }
 
   void aBackupRunsToItsEnd()
@@ -523,8 +550,9 @@ private slots:
     QCOMPARE(requestsTo("POST", "/cloud-storage/sync"), 1);
     QCOMPARE(controller->syncErrorText(), banner);
     QCOMPARE(rowNamed(*controller, "Target").lastBackupText, line);
-    QCOMPARE(rowNamed(*controller, "Target").backupLabelKey,
-             fails || runningPolls > 5 ? QStringLiteral("cloudStorage.syncNow") : QStringLiteral("cloudStorage.syncAgain"));
+    QCOMPARE(rowNamed(*controller, "Target").backupLabelKey, fails || runningPolls > 5
+                                                                 ? QStringLiteral("cloudStorage.syncNow")
+                                                                 : QStringLiteral("cloudStorage.syncAgain"));
   }
 
   // The holder follows the backup after its screen closed; the screen opened again shows it
@@ -554,7 +582,8 @@ private slots:
   {
     platform::KeychainSecureStore keychain(test::uniqueSecureStoreNamespace());
     test::publishSecureStore(&keychain);
-    const QString credentials = QStringLiteral("{\n  \"type\": \"service_account\",\n  \"private_key\": \"-----X-----\"\n}");
+    const QString credentials =
+        QStringLiteral("{\n  \"type\": \"service_account\",\n  \"private_key\": \"-----X-----\"\n}");
     {
       RemoteFormController sheet;
       sheet.attach(*container);

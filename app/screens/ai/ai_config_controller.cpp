@@ -105,8 +105,9 @@ void AIConfigController::openAddKey(int vendor)
 void AIConfigController::openEditKey(int vendor, const QString &keyId)
 {
   if (const std::optional<AIProvider> provider = vendorAt(vendor))
-    navigator().openPopup(screenUrl(QStringLiteral("ai/ApiKeyDialog.qml")),
-                          {{QStringLiteral("vendorId"), models::describe(*provider).id}, {QStringLiteral("keyId"), keyId}});
+    navigator().openPopup(
+        screenUrl(QStringLiteral("ai/ApiKeyDialog.qml")),
+        {{QStringLiteral("vendorId"), models::describe(*provider).id}, {QStringLiteral("keyId"), keyId}});
 }
 
 void AIConfigController::deleteKey(int vendor, const QString &keyId)

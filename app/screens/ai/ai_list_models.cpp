@@ -17,15 +17,11 @@ QVariant ApiKeyListModel::data(const QModelIndex &index, int role) const
     return {};
   const ApiKeyRow &row = m_rows.at(index.row());
   switch (role) {
-  case KeyIdRole:
-    return row.id;
+  case KeyIdRole: return row.id;
   case NameRole:
-  case Qt::DisplayRole:
-    return row.name;
-  case MaskedKeyRole:
-    return row.maskedKey;
-  case DefaultRole:
-    return row.isDefault;
+  case Qt::DisplayRole: return row.name;
+  case MaskedKeyRole: return row.maskedKey;
+  case DefaultRole: return row.isDefault;
   }
   return {};
 }
@@ -37,9 +33,9 @@ QHash<int, QByteArray> ApiKeyListModel::roleNames() const
 
 void ApiKeyListModel::setRows(QList<ApiKeyRow> rows)
 {
-  const bool sameKeys = rows.size() == m_rows.size()
-                        && std::equal(rows.cbegin(), rows.cend(), m_rows.cbegin(),
-                                      [](const ApiKeyRow &a, const ApiKeyRow &b) { return a.id == b.id; });
+  const bool sameKeys =
+      rows.size() == m_rows.size() && std::equal(rows.cbegin(), rows.cend(), m_rows.cbegin(),
+                                                 [](const ApiKeyRow &a, const ApiKeyRow &b) { return a.id == b.id; });
   if (!sameKeys) {
     beginResetModel();
     m_rows = std::move(rows);
@@ -70,15 +66,11 @@ QVariant ModelChipListModel::data(const QModelIndex &index, int role) const
     return {};
   const models::AIModelOption &option = m_options.at(index.row());
   switch (role) {
-  case ModelIdRole:
-    return option.id;
+  case ModelIdRole: return option.id;
   case NameRole:
-  case Qt::DisplayRole:
-    return option.displayName;
-  case DescriptionRole:
-    return option.description;
-  case SelectedRole:
-    return option.id == m_selected;
+  case Qt::DisplayRole: return option.displayName;
+  case DescriptionRole: return option.description;
+  case SelectedRole: return option.id == m_selected;
   }
   return {};
 }
@@ -119,33 +111,20 @@ QVariant VendorListModel::data(const QModelIndex &index, int role) const
   const AIProvider provider = models::aiProviders().at(index.row());
   const VendorRow &row = m_rows.at(index.row());
   switch (role) {
-  case VendorIdRole:
-    return models::describe(provider).id;
+  case VendorIdRole: return models::describe(provider).id;
   case DisplayNameRole:
-  case Qt::DisplayRole:
-    return models::describe(provider).displayName;
-  case SubtitleRole:
-    return models::describe(provider).subtitle;
-  case LabelRole:
-    return present(provider).label;
-  case DescriptionKeyRole:
-    return present(provider).descriptionKey;
-  case BrandColorRole:
-    return present(provider).brandColor;
-  case GlyphRole:
-    return present(provider).glyph;
-  case ActiveRole:
-    return row.active;
-  case ConfiguredRole:
-    return row.configured;
-  case OffersSetDefaultRole:
-    return row.offersSetDefault;
-  case HasKeysRole:
-    return row.hasKeys;
-  case KeysRole:
-    return QVariant::fromValue(static_cast<QObject *>(m_keys.at(index.row())));
-  case ModelsRole:
-    return QVariant::fromValue(static_cast<QObject *>(m_chips.at(index.row())));
+  case Qt::DisplayRole: return models::describe(provider).displayName;
+  case SubtitleRole: return models::describe(provider).subtitle;
+  case LabelRole: return present(provider).label;
+  case DescriptionKeyRole: return present(provider).descriptionKey;
+  case BrandColorRole: return present(provider).brandColor;
+  case GlyphRole: return present(provider).glyph;
+  case ActiveRole: return row.active;
+  case ConfiguredRole: return row.configured;
+  case OffersSetDefaultRole: return row.offersSetDefault;
+  case HasKeysRole: return row.hasKeys;
+  case KeysRole: return QVariant::fromValue(static_cast<QObject *>(m_keys.at(index.row())));
+  case ModelsRole: return QVariant::fromValue(static_cast<QObject *>(m_chips.at(index.row())));
   }
   return {};
 }

@@ -14,14 +14,10 @@ const VendorPresentation &present(models::AIProvider provider)
   static const VendorPresentation other{QStringLiteral("Other"), QStringLiteral("aiConfig.localDesc"),
                                         QColor::fromRgba(0xFFFF6B35), 0xe2de, QStringLiteral("xai-...")};
   switch (provider) {
-  case models::AIProvider::claude:
-    return claude;
-  case models::AIProvider::openai:
-    return openai;
-  case models::AIProvider::gemini:
-    return gemini;
-  case models::AIProvider::other:
-    return other;
+  case models::AIProvider::claude: return claude;
+  case models::AIProvider::openai: return openai;
+  case models::AIProvider::gemini: return gemini;
+  case models::AIProvider::other: return other;
   }
   return claude;
 }

@@ -32,18 +32,21 @@ SnackBar resultBar(bool success, const QString &text)
 SnackBar backupEnded(bool completed, const std::optional<QString> &error)
 {
   return completed ? resultBar(true, localized("cloudStorage.syncSuccess"))
-                   : resultBar(false, localized("cloudStorage.syncFailed") + QStringLiteral(": ") + error.value_or(QString()));
+                   : resultBar(false,
+                               localized("cloudStorage.syncFailed") + QStringLiteral(": ") + error.value_or(QString()));
 }
 
 SnackBar mountEnded(bool mounted, const std::optional<QString> &error)
 {
   return mounted ? resultBar(true, localized("cloudStorage.mountSuccess"))
-                 : resultBar(false, localized("cloudStorage.mountFailed") + QStringLiteral(": ") + error.value_or(QString()));
+                 : resultBar(false,
+                             localized("cloudStorage.mountFailed") + QStringLiteral(": ") + error.value_or(QString()));
 }
 
 SnackBar unmountEnded(bool unmounted)
 {
-  return unmounted ? resultBar(true, localized("cloudStorage.unmountSuccess")) : resultBar(false, localized("cloudStorage.unmountFailed"));
+  return unmounted ? resultBar(true, localized("cloudStorage.unmountSuccess"))
+                   : resultBar(false, localized("cloudStorage.unmountFailed"));
 }
 
 Confirmation deleteConfirmation(const QString &name)
@@ -89,9 +92,7 @@ void CloudStorageController::attached()
   if (m_clawId.isEmpty())
     return;
   // Asked once the screen is built; the answer shows through the holder.
-  QTimer::singleShot(0, this, [this] {
-    QCoro::connect(holder().checkMountStatus(m_clawId), &holder(), [] {});
-  });
+  QTimer::singleShot(0, this, [this] { QCoro::connect(holder().checkMountStatus(m_clawId), &holder(), [] {}); });
 }
 
 void CloudStorageController::update()
@@ -172,7 +173,8 @@ void CloudStorageController::openAddSheet()
 void CloudStorageController::openEditSheet(const QString &remoteId)
 {
   if (m_state.remote(remoteId))
-    navigator().openPopup(screenUrl(QStringLiteral("storage/RemoteSheet.qml")), {{QStringLiteral("remoteId"), remoteId}});
+    navigator().openPopup(screenUrl(QStringLiteral("storage/RemoteSheet.qml")),
+                          {{QStringLiteral("remoteId"), remoteId}});
 }
 
 void CloudStorageController::setActive(const QString &remoteId)

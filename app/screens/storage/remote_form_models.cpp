@@ -6,8 +6,7 @@ namespace trelmane::screens {
 
 using models::CloudStorageType;
 
-KindListModel::KindListModel(QObject *parent)
-    : QAbstractListModel(parent), m_kinds(models::visibleCloudStorageTypes())
+KindListModel::KindListModel(QObject *parent) : QAbstractListModel(parent), m_kinds(models::visibleCloudStorageTypes())
 {
 }
 
@@ -22,24 +21,23 @@ QVariant KindListModel::data(const QModelIndex &index, int role) const
     return {};
   const CloudStorageType kind = m_kinds.at(index.row());
   switch (role) {
-  case KindIdRole:
-    return models::describe(kind).id;
+  case KindIdRole: return models::describe(kind).id;
   case NameRole:
-  case Qt::DisplayRole:
-    return models::describe(kind).displayName;
-  case ColorRole:
-    return kindColor(kind);
-  case GlyphRole:
-    return kindGlyph(kind);
-  case SelectedRole:
-    return kind == m_selected;
+  case Qt::DisplayRole: return models::describe(kind).displayName;
+  case ColorRole: return kindColor(kind);
+  case GlyphRole: return kindGlyph(kind);
+  case SelectedRole: return kind == m_selected;
   }
   return {};
 }
 
 QHash<int, QByteArray> KindListModel::roleNames() const
 {
-  return {{KindIdRole, "kindId"}, {NameRole, "name"}, {ColorRole, "kindColor"}, {GlyphRole, "glyph"}, {SelectedRole, "selected"}};
+  return {{KindIdRole, "kindId"},
+          {NameRole, "name"},
+          {ColorRole, "kindColor"},
+          {GlyphRole, "glyph"},
+          {SelectedRole, "selected"}};
 }
 
 void KindListModel::setSelected(CloudStorageType kind)
@@ -63,28 +61,21 @@ QVariant FieldListModel::data(const QModelIndex &index, int role) const
     return {};
   const models::StorageFieldDef &field = m_fields.at(index.row());
   switch (role) {
-  case KeyRole:
-    return field.key;
+  case KeyRole: return field.key;
   case LabelRole:
-  case Qt::DisplayRole:
-    return field.label;
-  case HintRole:
-    return field.hint.value_or(QString());
-  case OptionalRole:
-    return field.isOptional;
-  case SecretRole:
-    return field.isSecret;
-  case MultilineRole:
-    return field.isMultiline;
-  case ValueRole:
-    return m_values.at(index.row());
+  case Qt::DisplayRole: return field.label;
+  case HintRole: return field.hint.value_or(QString());
+  case OptionalRole: return field.isOptional;
+  case SecretRole: return field.isSecret;
+  case MultilineRole: return field.isMultiline;
+  case ValueRole: return m_values.at(index.row());
   }
   return {};
 }
 
 QHash<int, QByteArray> FieldListModel::roleNames() const
 {
-  return {{KeyRole, "fieldKey"},   {LabelRole, "label"},         {HintRole, "hint"}, {OptionalRole, "optional"},
+  return {{KeyRole, "fieldKey"},  {LabelRole, "label"},         {HintRole, "hint"},  {OptionalRole, "optional"},
           {SecretRole, "secret"}, {MultilineRole, "multiline"}, {ValueRole, "value"}};
 }
 

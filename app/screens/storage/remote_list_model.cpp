@@ -59,12 +59,11 @@ RemoteRow remoteRow(const providers::CloudStorageState &state, const CloudStorag
   row.backupVisible = !clawId.isEmpty() && row.configured;
   row.backingUp = state.isSyncing && state.syncingRemoteId == remote.id;
   row.backupEnabled = !state.isSyncing;
-  row.backupLabelKey = row.backingUp                         ? QStringLiteral("cloudStorage.syncing")
+  row.backupLabelKey = row.backingUp                    ? QStringLiteral("cloudStorage.syncing")
                        : state.lastBackupFor(remote.id) ? QStringLiteral("cloudStorage.syncAgain")
-                                                          : QStringLiteral("cloudStorage.syncNow");
+                                                        : QStringLiteral("cloudStorage.syncNow");
   return row;
 }
-
 
 int RemoteListModel::rowCount(const QModelIndex &parent) const
 {
@@ -77,37 +76,22 @@ QVariant RemoteListModel::data(const QModelIndex &index, int role) const
     return {};
   const RemoteRow &row = m_rows.at(index.row());
   switch (role) {
-  case IdRole:
-    return row.id;
+  case IdRole: return row.id;
   case NameRole:
-  case Qt::DisplayRole:
-    return row.name;
-  case KindNameRole:
-    return row.kindName;
-  case KindColorRole:
-    return row.kindColor;
-  case KindGlyphRole:
-    return row.kindGlyph;
-  case ActiveRole:
-    return row.active;
-  case AutoSyncRole:
-    return row.autoSync;
-  case ConfiguredRole:
-    return row.configured;
-  case ChipsRole:
-    return row.chips;
-  case LastBackupStateRole:
-    return row.lastBackupState;
-  case LastBackupTextRole:
-    return row.lastBackupText;
-  case BackupVisibleRole:
-    return row.backupVisible;
-  case BackingUpRole:
-    return row.backingUp;
-  case BackupEnabledRole:
-    return row.backupEnabled;
-  case BackupLabelKeyRole:
-    return row.backupLabelKey;
+  case Qt::DisplayRole: return row.name;
+  case KindNameRole: return row.kindName;
+  case KindColorRole: return row.kindColor;
+  case KindGlyphRole: return row.kindGlyph;
+  case ActiveRole: return row.active;
+  case AutoSyncRole: return row.autoSync;
+  case ConfiguredRole: return row.configured;
+  case ChipsRole: return row.chips;
+  case LastBackupStateRole: return row.lastBackupState;
+  case LastBackupTextRole: return row.lastBackupText;
+  case BackupVisibleRole: return row.backupVisible;
+  case BackingUpRole: return row.backingUp;
+  case BackupEnabledRole: return row.backupEnabled;
+  case BackupLabelKeyRole: return row.backupLabelKey;
   }
   return {};
 }
@@ -133,9 +117,9 @@ QHash<int, QByteArray> RemoteListModel::roleNames() const
 
 void RemoteListModel::setRows(QList<RemoteRow> rows)
 {
-  const bool sameRemotes = rows.size() == m_rows.size()
-                           && std::equal(rows.cbegin(), rows.cend(), m_rows.cbegin(),
-                                         [](const RemoteRow &a, const RemoteRow &b) { return a.id == b.id; });
+  const bool sameRemotes =
+      rows.size() == m_rows.size() && std::equal(rows.cbegin(), rows.cend(), m_rows.cbegin(),
+                                                 [](const RemoteRow &a, const RemoteRow &b) { return a.id == b.id; });
   if (!sameRemotes) {
     beginResetModel();
     m_rows = std::move(rows);
