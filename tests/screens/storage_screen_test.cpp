@@ -208,6 +208,8 @@ private slots:
   void cleanup()
   {
     container.reset();
+    // A request the holder sent last (a mount check, an upsert) ends on the stand-in first.
+    QTest::qWaitFor([&] { return backend->server->requestsUnderWay() == 0; });
     test::publishSignInService(nullptr);
     backend.reset();
     doubles.reset();
