@@ -1,0 +1,160 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelmane.Core
+import Trelmane.Screens
+import Trelmane.Widgets
+
+// The cloud storage page: backup news, one card per remote, the mount section of the claw the
+// page was opened for, and the way to add a remote.
+AppPage {
+    id: page
+
+    property string clawId
+    property string clawName
+
+    readonly property CloudStorageController controller: CloudStorageController {
+        clawId: page.clawId
+        clawName: page.clawName
+    }
+
+    objectName: "cloudStorageScreen"
+    title: Localizations.current.translate("cloudStorage.title")
+
+    actions: AppIconButton {
+        objectName: "addRemoteAction"
+        text: Localizations.current.translate("cloudStorage.addRemote")
+        codePoint: 0xe3d4
+        color: AppTheme.darkTheme.appBarForeground
+        onClicked: page.controller.openAddSheet()
+    }
+
+    BusyIndicator {
+        objectName: "storageLoading"
+        anchors.centerIn: parent
+        visible: page.controller.loading
+        running: visible
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        visible: !page.controller.loading
+        contentWidth: width
+        contentHeight: column.implicitHeight + 48
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollIndicator.vertical: ScrollIndicator {}
+
+        ColumnLayout {
+            id: column
+            x: 24
+            y: 24
+            width: Math.min(flick.width - 48, 800)
+            spacing: 16
+
+            ColumnLayout {
+                spacing: 4
+                Label {
+                    text: Localizations.current.translate("cloudStorage.subtitle")
+                    color: "white"
+                    font.family: AppTheme.darkTheme.titleLarge.font.family
+                    font.pixelSize: 18
+                    font.bold: true
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: Localizations.current.translate("cloudStorage.subtitleDesc")
+                    wrapMode: Text.Wrap
+                    color: AppTheme.darkTheme.secondaryText
+                    font: AppTheme.darkTheme.bodyMedium.font
+                }
+            }
+
+            Banner {
+                objectName: "storeErrorBanner"
+                Layout.fillWidth: true
+                visible: page.controller.storeErrorText.length > 0
+                tint: "#EF5350"
+                codePoint: 0xe4e2
+                text: page.controller.storeErrorText
+            }
+            TextButton {
+                objectName: "retryLoad"
+                visible: page.controller.storeErrorText.length > 0
+                text: qsTr("Try again")
+                onClicked: page.controller.retryLoad()
+            }
+
+            Banner {
+                objectName: "syncBanner"
+                Layout.fillWidth: true
+                visible: page.controller.syncing
+                busy: true
+                tint: "#26C6DA"
+                text: Localizations.current.translate("cloudStorage.syncInProgress")
+            }
+            Banner {
+                objectName: "syncErrorBanner"
+                Layout.fillWidth: true
+                visible: page.controller.syncErrorText.length > 0
+                tint: "#EF5350"
+                codePoint: 0xe4e2
+                text: page.controller.syncErrorText
+            }
+
+            AppCard {
+                objectName: "noRemotes"
+                Layout.fillWidth: true
+                visible: !page.controller.hasRemotes
+                padding: 32
+                ColumnLayout {
+                    anchors.fill: parent
+                    spacing: 8
+                    Icon {
+                        Layout.alignment: Qt.AlignHCenter
+                        codePoint: 0xe1aa
+                        size: 48
+                        color: AppTheme.darkTheme.mutedText
+                    }
+                    Label {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: Localizations.current.translate("cloudStorage.noRemotes")
+                        color: "white"
+                        font: AppTheme.darkTheme.titleMedium.font
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        text: Localizations.current.translate("cloudStorage.noRemotesDesc")
+                        wrapMode: Text.Wrap
+                        color: AppTheme.darkTheme.secondaryText
+                        font: AppTheme.darkTheme.bodyMedium.font
+                    }
+                }
+            }
+
+            Repeater {
+                model: page.controller.remotes
+                RemoteCard {
+                    Layout.fillWidth: true
+                    controller: page.controller
+                }
+            }
+
+            MountSection {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                visible: page.controller.mountSectionVisible
+                controller: page.controller
+            }
+
+            OutlinedButton {
+                objectName: "addRemoteButton"
+                Layout.fillWidth: true
+                text: "+  " + Localizations.current.translate("cloudStorage.addRemote")
+                onClicked: page.controller.openAddSheet()
+            }
+        }
+    }
+}

@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelmane.Core
+import Trelmane.Screens
+import Trelmane.Widgets
+
+// Mounting a configured remote into the claw the screen was opened for, or unmounting it.
+ColumnLayout {
+    id: section
+
+    required property CloudStorageController controller
+
+    readonly property color green: "#4CAF50"
+    readonly property color amber: "#FFA000"
+    readonly property color red: "#EF5350"
+
+    objectName: "mountSection"
+    spacing: 10
+
+    RowLayout {
+        spacing: 8
+        Icon {
+            codePoint: 0xe29e
+            size: 20
+            color: section.amber
+        }
+        Label {
+            text: Localizations.current.translate("cloudStorage.persistentMount")
+            color: "white"
+            font: AppTheme.darkTheme.titleMedium.font
+        }
+    }
+    Label {
+        Layout.fillWidth: true
+        text: Localizations.current.translate("cloudStorage.persistentMountDesc")
+        wrapMode: Text.Wrap
+        color: AppTheme.darkTheme.secondaryText
+        font: AppTheme.darkTheme.bodySmall.font
+    }
+
+    Rectangle {
+        objectName: "mountStatus"
+        Layout.fillWidth: true
+        implicitHeight: 44
+        radius: 10
+        color: AppTheme.darkTheme.surface
+        border.width: 1
+        border.color: section.controller.mountedHere ? Qt.rgba(0.298, 0.686, 0.314, 0.5) : AppTheme.darkTheme.border
+
+        RowLayout {
+            anchors { fill: parent; leftMargin: 14; rightMargin: 14 }
+            spacing: 8
+            Rectangle {
+                width: 8
+                height: 8
+                radius: 4
+                color: section.controller.mountedHere ? section.green : AppTheme.darkTheme.mutedText
+            }
+            Label {
+                objectName: "mountStatusText"
+                text: Localizations.current.translate(section.controller.mountedHere ? "cloudStorage.mountStatusMounted"
+                                                                                      : "cloudStorage.mountStatusNotMounted")
+                color: "white"
+                font: AppTheme.darkTheme.bodyMedium.font
+            }
+            Label {
+                Layout.fillWidth: true
+                visible: section.controller.mountedHere
+                text: section.controller.mountedRemoteName
+                elide: Text.ElideRight
+                color: AppTheme.darkTheme.secondaryText
+                font: AppTheme.darkTheme.bodyMedium.font
+            }
+        }
+    }
+
+    OutlinedButton {
+        objectName: "unmountButton"
+        Layout.fillWidth: true
+        visible: section.controller.mountedHere
+        enabled: !section.controller.mounting
+        text: Localizations.current.translate(section.controller.mounting ? "cloudStorage.unmounting" : "cloudStorage.unmount")
+        textColor: section.red
+        borderColor: section.red
+        onClicked: section.controller.unmount()
+    }
+
+    ComboBox {
+        objectName: "mountPicker"
+        Layout.fillWidth: true
+        visible: !section.controller.mountedHere && section.controller.mountPickerVisible
+        model: section.controller.mountChoices
+        currentIndex: section.controller.mountChoice
+        Accessible.name: Localizations.current.translate("cloudStorage.selectMountRemote")
+        onActivated: (index) => section.controller.chooseMountRemote(index)
+    }
+
+    PrimaryButton {
+        objectName: "mountButton"
+        Layout.fillWidth: true
+        visible: !section.controller.mountedHere
+        busy: section.controller.mounting
+        fill: section.amber
+        text: Localizations.current.translate(section.controller.mounting ? "cloudStorage.mounting" : "cloudStorage.mountNow")
+        onClicked: section.controller.mount()
+    }
+
+    Label {
+        objectName: "mountError"
+        Layout.fillWidth: true
+        visible: section.controller.mountError.length > 0
+        text: section.controller.mountError
+        wrapMode: Text.Wrap
+        color: section.red
+        font: AppTheme.darkTheme.bodySmall.font
+    }
+
+    RowLayout {
+        spacing: 8
+        Icon {
+            Layout.alignment: Qt.AlignTop
+            codePoint: 0xe2ce
+            size: 16
+            color: AppTheme.darkTheme.mutedText
+        }
+        Label {
+            Layout.fillWidth: true
+            text: Localizations.current.translate("cloudStorage.persistentMountInfo")
+            wrapMode: Text.Wrap
+            color: AppTheme.darkTheme.mutedText
+            font: AppTheme.darkTheme.bodySmall.font
+        }
+    }
+}

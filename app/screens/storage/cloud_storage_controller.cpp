@@ -1,0 +1,264 @@
+#include "screens/storage/cloud_storage_controller.h"
+
+#include "core/app_localizations.h"
+#include "screens/dialogs.h"
+#include "screens/storage/follow_save.h"
+
+#include <QPointer>
+
+// Coroutine bodies here build their texts and values in helpers: GCC 12 rejects QStringLiteral
+// and braced lists inside coroutines.
+namespace trelmane::screens {
+namespace {
+
+using models::CloudStorageRemote;
+using navigation::SnackBar;
+
+constexpr int kResultDurationMs = 3000;
+
+QString localized(const char *key)
+{
+  return core::AppLocalizationsScope::instance().current()->translate(QString::fromLatin1(key));
+}
+
+// The result snack bars of this screen stay 3 s.
+SnackBar resultBar(bool success, const QString &text)
+{
+  SnackBar bar = success ? SnackBar::success(text) : SnackBar::failure(text);
+  bar.durationMs = kResultDurationMs;
+  return bar;
+}
+
+SnackBar backupEnded(bool completed, const std::optional<QString> &error)
+{
+  return completed ? resultBar(true, localized("cloudStorage.syncSuccess"))
+                   : resultBar(false,
+                               localized("cloudStorage.syncFailed") + QStringLiteral(": ") + error.value_or(QString()));
+}
+
+SnackBar mountEnded(bool mounted, const std::optional<QString> &error)
+{
+  return mounted ? resultBar(true, localized("cloudStorage.mountSuccess"))
+                 : resultBar(false,
+                             localized("cloudStorage.mountFailed") + QStringLiteral(": ") + error.value_or(QString()));
+}
+
+SnackBar unmountEnded(bool unmounted)
+{
+  return unmounted ? resultBar(true, localized("cloudStorage.unmountSuccess"))
+                   : resultBar(false, localized("cloudStorage.unmountFailed"));
+}
+
+Confirmation deleteConfirmation(const QString &name)
+{
+  Confirmation confirmation;
+  confirmation.title = localized("cloudStorage.deleteRemote");
+  confirmation.message = localized("cloudStorage.deleteConfirm").replace(QStringLiteral("{name}"), name);
+  confirmation.confirmText = localized("common.delete");
+  confirmation.cancelText = localized("common.cancel");
+  confirmation.confirmColor = QColor::fromRgba(0xFFEF5350);
+  return confirmation;
+}
+
+} // namespace
+
+CloudStorageController::CloudStorageController(QObject *parent)
+    : ScreenController(parent), m_remotes(this), m_clock([] { return QDateTime::currentDateTime(); })
+{
+  m_minute.setInterval(std::chrono::minutes(1));
+  connect(&m_minute, &QTimer::timeout, this, [this] {
+    if (isAttached())
+      update();
+  });
+}
+
+void CloudStorageController::setClock(std::function<QDateTime()> clock)
+{
+  m_clock = std::move(clock);
+  if (isAttached())
+    update();
+}
+
+providers::CloudStorageNotifier &CloudStorageController::holder() const
+{
+  return *container().read(providers::cloudStorageProvider);
+}
+
+void CloudStorageController::attached()
+{
+  watch(providers::cloudStorageProvider, [this] { update(); });
+  update();
+  m_minute.start();
+  if (m_clawId.isEmpty())
+    return;
+  // Asked once the screen is built; the answer shows through the holder.
+  QTimer::singleShot(0, this, [this] { QCoro::connect(holder().checkMountStatus(m_clawId), &holder(), [] {}); });
+}
+
+void CloudStorageController::update()
+{
+  m_state = holder().state();
+  QList<RemoteRow> rows;
+  for (const CloudStorageRemote &remote : m_state.remotes)
+    rows.append(remoteRow(m_state, remote, m_clawId, m_clock()));
+  m_remotes.setRows(std::move(rows));
+  emit changed();
+}
+
+QString CloudStorageController::syncErrorText() const
+{
+  if (m_state.isSyncing || !m_state.lastSyncError)
+    return {};
+  return localized("cloudStorage.syncFailed") + QStringLiteral(": ") + *m_state.lastSyncError;
+}
+
+QList<CloudStorageRemote> CloudStorageController::candidates() const
+{
+  QList<CloudStorageRemote> configured;
+  for (const CloudStorageRemote &remote : m_state.remotes) {
+    if (remote.isConfigured())
+      configured.append(remote);
+  }
+  return configured;
+}
+
+bool CloudStorageController::mountedHere() const
+{
+  return m_state.mountedRemoteId && !m_clawId.isEmpty() && m_state.mountedClawId == m_clawId;
+}
+
+QString CloudStorageController::mountedRemoteName() const
+{
+  if (!mountedHere())
+    return {};
+  for (const CloudStorageRemote &remote : candidates()) {
+    if (remote.id == *m_state.mountedRemoteId)
+      return remote.name;
+  }
+  return {};
+}
+
+QStringList CloudStorageController::mountChoices() const
+{
+  QStringList choices;
+  for (const CloudStorageRemote &remote : candidates())
+    choices.append(models::describe(remote.type).emoji + QLatin1Char(' ') + remote.name);
+  return choices;
+}
+
+int CloudStorageController::mountChoice() const
+{
+  const QList<CloudStorageRemote> remotes = candidates();
+  for (int choice = 0; m_selectedMountRemoteId && choice < remotes.size(); ++choice) {
+    if (remotes[choice].id == *m_selectedMountRemoteId)
+      return choice;
+  }
+  return remotes.isEmpty() ? -1 : 0;
+}
+
+void CloudStorageController::chooseMountRemote(int choice)
+{
+  const QList<CloudStorageRemote> remotes = candidates();
+  if (choice < 0 || choice >= remotes.size())
+    return;
+  m_selectedMountRemoteId = remotes[choice].id;
+  emit changed();
+}
+
+void CloudStorageController::openAddSheet()
+{
+  navigator().openPopup(screenUrl(QStringLiteral("storage/RemoteSheet.qml")));
+}
+
+void CloudStorageController::openEditSheet(const QString &remoteId)
+{
+  if (m_state.remote(remoteId))
+    navigator().openPopup(screenUrl(QStringLiteral("storage/RemoteSheet.qml")),
+                          {{QStringLiteral("remoteId"), remoteId}});
+}
+
+void CloudStorageController::setActive(const QString &remoteId)
+{
+  followSave(navigator(), &holder(), holder().setActiveRemote(remoteId));
+}
+
+void CloudStorageController::toggleAutoSync(const QString &remoteId)
+{
+  followSave(navigator(), &holder(), holder().toggleAutoSync(remoteId));
+}
+
+void CloudStorageController::deleteRemote(const QString &remoteId)
+{
+  if (const CloudStorageRemote *remote = m_state.remote(remoteId))
+    QCoro::connect(confirmDelete(remoteId, remote->name), this, [] {});
+}
+
+QCoro::Task<> CloudStorageController::confirmDelete(QString remoteId, QString name)
+{
+  QPointer<CloudStorageController> self(this);
+  const bool confirmed = co_await confirm(navigator(), deleteConfirmation(name));
+  if (self && confirmed)
+    followSave(navigator(), &holder(), holder().deleteRemote(remoteId));
+}
+
+void CloudStorageController::backUp(const QString &remoteId)
+{
+  const CloudStorageRemote *remote = m_state.remote(remoteId);
+  if (m_clawId.isEmpty() || m_state.isSyncing || !remote || !remote->isConfigured())
+    return;
+  QCoro::connect(runBackup(remoteId), this, [] {});
+}
+
+QCoro::Task<> CloudStorageController::runBackup(QString remoteId)
+{
+  QPointer<CloudStorageController> self(this);
+  QPointer<navigation::Navigator> shownOn(&navigator());
+  QPointer<providers::CloudStorageNotifier> storage(&holder());
+  // The holder follows the backup to its end whether or not this screen still shows.
+  const bool completed = co_await storage->triggerSync(m_clawId, remoteId);
+  if (self && shownOn && storage)
+    shownOn->notify(backupEnded(completed, storage->state().lastSyncError));
+}
+
+void CloudStorageController::mount()
+{
+  const QList<CloudStorageRemote> remotes = candidates();
+  const int choice = mountChoice();
+  if (!mountSectionVisible() || mountedHere() || m_state.isMounting || choice < 0)
+    return;
+  QCoro::connect(runMount(remotes[choice].id), this, [] {});
+}
+
+QCoro::Task<> CloudStorageController::runMount(QString remoteId)
+{
+  QPointer<CloudStorageController> self(this);
+  QPointer<navigation::Navigator> shownOn(&navigator());
+  QPointer<providers::CloudStorageNotifier> storage(&holder());
+  const bool mounted = co_await storage->mountStorage(m_clawId, remoteId);
+  if (self && shownOn && storage)
+    shownOn->notify(mountEnded(mounted, storage->state().mountError));
+}
+
+void CloudStorageController::unmount()
+{
+  if (!mountedHere() || m_state.isMounting)
+    return;
+  QCoro::connect(runUnmount(), this, [] {});
+}
+
+QCoro::Task<> CloudStorageController::runUnmount()
+{
+  QPointer<CloudStorageController> self(this);
+  QPointer<navigation::Navigator> shownOn(&navigator());
+  QPointer<providers::CloudStorageNotifier> storage(&holder());
+  const bool unmounted = co_await storage->unmountStorage(m_clawId);
+  if (self && shownOn)
+    shownOn->notify(unmountEnded(unmounted));
+}
+
+void CloudStorageController::retryLoad()
+{
+  QCoro::connect(holder().reload(), &holder(), [] {});
+}
+
+} // namespace trelmane::screens

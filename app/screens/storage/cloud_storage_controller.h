@@ -1,0 +1,105 @@
+// The storage screen: the backup banners, one card per remote, the mount section of the claw
+// the screen was opened for, and the sheets and confirmation it opens. Everything shown follows
+// the storage holder, so a backup started here and still running when the screen is opened
+// again shows as running.
+#pragma once
+
+#include "providers/cloud_storage_provider.h"
+#include "screens/screen_controller.h"
+#include "screens/storage/remote_list_model.h"
+
+#include <QDateTime>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace trelmane::screens {
+
+class CloudStorageController : public ScreenController
+{
+  Q_OBJECT
+  // The claw whose data is backed up and mounted here; empty when opened without one.
+  Q_PROPERTY(QString clawId MEMBER m_clawId NOTIFY clawChanged)
+  Q_PROPERTY(QString clawName MEMBER m_clawName NOTIFY clawChanged)
+  Q_PROPERTY(bool loading READ loading NOTIFY changed)
+  Q_PROPERTY(bool syncing READ syncing NOTIFY changed)
+  // "Backup failed: " and why, while no backup runs; empty otherwise.
+  Q_PROPERTY(QString syncErrorText READ syncErrorText NOTIFY changed)
+  // Why the stored remotes could not be read; empty when they were.
+  Q_PROPERTY(QString storeErrorText READ storeErrorText NOTIFY changed)
+  Q_PROPERTY(bool hasRemotes READ hasRemotes NOTIFY changed)
+  Q_PROPERTY(trelmane::screens::RemoteListModel *remotes READ remotes CONSTANT)
+  Q_PROPERTY(bool mountSectionVisible READ mountSectionVisible NOTIFY changed)
+  Q_PROPERTY(bool mountedHere READ mountedHere NOTIFY changed)
+  Q_PROPERTY(QString mountedRemoteName READ mountedRemoteName NOTIFY changed)
+  // The kind's emoji and the name of each configured remote; the picker shows with two or more.
+  Q_PROPERTY(QStringList mountChoices READ mountChoices NOTIFY changed)
+  Q_PROPERTY(bool mountPickerVisible READ mountPickerVisible NOTIFY changed)
+  Q_PROPERTY(int mountChoice READ mountChoice NOTIFY changed)
+  Q_PROPERTY(bool mounting READ mounting NOTIFY changed)
+  Q_PROPERTY(QString mountError READ mountError NOTIFY changed)
+  QML_ELEMENT
+public:
+  explicit CloudStorageController(QObject *parent = nullptr);
+
+  // What "now" is for the time-ago texts (tests fix it); the current local time by default.
+  void setClock(std::function<QDateTime()> clock);
+
+  bool loading() const { return m_state.isLoading; }
+  bool syncing() const { return m_state.isSyncing; }
+  QString syncErrorText() const;
+  QString storeErrorText() const { return m_state.storeError.value_or(QString()); }
+  bool hasRemotes() const { return !m_state.remotes.isEmpty(); }
+  RemoteListModel *remotes() { return &m_remotes; }
+  bool mountSectionVisible() const { return !m_clawId.isEmpty() && !candidates().isEmpty(); }
+  bool mountedHere() const;
+  QString mountedRemoteName() const;
+  QStringList mountChoices() const;
+  bool mountPickerVisible() const { return candidates().size() > 1; }
+  int mountChoice() const;
+  bool mounting() const { return m_state.isMounting; }
+  QString mountError() const { return m_state.mountError.value_or(QString()); }
+
+  Q_INVOKABLE void openAddSheet();
+  Q_INVOKABLE void openEditSheet(const QString &remoteId);
+  Q_INVOKABLE void setActive(const QString &remoteId);
+  Q_INVOKABLE void toggleAutoSync(const QString &remoteId);
+  // Asks first; the deletion then runs without being waited for.
+  Q_INVOKABLE void deleteRemote(const QString &remoteId);
+  // Backs the claw's data up to the remote and tells how it ended, if the screen still shows.
+  Q_INVOKABLE void backUp(const QString &remoteId);
+  Q_INVOKABLE void chooseMountRemote(int choice);
+  Q_INVOKABLE void mount();
+  Q_INVOKABLE void unmount();
+  // Reads the stored remotes again after they could not be read.
+  Q_INVOKABLE void retryLoad();
+
+  // The remotes a claw can mount: the configured ones, in list order.
+  QList<models::CloudStorageRemote> candidates() const;
+
+signals:
+  void clawChanged();
+  void changed();
+
+private:
+  void attached() override;
+  void update();
+  providers::CloudStorageNotifier &holder() const;
+  QCoro::Task<> runBackup(QString remoteId);
+  QCoro::Task<> runMount(QString remoteId);
+  QCoro::Task<> runUnmount();
+  QCoro::Task<> confirmDelete(QString remoteId, QString name);
+
+  QString m_clawId;
+  QString m_clawName;
+  providers::CloudStorageState m_state;
+  RemoteListModel m_remotes;
+  // The remote chosen in the mount picker; none means the first candidate.
+  std::optional<QString> m_selectedMountRemoteId;
+  std::function<QDateTime()> m_clock;
+  // The time-ago texts age while the screen shows.
+  QTimer m_minute;
+};
+
+} // namespace trelmane::screens

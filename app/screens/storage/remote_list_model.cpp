@@ -1,0 +1,137 @@
+#include "screens/storage/remote_list_model.h"
+
+#include "screens/storage/masked_secret.h"
+#include "screens/storage/storage_kinds.h"
+#include "screens/storage/time_ago.h"
+
+namespace trelmane::screens {
+namespace {
+
+using models::BackupRecord;
+using models::CloudStorageRemote;
+
+// Of the remote's backups of any status, the newest by completion, else creation time.
+std::optional<BackupRecord> newestBackup(const QList<BackupRecord> &history, const QString &remoteId)
+{
+  std::optional<BackupRecord> newest;
+  const auto timeOf = [](const BackupRecord &record) { return record.completedAt.value_or(record.createdAt); };
+  for (const BackupRecord &record : history) {
+    if (record.storageConfigId == remoteId && (!newest || timeOf(record) > timeOf(*newest)))
+      newest = record;
+  }
+  return newest;
+}
+
+} // namespace
+
+RemoteRow remoteRow(const providers::CloudStorageState &state, const CloudStorageRemote &remote, const QString &clawId,
+                    const QDateTime &now)
+{
+  const models::CloudStorageTypeInfo &kind = models::describe(remote.type);
+  RemoteRow row;
+  row.id = remote.id;
+  row.name = remote.name;
+  row.kindName = kind.displayName;
+  row.kindColor = kindColor(remote.type);
+  row.kindGlyph = kindGlyph(remote.type);
+  row.active = state.activeRemoteId == remote.id;
+  row.autoSync = remote.autoSync;
+  row.configured = remote.isConfigured();
+  for (const models::StorageFieldDef &field : kind.fields) {
+    if (!remote.config.value(field.key).isEmpty())
+      row.chips.append(field.label + QStringLiteral(": ") + maskedRemoteValue(remote, field.key));
+  }
+  if (const std::optional<BackupRecord> last = newestBackup(state.backupHistory, remote.id)) {
+    const QString when = timeAgo(last->completedAt.value_or(last->createdAt), now);
+    if (last->isCompleted()) {
+      row.lastBackupState = QStringLiteral("completed");
+      row.lastBackupText = QStringLiteral("Last backup: ") + when;
+      if (const QString size = last->fileSizeFormatted(); !size.isEmpty())
+        row.lastBackupText += QStringLiteral(" (") + size + QLatin1Char(')');
+    } else if (last->isFailed()) {
+      row.lastBackupState = QStringLiteral("failed");
+      row.lastBackupText = QStringLiteral("Last backup failed: ") + when;
+    } else {
+      row.lastBackupState = QStringLiteral("running");
+      row.lastBackupText = QStringLiteral("Backup in progress...");
+    }
+  }
+  row.backupVisible = !clawId.isEmpty() && row.configured;
+  row.backingUp = state.isSyncing && state.syncingRemoteId == remote.id;
+  row.backupEnabled = !state.isSyncing;
+  row.backupLabelKey = row.backingUp                    ? QStringLiteral("cloudStorage.syncing")
+                       : state.lastBackupFor(remote.id) ? QStringLiteral("cloudStorage.syncAgain")
+                                                        : QStringLiteral("cloudStorage.syncNow");
+  return row;
+}
+
+int RemoteListModel::rowCount(const QModelIndex &parent) const
+{
+  return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant RemoteListModel::data(const QModelIndex &index, int role) const
+{
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    return {};
+  const RemoteRow &row = m_rows.at(index.row());
+  switch (role) {
+  case IdRole: return row.id;
+  case NameRole:
+  case Qt::DisplayRole: return row.name;
+  case KindNameRole: return row.kindName;
+  case KindColorRole: return row.kindColor;
+  case KindGlyphRole: return row.kindGlyph;
+  case ActiveRole: return row.active;
+  case AutoSyncRole: return row.autoSync;
+  case ConfiguredRole: return row.configured;
+  case ChipsRole: return row.chips;
+  case LastBackupStateRole: return row.lastBackupState;
+  case LastBackupTextRole: return row.lastBackupText;
+  case BackupVisibleRole: return row.backupVisible;
+  case BackingUpRole: return row.backingUp;
+  case BackupEnabledRole: return row.backupEnabled;
+  case BackupLabelKeyRole: return row.backupLabelKey;
+  }
+  return {};
+}
+
+QHash<int, QByteArray> RemoteListModel::roleNames() const
+{
+  return {{IdRole, "remoteId"},
+          {NameRole, "name"},
+          {KindNameRole, "kindName"},
+          {KindColorRole, "kindColor"},
+          {KindGlyphRole, "kindGlyph"},
+          {ActiveRole, "active"},
+          {AutoSyncRole, "autoSync"},
+          {ConfiguredRole, "configured"},
+          {ChipsRole, "chips"},
+          {LastBackupStateRole, "lastBackupState"},
+          {LastBackupTextRole, "lastBackupText"},
+          {BackupVisibleRole, "backupVisible"},
+          {BackingUpRole, "backingUp"},
+          {BackupEnabledRole, "backupEnabled"},
+          {BackupLabelKeyRole, "backupLabelKey"}};
+}
+
+void RemoteListModel::setRows(QList<RemoteRow> rows)
+{
+  const bool sameRemotes =
+      rows.size() == m_rows.size() && std::equal(rows.cbegin(), rows.cend(), m_rows.cbegin(),
+                                                 [](const RemoteRow &a, const RemoteRow &b) { return a.id == b.id; });
+  if (!sameRemotes) {
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+    return;
+  }
+  for (int row = 0; row < rows.size(); ++row) {
+    if (rows[row] == m_rows[row])
+      continue;
+    m_rows[row] = rows[row];
+    emit dataChanged(index(row), index(row));
+  }
+}
+
+} // namespace trelmane::screens

@@ -1,0 +1,397 @@
+// The AI configuration screen and its key dialogs through their controllers, against the AI
+// holder on the store doubles; a key's whole life across restarts in the real Secret Service;
+// and the QML seam with real clicks and typing.
+#include "coro_test.h"
+#include "quick_test.h"
+#include "test_doubles.h"
+#include "test_namespace.h"
+
+#include "core/app_fonts.h"
+#include "navigation/navigator.h"
+#include "providers/ai_model_provider.h"
+#include "screens/ai/ai_config_controller.h"
+#include "screens/ai/api_key_form_controller.h"
+#include "screens/storage/masked_secret.h"
+
+#include <trelmane/platform/keychain_secure_store.h>
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace trelmane;
+using models::AIProvider;
+using navigation::Navigator;
+using providers::AIConfigNotifier;
+using screens::AIConfigController;
+using screens::ApiKeyFormController;
+
+namespace {
+
+constexpr int kClaude = 0;
+constexpr int kOpenai = 1;
+constexpr int kGemini = 2;
+
+QStringList keyNames(AIConfigController &controller, int vendor)
+{
+  QStringList names;
+  for (const screens::ApiKeyRow &row : controller.vendors()->keys(vendor)->rows())
+    names << (row.isDefault ? QStringLiteral("*") : QString()) + row.name;
+  return names;
+}
+
+// QTest types whole strings into widgets only; a window gets them key by key.
+void typeText(QQuickWindow &window, const char *text)
+{
+  for (const char *c = text; *c; ++c)
+    QTest::keyClick(&window, *c);
+}
+
+// A visible, opaque item inside the window that stayed where it was since the last look: a page
+// has come in, a sheet has risen.
+bool settled(QQuickWindow &window, const QString &name)
+{
+  static QHash<QString, QPointF> last;
+  QQuickItem *item = test::findVisible(window, name);
+  if (!item)
+    return false;
+  const QPointF centre = item->mapToScene(item->boundingRect().center());
+  const bool still = last.value(name, QPointF(-1, -1)) == centre;
+  last.insert(name, centre);
+  // A page fading in takes no input yet.
+  for (QQuickItem *up = item; up; up = up->parentItem()) {
+    if (up->opacity() < 1)
+      return false;
+  }
+  return still && QRectF(0, 0, window.width(), window.height()).contains(centre);
+}
+
+QQuickItem *within(QQuickWindow &window, const QString &outer, const QString &inner)
+{
+  QQuickItem *parent = test::findVisible(window, outer);
+  return parent ? test::findItem(parent, inner, true) : nullptr;
+}
+
+} // namespace
+
+class AIConfigScreenTest : public QObject
+{
+  Q_OBJECT
+
+private:
+  std::unique_ptr<test::TestDoubles> doubles;
+  std::unique_ptr<state::ProviderContainer> container;
+
+  AIConfigNotifier &holder()
+  {
+    AIConfigNotifier *ai = container->read(providers::aiConfigProvider);
+    if (!QTest::qWaitFor([&] { return !ai->state().isLoading; }))
+      qFatal("the AI configuration did not load");
+    return *ai;
+  }
+
+  Navigator &navigator() { return *container->read(navigation::navigatorProvider); }
+
+  std::unique_ptr<AIConfigController> screen()
+  {
+    auto controller = std::make_unique<AIConfigController>();
+    controller->attach(*container);
+    holder();
+    return controller;
+  }
+
+  // The dialog's controller as QML would make it for the vendor (and key, when editing).
+  std::unique_ptr<ApiKeyFormController> dialog(const char *vendor, const QString &keyId = {})
+  {
+    auto form = std::make_unique<ApiKeyFormController>();
+    form->setProperty("vendorId", QString::fromLatin1(vendor));
+    form->setProperty("keyId", keyId);
+    form->attach(*container);
+    return form;
+  }
+
+  QString addKey(AIProvider provider, const char *name, const char *key)
+  {
+    test::runTask(holder().addApiKey(provider, QString::fromLatin1(name), QString::fromLatin1(key)));
+    return holder().state().config(provider)->apiKeys.last().id;
+  }
+
+  // Answers the confirmation the controller opened.
+  void confirmNext(QSignalSpy &opened)
+  {
+    QTRY_COMPARE(opened.count(), 1);
+    navigator().finish(opened.takeFirst()[0].toInt(), true);
+  }
+
+private slots:
+  void initTestCase()
+  {
+    QStandardPaths::setTestModeEnabled(true);
+    core::loadAppFonts();
+  }
+
+  void init()
+  {
+    doubles = std::make_unique<test::TestDoubles>();
+    container = std::make_unique<state::ProviderContainer>();
+  }
+
+  void cleanup()
+  {
+    container.reset();
+    doubles.reset();
+  }
+
+  // Only a configured vendor that is not the default offers its own "Set Default"; tiles make
+  // any vendor the default; the default model shows chosen even for a vendor without keys.
+  void vendorCardsFollowTheState()
+  {
+    auto controller = screen();
+    QAbstractItemModelTester tester(controller->vendors(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    screens::VendorListModel &vendors = *controller->vendors();
+    QCOMPARE(vendors.rowCount(), 4);
+    QVERIFY(vendors.row(kClaude).active);
+    for (int row = 0; row < 4; ++row)
+      QVERIFY(!vendors.row(row).configured && !vendors.row(row).offersSetDefault);
+    QCOMPARE(vendors.chips(kClaude)->selected(), QStringLiteral("claude-opus-4.6"));
+
+    addKey(AIProvider::openai, "Work", "sk-proj-0123456789abcdef");
+    QVERIFY(vendors.row(kOpenai).configured);
+    QVERIFY(vendors.row(kOpenai).offersSetDefault);
+    QVERIFY(!vendors.row(kClaude).offersSetDefault);
+
+    controller->setActiveProvider(kGemini); // not configured, still allowed
+    QVERIFY(vendors.row(kGemini).active);
+    controller->setActiveProvider(kOpenai);
+    QVERIFY(vendors.row(kOpenai).active && !vendors.row(kOpenai).offersSetDefault);
+
+    controller->selectModel(kGemini, QStringLiteral("gemini-2.5-pro"));
+    QCOMPARE(vendors.chips(kGemini)->selected(), QStringLiteral("gemini-2.5-pro"));
+    QTRY_COMPARE(doubles->preferences.getString("ai_config_gemini_model"), std::optional<QString>("gemini-2.5-pro"));
+  }
+
+  void shortKeysAreMaskedWhole_data()
+  {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("12") << "123456789012"
+                        << "****";
+    QTest::newRow("13: the record would show 8 of 13") << "1234567890123"
+                                                       << "****";
+    QTest::newRow("16") << "1234567890123456"
+                        << "****";
+    QTest::newRow("17") << "abcd567890123wxyz"
+                        << "abcd...wxyz";
+  }
+
+  void shortKeysAreMaskedWhole()
+  {
+    QFETCH(QString, key);
+    QFETCH(QString, shown);
+    auto controller = screen();
+    addKey(AIProvider::claude, "K", qPrintable(key));
+    QCOMPARE(controller->vendors()->keys(kClaude)->rows().value(0).maskedKey, shown);
+    QCOMPARE(screens::maskedApiKey({QString(), QString(), key, {}}), shown);
+  }
+
+  // The Default badge is the configuration's default key; deleting it moves the badge to the next
+  // key; deleting the last key takes the vendor's configured marks.
+  void theDefaultBadgeMovesOnDelete()
+  {
+    auto controller = screen();
+    QAbstractItemModelTester tester(controller->vendors()->keys(kGemini),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QString first = addKey(AIProvider::gemini, "First", "AIza-first-0123456789");
+    const QString second = addKey(AIProvider::gemini, "Second", "AIza-second-0123456789");
+    addKey(AIProvider::gemini, "Third", "AIza-third-0123456789");
+    QCOMPARE(keyNames(*controller, kGemini), QStringList({"*First", "Second", "Third"}));
+
+    controller->setDefaultKey(kGemini, second);
+    QCOMPARE(keyNames(*controller, kGemini), QStringList({"First", "*Second", "Third"}));
+
+    QSignalSpy opened(&navigator(), &Navigator::routeOpened);
+    controller->deleteKey(kGemini, second);
+    confirmNext(opened);
+    QTRY_COMPARE(keyNames(*controller, kGemini), QStringList({"*First", "Third"}));
+
+    controller->deleteKey(kGemini, first);
+    QTRY_COMPARE(opened.count(), 1);
+    navigator().dismiss(opened.takeFirst()[0].toInt()); // Cancel keeps it
+    QCOMPARE(keyNames(*controller, kGemini).size(), 2);
+
+    const QList<screens::ApiKeyRow> left = controller->vendors()->keys(kGemini)->rows();
+    for (const screens::ApiKeyRow &row : left) {
+      controller->deleteKey(kGemini, row.id);
+      confirmNext(opened);
+    }
+    QTRY_VERIFY(controller->vendors()->keys(kGemini)->rows().isEmpty());
+    QVERIFY(!controller->vendors()->row(kGemini).hasKeys);
+    QVERIFY(!controller->vendors()->row(kGemini).configured);
+  }
+
+  void addDialogProposesTheNextNameAndNeedsBoth()
+  {
+    holder();
+    auto first = dialog("openai");
+    QVERIFY(!first->editing());
+    QCOMPARE(first->name(), QStringLiteral("Key 1"));
+    QCOMPARE(first->keyHint(), QStringLiteral("sk-proj-..."));
+    addKey(AIProvider::openai, "A", "sk-proj-aaaaaaaaaaaaaaaa");
+    addKey(AIProvider::openai, "B", "sk-proj-bbbbbbbbbbbbbbbb");
+
+    const Navigator::Route route = navigator().openPopup(ApiKeyFormController::screenUrl("ai/ApiKeyDialog.qml"));
+    auto form = dialog("openai");
+    form->setProperty("routeId", route.id);
+    QCOMPARE(form->name(), QStringLiteral("Key 3"));
+    QVERIFY(!form->canSave());
+    form->setKey(QStringLiteral("   "));
+    QVERIFY(!form->save());
+    form->setKey(QStringLiteral("  sk-proj-cccccccccccccccc "));
+    form->setName(QStringLiteral("  "));
+    QVERIFY(!form->canSave());
+    QVERIFY(!form->save());
+    QVERIFY(navigator().isOpen(route.id));
+
+    form->setName(QStringLiteral(" Team "));
+    QVERIFY(form->save());
+    QVERIFY(!navigator().isOpen(route.id));
+    const models::ApiKeyEntry added = holder().state().config(AIProvider::openai)->apiKeys.last();
+    QCOMPARE(added.name, QStringLiteral("Team"));
+    QCOMPARE(added.key, QStringLiteral("sk-proj-cccccccccccccccc"));
+  }
+
+  void editDialogChangesOnlyWhatChanged_data()
+  {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("writes");
+    QTest::newRow("unchanged") << "Work"
+                               << "sk-ant-0123456789abcdef" << 0;
+    QTest::newRow("only trimmed") << " Work "
+                                  << " sk-ant-0123456789abcdef " << 0;
+    QTest::newRow("name") << "Home"
+                          << "sk-ant-0123456789abcdef" << 1;
+    QTest::newRow("key") << "Work"
+                         << "sk-ant-new-0123456789" << 1;
+    QTest::newRow("both") << "Home"
+                          << "sk-ant-new-0123456789" << 2;
+  }
+
+  void editDialogChangesOnlyWhatChanged()
+  {
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+    QFETCH(int, writes);
+    const QString id = addKey(AIProvider::claude, "Work", "sk-ant-0123456789abcdef");
+    const models::ApiKeyEntry before = *holder().state().config(AIProvider::claude)->getApiKeyById(id);
+    auto form = dialog("claude", id);
+    QVERIFY(form->editing());
+    QCOMPARE(form->name(), QStringLiteral("Work"));
+    QCOMPARE(form->key(), QStringLiteral("sk-ant-0123456789abcdef"));
+    const int writesBefore = doubles->secureStore.writeCount();
+
+    form->setName(name);
+    form->setKey(key);
+    QVERIFY(form->save());
+    QTRY_COMPARE(doubles->secureStore.writeCount() - writesBefore, writes);
+    const models::ApiKeyEntry after = *holder().state().config(AIProvider::claude)->getApiKeyById(id);
+    QCOMPARE(after.name, name.trimmed());
+    QCOMPARE(after.key, key.trimmed());
+    QCOMPARE(after.createdAt, before.createdAt);
+  }
+
+  // A store that refuses the key: the user reads why, and no key shows as kept.
+  void aRefusedKeyIsToldAndNotShown()
+  {
+    auto controller = screen();
+    doubles->secureStore.setFailing(test::MemorySecureStore::Operation::Write, true);
+    auto form = dialog("claude");
+    form->setKey(QStringLiteral("sk-ant-0123456789abcdef"));
+    QVERIFY(form->save());
+    QTRY_VERIFY(navigator().snackBarShown());
+    QVERIFY(navigator().snackBar().text.startsWith(QLatin1String("Not saved: ")));
+    QTRY_VERIFY(controller->vendors()->keys(kClaude)->rows().isEmpty());
+    QVERIFY(!controller->vendors()->row(kClaude).configured);
+  }
+
+  // In the real Secret Service: a key added, renamed, replaced, made default and another deleted
+  // is so after each restart; the claw's model name follows the chosen model.
+  void aKeysLifeSurvivesRestarts()
+  {
+    platform::KeychainSecureStore keychain(test::uniqueSecureStoreNamespace());
+    test::publishSecureStore(&keychain);
+    const QString keysKey = QStringLiteral("ai_config_claude_api_keys");
+    const auto stored = [&] {
+      return test::runTask(keychain.read(keysKey)).value.value_or(std::nullopt).value_or(QString());
+    };
+    const auto restart = [this] {
+      container = std::make_unique<state::ProviderContainer>();
+      return screen();
+    };
+
+    auto controller = restart();
+    auto add = dialog("claude");
+    add->setKey(QStringLiteral("sk-ant-first-0123456789"));
+    add->save();
+    QTRY_VERIFY(!holder().state().config(AIProvider::claude)->apiKeys.isEmpty());
+    auto second = dialog("claude");
+    second->setKey(QStringLiteral("sk-ant-second-0123456789"));
+    second->save();
+    QTRY_COMPARE(keyNames(*controller, kClaude), QStringList({"*Key 1", "Key 2"}));
+    controller->selectModel(kClaude, QStringLiteral("claude-haiku-4.5"));
+    QTRY_VERIFY(stored().contains(QLatin1String("sk-ant-second")));
+
+    controller = restart();
+    QCOMPARE(keyNames(*controller, kClaude), QStringList({"*Key 1", "Key 2"}));
+    QCOMPARE(holder().state().getEffectiveModelName(QStringLiteral("any-claw")), QStringLiteral("Claude Haiku 4.5"));
+    const QString firstId = controller->vendors()->keys(kClaude)->rows()[0].id;
+    const QString secondId = controller->vendors()->keys(kClaude)->rows()[1].id;
+    auto edit = dialog("claude", secondId);
+    edit->setName(QStringLiteral("Team"));
+    edit->setKey(QStringLiteral("sk-ant-replaced-0123456789"));
+    edit->save();
+    controller->setDefaultKey(kClaude, secondId);
+    QSignalSpy opened(&navigator(), &Navigator::routeOpened);
+    controller->deleteKey(kClaude, firstId);
+    confirmNext(opened);
+    QTRY_VERIFY(stored().contains(QLatin1String("replaced")) && !stored().contains(QLatin1String("sk-ant-first")));
+    QTRY_COMPARE(doubles->preferences.getString("ai_config_claude_default_key_id"), std::optional(secondId));
+
+    controller = restart();
+    QCOMPARE(keyNames(*controller, kClaude), QStringList({"*Team"}));
+    QCOMPARE(holder().state().config(AIProvider::claude)->apiKeys[0].key, QStringLiteral("sk-ant-replaced-0123456789"));
+    controller.reset();
+    container.reset();
+    test::runTask(keychain.remove(keysKey));
+  }
+
+  // The seam: the add dialog hides the key it is given until revealed, and Add lists the key.
+  void aKeyAddedByHand()
+  {
+    holder();
+    test::RootView root(*container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    navigator().openPage(AIConfigController::screenUrl("ai/AIConfigScreen.qml"));
+    QTRY_VERIFY(settled(window, "addKey_claude"));
+    QVERIFY(test::clickItem(window, "addKey_claude"));
+    QTRY_VERIFY(settled(window, "apiKey"));
+    QQuickItem *input = within(window, "apiKey", "fieldInput");
+    QVERIFY(input);
+    QCOMPARE(input->property("echoMode").toInt(), 2); // obscured
+    QTest::mouseClick(&window, Qt::LeftButton, {}, input->mapToScene(input->boundingRect().center()).toPoint());
+    typeText(window, "sk-ant-typed-0123456789");
+    QVERIFY(test::clickItem(window, "fieldReveal"));
+    QTRY_COMPARE(input->property("echoMode").toInt(), 0);
+    QVERIFY(test::clickItem(window, "saveKey"));
+
+    QTRY_VERIFY(test::findVisible(window, "keyRow_claude_Key 1"));
+    QCOMPARE(within(window, "keyRow_claude_Key 1", "maskedKey")->property("text").toString(),
+             QStringLiteral("sk-a...6789"));
+    QVERIFY(!test::findVisible(window, "addKeyDialog"));
+  }
+};
+
+QTEST_MAIN(AIConfigScreenTest)
+#include "ai_config_screen_test.moc"

@@ -1,0 +1,667 @@
+// The cloud storage screen and its sheets through their controllers, against the storage holder
+// with the backend stand-in (a user of the account-service emulator), shortened backup polls and
+// the secure-store double; a remote's restart in the real Secret Service; and the QML seam with
+// real clicks and typing.
+#include "account_emulator.h"
+#include "backend_fixture.h"
+#include "coro_test.h"
+#include "quick_test.h"
+#include "test_doubles.h"
+#include "test_namespace.h"
+
+#include "core/app_fonts.h"
+#include "core/app_settings.h"
+#include "navigation/navigator.h"
+#include "providers/cloud_storage_provider.h"
+#include "screens/storage/cloud_storage_controller.h"
+#include "screens/storage/masked_secret.h"
+#include "screens/storage/remote_form_controller.h"
+#include "screens/storage/time_ago.h"
+
+#include <trelmane/platform/keychain_secure_store.h>
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace trelmane;
+using models::BackupRecord;
+using models::CloudStorageRemote;
+using models::CloudStorageType;
+using navigation::Navigator;
+using providers::CloudStorageNotifier;
+using screens::CloudStorageController;
+using screens::RemoteFormController;
+using screens::RemoteRow;
+
+namespace {
+
+const QString kClaw = QStringLiteral("claw-1");
+const QDateTime kNow(QDate(2026, 3, 13), QTime(12, 0));
+
+QMap<QString, QString> s3Config()
+{
+  return {
+      {"accessKey", "AKIA-visible"}, {"secretKey", "s3-secret-value-123"}, {"region", "eu-west-1"}, {"bucket", "b"}};
+}
+
+QJsonObject clawRecord(const QString &id)
+{
+  return {{"id", id}, {"name", "Claw"}, {"status", "running"}};
+}
+
+CloudStorageRemote remote(const QString &id, QMap<QString, QString> config = s3Config(),
+                          CloudStorageType type = CloudStorageType::s3)
+{
+  CloudStorageRemote made;
+  made.id = id;
+  made.name = id;
+  made.type = type;
+  made.config = std::move(config);
+  made.createdAt = kNow.addDays(-30);
+  return made;
+}
+
+// "completed@-90m:1536" — status, minutes before now of completion (or of creation after "c"),
+// optional size; records for the remote "r" unless the text begins "other ".
+QList<BackupRecord> records(const QString &text)
+{
+  QList<BackupRecord> list;
+  for (QString item : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    BackupRecord record;
+    record.id = QString::number(list.size());
+    record.clawId = kClaw;
+    record.storageConfigId = item.startsWith(QLatin1String("other ")) ? QStringLiteral("other") : QStringLiteral("r");
+    item.remove(QLatin1String("other "));
+    const QStringList parts = item.split(QRegularExpression(QStringLiteral("[@:]")));
+    record.status = parts[0];
+    QString when = parts[1];
+    const bool byCreation = when.startsWith(QLatin1Char('c'));
+    when.remove(QLatin1Char('c'));
+    const QDateTime moment = kNow.addSecs(when.toLongLong() * 60);
+    record.createdAt = byCreation ? moment : moment.addSecs(-60);
+    if (!byCreation)
+      record.completedAt = moment;
+    if (parts.size() > 2)
+      record.fileSize = parts[2].toLongLong();
+    list.append(record);
+  }
+  return list;
+}
+
+// QTest types whole strings into widgets only; a window gets them key by key.
+void typeText(QQuickWindow &window, const char *text)
+{
+  for (const char *c = text; *c; ++c)
+    QTest::keyClick(&window, *c);
+}
+
+// A visible, opaque item inside the window that stayed where it was since the last look: a page
+// has come in, a sheet has risen.
+bool settled(QQuickWindow &window, const QString &name)
+{
+  static QHash<QString, QPointF> last;
+  QQuickItem *item = test::findVisible(window, name);
+  if (!item)
+    return false;
+  const QPointF centre = item->mapToScene(item->boundingRect().center());
+  const bool still = last.value(name, QPointF(-1, -1)) == centre;
+  last.insert(name, centre);
+  // A page fading in takes no input yet.
+  for (QQuickItem *up = item; up; up = up->parentItem()) {
+    if (up->opacity() < 1)
+      return false;
+  }
+  return still && QRectF(0, 0, window.width(), window.height()).contains(centre);
+}
+
+QQuickItem *within(QQuickWindow &window, const QString &outer, const QString &inner)
+{
+  QQuickItem *parent = test::findVisible(window, outer);
+  return parent ? test::findItem(parent, inner, true) : nullptr;
+}
+
+bool clickWithin(QQuickWindow &window, const QString &outer, const QString &inner)
+{
+  QQuickItem *item = within(window, outer, inner);
+  if (!item)
+    return false;
+  QTest::mouseClick(&window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+  return true;
+}
+
+} // namespace
+
+class StorageScreenTest : public QObject
+{
+  Q_OBJECT
+
+private:
+  std::unique_ptr<test::TestDoubles> doubles;
+  std::unique_ptr<test::Backend> backend;
+  std::unique_ptr<state::ProviderContainer> container;
+
+  CloudStorageNotifier &holder()
+  {
+    CloudStorageNotifier *storage = container->read(providers::cloudStorageProvider);
+    if (!QTest::qWaitFor([&] { return !storage->state().isLoading; }))
+      qFatal("the stored remotes did not load");
+    return *storage;
+  }
+
+  Navigator &navigator() { return *container->read(navigation::navigatorProvider); }
+
+  QString addRemote(const char *name, QMap<QString, QString> config = s3Config(),
+                    CloudStorageType type = CloudStorageType::s3)
+  {
+    test::runTask(holder().addRemote(std::move(config), QString::fromLatin1(name), type));
+    return holder().state().remotes.last().id;
+  }
+
+  int requestsTo(const QByteArray &method, const QByteArray &path) const
+  {
+    int count = 0;
+    for (const tools::RecordedRequest &request : backend->server->requests())
+      count += request.method == method && request.path == path;
+    return count;
+  }
+
+  std::unique_ptr<CloudStorageController> screen(const QString &clawId = {})
+  {
+    auto controller = std::make_unique<CloudStorageController>();
+    controller->setProperty("clawId", clawId);
+    controller->attach(*container);
+    return controller;
+  }
+
+  RemoteRow rowNamed(CloudStorageController &controller, const QString &name)
+  {
+    for (const RemoteRow &row : controller.remotes()->rows()) {
+      if (row.name == name)
+        return row;
+    }
+    return {};
+  }
+
+private slots:
+  void initTestCase()
+  {
+    QStandardPaths::setTestModeEnabled(true);
+    TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
+    core::loadAppFonts();
+    core::appSettings().backupPollInterval = std::chrono::milliseconds(10);
+    core::appSettings().backupPollLimit = 5;
+  }
+
+  void init()
+  {
+    doubles = std::make_unique<test::TestDoubles>();
+    backend = std::make_unique<test::Backend>();
+    backend->signIn();
+    test::publishSignInService(backend->auth.get());
+    core::appSettings().backendBaseUrl = backend->server->url();
+    backend->server->setClaws(backend->uid, {clawRecord(kClaw)});
+    container = std::make_unique<state::ProviderContainer>();
+  }
+
+  void cleanup()
+  {
+    container.reset();
+    // A request the holder sent last (a mount check, an upsert) ends on the stand-in first.
+    QTest::qWaitFor([&] { return backend->server->requestsUnderWay() == 0; });
+    test::publishSignInService(nullptr);
+    backend.reset();
+    doubles.reset();
+  }
+
+  void timeAgoTruncatesToTheLargestUnit_data()
+  {
+    QTest::addColumn<QDateTime>("moment");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("seconds") << kNow.addSecs(-59) << "just now";
+    QTest::newRow("future") << kNow.addSecs(3600) << "just now";
+    QTest::newRow("a minute") << kNow.addSecs(-60) << "1m ago";
+    QTest::newRow("59 minutes 59") << kNow.addSecs(-3599) << "59m ago";
+    QTest::newRow("90 minutes") << kNow.addSecs(-90 * 60) << "1h ago";
+    QTest::newRow("a day less a second") << kNow.addSecs(-86399) << "23h ago";
+    QTest::newRow("a day") << kNow.addDays(-1) << "1d ago";
+    QTest::newRow("six days and 23 hours") << kNow.addSecs(-(7 * 86400 - 3600)) << "6d ago";
+    QTest::newRow("eight days: month and day") << kNow.addDays(-8) << "3/5";
+    QTest::newRow("no leading zeros") << QDateTime(QDate(2025, 1, 2), QTime(9, 0)) << "1/2";
+  }
+
+  void timeAgoTruncatesToTheLargestUnit()
+  {
+    QFETCH(QDateTime, moment);
+    QFETCH(QString, told);
+    QCOMPARE(screens::timeAgo(moment, kNow), told);
+  }
+
+  void lastBackupLineTellsTheNewestOfAnyStatus_data()
+  {
+    QTest::addColumn<QString>("history");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("none") << ""
+                          << ""
+                          << ""
+                          << "cloudStorage.syncNow";
+    QTest::newRow("completed, with size") << "completed@-90:1536"
+                                          << "completed"
+                                          << "Last backup: 1h ago (1.5KB)"
+                                          << "cloudStorage.syncAgain";
+    QTest::newRow("completed, dated by creation") << "completed@c-11520"
+                                                  << "completed"
+                                                  << "Last backup: 3/5"
+                                                  << "cloudStorage.syncAgain";
+    QTest::newRow("failed after a completed one") << "completed@-600:10;failed@-5"
+                                                  << "failed"
+                                                  << "Last backup failed: 5m ago"
+                                                  << "cloudStorage.syncAgain";
+    QTest::newRow("still running") << "pending@c-1"
+                                   << "running"
+                                   << "Backup in progress..."
+                                   << "cloudStorage.syncNow";
+    QTest::newRow("another remote's only") << "other completed@-1"
+                                           << ""
+                                           << ""
+                                           << "cloudStorage.syncNow";
+  }
+
+  void lastBackupLineTellsTheNewestOfAnyStatus()
+  {
+    QFETCH(QString, history);
+    QFETCH(QString, state);
+    QFETCH(QString, text);
+    QFETCH(QString, label);
+    providers::CloudStorageState storage;
+    storage.remotes = {remote(QStringLiteral("r"))};
+    storage.backupHistory = records(history);
+    const RemoteRow row = screens::remoteRow(storage, storage.remotes[0], kClaw, kNow);
+    QCOMPARE(row.lastBackupState, state);
+    QCOMPARE(row.lastBackupText, text);
+    QCOMPARE(row.backupLabelKey, label);
+  }
+
+  // While one backup runs, every card's button is disabled and only its remote's says so; the
+  // button is offered only for a configured remote on a screen opened for a claw.
+  void backupButtonFollowsTheClawAndTheRunningBackup()
+  {
+    providers::CloudStorageState storage;
+    storage.remotes = {remote(QStringLiteral("a")), remote(QStringLiteral("b")),
+                       remote(QStringLiteral("bare"), {}, CloudStorageType::dropbox)};
+    storage.isSyncing = true;
+    storage.syncingRemoteId = QStringLiteral("a");
+    const RemoteRow a = screens::remoteRow(storage, storage.remotes[0], kClaw, kNow);
+    const RemoteRow b = screens::remoteRow(storage, storage.remotes[1], kClaw, kNow);
+    QVERIFY(a.backupVisible && a.backingUp && !a.backupEnabled);
+    QCOMPARE(a.backupLabelKey, QStringLiteral("cloudStorage.syncing"));
+    QVERIFY(b.backupVisible && !b.backingUp && !b.backupEnabled);
+    QCOMPARE(b.backupLabelKey, QStringLiteral("cloudStorage.syncNow"));
+    QVERIFY(!screens::remoteRow(storage, storage.remotes[2], kClaw, kNow).backupVisible);
+    QVERIFY(!screens::remoteRow(storage, storage.remotes[0], QString(), kNow).backupVisible);
+  }
+
+  void shortSecretsAreMaskedWhole_data()
+  {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("chip");
+    const QString eight(8, QChar(0x2022));
+    QTest::newRow("8") << "12345678"
+                       << "Secret Key: " + eight;
+    QTest::newRow("9: the record would show 8 of 9") << "123456789"
+                                                     << "Secret Key: " + eight;
+    QTest::newRow("16: half") << "abcdefghijklmnop"
+                              << "Secret Key: " + eight;
+    QTest::newRow("17") << "abcdefghijklmnopq" << QString("Secret Key: abcd%1nopq").arg(QString(4, QChar(0x2022)));
+  }
+
+  void shortSecretsAreMaskedWhole()
+  {
+    QFETCH(QString, value);
+    QFETCH(QString, chip);
+    providers::CloudStorageState storage;
+    storage.remotes = {remote(QStringLiteral("r"), {{"accessKey", "AK"}, {"secretKey", value}})};
+    const RemoteRow row = screens::remoteRow(storage, storage.remotes[0], {}, kNow);
+    QCOMPARE(row.chips, QStringList({"Access Key: AK", chip}));
+  }
+
+  // Mount section: only for a claw with a configured remote; the picker only with two; the
+  // status check goes out only when opened for a claw; the chosen remote is the one mounted.
+  void mountSectionFollowsTheClawAndItsCandidates()
+  {
+    addRemote("Bare", {}, CloudStorageType::dropbox);
+    {
+      auto withoutClaw = screen();
+      QVERIFY(!withoutClaw->mountSectionVisible());
+      auto forClaw = screen(kClaw);
+      QVERIFY(!forClaw->mountSectionVisible());
+      QTRY_COMPARE(requestsTo("GET", "/claws/claw-1/mount"), 1);
+    }
+
+    addRemote("First");
+    auto controller = screen(kClaw);
+    QVERIFY(controller->mountSectionVisible());
+    QVERIFY(!controller->mountPickerVisible());
+    QVERIFY(!controller->mountedHere());
+
+    addRemote("Second", {{"token", "t"}}, CloudStorageType::dropbox);
+    QVERIFY(controller->mountPickerVisible());
+    QCOMPARE(controller->mountChoices(), QStringList({"☁️ First", "📦 Second"}));
+    QCOMPARE(controller->mountChoice(), 0);
+    controller->chooseMountRemote(1);
+    QCOMPARE(controller->mountChoice(), 1);
+    controller->mount();
+    QVERIFY(controller->mounting());
+    QTRY_VERIFY(controller->mountedHere());
+    QCOMPARE(controller->mountedRemoteName(), QStringLiteral("Second"));
+    QCOMPARE(navigator().snackBar().text, QStringLiteral("Cloud storage mounted successfully"));
+
+    controller->unmount();
+    QVERIFY(controller->mountedHere()); // still, while the request is under way
+    QTRY_VERIFY(!controller->mountedHere());
+  }
+
+  void addSheetFieldsFollowTheChosenKind()
+  {
+    RemoteFormController sheet;
+    QAbstractItemModelTester fieldsTester(sheet.fields(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester kindsTester(sheet.kinds(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    sheet.attach(*container);
+    QCOMPARE(sheet.kinds()->rowCount(), 8);
+    QCOMPARE(sheet.kind(), CloudStorageType::s3);
+    QCOMPARE(sheet.fields()->rowCount(), 6);
+    QCOMPARE(sheet.nameHint(), QStringLiteral("my-s3-backup"));
+
+    sheet.setName(QStringLiteral("Mine"));
+    sheet.setFieldValue(0, QStringLiteral("typed"));
+    sheet.selectKind(4); // Dropbox
+    QCOMPARE(sheet.kind(), CloudStorageType::dropbox);
+    QCOMPARE(sheet.fields()->rowCount(), 2);
+    QCOMPARE(sheet.fields()->value(0), QString());
+    QCOMPARE(sheet.name(), QStringLiteral("Mine"));
+    QCOMPARE(sheet.nameHint(), QStringLiteral("my-dropbox-backup"));
+
+    sheet.setFieldValue(0, QStringLiteral("token"));
+    sheet.selectKind(4); // the same chip again still empties
+    QCOMPARE(sheet.fields()->value(0), QString());
+    sheet.selectKind(2);
+    QCOMPARE(sheet.nameHint(), QStringLiteral("my-azure_blob-backup"));
+  }
+
+  // Save trims the name (a blank one is refused, the sheet stays) and keeps only the chosen
+  // kind's non-empty trimmed values.
+  void addSheetSavesTrimmedFilledInValues()
+  {
+    const Navigator::Route route = navigator().openPopup(RemoteFormController::screenUrl("storage/RemoteSheet.qml"));
+    RemoteFormController sheet;
+    sheet.setProperty("routeId", route.id);
+    sheet.attach(*container);
+    holder();
+    sheet.setFieldValue(0, QStringLiteral("from s3"));
+    sheet.selectKind(4);
+    sheet.setFieldValue(0, QStringLiteral("  tok  "));
+    sheet.setFieldValue(1, QStringLiteral("   "));
+
+    sheet.setName(QStringLiteral("   "));
+    QVERIFY(!sheet.save());
+    QVERIFY(navigator().isOpen(route.id));
+    QVERIFY(holder().state().remotes.isEmpty());
+
+    sheet.setName(QStringLiteral("  My Box "));
+    QVERIFY(sheet.save());
+    QVERIFY(!navigator().isOpen(route.id));
+    QCOMPARE(holder().state().remotes.size(), 1);
+    const CloudStorageRemote added = holder().state().remotes[0];
+    QCOMPARE(added.name, QStringLiteral("My Box"));
+    QCOMPARE(added.type, CloudStorageType::dropbox);
+    QCOMPARE(added.config, (QMap<QString, QString>{{"token", "tok"}}));
+    QTRY_COMPARE(requestsTo("PUT", "/cloud-storage"), 1);
+  }
+
+  void editSheetKeepsTheRemotesIdentity()
+  {
+    QMap<QString, QString> config = s3Config();
+    config.insert(QStringLiteral("endpoint"), QStringLiteral("https://s3.example"));
+    const QString id = addRemote("Old", config);
+    test::runTask(holder().toggleAutoSync(id));
+    const CloudStorageRemote before = *holder().state().remote(id);
+
+    RemoteFormController sheet;
+    sheet.setProperty("remoteId", id);
+    sheet.attach(*container);
+    QVERIFY(sheet.editing());
+    QCOMPARE(sheet.name(), QStringLiteral("Old"));
+    QCOMPARE(sheet.nameHint(), QString());
+    QCOMPARE(sheet.fields()->value(4), QStringLiteral("https://s3.example"));
+    sheet.selectKind(4); // the kind cannot change
+    QCOMPARE(sheet.kind(), CloudStorageType::s3);
+
+    sheet.setName(QStringLiteral(" New "));
+    sheet.setFieldValue(0, QString()); // a required value cleared
+    sheet.setFieldValue(4, QStringLiteral(" "));
+    QVERIFY(sheet.save());
+    const CloudStorageRemote after = *holder().state().remote(id);
+    QCOMPARE(after.name, QStringLiteral("New"));
+    QCOMPARE(after.id, before.id);
+    QCOMPARE(after.type, before.type);
+    QCOMPARE(after.createdAt, before.createdAt);
+    QCOMPARE(after.isEnabled, before.isEnabled);
+    QVERIFY(after.autoSync);
+    QVERIFY(!after.config.contains("accessKey") && !after.config.contains("endpoint"));
+    QVERIFY(!after.isConfigured());
+  }
+
+  void copyButtonCopiesOnlyText()
+  {
+    RemoteFormController sheet;
+    sheet.attach(*container);
+    doubles->clipboard.setText(QStringLiteral("before"));
+    sheet.copyField(1);
+    QCOMPARE(doubles->clipboard.text(), QStringLiteral("before"));
+    sheet.setFieldValue(1, QStringLiteral("secret"));
+    sheet.copyField(1);
+    QCOMPARE(doubles->clipboard.text(), QStringLiteral("secret"));
+  }
+
+  // A store that refuses a change: the user reads why, and the screen shows what is stored.
+  void aRefusedSaveIsToldAndUndone_data()
+  {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("add") << "add";
+    QTest::newRow("edit") << "edit";
+    QTest::newRow("delete") << "delete";
+    QTest::newRow("toggle") << "toggle";
+    QTest::newRow("activate") << "activate";
+  }
+
+  void aRefusedSaveIsToldAndUndone()
+  {
+    QFETCH(QString, change);
+    const QString first = addRemote("First");
+    const QString second = addRemote("Second");
+    const QList<CloudStorageRemote> stored = holder().state().remotes;
+    auto controller = screen(kClaw);
+    doubles->secureStore.setFailing(test::MemorySecureStore::Operation::Write, true);
+
+    if (change == u"add" || change == u"edit") {
+      RemoteFormController sheet;
+      sheet.setProperty("remoteId", change == u"edit" ? first : QString());
+      sheet.attach(*container);
+      sheet.setName(QStringLiteral("Changed"));
+      QVERIFY(sheet.save());
+    } else if (change == u"delete") {
+      QSignalSpy opened(&navigator(), &Navigator::routeOpened);
+      controller->deleteRemote(first);
+      QTRY_COMPARE(opened.count(), 1);
+      navigator().finish(opened[0][0].toInt(), true); // the confirmation's Delete
+    } else if (change == u"toggle") {
+      controller->toggleAutoSync(first);
+    } else {
+      controller->setActive(second);
+    }
+    QTRY_VERIFY(navigator().snackBarShown());
+    QVERIFY2(navigator().snackBar().text.startsWith(QLatin1String("Not saved: ")),
+             qPrintable(navigator().snackBar().text));
+    QCOMPARE(navigator().snackBar().kind, navigation::SnackBar::Failure);
+    QTRY_COMPARE(holder().state().remotes, stored);
+    QTRY_COMPARE(holder().state().activeRemoteId, std::optional(first));
+    QCOMPARE(controller->remotes()->rowCount(), 2);
+  }
+
+  void aBackupRunsToItsEnd_data()
+  {
+    QTest::addColumn<int>("runningPolls");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<QString>("banner");
+    QTest::addColumn<QString>("snackBar");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("completed") << 1 << false << ""
+                               << "Backup completed successfully"
+                               << "Last backup: just now (1.5KB)";
+    QTest::newRow("failed") << 1 << true << "Backup failed: disk full"
+                            << "Backup failed: disk full"
+                            << "";
+    QTest::newRow("timed out") << 100 << false << "Backup failed: Backup timed out"
+                               << "Backup failed: Backup timed out"
+                               << "";
+  }
+
+  void aBackupRunsToItsEnd()
+  {
+    QFETCH(int, runningPolls);
+    QFETCH(bool, fails);
+    QFETCH(QString, banner);
+    QFETCH(QString, snackBar);
+    QFETCH(QString, line);
+    backend->server->setBackupScript({runningPolls, fails, fails ? std::optional<QString>("disk full") : std::nullopt});
+    const QString id = addRemote("Target");
+    addRemote("Other");
+    auto controller = screen(kClaw);
+    QAbstractItemModelTester tester(controller->remotes(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    controller->backUp(id);
+    QVERIFY(controller->syncing());
+    QVERIFY(rowNamed(*controller, "Target").backingUp);
+    QVERIFY(!rowNamed(*controller, "Other").backupEnabled);
+    controller->backUp(id); // refused while one runs
+    QTRY_COMPARE(navigator().snackBar().text, snackBar);
+    QVERIFY(!controller->syncing());
+    QCOMPARE(requestsTo("POST", "/cloud-storage/sync"), 1);
+    QCOMPARE(controller->syncErrorText(), banner);
+    QCOMPARE(rowNamed(*controller, "Target").lastBackupText, line);
+    QCOMPARE(rowNamed(*controller, "Target").backupLabelKey, fails || runningPolls > 5
+                                                                 ? QStringLiteral("cloudStorage.syncNow")
+                                                                 : QStringLiteral("cloudStorage.syncAgain"));
+  }
+
+  // The holder follows the backup after its screen closed; the screen opened again shows it
+  // running and then its end, and the closed one tells nothing.
+  void aBackupOutlivesItsScreen()
+  {
+    core::appSettings().backupPollInterval = std::chrono::milliseconds(50);
+    backend->server->setBackupScript({3, false, std::nullopt});
+    const QString id = addRemote("Target");
+    auto first = screen(kClaw);
+    first->backUp(id);
+    first.reset();
+
+    auto again = screen(kClaw);
+    QVERIFY(again->syncing());
+    QVERIFY(rowNamed(*again, "Target").backingUp);
+    QTRY_COMPARE(rowNamed(*again, "Target").lastBackupState, QStringLiteral("completed"));
+    QVERIFY(!again->syncing());
+    core::appSettings().backupPollInterval = std::chrono::milliseconds(10);
+    QCOMPARE(rowNamed(*again, "Target").lastBackupState, QStringLiteral("completed"));
+    QVERIFY(!navigator().snackBarShown());
+  }
+
+  // In the real Secret Service: what the sheet saved is there after a restart, and the backend
+  // got it too.
+  void aRemoteAddedInTheSheetSurvivesARestart()
+  {
+    platform::KeychainSecureStore keychain(test::uniqueSecureStoreNamespace());
+    test::publishSecureStore(&keychain);
+    const QString credentials =
+        QStringLiteral("{\n  \"type\": \"service_account\",\n  \"private_key\": \"-----X-----\"\n}");
+    {
+      RemoteFormController sheet;
+      sheet.attach(*container);
+      holder();
+      sheet.selectKind(1); // Google Cloud Storage
+      sheet.setName(QStringLiteral("Archive"));
+      sheet.setFieldValue(0, credentials);
+      sheet.setFieldValue(1, QStringLiteral("bucket-1"));
+      QVERIFY(sheet.save());
+    }
+    QTRY_COMPARE(requestsTo("PUT", "/cloud-storage"), 1);
+    const tools::RecordedRequest &upsert = backend->server->requests().last();
+    QVERIFY(upsert.body.contains("\"name\":\"Archive\",\"type\":\"gcs\""));
+
+    container = std::make_unique<state::ProviderContainer>();
+    const QList<CloudStorageRemote> remotes = holder().state().remotes;
+    container.reset();
+    test::runTask(keychain.remove(QStringLiteral("cloud_storage_remotes")));
+    QCOMPARE(remotes.size(), 1);
+    QCOMPARE(remotes[0].name, QStringLiteral("Archive"));
+    QCOMPARE(remotes[0].type, CloudStorageType::gcs);
+    QCOMPARE(remotes[0].config.value("credentials"), credentials);
+    QVERIFY(upsert.body.contains(remotes[0].id.toLatin1()));
+  }
+
+  // The seam: a remote added by clicks and typing shows as a card.
+  void aRemoteAddedByHand()
+  {
+    test::RootView root(*container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    navigator().openPage(CloudStorageController::screenUrl("storage/CloudStorageScreen.qml"), {{"clawId", kClaw}});
+    QTRY_VERIFY(test::findVisible(window, "noRemotes"));
+    QTRY_VERIFY(settled(window, "addRemoteButton"));
+    QVERIFY(test::clickItem(window, "addRemoteButton"));
+    QTRY_VERIFY(settled(window, "kindChip_dropbox"));
+    QVERIFY(test::clickItem(window, "kindChip_dropbox"));
+    QTRY_VERIFY(settled(window, "field_token"));
+    QVERIFY(clickWithin(window, "field_token", "fieldInput"));
+    typeText(window, "tok-123");
+    QCOMPARE(within(window, "field_token", "fieldInput")->property("echoMode").toInt(), 2); // obscured
+    QVERIFY(clickWithin(window, "remoteName", "fieldInput"));
+    typeText(window, "Box");
+    QVERIFY(test::clickItem(window, "saveRemote"));
+
+    QTRY_VERIFY(test::findVisible(window, "remoteCard_Box"));
+    QCOMPARE(holder().state().remotes.size(), 1);
+    QCOMPARE(holder().state().remotes[0].config, (QMap<QString, QString>{{"token", "tok-123"}}));
+    QVERIFY(!test::findVisible(window, "addRemoteSheet"));
+  }
+
+  // The seam: a multi-line secret is drawn as bullets until revealed.
+  void aMultiLineSecretIsObscured()
+  {
+    test::RootView root(*container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    navigator().openPopup(CloudStorageController::screenUrl("storage/RemoteSheet.qml"));
+    QTRY_VERIFY(settled(window, "kindChip_gcs"));
+    QVERIFY(test::clickItem(window, "kindChip_gcs"));
+    QTRY_VERIFY(settled(window, "field_credentials"));
+    QVERIFY(clickWithin(window, "field_credentials", "fieldInput"));
+    typeText(window, "{\"k\": 1}");
+
+    QQuickItem *input = within(window, "field_credentials", "fieldInput");
+    QCOMPARE(input->property("text").toString(), QStringLiteral("{\"k\": 1}"));
+    QCOMPARE(input->property("color").value<QColor>().alpha(), 0);
+    QQuickItem *mask = within(window, "field_credentials", "secretMask");
+    QVERIFY(mask);
+    QCOMPARE(mask->property("text").toString(), QString(8, QChar(0x2022)));
+
+    QVERIFY(clickWithin(window, "field_credentials", "fieldReveal"));
+    QTRY_VERIFY(!within(window, "field_credentials", "secretMask"));
+    QVERIFY(input->property("color").value<QColor>().alpha() > 0);
+  }
+};
+
+QTEST_MAIN(StorageScreenTest)
+#include "storage_screen_test.moc"
