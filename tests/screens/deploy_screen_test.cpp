@@ -261,14 +261,20 @@ private slots:
     const navigation::Navigator::Route page = scene.navigator->openPage(
         screens::ScreenController::screenUrl(QStringLiteral("deploy/TestDeployScreen.qml")));
     QTRY_VERIFY(test::findVisible(window, QStringLiteral("deployButton")));
+    // Clicks land once the page has slid in.
+    QQuickItem *screen = test::findVisible(window, QStringLiteral("testDeployScreen"));
+    QTRY_COMPARE(screen->mapToScene(QPointF(0, 0)).x(), 0.0);
 
     // The docker card is unavailable for the initial provider: its click changes nothing.
     QVERIFY(test::clickItem(window, QStringLiteral("method_docker")));
     QVERIFY(test::clickItem(window, QStringLiteral("appType_n8n")));
     QQuickItem *scroller = test::findVisible(window, QStringLiteral("deployScroller"));
     QVERIFY(scroller);
-    scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
-    QTRY_VERIFY(test::clickItem(window, QStringLiteral("deployButton")));
+    QQuickItem *button = test::findVisible(window, QStringLiteral("deployButton"));
+    QQuickItem *content = scroller->property("contentItem").value<QQuickItem *>();
+    scroller->setProperty("contentY", button->mapToItem(content, QPointF(0, 0)).y() - 200);
+    QTRY_VERIFY(button->mapToScene(button->boundingRect().center()).y() < window.height());
+    QVERIFY(test::clickItem(window, QStringLiteral("deployButton")));
 
     QTRY_VERIFY_WITH_TIMEOUT(scene.requestsTo("POST", "/claws").size() == 1, 10000);
     QTRY_VERIFY2_WITH_TIMEOUT(!scene.navigator->isOpen(page.id),
