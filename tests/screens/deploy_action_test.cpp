@@ -59,14 +59,18 @@ private slots:
 
     const auto order = [](const char *provider, const char *plan, const char *region, const char *method,
                           std::optional<QString> storage = std::nullopt) {
-      return DeployOrder{QStringLiteral("Ada"), QString::fromLatin1(provider), QString::fromLatin1(plan),
-                         QString::fromLatin1(region), QString::fromLatin1(method), {QStringLiteral("openclaw")},
+      return DeployOrder{QStringLiteral("Ada"),
+                         QString::fromLatin1(provider),
+                         QString::fromLatin1(plan),
+                         QString::fromLatin1(region),
+                         QString::fromLatin1(method),
+                         {QStringLiteral("openclaw")},
                          storage};
     };
     const QByteArray hetzner = R"({"name":"Ada","provider":"hetzner","planId":"cx43","location":"nbg1",)"
                                R"("priceMonthly":8.99,"appTypes":["openclaw"],"deploymentMethod":"npm")";
-    QTest::newRow("hetzner, nothing stored") << order("hetzner", "cx43", "nbg1", "npm") << QVariantMap{}
-                                             << hetzner + "}";
+    QTest::newRow("hetzner, nothing stored")
+        << order("hetzner", "cx43", "nbg1", "npm") << QVariantMap{} << hetzner + "}";
     QTest::newRow("hetzner, a stored token")
         << order("hetzner", "cx43", "nbg1", "npm") << QVariantMap{{"config_hetzner_token", "h-secret"}}
         << hetzner + R"(,"providerToken":{"HETZNER_API_TOKEN":"h-secret"}})";
@@ -77,8 +81,7 @@ private slots:
     QTest::newRow("hetzner, storage only") << order("hetzner", "cx43", "nbg1", "npm", QStringLiteral("remote-1"))
                                            << QVariantMap{} << hetzner + R"(,"storageConfigId":"remote-1"})";
     QTest::newRow("another provider's token is not sent")
-        << order("hetzner", "cx43", "nbg1", "npm") << QVariantMap{{"config_vultr_token", "v-secret"}}
-        << hetzner + "}";
+        << order("hetzner", "cx43", "nbg1", "npm") << QVariantMap{{"config_vultr_token", "v-secret"}} << hetzner + "}";
     QTest::newRow("linode, the initial choice")
         << order("linode", "g6-standard-2", "us-east", "npm") << QVariantMap{{"config_linode_token", "linode-secret"}}
         << QByteArray(R"({"name":"Ada","provider":"linode","planId":"g6-standard-2","location":"us-east",)"
@@ -91,14 +94,15 @@ private slots:
                       R"("providerToken":{"FLY_API_TOKEN":"fly-secret"}})");
     QTest::newRow("aws, three variables in name order")
         << order("aws", "t3.large", "eu-west-1", "npm")
-        << QVariantMap{{"config_aws_access_key", "AKIA-9"}, {"config_aws_secret_key", "aws-secret"},
+        << QVariantMap{{"config_aws_access_key", "AKIA-9"},
+                       {"config_aws_secret_key", "aws-secret"},
                        {"config_aws_region", "eu-west-1"}}
-        << QByteArray(R"({"name":"Ada","provider":"aws","planId":"t3.large","location":"eu-west-1",)"
-                      R"("priceMonthly":61,"appTypes":["openclaw"],"deploymentMethod":"npm",)"
-                      R"("providerToken":{"AWS_ACCESS_KEY_ID":"AKIA-9","AWS_REGION":"eu-west-1","AWS_SECRET_ACCESS_KEY":"aws-secret"}})");
+        << QByteArray(
+               R"({"name":"Ada","provider":"aws","planId":"t3.large","location":"eu-west-1",)"
+               R"("priceMonthly":61,"appTypes":["openclaw"],"deploymentMethod":"npm",)"
+               R"("providerToken":{"AWS_ACCESS_KEY_ID":"AKIA-9","AWS_REGION":"eu-west-1","AWS_SECRET_ACCESS_KEY":"aws-secret"}})");
     QTest::newRow("exedev, a price per machine")
-        << order("exedev", "individual", "auto", "docker", QStringLiteral("r2"))
-        << QVariantMap{}
+        << order("exedev", "individual", "auto", "docker", QStringLiteral("r2")) << QVariantMap{}
         << QByteArray(R"({"name":"Ada","provider":"exedev","planId":"individual","location":"auto",)"
                       R"("priceMonthly":0.8,"appTypes":["openclaw"],"deploymentMethod":"docker",)"
                       R"("storageConfigId":"r2"})");
@@ -188,15 +192,17 @@ private slots:
     QCOMPARE(fleet->front().id, clawId);
     QCOMPARE(scene.progress->state().keys(), QStringList{clawId});
     // The card's first lines are the seed log, before the backend's first report.
-    const QStringList seeded{QStringLiteral("Server Created Successfully!"), QString::fromUtf8("☁️ Using: Cloud Token")};
+    const QStringList seeded{QStringLiteral("Server Created Successfully!"),
+                             QString::fromUtf8("☁️ Using: Cloud Token")};
     QCOMPARE(firstShown, seeded);
-    QTRY_COMPARE_WITH_TIMEOUT(scene.requestsTo("POST", "/claws/" + clawId.toUtf8() + "/provision-logs").size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(scene.requestsTo("POST", "/claws/" + clawId.toUtf8() + "/provision-logs").size(), 1,
+                              5000);
 
     QTRY_VERIFY_WITH_TIMEOUT(scene.progress->state().value(clawId).isComplete, 10000);
     QCOMPARE(steps.last(), 8);
     QVERIFY(std::is_sorted(steps.cbegin(), steps.cend()));
-    QTRY_VERIFY_WITH_TIMEOUT(scene.claws->state().valueOrNull() && !scene.claws->state().valueOrNull()->isEmpty()
-                                 && scene.claws->state().valueOrNull()->front().status == models::ClawStatus::running,
+    QTRY_VERIFY_WITH_TIMEOUT(scene.claws->state().valueOrNull() && !scene.claws->state().valueOrNull()->isEmpty() &&
+                                 scene.claws->state().valueOrNull()->front().status == models::ClawStatus::running,
                              10000);
     for (const QString &line : seeded)
       QVERIFY(messages(scene.progress->state().value(clawId)).contains(line));
@@ -221,8 +227,9 @@ private slots:
         statuses.append(status);
     });
     QVERIFY(scene.deploy(test::hetznerOrder()));
-    QCOMPARE(statuses, (QStringList{QStringLiteral("Initializing..."), QStringLiteral("Signing in..."),
-                                    QStringLiteral("Getting auth token..."), QStringLiteral("Creating server on hetzner...")}));
+    QCOMPARE(statuses,
+             (QStringList{QStringLiteral("Initializing..."), QStringLiteral("Signing in..."),
+                          QStringLiteral("Getting auth token..."), QStringLiteral("Creating server on hetzner...")}));
   }
 
   // One deployment at a time: a second press while the first is in flight does nothing.
@@ -242,7 +249,8 @@ private slots:
   {
     test::DeployScene scene(*world);
     QVERIFY(scene.deploy(test::hetznerOrder(QStringLiteral(" \t "))));
-    QCOMPARE(scene.action->state().error, std::optional<QString>(QStringLiteral("Please enter a name for your OpenClaw")));
+    QCOMPARE(scene.action->state().error,
+             std::optional<QString>(QStringLiteral("Please enter a name for your OpenClaw")));
     QCOMPARE(scene.action->state().isDeploying, false);
     QVERIFY(world->backend->server->requests().isEmpty());
   }

@@ -74,8 +74,8 @@ private slots:
     QTest::newRow("success as text is no success") << 200 << QByteArray(R"({"success":"true","data":{"id":"c1"}})")
                                                    << QStringLiteral("Failed to deploy: Failed to deploy");
     QTest::newRow("an empty body") << 200 << QByteArray() << QStringLiteral("Failed to deploy: Failed to deploy");
-    QTest::newRow("accepted without data") << 201 << QByteArray(R"({"success":true})")
-                                           << QStringLiteral("Deployment succeeded but no claw ID returned");
+    QTest::newRow("accepted without data")
+        << 201 << QByteArray(R"({"success":true})") << QStringLiteral("Deployment succeeded but no claw ID returned");
     QTest::newRow("accepted with an empty id") << 201 << QByteArray(R"({"success":true,"data":{"id":""}})")
                                                << QStringLiteral("Deployment succeeded but no claw ID returned");
     QTest::newRow("401 with a message")
@@ -83,8 +83,8 @@ private slots:
         << QStringLiteral("Authentication failed (Token expired). Please restart the app and try again.");
     QTest::newRow("500 with a message") << 500 << QByteArray(R"({"success":false,"message":"Region full"})")
                                         << QStringLiteral("Region full");
-    QTest::newRow("500 without a message") << 500 << QByteArray(R"({"success":false})")
-                                           << QStringLiteral("POST /claws: HTTP 500");
+    QTest::newRow("500 without a message")
+        << 500 << QByteArray(R"({"success":false})") << QStringLiteral("POST /claws: HTTP 500");
   }
 
   void refusalsShowTheirReason()
@@ -114,9 +114,8 @@ private slots:
     QTest::addColumn<QStringList>("seed");
 
     const QString created = QStringLiteral("Server Created Successfully!");
-    QTest::newRow("a number id, no token source")
-        << QByteArray(R"({"id":42})") << QStringLiteral("42")
-        << QStringList{created, QString::fromUtf8("🏢 Using: Official Token")};
+    QTest::newRow("a number id, no token source") << QByteArray(R"({"id":42})") << QStringLiteral("42")
+                                                  << QStringList{created, QString::fromUtf8("🏢 Using: Official Token")};
     QTest::newRow("everything")
         << QByteArray(R"({"id":"c-7","tokenSource":"user","ip":"203.0.113.9","url":"https://c-7.example",)"
                       R"("rootPassword":"root-pw-5f3a"})")
@@ -126,9 +125,9 @@ private slots:
     QTest::newRow("cloud token, a null ip")
         << QByteArray(R"({"id":"c-8","tokenSource":"cloud","ip":null,"rootPassword":"root-pw-5f3a"})")
         << QStringLiteral("c-8") << QStringList{created, QString::fromUtf8("☁️ Using: Cloud Token")};
-    QTest::newRow("an unknown token source") << QByteArray(R"({"id":"c-9","tokenSource":"team"})")
-                                             << QStringLiteral("c-9")
-                                             << QStringList{created, QString::fromUtf8("🏢 Using: Official Token")};
+    QTest::newRow("an unknown token source")
+        << QByteArray(R"({"id":"c-9","tokenSource":"team"})") << QStringLiteral("c-9")
+        << QStringList{created, QString::fromUtf8("🏢 Using: Official Token")};
   }
 
   void seedLogFollowsTheReply()
@@ -195,9 +194,11 @@ private slots:
 
     QVERIFY(scene.action->deploy(test::hetznerOrder(), scene.page.id));
     QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 10000);
-    QCOMPARE(opened.front().at(2).toUrl(), screens::ScreenController::screenUrl(QStringLiteral("deploy/ApiTokenDialog.qml")));
-    QCOMPARE(opened.front().at(3).toMap().value(QStringLiteral("message")).toString(),
-             QStringLiteral("No API token configured for hetzner. You need to configure your provider token to deploy."));
+    QCOMPARE(opened.front().at(2).toUrl(),
+             screens::ScreenController::screenUrl(QStringLiteral("deploy/ApiTokenDialog.qml")));
+    QCOMPARE(
+        opened.front().at(3).toMap().value(QStringLiteral("message")).toString(),
+        QStringLiteral("No API token configured for hetzner. You need to configure your provider token to deploy."));
     QVERIFY(scene.action->state().isDeploying);
     QCOMPARE(scene.action->state().error, std::nullopt);
 

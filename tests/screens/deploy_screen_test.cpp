@@ -53,8 +53,8 @@ private:
     {
       for (DeployChoiceModel *model : {controller.appTypes(), controller.methods(), controller.providers(),
                                        controller.plans(), controller.regions(), controller.storageChoices()})
-        testers.emplace_back(std::make_unique<QAbstractItemModelTester>(
-            model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+        testers.emplace_back(
+            std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::QtTest));
       controller.setProperty("routeId", scene.page.id);
       controller.attach(scene.container);
     }
@@ -116,7 +116,8 @@ private slots:
     for (const char *id : {"openclaw", "n8n", "corvalen", "openclaw"})
       wizard.controller.toggleAppType(QString::fromLatin1(id));
     QCOMPARE(selectedIds(apps), QStringList{QStringLiteral("openclaw")});
-    QCOMPARE(role(apps, QStringLiteral("n8n"), DeployChoiceModel::DetailRole).toString(), QStringLiteral("Coming Soon"));
+    QCOMPARE(role(apps, QStringLiteral("n8n"), DeployChoiceModel::DetailRole).toString(),
+             QStringLiteral("Coming Soon"));
     QCOMPARE(role(apps, QStringLiteral("n8n"), DeployChoiceModel::EnabledRole).toBool(), false);
     QCOMPARE(wizard.controller.order().appTypes, QStringList{QStringLiteral("openclaw")});
   }
@@ -172,7 +173,8 @@ private slots:
     QSignalSpy opened(scene.navigator, &navigation::Navigator::routeOpened);
     c.openStorageScreen();
     QCOMPARE(opened.count(), 1);
-    QCOMPARE(opened.front().at(2).toUrl(), screens::ScreenController::screenUrl(QStringLiteral("storage/CloudStorageScreen.qml")));
+    QCOMPARE(opened.front().at(2).toUrl(),
+             screens::ScreenController::screenUrl(QStringLiteral("storage/CloudStorageScreen.qml")));
 
     providers::CloudStorageNotifier *storage = scene.container.read(providers::cloudStorageProvider);
     QTRY_VERIFY(!storage->state().isLoading);
@@ -243,8 +245,8 @@ private slots:
     QCOMPARE(scene.doubles.clipboard.text(), c.error());
     QCOMPARE(scene.navigator->snackBar().text, QStringLiteral("Error message copied"));
 
-    const navigation::Navigator::Route other = scene.navigator->openPage(
-        screens::ScreenController::screenUrl(QStringLiteral("deploy/TestDeployScreen.qml")));
+    const navigation::Navigator::Route other =
+        scene.navigator->openPage(screens::ScreenController::screenUrl(QStringLiteral("deploy/TestDeployScreen.qml")));
     TestDeployController second;
     second.setProperty("routeId", other.id);
     second.attach(scene.container);
@@ -258,12 +260,17 @@ private slots:
     test::RootView root(scene.container);
     QVERIFY(root.ready());
     QQuickWindow &window = root.view();
-    const navigation::Navigator::Route page = scene.navigator->openPage(
-        screens::ScreenController::screenUrl(QStringLiteral("deploy/TestDeployScreen.qml")));
+    const navigation::Navigator::Route page =
+        scene.navigator->openPage(screens::ScreenController::screenUrl(QStringLiteral("deploy/TestDeployScreen.qml")));
     QTRY_VERIFY(test::findVisible(window, QStringLiteral("deployButton")));
     // Clicks land once the page has slid in.
     QQuickItem *screen = test::findVisible(window, QStringLiteral("testDeployScreen"));
-    QTRY_COMPARE(screen->mapToScene(QPointF(0, 0)).x(), 0.0);
+    QQuickItem *stack = screen->parentItem();
+    while (stack && !stack->inherits("QQuickStackView"))
+      stack = stack->parentItem();
+    QVERIFY(stack);
+    // A stack still moving the page in takes no clicks.
+    QTRY_VERIFY(!stack->property("busy").toBool());
 
     // The docker card is unavailable for the initial provider: its click changes nothing.
     QVERIFY(test::clickItem(window, QStringLiteral("method_docker")));

@@ -142,8 +142,13 @@ struct DeployScene {
 
 inline screens::DeployOrder hetznerOrder(const QString &name = QStringLiteral("Ada"))
 {
-  return {name, QStringLiteral("hetzner"), QStringLiteral("cx23"), QStringLiteral("nbg1"), QStringLiteral("npm"),
-          {QStringLiteral("openclaw")}, std::nullopt};
+  return {name,
+          QStringLiteral("hetzner"),
+          QStringLiteral("cx23"),
+          QStringLiteral("nbg1"),
+          QStringLiteral("npm"),
+          {QStringLiteral("openclaw")},
+          std::nullopt};
 }
 
 } // namespace trelmane::test

@@ -1,5 +1,6 @@
 #include "screens/deploy/deploy_action.h"
 
+#include "core/fire_and_forget.h"
 #include "core/secret_redaction.h"
 #include "models/deploy_options.h"
 #include "models/local_time.h"
@@ -12,14 +13,12 @@
 #include "screens/screen_controller.h"
 #include "services/api_client.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcDeploy, "trelmane.deploy", QtInfoMsg)
 
-// Coroutine bodies here take their texts from the functions below: GCC 12 rejects
-// QStringLiteral and braced lists inside coroutines.
+// Awaited calls take named arguments: GCC 12 miscompiles temporaries made for them (README).
 namespace trelmane::screens {
 namespace {
 
@@ -104,9 +103,10 @@ Failure describeFailure(const std::exception &error)
   else if (!http->message().isEmpty())
     failure.text = http->message();
   if (http->status() == 401)
-    failure.text = QStringLiteral("Authentication failed (%1). Please restart the app and try again.").arg(failure.text);
-  failure.providerTokenMissing = failure.text.contains(QLatin1String("No API token configured"))
-                                 || failure.text.contains(QLatin1String("provider token"));
+    failure.text =
+        QStringLiteral("Authentication failed (%1). Please restart the app and try again.").arg(failure.text);
+  failure.providerTokenMissing = failure.text.contains(QLatin1String("No API token configured")) ||
+                                 failure.text.contains(QLatin1String("provider token"));
   return failure;
 }
 
@@ -117,25 +117,26 @@ QVariantMap tokenDialogProperties(const QString &provider)
                .arg(provider)}};
 }
 
-QJsonArray entriesJson(const QList<models::LogEntry> &entries)
-{
-  QJsonArray array;
-  for (const models::LogEntry &entry : entries)
-    array.append(entry.toJson());
-  return array;
-}
-
 QString mountedLine(bool shown)
 {
-  return QStringLiteral("DEBUG: mounted=%1, about to navigate...").arg(shown ? QStringLiteral("true") : QStringLiteral("false"));
+  return QStringLiteral("DEBUG: mounted=%1, about to navigate...")
+      .arg(shown ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 navigation::SnackBar startedBar()
 {
-  navigation::SnackBar bar = navigation::SnackBar::success(QStringLiteral("Deployment started! Check progress in the list."));
+  navigation::SnackBar bar =
+      navigation::SnackBar::success(QStringLiteral("Deployment started! Check progress in the list."));
   bar.durationMs = 3000;
   bar.floating = true;
   return bar;
+}
+
+// Not waited for: the seed is already shown, and the upload's outcome changes nothing here.
+QCoro::Task<> uploadSeed(QPointer<services::ApiClient> client, QString clawId, QList<models::LogEntry> entries)
+{
+  if (client)
+    co_await client->appendProvisionLogs(clawId, entries);
 }
 
 // The credentials live on the settings tab until they get a page of their own.
@@ -160,22 +161,17 @@ double DeployAction::priceFor(const QString &provider, const QString &planId)
 QString DeployAction::textForm(const QJsonValue &value)
 {
   switch (value.type()) {
-  case QJsonValue::String:
-    return value.toString();
+  case QJsonValue::String: return value.toString();
   case QJsonValue::Double: {
     const double number = value.toDouble();
     if (number == double(qint64(number)))
       return QString::number(qint64(number));
     return QString::number(number, 'g', 17);
   }
-  case QJsonValue::Bool:
-    return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-  case QJsonValue::Object:
-    return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-  case QJsonValue::Array:
-    return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-  default:
-    return QString();
+  case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+  case QJsonValue::Object: return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+  case QJsonValue::Array: return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+  default: return QString();
   }
 }
 
@@ -281,7 +277,8 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
     std::optional<QMap<QString, QString>> tokens = configs->state().getTokensForProvider(order.provider);
     trace("DEBUG: userTokens for ", order.provider + QString::fromLatin1(": ") + tokenNames(tokens));
 
-    const std::optional<QJsonObject> reply = co_await client->deployTestClaw(requestOf(order, name, std::move(tokens)));
+    services::ApiClient::DeployRequest request = requestOf(order, name, std::move(tokens));
+    const std::optional<QJsonObject> reply = co_await client->deployTestClaw(std::move(request));
     if (!self)
       co_return;
     trace("DEBUG: deployTestClaw result: ", reply ? dump(*reply) : QString::fromLatin1("null"));
@@ -308,7 +305,7 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
       progress->setInitialLogs(clawId, seed);
       progress->startTracking(clawId);
     }
-    QCoro::connect(client->appendProvisionLogs(clawId, entriesJson(seed)), client.data(), [](bool) {});
+    core::fireAndForget(uploadSeed(client, clawId, seed));
 
     trace("DEBUG: Force refreshing claws list...");
     if (claws)
@@ -335,8 +332,9 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
     co_return;
   if (failure->providerTokenMissing && pageShown(routeId)) {
     navigation::Navigator *navigator = container.read(navigation::navigatorProvider);
-    const navigation::Navigator::Result answer = co_await navigator->show(
-        ScreenController::screenUrl(QString::fromLatin1("deploy/ApiTokenDialog.qml")), tokenDialogProperties(order.provider));
+    const QUrl dialog = ScreenController::screenUrl(QStringLiteral("deploy/ApiTokenDialog.qml"));
+    QVariantMap properties = tokenDialogProperties(order.provider);
+    const navigation::Navigator::Result answer = co_await navigator->show(dialog, std::move(properties));
     if (!self)
       co_return;
     if (answer && answer->toBool())

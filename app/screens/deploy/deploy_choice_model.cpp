@@ -13,41 +13,31 @@ QVariant DeployChoiceModel::data(const QModelIndex &index, int role) const
     return {};
   const DeployChoice &row = m_rows.at(index.row());
   switch (role) {
-  case IdRole:
-    return row.id;
-  case NameRole:
-    return row.name;
-  case DetailRole:
-    return row.detail;
-  case EmojiRole:
-    return row.emoji;
-  case CodePointRole:
-    return row.codePoint;
-  case ColorRole:
-    return row.color;
-  case LogoRole:
-    return row.logo;
-  case EnabledRole:
-    return row.enabled;
-  case SelectedRole:
-    return row.selected;
-  default:
-    return {};
+  case IdRole: return row.id;
+  case NameRole: return row.name;
+  case DetailRole: return row.detail;
+  case EmojiRole: return row.emoji;
+  case CodePointRole: return row.codePoint;
+  case ColorRole: return row.color;
+  case LogoRole: return row.logo;
+  case EnabledRole: return row.enabled;
+  case SelectedRole: return row.selected;
+  default: return {};
   }
 }
 
 QHash<int, QByteArray> DeployChoiceModel::roleNames() const
 {
-  return {{IdRole, "choiceId"},     {NameRole, "name"},       {DetailRole, "detail"},
-          {EmojiRole, "emoji"},     {CodePointRole, "codePoint"}, {ColorRole, "tint"},
-          {LogoRole, "logo"},       {EnabledRole, "available"}, {SelectedRole, "selected"}};
+  return {{IdRole, "choiceId"}, {NameRole, "name"},           {DetailRole, "detail"},
+          {EmojiRole, "emoji"}, {CodePointRole, "codePoint"}, {ColorRole, "tint"},
+          {LogoRole, "logo"},   {EnabledRole, "available"},   {SelectedRole, "selected"}};
 }
 
 void DeployChoiceModel::setRows(QList<DeployChoice> rows)
 {
-  const bool sameIds = rows.size() == m_rows.size()
-                       && std::equal(rows.cbegin(), rows.cend(), m_rows.cbegin(),
-                                     [](const DeployChoice &a, const DeployChoice &b) { return a.id == b.id; });
+  const bool sameIds = rows.size() == m_rows.size() &&
+                       std::equal(rows.cbegin(), rows.cend(), m_rows.cbegin(),
+                                  [](const DeployChoice &a, const DeployChoice &b) { return a.id == b.id; });
   if (!sameIds) {
     beginResetModel();
     m_rows = std::move(rows);

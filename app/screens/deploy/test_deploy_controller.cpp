@@ -242,7 +242,8 @@ void TestDeployController::showSelection()
   QList<DeployChoice> methods;
   for (const models::DeploymentMethodOption &method : options::deploymentMethods()) {
     const bool available = options::isMethodAvailable(m_order.provider, method.id);
-    DeployChoice row = choice(method.id, method.name, available ? method.desc : QStringLiteral("Not available for this provider"));
+    DeployChoice row =
+        choice(method.id, method.name, available ? method.desc : QStringLiteral("Not available for this provider"));
     row.emoji = method.icon;
     row.enabled = available;
     row.selected = method.id == m_order.method;
