@@ -105,6 +105,8 @@ private slots:
     Wizard wizard(scene);
     QCOMPARE(wizard.controller.name(), name);
     QTRY_VERIFY(wizard.controller.signedIn());
+    // The delayed load ends inside the test, not in a stand-in frame left at exit.
+    QTRY_COMPARE_WITH_TIMEOUT(world->backend->server->requestsUnderWay(), 0, 5000);
   }
 
   // openclaw stays chosen whatever is tapped; disabled apps are inert.
