@@ -348,10 +348,14 @@ double priceValue(const QString &price)
 {
   QString number;
   for (const QChar c : price) {
-    if (c.isDigit() || c == u'.')
+    // ASCII only: QChar::isDigit would also take Arabic-Indic or full-width digits, which the
+    // number parse then reads as something else or not at all.
+    if ((c >= u'0' && c <= u'9') || c == u'.')
       number.append(c);
   }
-  return number.toDouble();
+  bool ok = false;
+  const double value = number.toDouble(&ok);
+  return ok ? value : kFallbackPrice;
 }
 
 } // namespace trelmane::models::deploy_options

@@ -80,7 +80,10 @@ const QList<RegionOption> &regionsFor(const QString &provider);
 ProviderDefaults defaultsFor(const QString &provider);
 DeploySelection initialSelection();
 
-// The monthly price a plan's price text stands for: its digits and full stops only.
+// What a price text that holds no readable number is sent as.
+inline constexpr double kFallbackPrice = 20;
+// The monthly price a plan's price text stands for: its ASCII digits and full stops only;
+// kFallbackPrice when they do not read as one number (none left, two full stops).
 double priceValue(const QString &price);
 
 } // namespace deploy_options

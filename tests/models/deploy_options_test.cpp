@@ -132,6 +132,10 @@ private slots:
     QTest::newRow("dollars") << "$12/mo" << 12.0;
     QTest::newRow("euro cents") << QString::fromUtf8("€2.99/mo") << 2.99;
     QTest::newRow("per vm") << "$0.80/vm" << 0.8;
+    QTest::newRow("no digits: the fallback") << "free" << 20.0;
+    QTest::newRow("two full stops: the fallback") << "$1.2.3/mo" << 20.0;
+    QTest::newRow("other scripts' digits do not count") << QString::fromUtf8("$١٢/mo") << 20.0;
+    QTest::newRow("full-width digits beside ASCII ones") << QString::fromUtf8("$１2/mo") << 2.0;
   }
 
   void pricesAreSentAsPlainNumbers()

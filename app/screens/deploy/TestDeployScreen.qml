@@ -1,0 +1,516 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelmane.Core
+import Trelmane.Screens
+import Trelmane.Widgets
+
+// The deploy wizard: one scrolling page with every choice and the deploy button at its end.
+AppPage {
+    id: page
+
+    objectName: "testDeployScreen"
+    title: "Deploy OpenClaw"
+    showBack: false
+
+    readonly property TestDeployController controller: TestDeployController {
+        routeId: page.routeId
+    }
+    readonly property color accent: AppTheme.darkTheme.accent
+    readonly property color tint: Qt.rgba(accent.r, accent.g, accent.b, 0.1)
+
+    header: AppBar {
+        title: page.title
+        leading: AppIconButton {
+            objectName: "deployClose"
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Close"
+            codePoint: 0xe4f6
+            color: AppTheme.darkTheme.appBarForeground
+            onClicked: page.controller.close()
+        }
+    }
+
+    component SectionTitle: Label {
+        Layout.fillWidth: true
+        Layout.topMargin: 16
+        color: AppTheme.darkTheme.titleMedium.color
+        font: AppTheme.darkTheme.titleMedium.font
+        Accessible.role: QtConstants.headingRole
+    }
+
+    // A stacked card of the method and provider lists: its leading item, name and detail, and
+    // the selection mark at its end. An unavailable one is dimmed and takes no taps.
+    component ChoiceCard: Rectangle {
+        id: card
+        required property string choiceId
+        required property string name
+        required property string detail
+        required property bool available
+        required property bool selected
+        property bool boldName: false
+        default property alias leadingContent: leadingSlot.data
+        signal chosen()
+
+        Layout.fillWidth: true
+        implicitHeight: Math.max(64, cardRow.implicitHeight + 24)
+        radius: 12
+        opacity: available ? 1 : 0.4
+        color: selected ? page.tint : AppTheme.darkTheme.surface
+        border.width: selected ? 2 : 1
+        border.color: selected ? page.accent : AppTheme.darkTheme.border
+        Accessible.role: Accessible.RadioButton
+        Accessible.name: name
+        Accessible.description: detail
+        Accessible.checked: selected
+
+        RowLayout {
+            id: cardRow
+            anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
+            spacing: 12
+            Item {
+                id: leadingSlot
+                implicitWidth: childrenRect.width
+                implicitHeight: childrenRect.height
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                Label {
+                    Layout.fillWidth: true
+                    text: card.name
+                    elide: Text.ElideRight
+                    color: card.selected && !card.boldName ? page.accent : "white"
+                    font.family: AppTheme.darkTheme.bodyLarge.font.family
+                    font.pixelSize: 15
+                    font.bold: card.boldName || card.selected
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: card.detail
+                    elide: Text.ElideRight
+                    color: AppTheme.darkTheme.secondaryText
+                    font: AppTheme.darkTheme.bodySmall.font
+                }
+            }
+            SelectionMark { visible: card.selected }
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: card.available
+            onClicked: card.chosen()
+        }
+    }
+
+    component SelectionMark: Icon {
+        codePoint: 0xe184
+        filled: true
+        size: 20
+        color: page.accent
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "deployScroller"
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 48
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            x: 24
+            y: 16
+            width: Math.min(scroller.width - 48, 720)
+            spacing: 8
+
+            // Sign-in banner: the deploy action signs in by itself.
+            Rectangle {
+                objectName: "deploySignInBanner"
+                visible: !page.controller.signedIn
+                Layout.fillWidth: true
+                implicitHeight: bannerRow.implicitHeight + 24
+                radius: 12
+                color: Qt.rgba(0.13, 0.59, 0.95, 0.15)
+                border.color: Qt.rgba(0.13, 0.59, 0.95, 0.5)
+                RowLayout {
+                    id: bannerRow
+                    anchors { fill: parent; margins: 12 }
+                    spacing: 12
+                    Icon { codePoint: 0xe2ce; size: 20; color: "#2196F3" }
+                    Label {
+                        Layout.fillWidth: true
+                        text: "Not signed in - Will auto sign in when deploying"
+                        wrapMode: Text.Wrap
+                        color: "#90CAF9"
+                        font: AppTheme.darkTheme.bodyMedium.font
+                    }
+                }
+            }
+
+            SectionTitle { text: "App" }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+                Repeater {
+                    model: page.controller.appTypes
+                    delegate: Rectangle {
+                        id: appTile
+                        required property string choiceId
+                        required property string name
+                        required property string detail
+                        required property int codePoint
+                        required property bool available
+                        required property bool selected
+                        objectName: "appType_" + choiceId
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        implicitHeight: 112
+                        radius: 12
+                        opacity: available ? 1 : 0.4
+                        color: selected ? page.tint : AppTheme.darkTheme.surface
+                        border.width: selected ? 2 : 1
+                        border.color: selected ? page.accent : AppTheme.darkTheme.border
+                        Accessible.role: Accessible.CheckBox
+                        Accessible.name: name
+                        Accessible.checked: selected
+                        ColumnLayout {
+                            anchors.centerIn: parent
+                            width: parent.width - 16
+                            spacing: 4
+                            Icon {
+                                Layout.alignment: Qt.AlignHCenter
+                                codePoint: appTile.codePoint
+                                size: 28
+                                color: appTile.selected ? page.accent : "white"
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: appTile.name
+                                horizontalAlignment: Text.AlignHCenter
+                                elide: Text.ElideRight
+                                color: appTile.selected ? page.accent : "white"
+                                font: AppTheme.darkTheme.titleMedium.font
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: appTile.detail
+                                horizontalAlignment: Text.AlignHCenter
+                                elide: Text.ElideRight
+                                color: AppTheme.darkTheme.secondaryText
+                                font: AppTheme.darkTheme.bodySmall.font
+                            }
+                        }
+                        SelectionMark {
+                            visible: appTile.selected
+                            anchors { top: parent.top; right: parent.right; margins: 6 }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            enabled: appTile.available
+                            onClicked: page.controller.toggleAppType(appTile.choiceId)
+                        }
+                    }
+                }
+            }
+
+            SectionTitle { text: "Deployment Method" }
+            Repeater {
+                model: page.controller.methods
+                delegate: ChoiceCard {
+                    id: methodCard
+                    required property string emoji
+                    objectName: "method_" + choiceId
+                    onChosen: page.controller.chooseMethod(choiceId)
+                    Text {
+                        text: methodCard.emoji
+                        font: AppTheme.emojiFont(24)
+                    }
+                }
+            }
+
+            SectionTitle { text: "Instance Name" }
+            AppTextField {
+                objectName: "deployName"
+                Layout.fillWidth: true
+                hint: "Enter a name for your OpenClaw"
+                text: page.controller.name
+                readOnly: page.controller.isDeploying
+                onEdited: page.controller.name = text
+            }
+
+            SectionTitle { text: "Cloud Provider" }
+            Repeater {
+                model: page.controller.providers
+                delegate: ChoiceCard {
+                    id: providerCard
+                    required property string tint
+                    objectName: "provider_" + choiceId
+                    boldName: true
+                    onChosen: page.controller.chooseProvider(choiceId)
+                    // The logo's backdrop in the provider's colour; the logo itself is its initial
+                    // until the logo set is in.
+                    Rectangle {
+                        implicitWidth: 40
+                        implicitHeight: 40
+                        radius: 10
+                        color: Qt.rgba(Qt.color(providerCard.tint).r, Qt.color(providerCard.tint).g,
+                                       Qt.color(providerCard.tint).b, 0.15)
+                        Label {
+                            anchors.centerIn: parent
+                            text: providerCard.name.charAt(0)
+                            color: providerCard.tint
+                            font.family: AppTheme.darkTheme.titleLarge.font.family
+                            font.pixelSize: 20
+                            font.bold: true
+                        }
+                    }
+                }
+            }
+
+            SectionTitle { text: "Server Plan" }
+            Repeater {
+                model: page.controller.plans
+                delegate: Rectangle {
+                    id: planRow
+                    required property string choiceId
+                    required property string name
+                    required property string detail
+                    required property bool selected
+                    objectName: "plan_" + choiceId
+                    Layout.fillWidth: true
+                    implicitHeight: 52
+                    radius: 12
+                    color: selected ? page.tint : AppTheme.darkTheme.surface
+                    border.width: selected ? 2 : 1
+                    border.color: selected ? page.accent : AppTheme.darkTheme.border
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.name: name + " " + detail
+                    Accessible.checked: selected
+                    RowLayout {
+                        anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
+                        spacing: 12
+                        Icon {
+                            codePoint: planRow.selected ? 0xe184 : 0xe18a
+                            filled: planRow.selected
+                            size: 20
+                            color: planRow.selected ? page.accent : AppTheme.darkTheme.secondaryText
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: planRow.name
+                            elide: Text.ElideRight
+                            color: "white"
+                            font: AppTheme.darkTheme.bodyLarge.font
+                        }
+                        Label {
+                            text: planRow.detail
+                            color: planRow.selected ? page.accent : AppTheme.darkTheme.secondaryText
+                            font.family: AppTheme.darkTheme.bodyLarge.font.family
+                            font.pixelSize: 15
+                            font.bold: true
+                        }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: page.controller.choosePlan(planRow.choiceId)
+                    }
+                }
+            }
+
+            SectionTitle { text: "Region" }
+            ComboBox {
+                objectName: "deployRegion"
+                Layout.fillWidth: true
+                model: page.controller.regions
+                textRole: "name"
+                currentIndex: page.controller.regionIndex
+                enabled: !page.controller.isDeploying
+                onActivated: index => page.controller.chooseRegion(index)
+            }
+
+            RowLayout {
+                Layout.topMargin: 16
+                spacing: 8
+                Icon { codePoint: 0xe1aa; size: 20; color: page.accent }
+                Label {
+                    text: "Chat & Media Storage"
+                    color: AppTheme.darkTheme.titleMedium.color
+                    font: AppTheme.darkTheme.titleMedium.font
+                    Accessible.role: QtConstants.headingRole
+                }
+                Label {
+                    text: "(Optional)"
+                    color: AppTheme.darkTheme.secondaryText
+                    font: AppTheme.darkTheme.bodyMedium.font
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                text: "Mount cloud storage for persistent chat history that survives reboots."
+                wrapMode: Text.Wrap
+                color: AppTheme.darkTheme.secondaryText
+                font: AppTheme.darkTheme.bodySmall.font
+            }
+            ComboBox {
+                id: storageBox
+                objectName: "deployStorage"
+                visible: page.controller.hasStorageChoices
+                Layout.fillWidth: true
+                model: page.controller.storageChoices
+                textRole: "name"
+                displayText: currentIndex < 0 ? "No persistent storage" : currentText
+                currentIndex: page.controller.storageIndex
+                enabled: !page.controller.isDeploying
+                onActivated: index => page.controller.chooseStorage(index)
+                delegate: ItemDelegate {
+                    id: storageRow
+                    required property int index
+                    required property string name
+                    required property string emoji
+                    required property int codePoint
+                    objectName: "storageChoice_" + index
+                    width: storageBox.width
+                    contentItem: RowLayout {
+                        spacing: 8
+                        Icon {
+                            visible: storageRow.codePoint !== 0
+                            codePoint: storageRow.codePoint
+                            size: 18
+                            color: AppTheme.darkTheme.secondaryText
+                        }
+                        Text {
+                            visible: storageRow.emoji.length > 0
+                            text: storageRow.emoji
+                            font: AppTheme.emojiFont(18)
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: storageRow.name
+                            elide: Text.ElideRight
+                            color: "white"
+                        }
+                    }
+                }
+            }
+            RowLayout {
+                objectName: "deployRcloneLine"
+                visible: page.controller.hasStorageChoices && page.controller.storageChosen
+                spacing: 6
+                Icon { codePoint: 0xe184; size: 16; color: AppTheme.success }
+                Label {
+                    text: "Cloud storage will be mounted at deploy time via rclone."
+                    color: AppTheme.success
+                    font: AppTheme.darkTheme.bodySmall.font
+                }
+            }
+            Rectangle {
+                objectName: "deployConfigureStorage"
+                visible: !page.controller.hasStorageChoices
+                Layout.fillWidth: true
+                implicitHeight: 56
+                radius: 12
+                color: AppTheme.darkTheme.surface
+                border.color: AppTheme.darkTheme.border
+                Accessible.role: Accessible.Button
+                Accessible.name: "Configure cloud storage first"
+                RowLayout {
+                    anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
+                    spacing: 12
+                    Icon { codePoint: 0xe3d6; size: 20; color: page.accent }
+                    Label {
+                        Layout.fillWidth: true
+                        text: "Configure cloud storage first"
+                        elide: Text.ElideRight
+                        color: "white"
+                        font: AppTheme.darkTheme.bodyLarge.font
+                    }
+                    Icon { codePoint: 0xe13a; size: 18; color: AppTheme.darkTheme.secondaryText }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: page.controller.openStorageScreen()
+                }
+            }
+
+            Rectangle {
+                objectName: "deployError"
+                visible: page.controller.hasError
+                Layout.fillWidth: true
+                Layout.topMargin: 16
+                implicitHeight: errorColumn.implicitHeight + 24
+                radius: 12
+                color: Qt.rgba(AppTheme.errorBox.r, AppTheme.errorBox.g, AppTheme.errorBox.b, 0.12)
+                border.color: Qt.rgba(AppTheme.errorBox.r, AppTheme.errorBox.g, AppTheme.errorBox.b, 0.5)
+                RowLayout {
+                    anchors { fill: parent; margins: 12 }
+                    spacing: 12
+                    Icon { Layout.alignment: Qt.AlignTop; codePoint: 0xe4e2; size: 20; color: AppTheme.errorBox }
+                    ColumnLayout {
+                        id: errorColumn
+                        Layout.fillWidth: true
+                        spacing: 4
+                        Label {
+                            objectName: "deployErrorText"
+                            Layout.fillWidth: true
+                            text: page.controller.error
+                            wrapMode: Text.Wrap
+                            color: AppTheme.errorBox
+                            font: AppTheme.darkTheme.bodyMedium.font
+                        }
+                        Label {
+                            text: "Long press to copy"
+                            color: AppTheme.errorBox
+                            font: AppTheme.darkTheme.bodySmall.font
+                        }
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onPressAndHold: page.controller.copyError()
+                }
+            }
+
+            RowLayout {
+                objectName: "deployProgress"
+                visible: page.controller.isDeploying
+                Layout.topMargin: 16
+                spacing: 12
+                BusyIndicator {
+                    implicitWidth: 24
+                    implicitHeight: 24
+                    running: parent.visible
+                }
+                ColumnLayout {
+                    spacing: 2
+                    Label {
+                        text: "Deploying..."
+                        color: page.accent
+                        font.family: AppTheme.darkTheme.bodyLarge.font.family
+                        font.pixelSize: 15
+                        font.bold: true
+                    }
+                    Label {
+                        objectName: "deployStatus"
+                        visible: text.length > 0
+                        text: page.controller.deployStatus
+                        color: AppTheme.darkTheme.secondaryText
+                        font: AppTheme.darkTheme.bodySmall.font
+                    }
+                }
+            }
+
+            PrimaryButton {
+                objectName: "deployButton"
+                Layout.fillWidth: true
+                Layout.topMargin: 16
+                implicitHeight: 56
+                text: page.controller.deployLabel
+                fill: page.controller.isDeploying ? Qt.rgba(page.accent.r, page.accent.g, page.accent.b, 0.3) : page.accent
+                onClicked: page.controller.deploy()
+            }
+        }
+    }
+}

@@ -1,0 +1,373 @@
+#include "screens/deploy/deploy_action.h"
+
+#include "core/fire_and_forget.h"
+#include "core/secret_redaction.h"
+#include "models/deploy_options.h"
+#include "models/local_time.h"
+#include "models/provision_progress.h"
+#include "navigation/navigator.h"
+#include "providers/auth_provider.h"
+#include "providers/claw_provider.h"
+#include "providers/config_provider.h"
+#include "providers/provision_progress_provider.h"
+#include "screens/screen_controller.h"
+#include "services/api_client.h"
+
+#include <QJsonDocument>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcDeploy, "trelmane.deploy", QtInfoMsg)
+
+// Awaited calls take named arguments: GCC 12 miscompiles temporaries made for them (README).
+namespace trelmane::screens {
+namespace {
+
+void trace(const QString &line)
+{
+  qCInfo(lcDeploy).noquote() << line;
+}
+
+void trace(const char *prefix, const QString &rest = {})
+{
+  trace(QString::fromUtf8(prefix) + rest);
+}
+
+QString describeUser(const std::optional<models::AppUser> &user)
+{
+  if (!user)
+    return QStringLiteral("null");
+  return QStringLiteral("AppUser(id: %1, isAnonymous: %2)")
+      .arg(user->id, user->isAnonymous ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+// A reply as a debug line may show it: every token, password and key left out, cut when long.
+QString dump(const QJsonValue &value)
+{
+  return core::redactedJson(value, core::kDumpLimit);
+}
+
+QString creatingLine(const QString &provider)
+{
+  return QStringLiteral("Creating server on %1...").arg(provider);
+}
+
+QString tokenNames(const std::optional<QMap<QString, QString>> &tokens)
+{
+  return tokens ? QStringLiteral("[%1]").arg(tokens->keys().join(QStringLiteral(", "))) : QStringLiteral("null");
+}
+
+services::ApiClient::DeployRequest requestOf(const DeployOrder &order, const QString &name,
+                                             std::optional<QMap<QString, QString>> tokens)
+{
+  services::ApiClient::DeployRequest request;
+  request.name = name;
+  request.provider = order.provider;
+  request.planId = order.planId;
+  request.location = order.regionId;
+  request.priceMonthly = DeployAction::priceFor(order.provider, order.planId);
+  request.appTypes = order.appTypes;
+  request.deploymentMethod = order.method;
+  request.providerToken = std::move(tokens);
+  request.storageConfigId = order.storageConfigId;
+  return request;
+}
+
+// The reply did not accept the deployment: its message, or the fixed text when it has none.
+QString refusal(const std::optional<QJsonObject> &reply)
+{
+  const QString message = reply ? DeployAction::textForm(reply->value(QLatin1String("message"))) : QString();
+  return QStringLiteral("Failed to deploy: ") + (message.isEmpty() ? QStringLiteral("Failed to deploy") : message);
+}
+
+bool accepted(const std::optional<QJsonObject> &reply)
+{
+  // Exactly the boolean true: a text "true" is no acceptance.
+  return reply && reply->value(QLatin1String("success")) == QJsonValue(true);
+}
+
+struct Failure {
+  QString text;
+  // The backend says the provider has no token: the user is sent to the credentials instead.
+  bool providerTokenMissing = false;
+};
+
+Failure describeFailure(const std::exception &error)
+{
+  Failure failure{QString::fromUtf8(error.what())};
+  const auto *http = dynamic_cast<const services::ApiError *>(&error);
+  if (!http)
+    return failure;
+  const QJsonValue message = http->body().toObject().value(QLatin1String("message"));
+  if (http->body().isObject() && message.isString() && !message.toString().isEmpty())
+    failure.text = message.toString();
+  else if (!http->message().isEmpty())
+    failure.text = http->message();
+  if (http->status() == 401)
+    failure.text =
+        QStringLiteral("Authentication failed (%1). Please restart the app and try again.").arg(failure.text);
+  failure.providerTokenMissing = failure.text.contains(QLatin1String("No API token configured")) ||
+                                 failure.text.contains(QLatin1String("provider token"));
+  return failure;
+}
+
+QVariantMap tokenDialogProperties(const QString &provider)
+{
+  return {{QStringLiteral("message"),
+           QStringLiteral("No API token configured for %1. You need to configure your provider token to deploy.")
+               .arg(provider)}};
+}
+
+QString mountedLine(bool shown)
+{
+  return QStringLiteral("DEBUG: mounted=%1, about to navigate...")
+      .arg(shown ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+navigation::SnackBar startedBar()
+{
+  navigation::SnackBar bar =
+      navigation::SnackBar::success(QStringLiteral("Deployment started! Check progress in the list."));
+  bar.durationMs = 3000;
+  bar.floating = true;
+  return bar;
+}
+
+// Not waited for: the seed is already shown, and the upload's outcome changes nothing here.
+QCoro::Task<> uploadSeed(QPointer<services::ApiClient> client, QString clawId, QList<models::LogEntry> entries)
+{
+  if (client)
+    co_await client->appendProvisionLogs(clawId, entries);
+}
+
+// The credentials live on the settings tab until they get a page of their own.
+constexpr int kSettingsTab = 1;
+
+} // namespace
+
+DeployAction::DeployAction(state::ProviderContainer &container, QObject *parent)
+    : StateNotifier(DeployState{}, parent), m_container(&container)
+{
+}
+
+double DeployAction::priceFor(const QString &provider, const QString &planId)
+{
+  for (const models::PlanOption &plan : models::deploy_options::plansFor(provider)) {
+    if (plan.id == planId)
+      return models::deploy_options::priceValue(plan.price.isEmpty() ? QStringLiteral("$20/mo") : plan.price);
+  }
+  return models::deploy_options::priceValue(QStringLiteral("$20/mo"));
+}
+
+QString DeployAction::textForm(const QJsonValue &value)
+{
+  switch (value.type()) {
+  case QJsonValue::String: return value.toString();
+  case QJsonValue::Double: {
+    const double number = value.toDouble();
+    if (number == double(qint64(number)))
+      return QString::number(qint64(number));
+    return QString::number(number, 'g', 17);
+  }
+  case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+  case QJsonValue::Object: return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+  case QJsonValue::Array: return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+  default: return QString();
+  }
+}
+
+QList<models::LogEntry> DeployAction::seedLog(const QJsonObject &data, const QString &timestamp)
+{
+  const auto entry = [&timestamp](const char *level, const QString &message) {
+    return models::LogEntry{timestamp, QString::fromLatin1(level), message};
+  };
+  QList<models::LogEntry> entries{entry("success", QStringLiteral("Server Created Successfully!"))};
+  const QJsonValue source = data.value(QLatin1String("tokenSource"));
+  if (source == QJsonValue(QStringLiteral("user")))
+    entries.append(entry("info", QString::fromUtf8("🔑 Using: Local Token")));
+  else if (source == QJsonValue(QStringLiteral("cloud")))
+    entries.append(entry("info", QString::fromUtf8("☁️ Using: Cloud Token")));
+  else
+    entries.append(entry("info", QString::fromUtf8("🏢 Using: Official Token")));
+  if (const QJsonValue ip = data.value(QLatin1String("ip")); !ip.isNull() && !ip.isUndefined())
+    entries.append(entry("info", QStringLiteral("IP: ") + textForm(ip)));
+  if (const QJsonValue url = data.value(QLatin1String("url")); !url.isNull() && !url.isUndefined())
+    entries.append(entry("info", QStringLiteral("URL: ") + textForm(url)));
+  return entries;
+}
+
+bool DeployAction::deploy(DeployOrder order, int routeId)
+{
+  if (state().isDeploying || !m_container)
+    return false;
+  if (order.name.trimmed().isEmpty()) {
+    setState(DeployState{false, QString(), QStringLiteral("Please enter a name for your OpenClaw"), routeId});
+    emit finished();
+    return true;
+  }
+  setState(DeployState{true, QStringLiteral("Initializing..."), std::nullopt, routeId});
+  QCoro::connect(run(std::move(order), routeId), this, [this] {
+    DeployState next = state();
+    next.isDeploying = false;
+    setState(next);
+    emit finished();
+  });
+  return true;
+}
+
+QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
+{
+  QPointer<DeployAction> self(this);
+  state::ProviderContainer &container = *m_container;
+  const QString name = order.name.trimmed();
+  const QPointer<services::ApiClient> client = container.read(providers::apiClientProvider);
+  const QPointer<services::AuthService> auth = container.read(providers::authServiceProvider);
+  const QPointer<providers::ProviderConfigNotifier> configs = container.read(providers::providerConfigProvider);
+  const QPointer<providers::MultiProvisionProgressNotifier> progress =
+      container.read(providers::multiProvisionProgressProvider);
+  const QPointer<providers::ClawNotifier> claws = container.read(providers::clawNotifierProvider);
+
+  setStatus(QString::fromLatin1("Signing in..."));
+  const std::optional<models::AppUser> signedIn = co_await auth->ensureSignedIn();
+  if (!self || !auth)
+    co_return;
+  trace("DEBUG: ensureSignedIn result: ", describeUser(signedIn));
+  const std::optional<models::AppUser> user = auth->currentUser();
+  trace("DEBUG: currentUser: ", describeUser(user));
+  if (!user) {
+    fail(routeId, QString::fromLatin1("Failed to sign in. Please check your internet connection and try again."), true);
+    co_return;
+  }
+
+  setStatus(QString::fromLatin1("Getting auth token..."));
+  std::optional<QString> token;
+  try {
+    token = co_await auth->getIdToken(true);
+  } catch (const std::exception &error) {
+    trace("DEBUG: getIdToken error: ", QString::fromUtf8(error.what()));
+  }
+  if (!self || !auth)
+    co_return;
+  if (!token || token->isEmpty()) {
+    // Asked once more without signing out: signing an anonymous user out abandons its account,
+    // and every claw it owns would go on running and billing out of the user's sight.
+    trace("DEBUG: token null, re-authenticating...");
+    try {
+      token = co_await auth->getIdToken(true);
+    } catch (const std::exception &error) {
+      trace("DEBUG: re-auth getIdToken error: ", QString::fromUtf8(error.what()));
+    }
+    if (!self)
+      co_return;
+  }
+  trace("DEBUG: token length: ", QString::number(token ? token->size() : 0));
+  if (!token || token->isEmpty()) {
+    fail(routeId, QString::fromLatin1("Failed to get auth token. Please try signing out and back in."), true);
+    co_return;
+  }
+  if (client)
+    client->authToken = *token;
+  setStatus(creatingLine(order.provider));
+
+  std::optional<Failure> failure;
+  try {
+    // Read again: credentials saved since the wizard opened are the ones to use.
+    co_await configs->loadLocal();
+    if (!self || !configs || !client)
+      co_return;
+    std::optional<QMap<QString, QString>> tokens = configs->state().getTokensForProvider(order.provider);
+    trace("DEBUG: userTokens for ", order.provider + QString::fromLatin1(": ") + tokenNames(tokens));
+
+    services::ApiClient::DeployRequest request = requestOf(order, name, std::move(tokens));
+    const std::optional<QJsonObject> reply = co_await client->deployTestClaw(std::move(request));
+    if (!self)
+      co_return;
+    trace("DEBUG: deployTestClaw result: ", reply ? dump(*reply) : QString::fromLatin1("null"));
+    if (!accepted(reply)) {
+      fail(routeId, refusal(reply), false);
+      co_return;
+    }
+    const QJsonValue dataValue = reply->value(QLatin1String("data"));
+    trace("DEBUG: data: ", dump(dataValue));
+    const QJsonObject data = dataValue.toObject();
+    const QString clawId = textForm(data.value(QLatin1String("id")));
+    trace("DEBUG: extracted clawId: ", clawId);
+    if (clawId.isEmpty()) {
+      trace("DEBUG: clawIdStr is null or empty, not navigating");
+      fail(routeId, QString::fromLatin1("Deployment succeeded but no claw ID returned"), false);
+      co_return;
+    }
+
+    // From here on the backend is building a server the user pays for: whatever became of the
+    // page, the claw is seeded, tracked and listed.
+    const QList<models::LogEntry> seed = seedLog(data, models::localTimeText(QDateTime::currentDateTime()));
+    trace("DEBUG: Starting progress tracking...");
+    if (progress) {
+      progress->setInitialLogs(clawId, seed);
+      progress->startTracking(clawId);
+    }
+    core::fireAndForget(uploadSeed(client, clawId, seed));
+
+    trace("DEBUG: Force refreshing claws list...");
+    if (claws)
+      co_await claws->loadClaws();
+    if (!self)
+      co_return;
+    const bool shown = pageShown(routeId);
+    trace(mountedLine(shown));
+    if (!shown) {
+      trace("DEBUG: NOT mounted, skipping navigation");
+      co_return;
+    }
+    trace("DEBUG: Showing snackbar and popping...");
+    navigation::Navigator *navigator = container.read(navigation::navigatorProvider);
+    navigator->notify(startedBar());
+    trace("DEBUG: closing the deploy page");
+    navigator->dismiss(routeId);
+    trace("DEBUG: deploy page closed");
+    co_return;
+  } catch (const std::exception &error) {
+    failure = describeFailure(error);
+  }
+  if (!self)
+    co_return;
+  if (failure->providerTokenMissing && pageShown(routeId)) {
+    navigation::Navigator *navigator = container.read(navigation::navigatorProvider);
+    const QUrl dialog = ScreenController::screenUrl(QStringLiteral("deploy/ApiTokenDialog.qml"));
+    QVariantMap properties = tokenDialogProperties(order.provider);
+    const navigation::Navigator::Result answer = co_await navigator->show(dialog, std::move(properties));
+    if (!self)
+      co_return;
+    if (answer && answer->toBool())
+      container.read(navigation::navigatorProvider)->showTab(kSettingsTab);
+    co_return;
+  }
+  fail(routeId, failure->text, false);
+}
+
+void DeployAction::fail(int routeId, const QString &error, bool clearStatus)
+{
+  DeployState next = state();
+  next.error = error;
+  if (clearStatus)
+    next.status.clear();
+  setState(next);
+  if (!pageShown(routeId) && m_container)
+    m_container->read(navigation::navigatorProvider)->notify(navigation::SnackBar::failure(error));
+}
+
+void DeployAction::setStatus(const QString &status)
+{
+  DeployState next = state();
+  next.status = status;
+  setState(next);
+}
+
+bool DeployAction::pageShown(int routeId) const
+{
+  return m_container && m_container->read(navigation::navigatorProvider)->isOpen(routeId);
+}
+
+const state::NotifierProvider<DeployAction> deployActionProvider{
+    QStringLiteral("deployActionProvider"), [](state::Ref ref) { return new DeployAction(ref.container()); }};
+
+} // namespace trelmane::screens

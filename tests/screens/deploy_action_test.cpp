@@ -1,0 +1,345 @@
+// The deploy action against the backend stand-in over loopback: the request bodies, the way an
+// accepted deployment reaches the fleet and the tracker (also with the page closed at once), the
+// token retry that keeps the user, the single deployment in flight, and failures that leave
+// nothing behind.
+#include "deploy_test_support.h"
+#include "log_capture.h"
+
+#include "models/claw.h"
+
+#include <QStandardPaths>
+
+using namespace trelmane;
+using screens::DeployOrder;
+
+Q_DECLARE_METATYPE(trelmane::screens::DeployOrder)
+
+namespace {
+
+QStringList messages(const models::ProvisionProgress &progress)
+{
+  QStringList list;
+  for (const models::LogEntry &entry : progress.logEntries)
+    list.append(entry.message);
+  return list;
+}
+
+} // namespace
+
+class DeployActionTest : public QObject
+{
+  Q_OBJECT
+
+private:
+  std::unique_ptr<test::DeployWorld> world;
+
+private slots:
+  void initTestCase()
+  {
+    QStandardPaths::setTestModeEnabled(true);
+    TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
+    world = std::make_unique<test::DeployWorld>();
+    QVERIFY(!world->token.isEmpty());
+  }
+
+  void init()
+  {
+    world->backend->server->setClaws(world->backend->uid, {});
+    world->backend->server->clearFaults();
+    world->backend->server->setProvisioning({});
+  }
+
+  // What reaches POST /claws, byte for byte: the snapshot's choices, the plan's price as a
+  // number, the stored credentials as environment variables and the storage id only when there.
+  void requestBodyMatches_data()
+  {
+    QTest::addColumn<DeployOrder>("order");
+    QTest::addColumn<QVariantMap>("stored"); // secure-store key to value
+    QTest::addColumn<QByteArray>("body");
+
+    const auto order = [](const char *provider, const char *plan, const char *region, const char *method,
+                          std::optional<QString> storage = std::nullopt) {
+      return DeployOrder{QStringLiteral("Ada"),
+                         QString::fromLatin1(provider),
+                         QString::fromLatin1(plan),
+                         QString::fromLatin1(region),
+                         QString::fromLatin1(method),
+                         {QStringLiteral("openclaw")},
+                         storage};
+    };
+    const QByteArray hetzner = R"({"name":"Ada","provider":"hetzner","planId":"cx43","location":"nbg1",)"
+                               R"("priceMonthly":8.99,"appTypes":["openclaw"],"deploymentMethod":"npm")";
+    QTest::newRow("hetzner, nothing stored")
+        << order("hetzner", "cx43", "nbg1", "npm") << QVariantMap{} << hetzner + "}";
+    QTest::newRow("hetzner, a stored token")
+        << order("hetzner", "cx43", "nbg1", "npm") << QVariantMap{{"config_hetzner_token", "h-secret"}}
+        << hetzner + R"(,"providerToken":{"HETZNER_API_TOKEN":"h-secret"}})";
+    QTest::newRow("hetzner, token and storage")
+        << order("hetzner", "cx43", "nbg1", "npm", QStringLiteral("remote-1"))
+        << QVariantMap{{"config_hetzner_token", "h-secret"}}
+        << hetzner + R"(,"providerToken":{"HETZNER_API_TOKEN":"h-secret"},"storageConfigId":"remote-1"})";
+    QTest::newRow("hetzner, storage only") << order("hetzner", "cx43", "nbg1", "npm", QStringLiteral("remote-1"))
+                                           << QVariantMap{} << hetzner + R"(,"storageConfigId":"remote-1"})";
+    QTest::newRow("another provider's token is not sent")
+        << order("hetzner", "cx43", "nbg1", "npm") << QVariantMap{{"config_vultr_token", "v-secret"}} << hetzner + "}";
+    QTest::newRow("linode, the initial choice")
+        << order("linode", "g6-standard-2", "us-east", "npm") << QVariantMap{{"config_linode_token", "linode-secret"}}
+        << QByteArray(R"({"name":"Ada","provider":"linode","planId":"g6-standard-2","location":"us-east",)"
+                      R"("priceMonthly":24,"appTypes":["openclaw"],"deploymentMethod":"npm",)"
+                      R"("providerToken":{"LINODE_API_TOKEN":"linode-secret"}})");
+    QTest::newRow("flyio, only the filled variables")
+        << order("flyio", "performance-2x", "iad", "docker") << QVariantMap{{"config_flyio_token", "fly-secret"}}
+        << QByteArray(R"({"name":"Ada","provider":"flyio","planId":"performance-2x","location":"iad",)"
+                      R"("priceMonthly":30,"appTypes":["openclaw"],"deploymentMethod":"docker",)"
+                      R"("providerToken":{"FLY_API_TOKEN":"fly-secret"}})");
+    QTest::newRow("aws, three variables in name order")
+        << order("aws", "t3.large", "eu-west-1", "npm")
+        << QVariantMap{{"config_aws_access_key", "AKIA-9"},
+                       {"config_aws_secret_key", "aws-secret"},
+                       {"config_aws_region", "eu-west-1"}}
+        << QByteArray(
+               R"({"name":"Ada","provider":"aws","planId":"t3.large","location":"eu-west-1",)"
+               R"("priceMonthly":61,"appTypes":["openclaw"],"deploymentMethod":"npm",)"
+               R"("providerToken":{"AWS_ACCESS_KEY_ID":"AKIA-9","AWS_REGION":"eu-west-1","AWS_SECRET_ACCESS_KEY":"aws-secret"}})");
+    QTest::newRow("exedev, a price per machine")
+        << order("exedev", "individual", "auto", "docker", QStringLiteral("r2")) << QVariantMap{}
+        << QByteArray(R"({"name":"Ada","provider":"exedev","planId":"individual","location":"auto",)"
+                      R"("priceMonthly":0.8,"appTypes":["openclaw"],"deploymentMethod":"docker",)"
+                      R"("storageConfigId":"r2"})");
+    QTest::newRow("railway, the third plan")
+        << order("railway", "standard", "us-west1", "docker") << QVariantMap{{"config_railway_token", "railway-secret"}}
+        << QByteArray(R"({"name":"Ada","provider":"railway","planId":"standard","location":"us-west1",)"
+                      R"("priceMonthly":1.35,"appTypes":["openclaw"],"deploymentMethod":"docker",)"
+                      R"("providerToken":{"RAILWAY_API_TOKEN":"railway-secret"}})");
+    QTest::newRow("azure, a plan id of no row: the fallback price")
+        << order("azure", "Standard_X", "eastus", "npm") << QVariantMap{}
+        << QByteArray(R"({"name":"Ada","provider":"azure","planId":"Standard_X","location":"eastus",)"
+                      R"("priceMonthly":20,"appTypes":["openclaw"],"deploymentMethod":"npm"})");
+    DeployOrder spaced = order("hetzner", "cx43", "nbg1", "npm");
+    spaced.name = QStringLiteral("  My  claw \t");
+    QTest::newRow("the name trimmed, inner spaces kept")
+        << spaced << QVariantMap{}
+        << QByteArray(R"({"name":"My  claw","provider":"hetzner","planId":"cx43","location":"nbg1",)"
+                      R"("priceMonthly":8.99,"appTypes":["openclaw"],"deploymentMethod":"npm"})");
+  }
+
+  void requestBodyMatches()
+  {
+    QFETCH(DeployOrder, order);
+    QFETCH(QVariantMap, stored);
+    QFETCH(QByteArray, body);
+
+    test::DeployScene scene(*world);
+    for (auto entry = stored.cbegin(); entry != stored.cend(); ++entry)
+      scene.doubles.secureStore.setEntry(entry.key(), entry.value().toString());
+    test::LogCapture log;
+    QVERIFY(scene.deploy(order));
+
+    const QList<tools::RecordedRequest> posted = scene.requestsTo("POST", "/claws");
+    QCOMPARE(posted.size(), 1);
+    QCOMPARE(posted.front().body, body);
+    // A freshly forced token of the signed-in user, never printed.
+    const QByteArray sent = posted.front().authorization;
+    QVERIFY(sent.startsWith("Bearer ") && sent.size() > 32);
+    QVERIFY(!log.contains(QString::fromLatin1(sent.mid(7))));
+    for (auto entry = stored.cbegin(); entry != stored.cend(); ++entry) {
+      if (entry.key() != QLatin1String("config_aws_region"))
+        QVERIFY2(!log.contains(entry.value().toString()), "a credential value was logged");
+    }
+  }
+
+  // The bar: the deployment shows up in the fleet, its seed log first, and the tracker follows
+  // it through its eight steps to running, whether the page stays or goes at once.
+  void acceptedDeploymentReachesTheFleet_data()
+  {
+    QTest::addColumn<bool>("closePage");
+    QTest::newRow("page open") << false;
+    QTest::newRow("page closed right after pressing Deploy") << true;
+  }
+
+  void acceptedDeploymentReachesTheFleet()
+  {
+    QFETCH(bool, closePage);
+    test::DeployScene scene(*world);
+    QList<qint64> steps;
+    QStringList firstShown;
+    connect(scene.progress, &state::Notifier::stateChanged, scene.progress, [&] {
+      const auto progress = scene.progress->state();
+      if (progress.isEmpty())
+        return;
+      const models::ProvisionProgress &claw = progress.first();
+      if (firstShown.isEmpty())
+        firstShown = messages(claw);
+      if (steps.isEmpty() || steps.last() != claw.currentStepOrder)
+        steps.append(claw.currentStepOrder);
+    });
+    test::LogCapture log;
+
+    QSignalSpy finished(scene.action, &screens::DeployAction::finished);
+    QVERIFY(scene.action->deploy(test::hetznerOrder(), scene.page.id));
+    if (closePage)
+      scene.navigator->dismiss(scene.page.id);
+    QVERIFY(finished.wait(10000));
+    QVERIFY(!scene.action->state().isDeploying);
+    QCOMPARE(scene.action->state().error, std::nullopt);
+
+    const QList<QJsonObject> held = world->backend->server->claws(world->backend->uid);
+    QCOMPARE(held.size(), 1);
+    const QString clawId = held.front().value(QLatin1String("id")).toString();
+    const QList<models::Claw> *fleet = scene.claws->state().valueOrNull();
+    QVERIFY(fleet);
+    QCOMPARE(fleet->size(), 1);
+    QCOMPARE(fleet->front().id, clawId);
+    QCOMPARE(scene.progress->state().keys(), QStringList{clawId});
+    // The card's first lines are the seed log, before the backend's first report.
+    const QStringList seeded{QStringLiteral("Server Created Successfully!"),
+                             QString::fromUtf8("☁️ Using: Cloud Token")};
+    QCOMPARE(firstShown, seeded);
+    QTRY_COMPARE_WITH_TIMEOUT(scene.requestsTo("POST", "/claws/" + clawId.toUtf8() + "/provision-logs").size(), 1,
+                              5000);
+
+    QTRY_VERIFY_WITH_TIMEOUT(scene.progress->state().value(clawId).isComplete, 10000);
+    QCOMPARE(steps.last(), 8);
+    QVERIFY(std::is_sorted(steps.cbegin(), steps.cend()));
+    QTRY_VERIFY_WITH_TIMEOUT(scene.claws->state().valueOrNull() && !scene.claws->state().valueOrNull()->isEmpty() &&
+                                 scene.claws->state().valueOrNull()->front().status == models::ClawStatus::running,
+                             10000);
+    for (const QString &line : seeded)
+      QVERIFY(messages(scene.progress->state().value(clawId)).contains(line));
+
+    // The page that stayed is closed with the confirmation; a page already gone gets neither.
+    QCOMPARE(scene.navigator->isOpen(scene.page.id), false);
+    QCOMPARE(scene.navigator->snackBarShown(), !closePage);
+    if (!closePage)
+      QCOMPARE(scene.navigator->snackBar().text, QStringLiteral("Deployment started! Check progress in the list."));
+    QCOMPARE(log.contains(u"DEBUG: NOT mounted, skipping navigation"), closePage);
+    QVERIFY(log.contains(QStringLiteral("DEBUG: extracted clawId: ") + clawId));
+  }
+
+  // The progress box's lines come in the order of the action's steps.
+  void statusRunsThroughItsSteps()
+  {
+    test::DeployScene scene(*world);
+    QStringList statuses;
+    connect(scene.action, &state::Notifier::stateChanged, scene.action, [&] {
+      const QString status = scene.action->state().status;
+      if (scene.action->state().isDeploying && (statuses.isEmpty() || statuses.last() != status))
+        statuses.append(status);
+    });
+    QVERIFY(scene.deploy(test::hetznerOrder()));
+    QCOMPARE(statuses,
+             (QStringList{QStringLiteral("Initializing..."), QStringLiteral("Signing in..."),
+                          QStringLiteral("Getting auth token..."), QStringLiteral("Creating server on hetzner...")}));
+  }
+
+  // One deployment at a time: a second press while the first is in flight does nothing.
+  void aSecondPressDoesNothing()
+  {
+    test::DeployScene scene(*world);
+    QSignalSpy finished(scene.action, &screens::DeployAction::finished);
+    QVERIFY(scene.action->deploy(test::hetznerOrder(), scene.page.id));
+    QVERIFY(!scene.action->deploy(test::hetznerOrder(QStringLiteral("Twice")), scene.page.id));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(scene.requestsTo("POST", "/claws").size(), 1);
+    QCOMPARE(world->backend->server->claws(world->backend->uid).size(), 1);
+  }
+
+  void blankNameSendsNothing()
+  {
+    test::DeployScene scene(*world);
+    QVERIFY(scene.deploy(test::hetznerOrder(QStringLiteral(" \t "))));
+    QCOMPARE(scene.action->state().error,
+             std::optional<QString>(QStringLiteral("Please enter a name for your OpenClaw")));
+    QCOMPARE(scene.action->state().isDeploying, false);
+    QVERIFY(world->backend->server->requests().isEmpty());
+  }
+
+  // The one token retry asks again without signing out: an anonymous user signed out would lose
+  // every claw it owns.
+  void tokenRetryKeepsTheUser_data()
+  {
+    QTest::addColumn<int>("emptyTokens");
+    QTest::addColumn<bool>("deployed");
+    QTest::newRow("the retry yields a token") << 1 << true;
+    QTest::newRow("both yield nothing") << 2 << false;
+  }
+
+  void tokenRetryKeepsTheUser()
+  {
+    QFETCH(int, emptyTokens);
+    QFETCH(bool, deployed);
+    test::DeployScene scene(*world);
+    const QString uid = world->backend->auth->currentUser()->uid;
+    world->signIn->emptyForcedTokens = emptyTokens;
+    test::LogCapture log;
+
+    QVERIFY(scene.deploy(test::hetznerOrder()));
+
+    QCOMPARE(world->signIn->signOuts, 0);
+    QCOMPARE(world->signIn->forcedRequests, 2);
+    QCOMPARE(world->backend->auth->currentUser()->uid, uid);
+    QVERIFY(log.contains(u"DEBUG: token null, re-authenticating..."));
+    QCOMPARE(scene.requestsTo("POST", "/claws").size(), deployed ? 1 : 0);
+    if (!deployed) {
+      QCOMPARE(scene.action->state().error,
+               std::optional<QString>(QStringLiteral("Failed to get auth token. Please try signing out and back in.")));
+      QCOMPARE(scene.action->state().status, QString());
+      QVERIFY(scene.navigator->isOpen(scene.page.id));
+    }
+  }
+
+  // A deployment the backend did not accept leaves nothing tracked, seeded or listed, and the
+  // page open with the reason.
+  void failureBeforeAcceptanceLeavesNothing_data()
+  {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("startsWith");
+    QTest::newRow("server error") << 503 << false << QString();
+    QTest::newRow("refused token") << 401 << false << QStringLiteral("Authentication failed (");
+    QTest::newRow("no connection") << 0 << true << QString();
+  }
+
+  void failureBeforeAcceptanceLeavesNothing()
+  {
+    QFETCH(int, status);
+    QFETCH(bool, refused);
+    QFETCH(QString, startsWith);
+    test::DeployScene scene(*world);
+    if (status)
+      world->backend->server->setFault(QStringLiteral("POST /claws"), tools::BackendFault{status});
+    if (refused)
+      world->backend->server->setRefusingConnections(true);
+
+    QVERIFY(scene.deploy(test::hetznerOrder()));
+    world->backend->server->setRefusingConnections(false);
+
+    const std::optional<QString> error = scene.action->state().error;
+    QVERIFY(error && !error->isEmpty());
+    QVERIFY2(error->startsWith(startsWith), qPrintable(*error));
+    if (status == 401)
+      QVERIFY(error->endsWith(QStringLiteral("). Please restart the app and try again.")));
+    QVERIFY(scene.navigator->isOpen(scene.page.id));
+    QVERIFY(scene.progress->state().isEmpty());
+    QVERIFY(world->backend->server->claws(world->backend->uid).isEmpty());
+    QCOMPARE(scene.requestsTo("GET", "/claws").size(), 0);
+  }
+
+  // With the page gone, a failure still reaches the user, in a snack bar.
+  void failureWithThePageGoneIsSaid()
+  {
+    test::DeployScene scene(*world);
+    world->backend->server->setFault(QStringLiteral("POST /claws"), tools::BackendFault{503});
+    QSignalSpy finished(scene.action, &screens::DeployAction::finished);
+    QVERIFY(scene.action->deploy(test::hetznerOrder(), scene.page.id));
+    scene.navigator->dismiss(scene.page.id);
+    QVERIFY(finished.wait(10000));
+    QVERIFY(scene.navigator->snackBarShown());
+    QCOMPARE(scene.navigator->snackBar().kind, navigation::SnackBar::Failure);
+    QCOMPARE(scene.navigator->snackBar().text, *scene.action->state().error);
+  }
+};
+
+QTEST_MAIN(DeployActionTest)
+#include "deploy_action_test.moc"

@@ -1,0 +1,221 @@
+// The deploy action against replies the stand-in never sends, from a responder of the test's
+// own: refusals, replies without an id, the members of data that the seed log shows (and the
+// root password it never shows), HTTP failures with messages, and the missing-token dialog.
+#include "deploy_test_support.h"
+#include "log_capture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStandardPaths>
+
+using namespace trelmane;
+
+namespace {
+
+const char *const kPassword = "root-pw-5f3a";
+
+tools::HttpResponse idle(const tools::HttpRequest &request)
+{
+  if (request.path.endsWith("/provision-progress"))
+    return tools::HttpResponse::json(200, R"({"success":true,"data":{"currentStep":"server_creating",)"
+                                          R"("currentStepOrder":1,"percentComplete":12,"isComplete":false}})");
+  if (request.method == "GET" && request.path == "/claws")
+    return tools::HttpResponse::json(200, R"({"success":true,"data":[]})");
+  return tools::HttpResponse::json(200, R"({"success":true})");
+}
+
+} // namespace
+
+class DeployRepliesTest : public QObject
+{
+  Q_OBJECT
+
+private:
+  std::unique_ptr<test::Responder> responder;
+  std::unique_ptr<test::DeployWorld> world;
+  tools::HttpResponse deployReply;
+
+  QList<tools::HttpRequest> receivedTo(const QByteArray &method, const QByteArray &suffix) const
+  {
+    QList<tools::HttpRequest> found;
+    for (const tools::HttpRequest &request : responder->received) {
+      if (request.method == method && request.path.endsWith(suffix))
+        found.append(request);
+    }
+    return found;
+  }
+
+private slots:
+  void initTestCase()
+  {
+    QStandardPaths::setTestModeEnabled(true);
+    TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
+    responder = std::make_unique<test::Responder>();
+    responder->answer = [this](const tools::HttpRequest &request) {
+      return request.method == "POST" && request.path == "/claws" ? deployReply : idle(request);
+    };
+    world = std::make_unique<test::DeployWorld>(responder->server.url());
+  }
+
+  void init() { responder->received.clear(); }
+
+  // Whatever the backend answered that is not an acceptance with an id: the reason in the error
+  // box, the page open, nothing tracked, seeded or listed.
+  void refusalsShowTheirReason_data()
+  {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("no message") << 200 << QByteArray(R"({"success":false})")
+                                << QStringLiteral("Failed to deploy: Failed to deploy");
+    QTest::newRow("its message") << 200 << QByteArray(R"({"success":false,"message":"Quota reached"})")
+                                 << QStringLiteral("Failed to deploy: Quota reached");
+    QTest::newRow("success as text is no success") << 200 << QByteArray(R"({"success":"true","data":{"id":"c1"}})")
+                                                   << QStringLiteral("Failed to deploy: Failed to deploy");
+    QTest::newRow("an empty body") << 200 << QByteArray() << QStringLiteral("Failed to deploy: Failed to deploy");
+    QTest::newRow("accepted without data")
+        << 201 << QByteArray(R"({"success":true})") << QStringLiteral("Deployment succeeded but no claw ID returned");
+    QTest::newRow("accepted with an empty id") << 201 << QByteArray(R"({"success":true,"data":{"id":""}})")
+                                               << QStringLiteral("Deployment succeeded but no claw ID returned");
+    QTest::newRow("401 with a message")
+        << 401 << QByteArray(R"({"success":false,"message":"Token expired"})")
+        << QStringLiteral("Authentication failed (Token expired). Please restart the app and try again.");
+    QTest::newRow("500 with a message") << 500 << QByteArray(R"({"success":false,"message":"Region full"})")
+                                        << QStringLiteral("Region full");
+    QTest::newRow("500 without a message")
+        << 500 << QByteArray(R"({"success":false})") << QStringLiteral("POST /claws: HTTP 500");
+  }
+
+  void refusalsShowTheirReason()
+  {
+    QFETCH(int, status);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, error);
+    deployReply = reply.isEmpty() ? tools::HttpResponse{status, "application/json", {}, {}}
+                                  : tools::HttpResponse::json(status, reply);
+    test::DeployScene scene(*world);
+    responder->received.clear();
+
+    QVERIFY(scene.deploy(test::hetznerOrder()));
+
+    QCOMPARE(scene.action->state().error, std::optional<QString>(error));
+    QVERIFY(scene.navigator->isOpen(scene.page.id));
+    QVERIFY(scene.progress->state().isEmpty());
+    QVERIFY(receivedTo("POST", "/provision-logs").isEmpty());
+    QVERIFY(receivedTo("GET", "/claws").isEmpty());
+  }
+
+  // What data holds decides the seed log; the root password is in no entry, no upload, no line.
+  void seedLogFollowsTheReply_data()
+  {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("clawId");
+    QTest::addColumn<QStringList>("seed");
+
+    const QString created = QStringLiteral("Server Created Successfully!");
+    QTest::newRow("a number id, no token source") << QByteArray(R"({"id":42})") << QStringLiteral("42")
+                                                  << QStringList{created, QString::fromUtf8("🏢 Using: Official Token")};
+    QTest::newRow("everything")
+        << QByteArray(R"({"id":"c-7","tokenSource":"user","ip":"203.0.113.9","url":"https://c-7.example",)"
+                      R"("rootPassword":"root-pw-5f3a"})")
+        << QStringLiteral("c-7")
+        << QStringList{created, QString::fromUtf8("🔑 Using: Local Token"), QStringLiteral("IP: 203.0.113.9"),
+                       QStringLiteral("URL: https://c-7.example")};
+    QTest::newRow("cloud token, a null ip")
+        << QByteArray(R"({"id":"c-8","tokenSource":"cloud","ip":null,"rootPassword":"root-pw-5f3a"})")
+        << QStringLiteral("c-8") << QStringList{created, QString::fromUtf8("☁️ Using: Cloud Token")};
+    QTest::newRow("an unknown token source")
+        << QByteArray(R"({"id":"c-9","tokenSource":"team"})") << QStringLiteral("c-9")
+        << QStringList{created, QString::fromUtf8("🏢 Using: Official Token")};
+  }
+
+  void seedLogFollowsTheReply()
+  {
+    QFETCH(QByteArray, data);
+    QFETCH(QString, clawId);
+    QFETCH(QStringList, seed);
+    deployReply = tools::HttpResponse::json(201, QByteArray("{\"success\":true,\"data\":") + data + '}');
+    test::DeployScene scene(*world);
+    responder->received.clear();
+    test::LogCapture log;
+
+    QVERIFY(scene.deploy(test::hetznerOrder()));
+
+    QCOMPARE(scene.action->state().error, std::nullopt);
+    const QList<models::LogEntry> entries = scene.progress->state().value(clawId).logEntries;
+    QStringList shown;
+    for (const models::LogEntry &entry : entries)
+      shown.append(entry.message);
+    QCOMPARE(shown.mid(0, seed.size()), seed);
+    QCOMPARE(entries.front().level, QStringLiteral("success"));
+    // One timestamp for the whole seed, local time without a zone.
+    QVERIFY(QDateTime::fromString(entries.front().timestamp, Qt::ISODateWithMs).isValid());
+    QVERIFY(!entries.front().timestamp.endsWith(u'Z'));
+    for (qsizetype i = 1; i < seed.size(); ++i)
+      QCOMPARE(entries[i].timestamp, entries.front().timestamp);
+
+    QTRY_COMPARE(receivedTo("POST", "/claws/" + clawId.toUtf8() + "/provision-logs").size(), 1);
+    const QJsonArray uploaded = QJsonDocument::fromJson(receivedTo("POST", "/provision-logs").front().body)
+                                    .object()
+                                    .value(QLatin1String("logEntries"))
+                                    .toArray();
+    QCOMPARE(uploaded.size(), seed.size());
+    QCOMPARE(uploaded.at(0).toObject().value(QLatin1String("message")).toString(), seed.front());
+    QVERIFY(!receivedTo("POST", "/provision-logs").front().body.contains(kPassword));
+    QVERIFY(!log.contains(QString::fromLatin1(kPassword)));
+    const QByteArray bearer = receivedTo("POST", "/claws").front().header("authorization");
+    QVERIFY(bearer.size() > 32 && !log.contains(QString::fromLatin1(bearer.mid(7))));
+    QCOMPARE(receivedTo("GET", "/claws").size(), 1);
+    QVERIFY(!scene.navigator->isOpen(scene.page.id));
+  }
+
+  // A backend without the provider's token: the dialog instead of the error box; "Cancel" leaves
+  // the wizard idle, "Go to Settings" shows the credentials.
+  void missingProviderTokenOpensTheDialog_data()
+  {
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<bool>("goToSettings");
+    QTest::newRow("provider token, cancelled") << QByteArray("Please add a provider token first") << false;
+    QTest::newRow("no API token, to settings") << QByteArray("No API token configured for hetzner") << true;
+  }
+
+  void missingProviderTokenOpensTheDialog()
+  {
+    QFETCH(QByteArray, message);
+    QFETCH(bool, goToSettings);
+    const QJsonObject refusal{{"success", false}, {"message", QString::fromUtf8(message)}};
+    deployReply = tools::HttpResponse::json(400, QJsonDocument(refusal).toJson(QJsonDocument::Compact));
+    test::DeployScene scene(*world);
+    responder->received.clear();
+    QSignalSpy opened(scene.navigator, &navigation::Navigator::routeOpened);
+    QSignalSpy tabs(scene.navigator, &navigation::Navigator::tabRequested);
+    QSignalSpy finished(scene.action, &screens::DeployAction::finished);
+
+    QVERIFY(scene.action->deploy(test::hetznerOrder(), scene.page.id));
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 10000);
+    QCOMPARE(opened.front().at(2).toUrl(),
+             screens::ScreenController::screenUrl(QStringLiteral("deploy/ApiTokenDialog.qml")));
+    QCOMPARE(
+        opened.front().at(3).toMap().value(QStringLiteral("message")).toString(),
+        QStringLiteral("No API token configured for hetzner. You need to configure your provider token to deploy."));
+    QVERIFY(scene.action->state().isDeploying);
+    QCOMPARE(scene.action->state().error, std::nullopt);
+
+    const int dialog = opened.front().at(0).toInt();
+    if (goToSettings)
+      scene.navigator->finish(dialog, true);
+    else
+      scene.navigator->dismiss(dialog);
+    QVERIFY(finished.count() > 0 || finished.wait(5000));
+    QVERIFY(!scene.action->state().isDeploying);
+    QCOMPARE(scene.action->state().error, std::nullopt);
+    QCOMPARE(tabs.count(), goToSettings ? 1 : 0);
+    if (goToSettings)
+      QCOMPARE(tabs.front().at(0).toInt(), 1);
+    QVERIFY(scene.progress->state().isEmpty());
+  }
+};
+
+QTEST_MAIN(DeployRepliesTest)
+#include "deploy_replies_test.moc"

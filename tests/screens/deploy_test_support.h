@@ -1,0 +1,154 @@
+// What the deploy tests share: the test user's sign-in service with forced tokens that can be
+// made to come back empty, and the wizard's world (backend stand-in, doubles, container) set up
+// the way the application has it.
+#pragma once
+
+#include "account_emulator.h"
+#include "backend_fixture.h"
+#include "coro_test.h"
+#include "test_doubles.h"
+
+#include "core/app_settings.h"
+#include "navigation/navigator.h"
+#include "providers/claw_provider.h"
+#include "providers/provision_progress_provider.h"
+#include "screens/deploy/deploy_action.h"
+#include "screens/screen_controller.h"
+#include "services/app_startup.h"
+
+#include <trelmane/platform/sign_in_service.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace trelmane::test {
+
+// The real client of the test user, except that the next `emptyForcedTokens` forced token
+// requests yield an empty token; counts sign-outs and forced requests.
+class FlakySignIn : public platform::SignInService
+{
+public:
+  explicit FlakySignIn(platform::SignInService &real) : m_real(real)
+  {
+    connect(&real, &SignInService::currentUserChanged, this, &SignInService::currentUserChanged);
+  }
+
+  QCoro::Task<> initialize(platform::FirebaseOptions options) override { return m_real.initialize(options); }
+  bool isInitialized() const override { return m_real.isInitialized(); }
+  std::optional<platform::SignInUser> currentUser() const override { return m_real.currentUser(); }
+  QCoro::Task<platform::SignInUser> signInAnonymously() override { return m_real.signInAnonymously(); }
+  QCoro::Task<platform::SignInUser> signInWithGoogle(platform::GoogleCredential c) override
+  {
+    return m_real.signInWithGoogle(c);
+  }
+  QCoro::Task<platform::SignInUser> linkWithGoogle(platform::GoogleCredential c) override
+  {
+    return m_real.linkWithGoogle(c);
+  }
+  QCoro::Task<QString> getIdToken(bool forceRefresh) override
+  {
+    if (forceRefresh) {
+      ++forcedRequests;
+      if (emptyForcedTokens > 0) {
+        --emptyForcedTokens;
+        co_return QString();
+      }
+    }
+    co_return co_await m_real.getIdToken(forceRefresh);
+  }
+  QCoro::Task<> signOut() override
+  {
+    ++signOuts;
+    return m_real.signOut();
+  }
+
+  int emptyForcedTokens = 0;
+  int forcedRequests = 0;
+  int signOuts = 0;
+
+private:
+  platform::SignInService &m_real;
+};
+
+// The backend stand-in with a signed-in test user, the shared client pointed at it, the
+// provisioning polled quickly, one step per poll.
+struct DeployWorld {
+  // The shared client goes to the stand-in, or to the address given (a responder of the test's).
+  explicit DeployWorld(std::optional<QUrl> backendUrl = std::nullopt)
+  {
+    core::appSettings().provisionPollInterval = std::chrono::milliseconds(20);
+    core::appSettings().backendConnectTimeout = std::chrono::seconds(5);
+    core::appSettings().backendReceiveTimeout = std::chrono::seconds(5);
+    backend = std::make_unique<Backend>();
+    token = backend->signIn();
+    // The shared client reads its address once, when it is first made.
+    core::appSettings().backendBaseUrl = backendUrl.value_or(backend->server->url());
+    signIn = std::make_unique<FlakySignIn>(*backend->auth);
+    publishSignInService(signIn.get());
+    services::firebaseInitialized = true;
+  }
+
+  std::unique_ptr<Backend> backend;
+  std::unique_ptr<FlakySignIn> signIn;
+  QString token;
+};
+
+// One wizard's surroundings: fresh doubles and container, the fleet loaded, and an open page.
+struct DeployScene {
+  explicit DeployScene(DeployWorld &world) : world(world)
+  {
+    world.signIn->emptyForcedTokens = 0;
+    navigator = container.read(navigation::navigatorProvider);
+    // Made before a test counts anything: the shared client's and the fleet's own token work.
+    container.read(providers::apiClientProvider);
+    claws = container.read(providers::clawNotifierProvider);
+    progress = container.read(providers::multiProvisionProgressProvider);
+    action = container.read(screens::deployActionProvider);
+    QTRY_VERIFY_WITH_TIMEOUT(!claws->state().isLoading(), 5000);
+    page = navigator->openPage(screens::ScreenController::screenUrl(QStringLiteral("deploy/TestDeployScreen.qml")));
+    world.backend->server->clearRequests();
+    world.signIn->forcedRequests = 0;
+    world.signIn->signOuts = 0;
+  }
+
+  // Runs a deployment to its end; false when it did not start or did not end in time.
+  bool deploy(const screens::DeployOrder &order)
+  {
+    QSignalSpy finished(action, &screens::DeployAction::finished);
+    if (!action->deploy(order, page.id))
+      return false;
+    return finished.count() > 0 || finished.wait(10000);
+  }
+
+  QList<tools::RecordedRequest> requestsTo(const QByteArray &method, const QByteArray &path) const
+  {
+    QList<tools::RecordedRequest> found;
+    for (const tools::RecordedRequest &request : world.backend->server->requests()) {
+      if (request.method == method && request.path == path)
+        found.append(request);
+    }
+    return found;
+  }
+
+  DeployWorld &world;
+  TestDoubles doubles;
+  state::ProviderContainer container;
+  navigation::Navigator *navigator = nullptr;
+  providers::ClawNotifier *claws = nullptr;
+  providers::MultiProvisionProgressNotifier *progress = nullptr;
+  screens::DeployAction *action = nullptr;
+  navigation::Navigator::Route page;
+};
+
+inline screens::DeployOrder hetznerOrder(const QString &name = QStringLiteral("Ada"))
+{
+  return {name,
+          QStringLiteral("hetzner"),
+          QStringLiteral("cx23"),
+          QStringLiteral("nbg1"),
+          QStringLiteral("npm"),
+          {QStringLiteral("openclaw")},
+          std::nullopt};
+}
+
+} // namespace trelmane::test
