@@ -24,7 +24,9 @@ AppCard {
         property int codePoint
         property color tint
         implicitHeight: 36
-        implicitWidth: actionRow.implicitWidth + 24
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        leftPadding: 12
+        rightPadding: 12
         hoverEnabled: true
         focusPolicy: QtConstants.tabFocus
         Accessible.name: text
@@ -32,23 +34,19 @@ AppCard {
             radius: 8
             color: Qt.rgba(action.tint.r, action.tint.g, action.tint.b, action.hovered ? 0.18 : 0.1)
         }
-        contentItem: Item {
-            Row {
-                id: actionRow
-                anchors.centerIn: parent
-                spacing: 6
-                Icon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    codePoint: action.codePoint
-                    size: 16
-                    color: action.tint
-                }
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: action.text
-                    color: action.tint
-                    font: AppTheme.darkTheme.labelLarge.font
-                }
+        contentItem: Row {
+            spacing: 6
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                codePoint: action.codePoint
+                size: 16
+                color: action.tint
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: action.text
+                color: action.tint
+                font: AppTheme.darkTheme.labelLarge.font
             }
         }
     }
@@ -245,6 +243,7 @@ AppCard {
 
             // Storage mounted into the running claw.
             Rectangle {
+                id: storageRow
                 visible: card.card.showStorage
                 Layout.fillWidth: true
                 implicitHeight: 52
@@ -262,7 +261,7 @@ AppCard {
                         codePoint: 0xe29e
                         filled: card.card.mounted
                         size: 20
-                        color: parent.parent.tint
+                        color: storageRow.tint
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
