@@ -4,6 +4,7 @@
 // succeeded.
 #include "core/app_fonts.h"
 #include "core/app_theme.h"
+#include "core/fire_and_forget.h"
 #include "core/font_warmup.h"
 #include "services/app_startup.h"
 #include "state/provider.h"
@@ -48,8 +49,7 @@ QCoro::Task<> start(trelmane::EngineBinding &binding)
   auto *preload = new QQmlComponent(binding.qmlEngine(), rootUrl(), QQmlComponent::Asynchronous, binding.lifetimeRoot());
   // The first frame's fonts are loaded meanwhile too, one per idle turn of the loop, so they no
   // longer cost the root's creation; the first turn comes after the keyring's request has left.
-  QCoro::connect(trelmane::core::warmUpFonts(trelmane::core::AppTheme::firstFrameFonts()), binding.lifetimeRoot(),
-                 [] {});
+  trelmane::core::fireAndForget(trelmane::core::warmUpFonts(trelmane::core::AppTheme::firstFrameFonts()));
   try {
     co_await trelmane::services::_initializeApp();
   } catch (const std::exception &error) {
@@ -68,7 +68,7 @@ extern "C" __attribute__((visibility("default"))) void trelmane_main()
   // Text that Qt lays out before its own font binding has run uses the application's font; as
   // the theme's, it needs no look-up among the system's fonts.
   QGuiApplication::setFont(trelmane::core::AppTheme::defaultFont());
-  QCoro::connect(start(binding), binding.lifetimeRoot(), [] {});
+  trelmane::core::fireAndForget(start(binding));
   // The first look at the fonts fills the font database from the system's fonts. Done once the
   // root's QML is loading and the keyring has been asked, it overlaps with both.
   trelmane::core::loadAppFonts();

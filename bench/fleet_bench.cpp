@@ -79,13 +79,12 @@ T median(std::vector<T> values)
   return values[values.size() / 2];
 }
 
-QJsonArray logEntries(int claw, int count)
+QList<models::LogEntry> logEntries(int claw, int count)
 {
-  QJsonArray entries;
+  QList<models::LogEntry> entries;
   for (int i = 0; i < count; ++i)
-    entries.append(QJsonObject{{"timestamp", "2026-01-01T00:00:00.000Z"},
-                               {"level", i % 10 == 0 ? "step" : "info"},
-                               {"message", QStringLiteral("claw %1: provisioning line %2 of the install log").arg(claw).arg(i)}});
+    entries.append({QStringLiteral("2026-01-01T00:00:00.000Z"), QString::fromLatin1(i % 10 == 0 ? "step" : "info"),
+                    QStringLiteral("claw %1: provisioning line %2 of the install log").arg(claw).arg(i)});
   return entries;
 }
 
@@ -105,7 +104,7 @@ QCoro::Task<QStringList> deploy(services::ApiClient &client, int count, int entr
                                 : QString();
     if (id.isEmpty())
       co_return QStringList();
-    const QJsonArray lines = logEntries(i, entries);
+    const QList<models::LogEntry> lines = logEntries(i, entries);
     if (entries > 0 && !co_await client.appendProvisionLogs(id, lines))
       co_return QStringList();
     ids.append(id);

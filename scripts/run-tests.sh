@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: a release build with qmllint over every QML module, with
-# the Windows program cross-built and run under wine, then a Debug build with AddressSanitizer.
+# Checks the C++ sources' layout, then builds everything and runs every test: a release build
+# with qmllint over every QML module, with the Windows program cross-built and run under wine,
+# then a Debug build with AddressSanitizer.
 # Tests run headless, inside a private session bus with an unlocked Secret Service and beside the
 # account-service emulator, each under a hard time-out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
+
+echo "== clang-format"
+# Every tracked C++ file must be laid out as .clang-format says; the ones that are not are named.
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+if ! report=$(clang-format --dry-run -Werror "${sources[@]}" 2>&1); then
+  echo "not laid out as .clang-format says (clang-format -i fixes them):" >&2
+  grep -o '^[^:]*\.\(cpp\|h\):' <<<"$report" | tr -d : | sort -u | sed 's/^/  /' >&2
+  exit 1
+fi
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen

@@ -5,8 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  # toolchain
-  cmake ninja-build g++ pkg-config time
+  # toolchain, and the formatter run-tests.sh checks the sources with
+  cmake ninja-build g++ pkg-config time clang-format
   # Qt 6.4 and the libraries we build on
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n

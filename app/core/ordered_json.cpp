@@ -12,7 +12,19 @@ void writeString(QByteArray &out, const QString &text)
   QString escaped;
   escaped.reserve(text.size() + 2);
   escaped += u'"';
-  for (const QChar c : text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    // A surrogate without its partner has no UTF-8 form: written as an escape, it reads back
+    // as the very code unit (as QJsonDocument writes it), not as a replacement character.
+    if (c.isSurrogate()) {
+      if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        escaped += c;
+        escaped += text[++i];
+      } else {
+        escaped += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
+      }
+      continue;
+    }
     switch (c.unicode()) {
     case u'"': escaped += QLatin1StringView("\\\""); break;
     case u'\\': escaped += QLatin1StringView("\\\\"); break;

@@ -143,19 +143,17 @@ AIProviderConfig AIProviderConfig::empty(AIProvider provider)
   return config;
 }
 
-AIProviderConfig AIProviderConfig::copyWith(std::optional<QList<ApiKeyEntry>> apiKeys,
-                                            std::optional<QString> defaultApiKeyId,
-                                            std::optional<QString> selectedModel, std::optional<bool> isEnabled) const
+AIProviderConfig AIProviderConfig::copyWith(Changes changes) const
 {
   AIProviderConfig copy = *this;
-  if (apiKeys)
-    copy.apiKeys = std::move(*apiKeys);
-  if (defaultApiKeyId)
-    copy.defaultApiKeyId = std::move(defaultApiKeyId);
-  if (selectedModel)
-    copy.selectedModel = std::move(*selectedModel);
-  if (isEnabled)
-    copy.isEnabled = *isEnabled;
+  if (changes.apiKeys)
+    copy.apiKeys = std::move(*changes.apiKeys);
+  if (changes.defaultApiKeyId)
+    copy.defaultApiKeyId = std::move(changes.defaultApiKeyId);
+  if (changes.selectedModel)
+    copy.selectedModel = std::move(*changes.selectedModel);
+  if (changes.isEnabled)
+    copy.isEnabled = *changes.isEnabled;
   return copy;
 }
 

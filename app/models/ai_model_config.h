@@ -81,12 +81,16 @@ struct AIProviderConfig {
   // No keys, no default, no model, not enabled.
   static AIProviderConfig empty(AIProvider provider);
 
-  // A given argument replaces its field; an absent one keeps it (the default key id cannot be
+  // What a change names.
+  struct Changes {
+    std::optional<QList<ApiKeyEntry>> apiKeys;
+    std::optional<QString> defaultApiKeyId;
+    std::optional<QString> selectedModel;
+    std::optional<bool> isEnabled;
+  };
+  // A named field takes the named value, the others keep theirs (the default key id cannot be
   // cleared this way).
-  AIProviderConfig copyWith(std::optional<QList<ApiKeyEntry>> apiKeys = std::nullopt,
-                            std::optional<QString> defaultApiKeyId = std::nullopt,
-                            std::optional<QString> selectedModel = std::nullopt,
-                            std::optional<bool> isEnabled = std::nullopt) const;
+  AIProviderConfig copyWith(Changes changes) const;
 
   bool hasApiKey() const { return !apiKeys.isEmpty(); }
   bool isConfigured() const { return hasApiKey() && !selectedModel.isEmpty(); }

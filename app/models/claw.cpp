@@ -120,16 +120,19 @@ Claw Claw::fromJson(const QJsonObject &json)
   claw.subdomain = fields.text("subdomain"_L1);
   claw.gatewayToken = fields.text("gatewayToken"_L1);
   claw.metadata = fields.object("metadata"_L1);
-  if (const std::optional<QJsonArray> logs = fields.list("provisionLogs"_L1)) {
+  // Only a list counts; any other value leaves the record without logs rather than failing it.
+  if (const QJsonValue logs = json.value("provisionLogs"_L1); logs.isArray()) {
+    const QJsonArray list = logs.toArray();
     QList<QJsonObject> entries;
-    entries.reserve(logs->size());
-    for (const QJsonValue &entry : *logs) {
+    entries.reserve(list.size());
+    for (const QJsonValue &entry : list) {
       if (!entry.isObject())
         fields.fail("provisionLogs"_L1, "a list of objects");
       entries.append(entry.toObject());
     }
     claw.provisionLogs = std::move(entries);
   }
+  fields.text("storageConfigId"_L1); // checked, not kept
   claw.gatewayReady = fields.boolean("gatewayReady"_L1).value_or(false);
   claw.sslReady = fields.boolean("sslReady"_L1).value_or(false);
   claw.storageMountEnabled = fields.boolean("storageMountEnabled"_L1).value_or(false);

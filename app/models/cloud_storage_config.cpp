@@ -1,5 +1,6 @@
 #include "models/cloud_storage_config.h"
 
+#include "models/json_fields.h"
 #include "models/local_time.h"
 
 #include <QJsonValue>
@@ -275,11 +276,11 @@ std::optional<BackupRecord> BackupRecord::fromJson(const QJsonObject &json)
   std::optional<qint64> fileSize;
   const QJsonValue size = json.value(QLatin1String("fileSize"));
   if (!size.isUndefined() && !size.isNull()) {
-    // JSON numbers arrive as doubles: a whole number is a size, a fraction is not.
-    const double number = size.toDouble(-1);
-    if (!size.isDouble() || number != double(qint64(number)))
+    // A whole number within range is a size; a fraction, or a number beyond 64 bits, is not.
+    fileSize = size.isDouble() ? exactInteger(size.toDouble()) : std::nullopt;
+    if (!fileSize)
       return std::nullopt;
-    fileSize = qint64(number);
+    fileSize = size.toInteger(*fileSize);
   }
 
   BackupRecord record;

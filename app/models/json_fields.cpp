@@ -4,6 +4,15 @@
 
 namespace trelmane::models {
 
+std::optional<qint64> exactInteger(double number)
+{
+  // 2^63 as a double: from it up (and for fractions) the number is not an integer we can hold.
+  constexpr double limit = 9223372036854775808.0;
+  if (!std::isfinite(number) || std::trunc(number) != number || number >= limit || number < -limit)
+    return std::nullopt;
+  return qint64(number);
+}
+
 QJsonValue JsonFields::present(QLatin1StringView key) const
 {
   const QJsonValue value = m_object.value(key);
@@ -30,13 +39,11 @@ std::optional<qint64> JsonFields::integer(QLatin1StringView key) const
   const QJsonValue value = present(key);
   if (value.isNull())
     return std::nullopt;
-  // 2^63 as a double: beyond it (and for fractions) the number is not an integer we can hold.
-  constexpr double limit = 9223372036854775808.0;
-  const double number = value.toDouble();
-  if (!value.isDouble() || !std::isfinite(number) || std::trunc(number) != number || number >= limit ||
-      number < -limit)
+  const std::optional<qint64> number = value.isDouble() ? exactInteger(value.toDouble()) : std::nullopt;
+  if (!number)
     fail(key, "an integer");
-  return value.toInteger(qint64(number));
+  // Exact even beyond 2^53 when the text held an integer.
+  return value.toInteger(*number);
 }
 
 std::optional<bool> JsonFields::boolean(QLatin1StringView key) const

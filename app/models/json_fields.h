@@ -18,6 +18,10 @@ public:
   explicit RecordError(const QString &message) : std::runtime_error(message.toStdString()) {}
 };
 
+// The number as a 64-bit integer when it is whole and within range; none otherwise. Every
+// number from the network goes through here: casting one beyond the range is undefined.
+std::optional<qint64> exactInteger(double number);
+
 // One record being read; `record` names it in failure messages ("claw", "log entry", ...).
 class JsonFields
 {

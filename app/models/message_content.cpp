@@ -1,5 +1,8 @@
 #include "models/message_content.h"
 
+#include "core/ordered_json.h"
+#include "models/json_fields.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -27,19 +30,23 @@ QString addressImage(const QString &address)
   return QStringLiteral("\n\n![image](") + address + QStringLiteral(")\n\n");
 }
 
-// A number or boolean where a block's text was expected is shown in its text form.
+// Any other value where a block's text was expected is shown in its text form: a number in
+// decimal, an object or list as compact JSON.
 QString textForm(const QJsonValue &value)
 {
-  if (value.isString())
-    return value.toString();
-  if (value.isDouble()) {
+  switch (value.type()) {
+  case QJsonValue::String: return value.toString();
+  case QJsonValue::Double: {
     const double number = value.toDouble();
-    const qint64 whole = qint64(number);
-    return double(whole) == number ? QString::number(whole) : QString::number(number);
+    if (const std::optional<qint64> whole = exactInteger(number))
+      return QString::number(value.toInteger(*whole));
+    return QString::number(number);
   }
-  if (value.isBool())
-    return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-  return {};
+  case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+  case QJsonValue::Object:
+  case QJsonValue::Array: return QString::fromUtf8(core::jsonText(value));
+  default: return {};
+  }
 }
 
 void appendImage(const QJsonObject &element, QString &text, QList<ImageBlock> &images)

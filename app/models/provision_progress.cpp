@@ -84,9 +84,9 @@ LogEntry LogEntry::fromJson(const QJsonObject &json)
   return entry;
 }
 
-QJsonObject LogEntry::toJson() const
+core::OrderedJson LogEntry::toJson() const
 {
-  return {{u"timestamp"_s, timestamp}, {u"level"_s, level}, {u"message"_s, message}};
+  return core::OrderedJson::object({{u"timestamp"_s, timestamp}, {u"level"_s, level}, {u"message"_s, message}});
 }
 
 ProvisionProgress ProvisionProgress::fromJson(const QJsonObject &json)

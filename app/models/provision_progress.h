@@ -1,6 +1,8 @@
 // A claw's provisioning as the backend reports it: eight steps, a percentage and a log.
 #pragma once
 
+#include "core/ordered_json.h"
+
 #include <QDebug>
 #include <QJsonObject>
 #include <QList>
@@ -49,7 +51,8 @@ struct LogEntry {
 
   // A missing timestamp is the reading time (local, without zone). Throws RecordError.
   static LogEntry fromJson(const QJsonObject &json);
-  QJsonObject toJson() const;
+  // "timestamp", "level", "message", in this order.
+  core::OrderedJson toJson() const;
   friend bool operator==(const LogEntry &, const LogEntry &) = default;
 };
 

@@ -1,20 +1,18 @@
 #include "providers/ai_model_provider.h"
 
+#include "core/fire_and_forget.h"
 #include "core/ordered_json.h"
 #include "providers/claw_provider.h"
 #include "services/logging.h"
 
 #include <trelmane/platform/services.h>
 
-#include <QCoroSignal>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QUuid>
 
 #include <stdexcept>
 
-// Coroutine bodies here build their texts and values in helpers: GCC 12 rejects QStringLiteral
-// and braced lists inside coroutines.
 namespace trelmane::providers {
 namespace {
 
@@ -122,18 +120,6 @@ QString unknownKeysMessage(AIProvider provider)
       .arg(models::describe(provider).displayName);
 }
 
-// The shared client once authenticatedApiClientProvider has finished its token step.
-QCoro::Task<QPointer<services::ApiClient>> authenticatedClient(state::Ref ref)
-{
-  state::ProviderContainer &container = ref.container();
-  while (container.read(authenticatedApiClientProvider).isLoading())
-    co_await qCoro(&container.element(authenticatedApiClientProvider), &state::Element::changed);
-  const state::AsyncValue<QPointer<services::ApiClient>> value = container.read(authenticatedApiClientProvider);
-  if (const state::AsyncError *error = value.errorOrNull())
-    throw std::runtime_error(error->message.toStdString());
-  co_return *value.valueOrNull();
-}
-
 QString syncError(const std::exception &error)
 {
   return QStringLiteral("Sync error: ") + QString::fromUtf8(error.what());
@@ -174,25 +160,21 @@ QString AIConfigState::getEffectiveModelName(const QString &clawId) const
   return ClawModelAssignment{activeProvider, active->selectedModel, std::nullopt}.displayName();
 }
 
-AIConfigState AIConfigState::copyWith(std::optional<AIProvider> activeProvider,
-                                      std::optional<QMap<QString, ClawModelAssignment>> clawModels,
-                                      std::optional<QList<AIProviderConfig>> configs, std::optional<bool> isLoading,
-                                      std::optional<QMap<QString, bool>> syncingClaws,
-                                      std::optional<std::optional<QString>> storeError) const
+AIConfigState AIConfigState::copyWith(Changes changes) const
 {
   AIConfigState copy = *this;
-  if (activeProvider)
-    copy.activeProvider = *activeProvider;
-  if (clawModels)
-    copy.clawModels = std::move(*clawModels);
-  if (configs)
-    copy.configs = std::move(*configs);
-  if (isLoading)
-    copy.isLoading = *isLoading;
-  if (syncingClaws)
-    copy.syncingClaws = std::move(*syncingClaws);
-  if (storeError)
-    copy.storeError = std::move(*storeError);
+  if (changes.activeProvider)
+    copy.activeProvider = *changes.activeProvider;
+  if (changes.clawModels)
+    copy.clawModels = std::move(*changes.clawModels);
+  if (changes.configs)
+    copy.configs = std::move(*changes.configs);
+  if (changes.isLoading)
+    copy.isLoading = *changes.isLoading;
+  if (changes.syncingClaws)
+    copy.syncingClaws = std::move(*changes.syncingClaws);
+  if (changes.storeError)
+    copy.storeError = std::move(*changes.storeError);
   return copy;
 }
 
@@ -200,7 +182,7 @@ AIConfigNotifier::AIConfigNotifier(state::Ref ref, QObject *parent)
     : StateNotifier(AIConfigState(), parent), m_ref(ref),
       m_unknownKeys(models::aiProviders().cbegin(), models::aiProviders().cend())
 {
-  QCoro::connect(_loadConfig(), this, [] {});
+  core::fireAndForget(_loadConfig());
 }
 
 QCoro::Task<> AIConfigNotifier::reload()
@@ -253,7 +235,7 @@ QString AIConfigNotifier::keysText(const AIProviderConfig &config) const
 QCoro::Task<> AIConfigNotifier::_loadConfig()
 {
   QPointer<AIConfigNotifier> self(this);
-  setState(state().copyWith(std::nullopt, std::nullopt, std::nullopt, true));
+  setState(state().copyWith({.isLoading = true}));
   platform::Preferences &preferences = platform::preferences();
   const AIProvider active = models::aiProviderFromId(preferences.getString(activeProviderKey).value_or(QString::fromLatin1("claude")));
 
@@ -312,7 +294,12 @@ QCoro::Task<> AIConfigNotifier::_loadConfig()
   }
 
   const QMap<QString, bool> noneSyncing;
-  setState(state().copyWith(active, _loadClawModels(), configs, false, noneSyncing, named(storeError)));
+  setState(state().copyWith({.activeProvider = active,
+                             .clawModels = _loadClawModels(),
+                             .configs = configs,
+                             .isLoading = false,
+                             .syncingClaws = noneSyncing,
+                             .storeError = named(storeError)}));
 }
 
 QMap<QString, ClawModelAssignment> AIConfigNotifier::_loadClawModels() const
@@ -355,13 +342,13 @@ QCoro::Task<> AIConfigNotifier::_saveProviderConfig(AIProviderConfig config)
 
 QCoro::Task<> AIConfigNotifier::updateProviderConfig(AIProviderConfig config)
 {
-  setState(state().copyWith(std::nullopt, std::nullopt, withConfig(state().configs, config)));
+  setState(state().copyWith({.configs = withConfig(state().configs, config)}));
   co_await _saveProviderConfig(config);
 }
 
 QCoro::Task<> AIConfigNotifier::setActiveProvider(AIProvider provider)
 {
-  setState(state().copyWith(provider));
+  setState(state().copyWith({.activeProvider = provider}));
   check(platform::preferences().setString(activeProviderKey, models::describe(provider).id));
   co_return;
 }
@@ -369,7 +356,7 @@ QCoro::Task<> AIConfigNotifier::setActiveProvider(AIProvider provider)
 QCoro::Task<> AIConfigNotifier::setSelectedModel(AIProvider provider, QString modelId)
 {
   const AIProviderConfig *existing = state().config(provider);
-  const AIProviderConfig config = (existing ? *existing : AIProviderConfig::empty(provider)).copyWith(std::nullopt, std::nullopt, modelId);
+  const AIProviderConfig config = (existing ? *existing : AIProviderConfig::empty(provider)).copyWith({.selectedModel = modelId});
   co_await updateProviderConfig(config);
 }
 
@@ -383,7 +370,7 @@ QCoro::Task<> AIConfigNotifier::addApiKey(AIProvider provider, QString name, QSt
   QList<ApiKeyEntry> keys = config.apiKeys;
   keys.append(entry);
   const std::optional<QString> defaultId = config.apiKeys.isEmpty() ? std::optional(entry.id) : config.defaultApiKeyId;
-  AIProviderConfig changed = config.copyWith(keys, std::nullopt, std::nullopt, true);
+  AIProviderConfig changed = config.copyWith({.apiKeys = keys, .isEnabled = true});
   changed.defaultApiKeyId = defaultId;
   co_await updateProviderConfig(changed);
 }
@@ -434,7 +421,7 @@ QCoro::Task<> AIConfigNotifier::setDefaultApiKey(AIProvider provider, QString ke
   const AIProviderConfig *existing = state().config(provider);
   if (!existing)
     co_return;
-  const AIProviderConfig config = existing->copyWith(std::nullopt, keyId);
+  const AIProviderConfig config = existing->copyWith({.defaultApiKeyId = keyId});
   co_await updateProviderConfig(config);
 }
 
@@ -447,7 +434,7 @@ QCoro::Task<> AIConfigNotifier::setClawModel(QString clawId, AIProvider provider
   check(apiKeyId ? preferences.setString(clawKeyPrefix + clawId, *apiKeyId) : preferences.remove(clawKeyPrefix + clawId));
   QMap<QString, ClawModelAssignment> assignments = state().clawModels;
   assignments.insert(clawId, {provider, modelId, apiKeyId});
-  setState(state().copyWith(std::nullopt, assignments));
+  setState(state().copyWith({.clawModels = assignments}));
   co_return;
 }
 
@@ -459,7 +446,7 @@ QCoro::Task<> AIConfigNotifier::removeClawModel(QString clawId)
   check(preferences.remove(clawKeyPrefix + clawId));
   QMap<QString, ClawModelAssignment> assignments = state().clawModels;
   assignments.remove(clawId);
-  setState(state().copyWith(std::nullopt, assignments));
+  setState(state().copyWith({.clawModels = assignments}));
   co_return;
 }
 
@@ -507,7 +494,7 @@ void AIConfigNotifier::markSyncing(const QString &clawId, bool syncing)
     claws.insert(clawId, true);
   else
     claws.remove(clawId);
-  setState(state().copyWith(std::nullopt, std::nullopt, std::nullopt, std::nullopt, claws));
+  setState(state().copyWith({.syncingClaws = claws}));
 }
 
 QCoro::Task<std::optional<QString>> AIConfigNotifier::syncConfigToClaw(QString clawId)

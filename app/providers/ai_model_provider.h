@@ -36,12 +36,17 @@ struct AIConfigState {
   // The assignment's model name, else the active vendor's chosen model's; empty without either.
   QString getEffectiveModelName(const QString &clawId) const;
 
-  AIConfigState copyWith(std::optional<models::AIProvider> activeProvider = std::nullopt,
-                         std::optional<QMap<QString, models::ClawModelAssignment>> clawModels = std::nullopt,
-                         std::optional<QList<models::AIProviderConfig>> configs = std::nullopt,
-                         std::optional<bool> isLoading = std::nullopt,
-                         std::optional<QMap<QString, bool>> syncingClaws = std::nullopt,
-                         std::optional<std::optional<QString>> storeError = std::nullopt) const;
+  // What a change names; storeError is named with an inner none to clear it.
+  struct Changes {
+    std::optional<models::AIProvider> activeProvider;
+    std::optional<QMap<QString, models::ClawModelAssignment>> clawModels;
+    std::optional<QList<models::AIProviderConfig>> configs;
+    std::optional<bool> isLoading;
+    std::optional<QMap<QString, bool>> syncingClaws;
+    std::optional<std::optional<QString>> storeError;
+  };
+  // Named fields take the named value, the others keep theirs.
+  AIConfigState copyWith(Changes changes) const;
 
   friend bool operator==(const AIConfigState &, const AIConfigState &) = default;
 };

@@ -88,7 +88,7 @@ QCoro::Task<> ChatNotifier::send(std::shared_ptr<Reply> reply, QString text, mod
     // Stopped before it left: it is not sent at all.
     if (reply->stopped)
       co_return;
-    // Named before the co_await: GCC 12 destroys temporaries of a co_await expression twice.
+    // Named before the co_await (GCC 12: see the README).
     services::ChatService::ContentCallback onDelta = [self, reply](const models::ParsedContent &content) {
       if (self && !reply->stopped)
         self->updateReply(reply, content.text, true, content.images, false);

@@ -1,5 +1,6 @@
 #include "providers/claw_notifier.h"
 
+#include "core/fire_and_forget.h"
 #include "core/secret_redaction.h"
 #include "services/app_startup.h"
 #include "services/logging.h"
@@ -8,8 +9,6 @@
 
 #include <QJsonArray>
 
-// Coroutine bodies here build their texts with QString::fromLatin1: GCC 12 rejects
-// QStringLiteral inside coroutines.
 namespace trelmane::providers {
 namespace {
 
@@ -33,7 +32,7 @@ QString dump(const QList<QJsonObject> &objects)
 ClawNotifier::ClawNotifier(QPointer<services::ApiClient> client, QObject *parent)
     : StateNotifier(ClawList::loading(), parent), m_client(std::move(client))
 {
-  QCoro::connect(_initializeWithAuth(), this, [] {});
+  core::fireAndForget(_initializeWithAuth());
 }
 
 QCoro::Task<> ClawNotifier::_initializeWithAuth()
@@ -88,7 +87,7 @@ QCoro::Task<> ClawNotifier::loadClaws()
 
 void ClawNotifier::refresh()
 {
-  QCoro::connect(loadClaws(), this, [] {});
+  core::fireAndForget(loadClaws());
 }
 
 QCoro::Task<bool> ClawNotifier::reloadAfter(Operation operation, QString clawId)

@@ -1,5 +1,6 @@
 #include "providers/claw_provider.h"
 
+#include "core/fire_and_forget.h"
 #include "services/app_startup.h"
 #include "services/logging.h"
 
@@ -7,6 +8,7 @@
 
 #include <QCoroSignal>
 
+#include <stdexcept>
 
 namespace trelmane::providers {
 namespace {
@@ -43,20 +45,22 @@ QCoro::Task<> refreshSharedToken()
   }
 }
 
-// The client of authenticatedApiClientProvider once its token refresh has finished.
+} // namespace
+
 QCoro::Task<QPointer<services::ApiClient>> authenticatedClient(state::Ref ref)
 {
+  // The container may go while the token step is under way.
   QPointer<state::Element> element(&ref.container().element(authenticatedApiClientProvider));
   while (element) {
     const state::AsyncValue<QPointer<services::ApiClient>> client = ref.read(authenticatedApiClientProvider);
+    if (const state::AsyncError *error = client.errorOrNull())
+      throw std::runtime_error(error->message.toStdString());
     if (const QPointer<services::ApiClient> *ready = client.valueOrNull())
       co_return *ready;
     co_await qCoro(element.data(), &state::Element::changed);
   }
   co_return QPointer<services::ApiClient>();
 }
-
-} // namespace
 
 services::ApiClient &_apiClient()
 {
@@ -75,7 +79,7 @@ const state::Provider<QPointer<services::ApiClient>> apiClientProvider{
       if (services::firebaseInitialized) {
         try {
           if (platform::signInService().currentUser())
-            QCoro::connect(refreshSharedToken(), ref.context(), [] {});
+            core::fireAndForget(refreshSharedToken());
         } catch (const std::exception &error) {
           print("apiClientProvider Firebase error: ", error);
         }

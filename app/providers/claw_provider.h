@@ -20,6 +20,8 @@ services::ApiClient &_apiClient();
 extern const state::Provider<QPointer<services::ApiClient>> apiClientProvider;
 // The shared client once a forced token refresh has finished (or failed).
 extern const state::FutureProvider<QPointer<services::ApiClient>> authenticatedApiClientProvider;
+// Waits for authenticatedApiClientProvider's client; none when the container went meanwhile.
+QCoro::Task<QPointer<services::ApiClient>> authenticatedClient(state::Ref ref);
 
 // The fleet's holder, with the shared client; kept for the life of the application.
 extern const state::NotifierProvider<ClawNotifier> clawNotifierProvider;

@@ -1,6 +1,7 @@
 #include "providers/cloud_storage_provider.h"
 
 #include "core/app_settings.h"
+#include "core/fire_and_forget.h"
 #include "core/ordered_json.h"
 #include "providers/auth_provider.h"
 #include "services/logging.h"
@@ -14,8 +15,6 @@
 
 #include <stdexcept>
 
-// Coroutine bodies here build their state changes and texts in helpers: GCC 12 rejects
-// QStringLiteral and braced lists inside coroutines.
 namespace trelmane::providers {
 namespace {
 
@@ -167,7 +166,7 @@ CloudStorageNotifier::CloudStorageNotifier(services::ApiClient *client, services
 {
   if (client && !client->parent())
     client->setParent(this);
-  QCoro::connect(_loadConfig(), this, [] {});
+  core::fireAndForget(_loadConfig());
 }
 
 void CloudStorageNotifier::change(const Changes &changes)

@@ -1,14 +1,14 @@
 #include "providers/config_provider.h"
 
+#include "core/fire_and_forget.h"
 #include "core/ordered_json.h"
+#include "models/json_fields.h"
 #include "services/logging.h"
 
 #include <trelmane/platform/services.h>
 
 #include <QJsonObject>
 
-// Coroutine bodies here build texts with QString::fromLatin1 and lists in helpers: GCC 12
-// rejects QStringLiteral and braced lists inside coroutines.
 namespace trelmane::providers {
 namespace {
 
@@ -60,8 +60,8 @@ QString asText(const QJsonValue &value)
     return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
   if (value.isDouble()) {
     const double number = value.toDouble();
-    if (number == double(qint64(number)))
-      return QString::number(qint64(number));
+    if (const std::optional<qint64> whole = models::exactInteger(number))
+      return QString::number(value.toInteger(*whole));
     return QString::number(number, 'g', 17);
   }
   if (value.isNull() || value.isUndefined())
@@ -196,7 +196,7 @@ ProviderSyncError::ProviderSyncError(const QString &provider)
 
 ProviderConfigNotifier::ProviderConfigNotifier(QObject *parent) : StateNotifier(ProviderConfigState(), parent)
 {
-  QCoro::connect(loadAtStart(), this, [] {});
+  core::fireAndForget(loadAtStart());
 }
 
 QCoro::Task<> ProviderConfigNotifier::loadAtStart()
@@ -213,18 +213,18 @@ void ProviderConfigNotifier::setFlags(std::optional<bool> isLoading, std::option
   setState(state().copyWith(std::nullopt, isLoading, isSyncing));
 }
 
-void ProviderConfigNotifier::failLoad(const QList<ProviderConfig> &configs, const std::exception &error)
+// The credentials stay as they are, including what another load put in meanwhile.
+void ProviderConfigNotifier::failLoad(const std::exception &error)
 {
   const QString why = QString::fromUtf8(error.what());
   qCWarning(lcConfig).noquote() << "Provider credentials: the secure store failed:" << why;
-  setState(state().copyWith(configs, false, std::nullopt, std::optional(why)));
+  setState(state().copyWith(std::nullopt, false, std::nullopt, std::optional(why)));
 }
 
 QCoro::Task<> ProviderConfigNotifier::loadLocal()
 {
   QPointer<ProviderConfigNotifier> self(this);
   setFlags(true, std::nullopt);
-  const QList<ProviderConfig> before = state().configs;
   QList<ProviderConfig> configs;
   try {
     for (const ProviderKeys &row : providerKeys()) {
@@ -252,7 +252,7 @@ QCoro::Task<> ProviderConfigNotifier::loadLocal()
     }
   } catch (const platform::SecureStoreError &error) {
     if (self)
-      failLoad(before, error);
+      failLoad(error);
     throw;
   }
   setState(state().copyWith(configs, false, std::nullopt, cleared()));
@@ -286,7 +286,6 @@ QCoro::Task<> ProviderConfigNotifier::loadFromCloud(QPointer<services::ApiClient
 {
   QPointer<ProviderConfigNotifier> self(this);
   setFlags(true, std::nullopt);
-  const QList<ProviderConfig> before = state().configs;
   std::optional<QList<QJsonObject>> elements;
   if (client)
     elements = co_await client->getProviderConfigs();
@@ -297,7 +296,8 @@ QCoro::Task<> ProviderConfigNotifier::loadFromCloud(QPointer<services::ApiClient
     co_return;
   }
 
-  QList<ProviderConfig> working = before;
+  // The credentials as they are now: a local load may have ended while the reply was on its way.
+  QList<ProviderConfig> working = state().configs;
   try {
     for (const QJsonObject &element : *elements) {
       const std::optional<ProviderConfig> config = cloudElement(element);
@@ -319,7 +319,7 @@ QCoro::Task<> ProviderConfigNotifier::loadFromCloud(QPointer<services::ApiClient
     }
   } catch (const platform::SecureStoreError &error) {
     if (self)
-      failLoad(before, error);
+      failLoad(error);
     throw;
   } catch (const std::exception &) {
     // A reply element it cannot read: what was written stays written, the credentials shown

@@ -94,7 +94,7 @@ public:
 private:
   QCoro::Task<> loadAtStart();
   void setFlags(std::optional<bool> isLoading, std::optional<bool> isSyncing);
-  void failLoad(const QList<ProviderConfig> &configs, const std::exception &error);
+  void failLoad(const std::exception &error);
 };
 
 extern const state::NotifierProvider<ProviderConfigNotifier> providerConfigProvider;

@@ -1,14 +1,13 @@
 #include "providers/provision_progress_provider.h"
 
 #include "core/app_settings.h"
+#include "core/fire_and_forget.h"
 #include "core/secret_redaction.h"
 #include "providers/claw_provider.h"
 #include "services/logging.h"
 
 #include <QSet>
 
-// Coroutine bodies here build their texts with QString::fromLatin1: GCC 12 rejects
-// QStringLiteral inside coroutines.
 namespace trelmane::providers {
 namespace {
 
@@ -131,7 +130,7 @@ void MultiProvisionProgressNotifier::followFleet()
 void MultiProvisionProgressNotifier::poll(const QString &clawId)
 {
   Polling &polling = m_polling[clawId];
-  QCoro::connect(_fetchProgress(clawId, polling.run, ++polling.sent), this, [] {});
+  core::fireAndForget(_fetchProgress(clawId, polling.run, ++polling.sent));
 }
 
 QCoro::Task<> MultiProvisionProgressNotifier::_fetchProgress(QString clawId, quint64 run, quint64 poll)

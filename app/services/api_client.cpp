@@ -13,8 +13,6 @@
 #include <QPointer>
 #include <QTimer>
 
-// Coroutine bodies in this file build their texts with QString::fromLatin1 and their bodies in
-// helper functions: GCC 12 rejects QStringLiteral and braced lists inside coroutines.
 namespace trelmane::services {
 namespace {
 
@@ -365,10 +363,14 @@ QCoro::Task<std::optional<QJsonObject>> ApiClient::fetchProvisionProgress(QStrin
   co_return objectBody(data);
 }
 
-QCoro::Task<bool> ApiClient::appendProvisionLogs(QString clawId, QJsonArray logEntries)
+QCoro::Task<bool> ApiClient::appendProvisionLogs(QString clawId, QList<models::LogEntry> logEntries)
 {
+  std::vector<core::OrderedJson> entries;
+  entries.reserve(size_t(logEntries.size()));
+  for (const models::LogEntry &entry : std::as_const(logEntries))
+    entries.push_back(entry.toJson());
   return succeeds("POST", clawPath(clawId, "/provision-logs"), "Error appending provision logs: ",
-                  bodyOf({{QStringLiteral("logEntries"), QJsonValue(logEntries)}}));
+                  bodyOf({{QStringLiteral("logEntries"), core::OrderedJson::array(std::move(entries))}}));
 }
 
 QCoro::Task<bool> ApiClient::updateClawAgentConfig(QString clawId, std::optional<QMap<QString, QString>> envVars,

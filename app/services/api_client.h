@@ -3,6 +3,8 @@
 // deployTestClaw, which passes its failure on (as ApiError) to the deploy wizard.
 #pragma once
 
+#include "models/provision_progress.h"
+
 #include <QCoroTask>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -90,7 +92,7 @@ public:
   QCoro::Task<bool> forceDeleteClaw(QString clawId);
   QCoro::Task<std::optional<QJsonObject>> deployTestClaw(DeployRequest request);
   QCoro::Task<std::optional<QJsonObject>> getProvisionProgress(QString clawId);
-  QCoro::Task<bool> appendProvisionLogs(QString clawId, QJsonArray logEntries);
+  QCoro::Task<bool> appendProvisionLogs(QString clawId, QList<models::LogEntry> logEntries);
   QCoro::Task<bool> updateClawAgentConfig(QString clawId, std::optional<QMap<QString, QString>> envVars,
                                           std::optional<QString> model);
   QCoro::Task<std::optional<QJsonObject>> getClawMountStatus(QString clawId);

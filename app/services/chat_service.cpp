@@ -1,5 +1,6 @@
 #include "services/chat_service.h"
 
+#include "core/fire_and_forget.h"
 #include "services/device_identity_service.h"
 #include "services/log_text.h"
 #include "services/logging.h"
@@ -371,7 +372,7 @@ void ChatService::_handleEvent(const QJsonObject &frame)
       return;
     const QString nonce = textMember(payload, QLatin1StringView("nonce"));
     m_state = GatewayConnectionState::Authenticating;
-    _authenticateWithDevice(nonce);
+    core::fireAndForget(_authenticateWithDevice(nonce));
     return;
   }
   // A copy: a listener may remove itself while being called.
@@ -527,7 +528,7 @@ QCoro::Task<> ChatService::sendChatMessage(QString message, QString sessionKey, 
   std::optional<QString> failure;
   try {
     qCInfo(lcChatService).noquote() << "[ChatService] Sending chat.send: sessionKey=" + sessionKey;
-    // Named before the co_await: GCC 12 cannot keep an initializer list or a temporary across one.
+    // Named before the co_await (GCC 12: see the README).
     const QString method = QStringLiteral("chat.send");
     OrderedJson params = OrderedJson::object({{QStringLiteral("sessionKey"), sessionKey},
                                               {QStringLiteral("message"), message},

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace trelmane::services {
 
@@ -11,6 +12,6 @@ inline constexpr qsizetype logFrameLimit = 200;
 // Every occurrence of a secret (as given and as JSON escapes it) and the text value of every
 // token-, password- or secret-named member become "[redacted]"; the result is cut to its
 // first 200 characters followed by "..." when longer.
-QString frameForLog(const QString &frame, const QStringList &secrets);
+QString frameForLog(QStringView frame, const QStringList &secrets);
 
 } // namespace trelmane::services

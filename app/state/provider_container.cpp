@@ -90,13 +90,16 @@ ProviderContainer::~ProviderContainer()
 Element &ProviderContainer::element(const ProviderBase &provider)
 {
   Q_ASSERT(!m_destroying);
-  Element *&slot = m_elements[provider.key()];
-  if (!slot) {
-    slot = provider.createElement(*this).release();
+  // The element, not a reference into the table: building it may add the providers it watches,
+  // and the table may move its entries as it grows.
+  Element *element = m_elements.value(provider.key());
+  if (!element) {
+    element = provider.createElement(*this).release();
+    m_elements.insert(provider.key(), element);
     qCDebug(lcState) << "created" << provider.name();
   }
-  slot->ensureBuilt();
-  return *slot;
+  element->ensureBuilt();
+  return *element;
 }
 
 void ProviderContainer::invalidate(const ProviderBase &provider)

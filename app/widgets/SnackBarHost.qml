@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Trelmane.Core
@@ -8,14 +7,13 @@ import Trelmane.Navigation
 // the width, or a floating rounded one, with its action button when it has one. The bar is made
 // only while one shows, so the first frame has none of its texts to lay out.
 Item {
-    id: host
-
     Loader {
         anchors.fill: parent
         active: Navigator.snackBarShown
         sourceComponent: Item {
             id: content
             readonly property snackBar snack: Navigator.snackBar
+            anchors.fill: parent
 
             Rectangle {
                 id: bar
@@ -25,7 +23,7 @@ Item {
                     bottom: parent.bottom
                     bottomMargin: content.snack.floating ? 24 : 0
                 }
-                width: content.snack.floating ? Math.min(row.implicitWidth + 32, host.width - 48) : host.width
+                width: content.snack.floating ? Math.min(row.implicitWidth + 32, content.width - 48) : content.width
                 height: Math.max(48, message.implicitHeight + 28)
                 radius: content.snack.floating ? 8 : 0
                 color: content.snack.color

@@ -132,9 +132,9 @@ private slots:
     AIProviderConfig config = AIProviderConfig::empty(AIProvider::claude);
     config.apiKeys = {key("a")};
     QVERIFY(!config.isConfigured());
-    config = AIProviderConfig::empty(AIProvider::claude).copyWith(std::nullopt, std::nullopt, QStringLiteral("m"));
+    config = AIProviderConfig::empty(AIProvider::claude).copyWith({.selectedModel = QStringLiteral("m")});
     QVERIFY(!config.isConfigured());
-    config = config.copyWith(QList<ApiKeyEntry>{key("a")});
+    config = config.copyWith({.apiKeys = QList<ApiKeyEntry>{key("a")}});
     QVERIFY(config.isConfigured());
   }
 
@@ -143,7 +143,7 @@ private slots:
     AIProviderConfig config = AIProviderConfig::empty(AIProvider::claude);
     config.defaultApiKeyId = QStringLiteral("a");
     config.baseUrl = QStringLiteral("https://proxy.example");
-    const AIProviderConfig copy = config.copyWith(std::nullopt, std::nullopt, std::nullopt, true);
+    const AIProviderConfig copy = config.copyWith({.isEnabled = true});
     QCOMPARE(copy.defaultApiKeyId, std::optional<QString>("a"));
     QCOMPARE(copy.baseUrl, config.baseUrl);
     QVERIFY(copy.isEnabled);

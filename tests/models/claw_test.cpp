@@ -131,11 +131,12 @@ private slots:
     QTest::newRow("non-text createdAt") << R"({"id":"c","createdAt":1700000000})";
     QTest::newRow("text flag") << R"({"id":"c","gatewayReady":"true"})";
     QTest::newRow("list metadata") << R"({"id":"c","metadata":[]})";
-    QTest::newRow("object logs") << R"({"id":"c","provisionLogs":{}})";
     QTest::newRow("log that is not an object") << R"({"id":"c","provisionLogs":["x"]})";
     QTest::newRow("numeric ip") << R"({"id":"c","ip":1})";
     QTest::newRow("numeric ipAddress beside ip") << R"({"id":"c","ip":"10.0.0.1","ipAddress":1})";
     QTest::newRow("numeric status") << R"({"id":"c","status":1})";
+    QTest::newRow("numeric storageConfigId") << R"({"id":"c","storageConfigId":5})";
+    QTest::newRow("object storageConfigId") << R"({"id":"c","storageConfigId":{}})";
   }
 
   void wrongTypesFailTheRecord()
@@ -147,10 +148,27 @@ private slots:
 
   void looseValuesAreNotFailures()
   {
-    const Claw claw = Claw::fromJson(json(R"({"id":"c","createdAt":"yesterday","status":"deleted","provisionLogs":[]})"));
+    const Claw claw = Claw::fromJson(json(R"({"id":"c","createdAt":"yesterday","status":"deleted","provisionLogs":[],
+        "storageConfigId":"remote-1"})"));
     QVERIFY(!claw.createdAt);
     QCOMPARE(claw.status, ClawStatus::unknown);
     QVERIFY(claw.provisionLogs && claw.provisionLogs->isEmpty());
+    QVERIFY(Claw::fromJson(json(R"({"id":"c","storageConfigId":null})")).id == QStringLiteral("c"));
+  }
+
+  void logsThatAreNotAListAreAbsent_data()
+  {
+    QTest::addColumn<QString>("record");
+    QTest::newRow("object") << R"({"id":"c","provisionLogs":{}})";
+    QTest::newRow("text") << R"({"id":"c","provisionLogs":"booting"})";
+    QTest::newRow("number") << R"({"id":"c","provisionLogs":3})";
+    QTest::newRow("null") << R"({"id":"c","provisionLogs":null})";
+  }
+
+  void logsThatAreNotAListAreAbsent()
+  {
+    QFETCH(QString, record);
+    QVERIFY(!Claw::fromJson(QJsonDocument::fromJson(record.toUtf8()).object()).provisionLogs);
   }
 
   void statusMapping_data()

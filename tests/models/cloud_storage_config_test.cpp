@@ -191,6 +191,9 @@ private slots:
     QTest::newRow("1048576 bytes") << "{" + base + R"(,"fileSize":1048576})" << true << "pending" << "1.0MB";
     QTest::newRow("other status") << "{" + base + R"(,"status":"uploading"})" << true << "uploading" << "";
     QTest::newRow("fractional size") << "{" + base + R"(,"fileSize":1.5})" << false << "" << "";
+    QTest::newRow("size beyond 64 bits") << "{" + base + R"(,"fileSize":1e19})" << false << "" << "";
+    QTest::newRow("size below 64 bits") << "{" + base + R"(,"fileSize":-1e300})" << false << "" << "";
+    QTest::newRow("size a text") << "{" + base + R"(,"fileSize":"12"})" << false << "" << "";
     QTest::newRow("bad completion") << "{" + base + R"(,"completedAt":"soon"})" << false << "" << "";
     QTest::newRow("no claw") << QByteArray(R"({"id":"b","storageConfigId":"r","createdAt":"2026-01-02"})") << false << ""
                              << "";

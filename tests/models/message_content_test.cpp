@@ -52,6 +52,15 @@ private slots:
     QTest::newRow("plain text elements and blocks") << json(R"(["a",{"type":"text","text":"b"},"c"])") << "abc"
                                                     << QStringList();
     QTest::newRow("block text that is a number") << json(R"([{"type":"text","text":42}])") << "42" << QStringList();
+    QTest::newRow("block text beyond 64 bits") << json(R"([{"type":"text","text":1e19},{"type":"text","text":-1e19}])")
+                                               << "1e+19-1e+19" << QStringList();
+    QTest::newRow("block text that is an exact large integer")
+        << json(R"([{"type":"text","text":9007199254740993}])") << "9007199254740993" << QStringList();
+    QTest::newRow("block text that is a fraction or a flag") << json(R"([{"type":"text","text":1.5},{"type":"text","text":true}])")
+                                                             << "1.5true" << QStringList();
+    QTest::newRow("block text that is an object or a list")
+        << json(R"([{"type":"text","text":{"b":1,"a":"x"}},{"type":"text","text":[1,"y"]}])") << R"({"a":"x","b":1}[1,"y"])"
+        << QStringList();
     QTest::newRow("block without text") << json(R"([{"type":"text"}])") << "" << QStringList();
     QTest::newRow("others skipped") << json(R"([3,null,[1],{"text":"x"},{"type":"tool_use","text":"y"},"z"])") << "z"
                                     << QStringList();

@@ -16,7 +16,9 @@ private slots:
     QTest::newRow("abc") << "abc" << "Turbo Pilot";
     QTest::newRow("above 2^31, read unsigned") << "user123" << "Clever Fox";
     QTest::newRow("empty") << "" << "Happy Claw";
-    QTest::newRow("non-Latin code units") << QString::fromUtf8("ü😀") << AppUser::_generateGuestName(QString::fromUtf8("ü😀"));
+    // h = 2,015,071: two code units for the emoji, each added on its own
+    QTest::newRow("non-Latin code units") << QString::fromUtf8("ü😀") << "Cyber Cobra";
+    QTest::newRow("a uid long enough to wrap") << "Zq9fK2LmXw8RtY4uVb7NcA1sHe3j" << "Epic Falcon";
   }
 
   void guestNames()

@@ -260,6 +260,34 @@ private slots:
     QCOMPARE(*forced.value, QStringLiteral("id-token-1"));
   }
 
+  void repliesAreBoundInSize_data()
+  {
+    QTest::addColumn<bool>("gzip");
+    QTest::addColumn<int>("padding");
+    QTest::addColumn<bool>("signsIn");
+    QTest::newRow("1 MB inflated") << true << (1 << 20) << true;
+    QTest::newRow("16 MB inflated from a small reply") << true << (16 << 20) << false;
+    QTest::newRow("8 MB as sent") << false << (8 << 20) << false;
+  }
+
+  void repliesAreBoundInSize()
+  {
+    QFETCH(bool, gzip);
+    QFETCH(int, padding);
+    QFETCH(bool, signsIn);
+    FakeAccountService service;
+    service.gzip = gzip;
+    service.padding = padding;
+    QDateTime clock = QDateTime::currentDateTimeUtc();
+    auto client = initialisedClient(service.settings(&clock));
+    const auto signedIn = test::runTask(client->signInAnonymously());
+    QVERIFY2(signedIn.finished, qPrintable(signedIn.describe()));
+    QCOMPARE(signedIn.succeeded(), signsIn);
+    if (!signsIn)
+      QCOMPARE(signedIn.thrown<AuthError>(),
+               std::optional<QString>("[firebase_auth/network-request-failed] the reply is larger than 4 MB"));
+  }
+
   void serviceErrorsCarryTheirClientCodes_data()
   {
     QTest::addColumn<int>("status");

@@ -29,13 +29,18 @@ private:
   // Answers GET /provider-configs with this body; refuses uploads of these providers.
   QByteArray cloudReply = "{\"success\":true,\"data\":[]}";
   QStringList refused;
+  // Runs to its end before GET /provider-configs is answered.
+  std::function<QCoro::Task<>()> whileFetching;
   tools::LoopbackHttpServer backend{[this](tools::HttpRequest request) -> QCoro::Task<tools::HttpResponse> {
     received.append(request);
     const QString provider = QJsonDocument::fromJson(request.body).object().value(QLatin1String("provider")).toString();
     if (request.method == "PUT" && refused.contains(provider))
       co_return tools::HttpResponse::json(500, "{\"success\":false}");
-    if (request.method == "GET")
+    if (request.method == "GET") {
+      if (whileFetching)
+        co_await whileFetching();
       co_return tools::HttpResponse::json(200, cloudReply);
+    }
     co_return tools::HttpResponse::json(200, "{\"success\":true}");
   }};
 
@@ -69,6 +74,7 @@ private slots:
     doubles = std::make_unique<test::TestDoubles>();
     received.clear();
     refused.clear();
+    whileFetching = nullptr;
     cloudReply = "{\"success\":true,\"data\":[]}";
   }
 
@@ -185,6 +191,7 @@ private slots:
     cloudReply = R"({"success":true,"data":[
       {"provider":"aws","tokens":{"AWS_ACCESS_KEY_ID":"AKIA1","AWS_REGION":"us-east-1"}},
       {"provider":"gcp","tokens":{"GCP_PROJECT_ID":12345}},
+      {"provider":"hetzner","tokens":{"HETZNER_API_TOKEN":1e19}},
       {"provider":"flyio","tokens":{"FLY_ORG_SLUG":true}},
       {"provider":"acme-cloud","tokens":{"ACME":"x"}},
       {"provider":null,"tokens":{"X":"y"}}]})";
@@ -196,12 +203,27 @@ private slots:
     QCOMPARE(state.config("aws")->tokens, (Tokens{{"AWS_ACCESS_KEY_ID", "AKIA1"}, {"AWS_REGION", "us-east-1"}}));
     QCOMPARE(doubles->secureStore.entries().value("config_aws_secret_key"), QStringLiteral("kept-secret"));
     QCOMPARE(doubles->secureStore.entries().value("config_gcp_project_id"), QStringLiteral("12345"));
+    QCOMPARE(doubles->secureStore.entries().value("config_hetzner_token"), QStringLiteral("1e+19"));
     QCOMPARE(doubles->secureStore.entries().value("config_flyio_org_slug"), QStringLiteral("true"));
     QVERIFY(!doubles->secureStore.contains("ACME"));
 
     TRELMANE_AWAIT_OK(local, holder->loadLocal());
     QVERIFY(!holder->state().config("acme-cloud"));
     QVERIFY(holder->state().config("gcp"));
+  }
+
+  void theBackendsCopiesJoinWhatALoadBroughtMeanwhile()
+  {
+    auto holder = loadedHolder();
+    cloudReply = R"({"success":true,"data":[{"provider":"aws","tokens":{"AWS_REGION":"us-east-1"}}]})";
+    whileFetching = [&]() -> QCoro::Task<> {
+      doubles->secureStore.setEntry("config_vultr_token", "typed-meanwhile");
+      co_await holder->loadLocal();
+    };
+    services::ApiClient client;
+    TRELMANE_AWAIT_OK(load, holder->loadFromCloud(&client));
+    QCOMPARE(providersOf(holder->state()), QStringList({"vultr", "aws"}));
+    QVERIFY(!holder->state().isLoading);
   }
 
   void aMalformedCopyChangesNothingShown()

@@ -143,7 +143,7 @@ private slots:
     MultiProvisionProgressNotifier tracker{QPointer(client.get()), notifier.get()};
     const QString id = deploy();
     // The deploy action uploads its lines too; the backend's copy and the seed share "Deploying".
-    QVERIFY(*test::runTask(client->appendProvisionLogs(id, QJsonArray{entry("Deploying").toJson()})).value);
+    QVERIFY(*test::runTask(client->appendProvisionLogs(id, {entry("Deploying")})).value);
     backend->server->clearRequests();
     test::LogCapture log;
     tracker.setInitialLogs(id, {entry("Deploying"), entry("Waiting for the server")});

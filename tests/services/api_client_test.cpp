@@ -88,8 +88,8 @@ QString text(const std::optional<QList<QJsonObject>> &objects)
   return objects ? text(*objects) : QStringLiteral("absent");
 }
 
-// The call sites below are plain lambdas that hand their task to these: GCC 12 rejects
-// QStringLiteral and braced lists inside coroutine bodies.
+// The call sites below are plain lambdas that hand their task to these, so their braced lists
+// stand outside any co_await (GCC 12: see the README).
 template <class T>
 QCoro::Task<> discard(QCoro::Task<T> task)
 {
@@ -165,8 +165,10 @@ const QList<BodyCase> &bodyCases()
        "GET", "/cloud-storage/sync/status", "backupId=b%201%26x", ""},
       {"provision logs",
        [](ApiClient &c) {
-         return discard(c.appendProvisionLogs(QStringLiteral("c1"), QJsonArray{QJsonObject{{"timestamp", "t"}, {"level", "info"}, {"message", "m"}}}));},
-       "POST", "/claws/c1/provision-logs", "", R"({"logEntries":[{"level":"info","message":"m","timestamp":"t"}]})"},
+         return discard(c.appendProvisionLogs(QStringLiteral("c1"), {{QStringLiteral("t"), QStringLiteral("step"), QStringLiteral("m")},
+                                                                    {QStringLiteral("u"), QStringLiteral("info"), QString()}}));},
+       "POST", "/claws/c1/provision-logs", "",
+       R"({"logEntries":[{"timestamp":"t","level":"step","message":"m"},{"timestamp":"u","level":"info","message":""}]})"},
       {"mount",
        [](ApiClient &c) { return discard(c.mountClawStorage(QStringLiteral("c1"), QStringLiteral("r1")));},
        "POST", "/claws/c1/mount", "", R"({"storageConfigId":"r1"})"},
@@ -663,7 +665,7 @@ private slots:
     QVERIFY(ok(test::runTask(client->stopClaw(id))));
     TRELMANE_AWAIT_OK(progress, client->getProvisionProgress(id));
     QCOMPARE((*progress.value)->value(QLatin1String("clawId")).toString(), id);
-    QVERIFY(ok(test::runTask(client->appendProvisionLogs(id, QJsonArray{QJsonObject{{"message", "hello"}}}))));
+    QVERIFY(ok(test::runTask(client->appendProvisionLogs(id, {{QStringLiteral("t"), QStringLiteral("info"), QStringLiteral("hello")}}))));
     QVERIFY(ok(test::runTask(client->updateClawAgentConfig(id, std::nullopt, QStringLiteral("claude-sonnet")))));
 
     TRELMANE_AWAIT_OK(remote, client->upsertCloudStorageConfig({false, {}, QStringLiteral("r1"), true, QStringLiteral("Drive"), QStringLiteral("drive")}));

@@ -31,6 +31,9 @@ private slots:
     QTest::newRow("line breaks and tabs") << "a\nb\r\tc\b\f";
     QTest::newRow("control characters") << QString("x") + QChar(0x01) + QChar(0x1f);
     QTest::newRow("chinese and emoji") << QStringLiteral("你好 ✅ 😀");
+    QTest::newRow("lone high surrogate") << QStringLiteral("key-") + QChar(0xD83D) + QStringLiteral("-end");
+    QTest::newRow("lone low surrogate at the end") << QStringLiteral("claw-") + QChar(0xDE00);
+    QTest::newRow("low before high") << QString(QChar(0xDE00)) + QChar(0xD83D);
   }
 
   void textsAreEscapedAndReadBackUnchanged()
@@ -62,6 +65,23 @@ private slots:
     const QString tokenAcrossCut = QString(195, 'y') + "tok-ABCDEFGH";
     QTest::newRow("token across the cut") << tokenAcrossCut << QStringList{"tok-ABCDEFGH"}
                                           << (QString(195, 'y') + "[redacted]").left(200) + "...";
+    QTest::newRow("secret member whose value reaches far past the cut")
+        << "{\"password\":\"" + QString(5000, 'p') + "\"}" << QStringList{} << "{\"password\":\"[redacted]\"...";
+    QTest::newRow("frame that ends inside a secret member")
+        << "{\"auth\":{\"token\":\"" + QString(100000, 'z') << QStringList{} << "{\"auth\":{\"token\":\"[redacted]\"...";
+    QString manySecrets;
+    QString manyRedacted;
+    for (int i = 0; i < 40; ++i) {
+      manySecrets += "tok-ABCDEFGHIJKLMNOPQRSTUVWXYZ-0123456789 ";
+      manyRedacted += "[redacted] ";
+    }
+    QTest::newRow("secrets that shrink the head") << manySecrets << QStringList{"tok-ABCDEFGHIJKLMNOPQRSTUVWXYZ-0123456789"}
+                                                  << manyRedacted.left(200) + "...";
+    const QString large = "{\"type\":\"event\",\"payload\":{\"token\":\"dev-secret\",\"text\":\"" +
+                          QString(4 * 1024 * 1024, 'q') + "\",\"x\":\"gw-secret\"}";
+    QTest::newRow("a frame of megabytes") << large << QStringList{"gw-secret"}
+                                          << ("{\"type\":\"event\",\"payload\":{\"token\":\"[redacted]\",\"text\":\"" +
+                                              QString(200, 'q')).left(200) + "...";
   }
 
   void logTextHoldsNoSecret()

@@ -73,6 +73,24 @@ private slots:
     QTRY_VERIFY(first.isNull());
   }
 
+  void aProviderMayWatchManyOthers()
+  {
+    // Building the watcher adds 200 elements while its own is being built.
+    const Family<Provider<int>> leaf{"leaf", [](Ref, const QString &key) { return key.toInt(); }};
+    const Provider<int> sum{"sum", [&](Ref ref) {
+      int total = 0;
+      for (int i = 1; i <= 200; ++i)
+        total += ref.watch(leaf(QString::number(i)));
+      return total;
+    }};
+    ProviderContainer container;
+    QCOMPARE(container.read(sum), 20100);
+    QSignalSpy sumChanged(&container.element(sum), &Element::changed);
+    container.invalidate(leaf("7"));
+    QCOMPARE(sumChanged.count(), 1);
+    QCOMPARE(container.read(sum), 20100);
+  }
+
   void invalidatingWhatWasNeverReadDoesNothing()
   {
     int made = 0;

@@ -47,7 +47,7 @@ platform::FirebaseAuthSettings FakeAccountService::settings(QDateTime *clock) co
 
 tools::HttpResponse FakeAccountService::reply(int status, const QJsonObject &body) const
 {
-  const QByteArray json = QJsonDocument(body).toJson(QJsonDocument::Compact);
+  const QByteArray json = QJsonDocument(body).toJson(QJsonDocument::Compact) + QByteArray(padding, ' ');
   tools::HttpResponse response = tools::HttpResponse::json(status, gzip ? gzipped(json) : json);
   if (gzip)
     response.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));

@@ -20,6 +20,8 @@ public:
   platform::FirebaseAuthSettings settings(QDateTime *clock) const;
 
   bool gzip = false;
+  // Replies end in this many spaces: still JSON, and as large as wanted once inflated.
+  qsizetype padding = 0;
   // Refreshes answer with this status and body when it is not 200.
   int refreshStatus = 200;
   QByteArray refreshError;

@@ -44,7 +44,12 @@ bool clickItem(QQuickWindow &window, const QString &name)
 
 RootView::RootView(state::ProviderContainer &container) : m_view(std::make_unique<QQuickView>())
 {
-  QQuickStyle::setStyle(QStringLiteral("Material"));
+  // Once per process: the style cannot change after the first QML that imports the controls.
+  static const bool styled = [] {
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    return true;
+  }();
+  Q_UNUSED(styled);
   m_app = std::make_unique<TrelmaneApp>(container, m_view->engine());
   m_view->engine()->addImportPath(QStringLiteral("qrc:/"));
   m_view->setResizeMode(QQuickView::SizeRootObjectToView);

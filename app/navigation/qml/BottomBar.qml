@@ -11,7 +11,7 @@ Rectangle {
 
     objectName: "bottomBar"
     implicitHeight: items.implicitHeight + 1
-    color: AppTheme.darkTheme.surface
+    color: AppTheme.darkTheme.bottomBarBackground
 
     Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top }

@@ -10,7 +10,7 @@ AbstractButton {
     property int iconCodePoint
     property bool selected: false
 
-    readonly property color tint: selected ? AppTheme.darkTheme.accent : AppTheme.darkTheme.secondaryText
+    readonly property color tint: selected ? AppTheme.darkTheme.bottomBarSelected : AppTheme.darkTheme.bottomBarUnselected
 
     objectName: "navItem_" + labelKey
     text: Localizations.current.translate(labelKey)

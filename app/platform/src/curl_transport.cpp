@@ -24,15 +24,31 @@ public:
   CURLcode result = CURLE_OK;
   char errorText[CURL_ERROR_SIZE] = {};
   bool abandoned = false;
+  bool tooLarge = false;
   CURL *easy = nullptr;
 
 signals:
   void finished();
 };
 
+// Far more than any reply of the account service; a reply beyond it, as sent or once inflated,
+// fails its request rather than filling memory.
+constexpr qsizetype maxReplySize = 4 * 1024 * 1024;
+
+QString tooLargeError()
+{
+  return QStringLiteral("the reply is larger than %1 MB").arg(maxReplySize / (1024 * 1024));
+}
+
 size_t onBody(char *data, size_t size, size_t count, void *transfer)
 {
-  static_cast<PendingTransfer *>(transfer)->body.append(data, qsizetype(size * count));
+  auto *pending = static_cast<PendingTransfer *>(transfer);
+  const qsizetype bytes = qsizetype(size * count);
+  if (pending->body.size() + bytes > maxReplySize) {
+    pending->tooLarge = true;
+    return 0; // curl ends the transfer with a write error
+  }
+  pending->body.append(data, bytes);
   return size * count;
 }
 
@@ -221,6 +237,10 @@ QCoro::Task<HttpResult> CurlTransport::post(QUrl url, QByteArray body, Headers h
     result.transportError = QStringLiteral("the request was abandoned");
     co_return result;
   }
+  if (pending->tooLarge) {
+    result.transportError = tooLargeError();
+    co_return result;
+  }
   if (pending->result != CURLE_OK) {
     result.transportError = QString::fromUtf8(pending->errorText[0] ? pending->errorText
                                                                     : m_curl->easy_strerror(pending->result));
@@ -229,13 +249,15 @@ QCoro::Task<HttpResult> CurlTransport::post(QUrl url, QByteArray body, Headers h
   m_curl->easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.status);
   result.contentType = pending->contentType;
   if (pending->contentEncoding.contains("gzip")) {
-    std::optional<QByteArray> inflated = gunzip(pending->body);
-    if (!inflated) {
+    std::variant<QByteArray, GunzipError> inflated = gunzip(pending->body, maxReplySize);
+    if (const GunzipError *error = std::get_if<GunzipError>(&inflated)) {
       result.status = 0;
-      result.transportError = QStringLiteral("the reply claimed gzip encoding but could not be inflated");
+      result.transportError = *error == GunzipError::tooLarge
+                                  ? tooLargeError()
+                                  : QStringLiteral("the reply claimed gzip encoding but could not be inflated");
       co_return result;
     }
-    result.body = std::move(*inflated);
+    result.body = std::move(std::get<QByteArray>(inflated));
   } else {
     result.body = std::move(pending->body);
   }

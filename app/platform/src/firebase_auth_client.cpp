@@ -45,7 +45,6 @@ void validate(const FirebaseOptions &options)
     throw AuthError(QString::fromLatin1("invalid-project-id"), QString::fromLatin1("the project identifier is malformed"));
 }
 
-// (Coroutine bodies here avoid braced lists and QStringLiteral: GCC 12 rejects both inside them.)
 CurlTransport::Headers contentType(const char *type)
 {
   return {qMakePair(QByteArray("Content-Type"), QByteArray(type))};

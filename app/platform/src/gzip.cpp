@@ -4,12 +4,12 @@
 
 namespace trelmane::platform {
 
-std::optional<QByteArray> gunzip(const QByteArray &compressed)
+std::variant<QByteArray, GunzipError> gunzip(const QByteArray &compressed, qsizetype limit)
 {
   z_stream stream{};
   // 16 + MAX_WBITS: expect the gzip wrapper, not raw deflate or zlib.
   if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
-    return std::nullopt;
+    return GunzipError::invalid;
   stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
   stream.avail_in = uInt(compressed.size());
 
@@ -27,14 +27,19 @@ std::optional<QByteArray> gunzip(const QByteArray &compressed)
     result = inflate(&stream, Z_NO_FLUSH);
     if (result != Z_OK && result != Z_STREAM_END)
       break;
-    out.append(chunk, qsizetype(sizeof chunk - stream.avail_out));
+    const qsizetype produced = qsizetype(sizeof chunk - stream.avail_out);
+    if (out.size() + produced > limit) {
+      inflateEnd(&stream);
+      return GunzipError::tooLarge;
+    }
+    out.append(chunk, produced);
     if (result == Z_OK && stream.avail_in == 0 && stream.avail_out != 0)
       break; // the input ended inside a member
   }
   const bool complete = result == Z_STREAM_END && stream.avail_in == 0;
   inflateEnd(&stream);
   if (!complete)
-    return std::nullopt;
+    return GunzipError::invalid;
   return out;
 }
 

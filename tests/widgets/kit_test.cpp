@@ -1,0 +1,150 @@
+// The kit's popups and snack bars in the real root, driven by the navigator and answered with
+// real clicks and keys.
+#include "core/app_fonts.h"
+#include "navigation/navigator.h"
+#include "quick_test.h"
+#include "screens/dialogs.h"
+#include "test_doubles.h"
+
+#include "coro_test.h"
+
+#include <QStandardPaths>
+#include <QTest>
+
+using trelmane::navigation::Navigator;
+using trelmane::navigation::SnackBar;
+using trelmane::test::clickItem;
+using trelmane::test::findVisible;
+
+namespace {
+
+trelmane::screens::Confirmation question(bool dismissable)
+{
+  return {QStringLiteral("Delete Remote"), QStringLiteral("Delete \"backups\"?"), QStringLiteral("Delete"),
+          QStringLiteral("Cancel"), QColor(Qt::red), dismissable};
+}
+
+} // namespace
+
+class KitTest : public QObject
+{
+  Q_OBJECT
+
+private slots:
+  void initTestCase()
+  {
+    QStandardPaths::setTestModeEnabled(true);
+    trelmane::core::loadAppFonts();
+  }
+
+  void init()
+  {
+    m_doubles = std::make_unique<trelmane::test::TestDoubles>();
+    m_container = std::make_unique<trelmane::state::ProviderContainer>();
+    m_root = std::make_unique<trelmane::test::RootView>(*m_container);
+    QVERIFY(m_root->ready());
+    m_navigator = m_container->read(trelmane::navigation::navigatorProvider);
+  }
+
+  void cleanup()
+  {
+    m_root.reset();
+    m_container.reset();
+    m_doubles.reset();
+  }
+
+  void confirmationAnswersYesOnlyWhenConfirmed_data()
+  {
+    QTest::addColumn<QString>("action"); // an object name to click, or "Escape"
+    QTest::addColumn<bool>("dismissable");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("staysOpen");
+
+    QTest::newRow("confirm") << "confirmAccept" << true << true << false;
+    QTest::newRow("cancel") << "confirmCancel" << true << false << false;
+    QTest::newRow("escape") << "Escape" << true << false << false;
+    QTest::newRow("escape on a dialog that must be answered") << "Escape" << false << false << true;
+  }
+
+  void confirmationAnswersYesOnlyWhenConfirmed()
+  {
+    QFETCH(QString, action);
+    QFETCH(bool, dismissable);
+    QFETCH(bool, answer);
+    QFETCH(bool, staysOpen);
+
+    std::optional<bool> result;
+    QCoro::connect(trelmane::screens::confirm(*m_navigator, question(dismissable)), m_navigator,
+                   [&result](bool confirmed) { result = confirmed; });
+    QQuickWindow &window = m_root->view();
+    QTRY_VERIFY(findVisible(window, QStringLiteral("confirmAccept")));
+    QCOMPARE(findVisible(window, QStringLiteral("confirmMessage"))->property("text").toString(),
+             QStringLiteral("Delete \"backups\"?"));
+
+    if (action == QLatin1String("Escape"))
+      QTest::keyClick(&window, Qt::Key_Escape);
+    else
+      QVERIFY(clickItem(window, action));
+
+    if (staysOpen) {
+      QTest::qWait(200);
+      QVERIFY(!result);
+      QVERIFY(findVisible(window, QStringLiteral("confirmAccept")));
+      QVERIFY(clickItem(window, QStringLiteral("confirmCancel")));
+    }
+    QTRY_VERIFY(result.has_value());
+    QCOMPARE(*result, staysOpen ? false : answer);
+    QTRY_VERIFY(!findVisible(window, QStringLiteral("confirmAccept")));
+  }
+
+  // A progress dialog closes when its owner says so, not by Escape.
+  void progressDialogClosesOnlyByItsOwner()
+  {
+    QQuickWindow &window = m_root->view();
+    const Navigator::Route progress = trelmane::screens::showProgress(*m_navigator, QStringLiteral("Deleting..."));
+    QTRY_VERIFY(findVisible(window, QStringLiteral("progressMessage")));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QTest::qWait(200);
+    QVERIFY(m_navigator->isOpen(progress.id));
+    m_navigator->dismiss(progress.id);
+    QTRY_VERIFY(!findVisible(window, QStringLiteral("progressMessage")));
+  }
+
+  void snackBarShowsItsTextAndAction()
+  {
+    QQuickWindow &window = m_root->view();
+    std::optional<bool> pressed;
+    QCoro::connect(m_navigator->showSnackBar(SnackBar::warning(QStringLiteral("No storage configured"))
+                                                 .withAction(QStringLiteral("Configure"))),
+                   m_navigator, [&pressed](bool action) { pressed = action; });
+    QTRY_VERIFY(findVisible(window, QStringLiteral("snackBarText")));
+    QCOMPARE(findVisible(window, QStringLiteral("snackBarText"))->property("text").toString(),
+             QStringLiteral("No storage configured"));
+    QVERIFY(clickItem(window, QStringLiteral("snackBarAction")));
+    QTRY_COMPARE(pressed, std::optional<bool>(true));
+    QTRY_VERIFY(!findVisible(window, QStringLiteral("snackBarText")));
+  }
+
+  // A page pushed over the shell hides it; its back button closes it without a result.
+  void pageBackButtonClosesIt()
+  {
+    QQuickWindow &window = m_root->view();
+    const Navigator::Route page = m_navigator->openPage(QUrl(QStringLiteral("qrc:/Trelmane/Widgets/AppPage.qml")),
+                                                        {{QStringLiteral("title"), QStringLiteral("Storage")}});
+    QTRY_VERIFY(findVisible(window, QStringLiteral("appBarBack")));
+    QTRY_VERIFY(!findVisible(window, QStringLiteral("bottomBar")));
+    QVERIFY(clickItem(window, QStringLiteral("appBarBack")));
+    const auto outcome = trelmane::test::runTask(page.result());
+    QVERIFY(outcome.finished && !outcome.value->has_value());
+    QTRY_VERIFY(findVisible(window, QStringLiteral("bottomBar")));
+  }
+
+private:
+  std::unique_ptr<trelmane::test::TestDoubles> m_doubles;
+  std::unique_ptr<trelmane::state::ProviderContainer> m_container;
+  std::unique_ptr<trelmane::test::RootView> m_root;
+  Navigator *m_navigator = nullptr;
+};
+
+QTEST_MAIN(KitTest)
+#include "kit_test.moc"
