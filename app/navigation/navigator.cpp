@@ -1,6 +1,7 @@
 #include "navigation/navigator.h"
 
 #include "core/app_theme.h"
+#include "core/fire_and_forget.h"
 #include "navigation/app_scope.h"
 #include "navigation/intents.h"
 
@@ -135,7 +136,7 @@ QCoro::Task<bool> Navigator::showSnackBar(SnackBar bar)
 
 void Navigator::notify(const SnackBar &bar)
 {
-  QCoro::connect(showSnackBar(bar), this, [](bool) {});
+  core::fireAndForget([](QCoro::Task<bool> shown) -> QCoro::Task<> { co_await std::move(shown); }(showSnackBar(bar)));
 }
 
 void Navigator::triggerSnackBarAction()

@@ -344,7 +344,7 @@ const QList<MethodCase> &methodCases()
        {{"POST /claws/c1/provision-progress", nullptr}}, fails(), holds(R"("data":null)"),
        holds(R"("percentComplete":12.5)")},
       {"appendProvisionLogs",
-       [](ApiClient &c) { return asText(c.appendProvisionLogs(claw, QJsonArray{QJsonObject{{"message", "hello"}}})); },
+       [](ApiClient &c) { return asText(c.appendProvisionLogs(claw, {{QStringLiteral("t"), QStringLiteral("info"), QStringLiteral("hello")}})); },
        false, "false", {{"POST /claws/c1/provision-logs", "Error appending provision logs: "}}, is("true"), is("true"),
        is("true")},
       {"updateClawAgentConfig",
