@@ -203,6 +203,7 @@ private slots:
     QCOMPARE(int(screen->body()), body);
     QCOMPARE(screen->claws()->rowCount(), body == ClawsScreenController::List ? 3 : 0);
     QCOMPARE(screen->errorText().isEmpty(), body != ClawsScreenController::Failed);
+    QVERIFY(screen->settled());
 
     if (body != ClawsScreenController::Failed)
       return;

@@ -78,6 +78,7 @@ void ClawsScreenController::updateBody()
     return;
   m_body = body;
   m_errorText = errorText;
+  m_settled = m_settled || body != Loading;
   emit bodyChanged();
 }
 

@@ -20,6 +20,8 @@ class ClawsScreenController : public ScreenController
   Q_OBJECT
   Q_PROPERTY(Body body READ body NOTIFY bodyChanged)
   Q_PROPERTY(QString errorText READ errorText NOTIFY bodyChanged)
+  // The fleet has answered at least once (reloads later do not clear it).
+  Q_PROPERTY(bool settled READ settled NOTIFY bodyChanged)
   Q_PROPERTY(trelmane::screens::ClawListModel *claws READ claws CONSTANT)
   Q_PROPERTY(bool aiConfigured READ aiConfigured NOTIFY aiCardChanged)
   Q_PROPERTY(QString aiSubtitle READ aiSubtitle NOTIFY aiCardChanged)
@@ -35,6 +37,7 @@ public:
 
   Body body() const { return m_body; }
   QString errorText() const { return m_errorText; }
+  bool settled() const { return m_settled; }
   ClawListModel *claws() { return &m_cards; }
   bool aiConfigured() const { return m_aiConfigured; }
   QString aiSubtitle() const { return m_aiSubtitle; }
@@ -88,6 +91,7 @@ private:
   QCoro::Task<> runSync(QString clawId);
 
   Body m_body = Loading;
+  bool m_settled = false;
   QString m_errorText;
   ClawListModel m_cards;
   bool m_aiConfigured = false;
