@@ -105,6 +105,18 @@ QCoro::Task<bool> seed(services::ApiClient &client)
   co_return true;
 }
 
+// Delegates hang in the visual tree, not under their QObject parents.
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+  if (!item || item->objectName() == name)
+    return item;
+  for (QQuickItem *child : item->childItems()) {
+    if (QQuickItem *found = findItem(child, name))
+      return found;
+  }
+  return nullptr;
+}
+
 void dropMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 // One side, in this process: prints "<cpu ms> <peak KiB>".
@@ -133,7 +145,7 @@ int measure(bool tab, int runs)
   view.show();
   auto loaded = [claws] { return claws->state().hasValue() && claws->state().valueOrNull()->size() == kClaws; };
   auto cardShown = [&view] {
-    QQuickItem *list = view.rootObject() ? view.rootObject()->findChild<QQuickItem *>(QStringLiteral("clawList")) : nullptr;
+    QQuickItem *list = findItem(view.rootObject(), QStringLiteral("clawList"));
     return list && list->isVisible() && list->property("count").toInt() == kClaws;
   };
   if (!QTest::qWaitFor(loaded, 60000)) {
