@@ -77,6 +77,14 @@
         <translation>تعذّر حذف «{name}»</translation>
     </message>
     <message>
+        <source>claws.startFailed</source>
+        <translation>تعذّر تشغيل «{name}»</translation>
+    </message>
+    <message>
+        <source>claws.stopFailed</source>
+        <translation>تعذّر إيقاف «{name}»</translation>
+    </message>
+    <message>
         <source>claws.gcpDeleteNote</source>
         <translation>قد يستغرق حذف موارد GCP من دقيقة إلى دقيقتين</translation>
     </message>

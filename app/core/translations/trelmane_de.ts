@@ -77,6 +77,14 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
         <translation>„{name}“ konnte nicht gelöscht werden</translation>
     </message>
     <message>
+        <source>claws.startFailed</source>
+        <translation>„{name}“ konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>claws.stopFailed</source>
+        <translation>„{name}“ konnte nicht gestoppt werden</translation>
+    </message>
+    <message>
         <source>claws.gcpDeleteNote</source>
         <translation>Das Löschen von GCP-Ressourcen kann 1–2 Minuten dauern</translation>
     </message>

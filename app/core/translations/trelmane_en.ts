@@ -77,6 +77,14 @@ and start using your private AI assistant</translation>
         <translation>Failed to delete "{name}"</translation>
     </message>
     <message>
+        <source>claws.startFailed</source>
+        <translation>Failed to start "{name}"</translation>
+    </message>
+    <message>
+        <source>claws.stopFailed</source>
+        <translation>Failed to stop "{name}"</translation>
+    </message>
+    <message>
         <source>claws.gcpDeleteNote</source>
         <translation>GCP resources may take 1-2 minutes to delete</translation>
     </message>

@@ -77,6 +77,14 @@ y empiece a usar su asistente de IA privado</translation>
         <translation>No se pudo eliminar «{name}»</translation>
     </message>
     <message>
+        <source>claws.startFailed</source>
+        <translation>No se pudo iniciar "{name}"</translation>
+    </message>
+    <message>
+        <source>claws.stopFailed</source>
+        <translation>No se pudo detener "{name}"</translation>
+    </message>
+    <message>
         <source>claws.gcpDeleteNote</source>
         <translation>La eliminación de los recursos de GCP puede tardar entre 1 y 2 minutos</translation>
     </message>

@@ -77,6 +77,14 @@ et commencez à utiliser votre assistant IA privé</translation>
         <translation>Échec de la suppression de « {name} »</translation>
     </message>
     <message>
+        <source>claws.startFailed</source>
+        <translation>Impossible de démarrer « {name} »</translation>
+    </message>
+    <message>
+        <source>claws.stopFailed</source>
+        <translation>Impossible d’arrêter « {name} »</translation>
+    </message>
+    <message>
         <source>claws.gcpDeleteNote</source>
         <translation>La suppression des ressources GCP peut prendre 1 à 2 minutes</translation>
     </message>

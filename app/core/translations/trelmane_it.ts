@@ -77,6 +77,14 @@ e inizia a usare il tuo assistente IA privato</translation>
         <translation>Impossibile eliminare «{name}»</translation>
     </message>
     <message>
+        <source>claws.startFailed</source>
+        <translation>Impossibile avviare "{name}"</translation>
+    </message>
+    <message>
+        <source>claws.stopFailed</source>
+        <translation>Impossibile arrestare "{name}"</translation>
+    </message>
+    <message>
         <source>claws.gcpDeleteNote</source>
         <translation>L'eliminazione delle risorse GCP può richiedere 1-2 minuti</translation>
     </message>

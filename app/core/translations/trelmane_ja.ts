@@ -77,6 +77,14 @@
         <translation>「{name}」の削除に失敗しました</translation>
     </message>
     <message>
+        <source>claws.startFailed</source>
+        <translation>「{name}」を起動できませんでした</translation>
+    </message>
+    <message>
+        <source>claws.stopFailed</source>
+        <translation>「{name}」を停止できませんでした</translation>
+    </message>
+    <message>
         <source>claws.gcpDeleteNote</source>
         <translation>GCPリソースの削除には1～2分かかる場合があります</translation>
     </message>

@@ -77,6 +77,14 @@
         <translation>'{name}'을(를) 삭제하지 못했습니다</translation>
     </message>
     <message>
+        <source>claws.startFailed</source>
+        <translation>"{name}"을(를) 시작하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>claws.stopFailed</source>
+        <translation>"{name}"을(를) 중지하지 못했습니다</translation>
+    </message>
+    <message>
         <source>claws.gcpDeleteNote</source>
         <translation>GCP 리소스를 삭제하는 데 1~2분 정도 걸릴 수 있습니다</translation>
     </message>

@@ -77,6 +77,14 @@ e comece a usar seu assistente de IA privado</translation>
         <translation>Falha ao excluir “{name}”</translation>
     </message>
     <message>
+        <source>claws.startFailed</source>
+        <translation>Não foi possível iniciar "{name}"</translation>
+    </message>
+    <message>
+        <source>claws.stopFailed</source>
+        <translation>Não foi possível parar "{name}"</translation>
+    </message>
+    <message>
         <source>claws.gcpDeleteNote</source>
         <translation>A exclusão dos recursos do GCP pode levar de 1 a 2 minutos</translation>
     </message>

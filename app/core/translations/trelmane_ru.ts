@@ -77,6 +77,14 @@
         <translation>Не удалось удалить «{name}»</translation>
     </message>
     <message>
+        <source>claws.startFailed</source>
+        <translation>Не удалось запустить «{name}»</translation>
+    </message>
+    <message>
+        <source>claws.stopFailed</source>
+        <translation>Не удалось остановить «{name}»</translation>
+    </message>
+    <message>
         <source>claws.gcpDeleteNote</source>
         <translation>Удаление ресурсов GCP может занять 1–2 минуты</translation>
     </message>

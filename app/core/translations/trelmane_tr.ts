@@ -77,6 +77,14 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
         <translation>“{name}” silinemedi</translation>
     </message>
     <message>
+        <source>claws.startFailed</source>
+        <translation>"{name}" başlatılamadı</translation>
+    </message>
+    <message>
+        <source>claws.stopFailed</source>
+        <translation>"{name}" durdurulamadı</translation>
+    </message>
+    <message>
         <source>claws.gcpDeleteNote</source>
         <translation>GCP kaynaklarının silinmesi 1-2 dakika sürebilir</translation>
     </message>

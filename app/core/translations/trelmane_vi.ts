@@ -77,6 +77,14 @@ và bắt đầu sử dụng trợ lý AI riêng tư</translation>
         <translation>Không thể xóa “{name}”</translation>
     </message>
     <message>
+        <source>claws.startFailed</source>
+        <translation>Không thể khởi động "{name}"</translation>
+    </message>
+    <message>
+        <source>claws.stopFailed</source>
+        <translation>Không thể dừng "{name}"</translation>
+    </message>
+    <message>
         <source>claws.gcpDeleteNote</source>
         <translation>Việc xóa tài nguyên GCP có thể mất 1-2 phút</translation>
     </message>

@@ -77,6 +77,14 @@
         <translation>删除“{name}”失败</translation>
     </message>
     <message>
+        <source>claws.startFailed</source>
+        <translation>无法启动“{name}”</translation>
+    </message>
+    <message>
+        <source>claws.stopFailed</source>
+        <translation>无法停止“{name}”</translation>
+    </message>
+    <message>
         <source>claws.gcpDeleteNote</source>
         <translation>删除 GCP 资源可能需要 1-2 分钟</translation>
     </message>

@@ -77,6 +77,14 @@
         <translation>刪除「{name}」失敗</translation>
     </message>
     <message>
+        <source>claws.startFailed</source>
+        <translation>無法啟動「{name}」</translation>
+    </message>
+    <message>
+        <source>claws.stopFailed</source>
+        <translation>無法停止「{name}」</translation>
+    </message>
+    <message>
         <source>claws.gcpDeleteNote</source>
         <translation>刪除 GCP 資源可能需要 1-2 分鐘</translation>
     </message>

@@ -1,18 +1,256 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Trelmane.Core
-import Trelmane.Widgets
 import Trelmane.Screens
+import Trelmane.Widgets
 
-// Holds its localised title until the screen itself arrives.
+// The claws tab: the app bar with the language chip, deploy and refresh; a body by the fleet's
+// state (loading, error with Retry, empty, the cards); the floating Deploy button.
 Rectangle {
+    id: screen
+
+    readonly property ClawsScreenController controller: ClawsScreenController {}
+
     objectName: "clawsScreen"
     color: AppTheme.darkTheme.background
 
     AppBar {
+        id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
         title: Localizations.current.translate("claws.title")
         leading: LanguageSelector {
             anchors.verticalCenter: parent.verticalCenter
+        }
+        AppIconButton {
+            objectName: "deployAction"
+            text: Localizations.current.translate("claws.testDeploy")
+            codePoint: 0xe3fe
+            color: "#FF9800"
+            onClicked: screen.controller.openDeploy()
+        }
+        AppIconButton {
+            objectName: "refreshAction"
+            codePoint: 0xe036
+            color: AppTheme.darkTheme.secondaryText
+            onClicked: screen.controller.refresh()
+        }
+    }
+
+    Item {
+        id: body
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+
+        BusyIndicator {
+            objectName: "clawsLoading"
+            anchors.centerIn: parent
+            visible: screen.controller.body === ClawsScreenController.Loading
+            running: visible
+        }
+
+        // Each body is made only while it shows: the first frame draws the loading body alone.
+        Repeater {
+            model: screen.controller.body === ClawsScreenController.Failed ? 1 : 0
+            delegate: Component {
+                Item {
+                    anchors.fill: parent
+                ColumnLayout {
+                    objectName: "clawsError"
+                    anchors.centerIn: parent
+                    width: Math.min(parent.width - 48, 480)
+                    spacing: 12
+                    Icon {
+                        Layout.alignment: Qt.AlignHCenter
+                        codePoint: 0xe4e2
+                        size: 64
+                        color: AppTheme.darkTheme.accent
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        text: Localizations.current.translate("claws.failedToLoad")
+                        wrapMode: Text.Wrap
+                        color: "white"
+                        font: AppTheme.darkTheme.titleMedium.font
+                    }
+                    Label {
+                        objectName: "clawsErrorText"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        text: screen.controller.errorText
+                        wrapMode: Text.Wrap
+                        color: AppTheme.darkTheme.secondaryText
+                        font: AppTheme.darkTheme.bodySmall.font
+                    }
+                    OutlinedButton {
+                        objectName: "clawsRetry"
+                        Layout.alignment: Qt.AlignHCenter
+                        text: Localizations.current.translate("claws.retry")
+                        onClicked: screen.controller.refresh()
+                    }
+                }
+
+                }
+            }
+        }
+        Repeater {
+            model: screen.controller.body === ClawsScreenController.Empty ? 1 : 0
+            delegate: Component {
+                Flickable {
+                    anchors.fill: parent
+                    objectName: "clawsEmpty"
+                    contentWidth: width
+                    contentHeight: emptyColumn.implicitHeight + 96
+                    boundsBehavior: Flickable.StopAtBounds
+
+                    ColumnLayout {
+                        id: emptyColumn
+                        x: 16
+                        y: 16
+                        width: parent.width - 32
+                        spacing: 12
+                        EntryCard {
+                            Layout.fillWidth: true
+                            objectName: "aiEntryCard"
+                            title: Localizations.current.translate("aiConfig.title")
+                            subtitle: screen.controller.aiSubtitle
+                            active: screen.controller.aiConfigured
+                            tint: screen.controller.aiConfigured ? screen.controller.aiColor : AppTheme.darkTheme.accent
+                            codePoint: 0xe74e
+                            noteCodePoint: screen.controller.aiConfigured ? 0 : 0xe4e0
+                            subtitleColor: screen.controller.aiConfigured ? screen.controller.aiColor : "#FFC107"
+                            onClicked: screen.controller.openAIConfig()
+                        }
+                        EntryCard {
+                            Layout.fillWidth: true
+                            objectName: "storageEntryCard"
+                            title: Localizations.current.translate("cloudStorage.title")
+                            subtitle: screen.controller.storageSubtitle
+                            active: screen.controller.storageConfigured
+                            tint: "#4FC3F7"
+                            codePoint: 0xe1aa
+                            noteCodePoint: screen.controller.storageConfigured ? 0 : 0xe1aa
+                            subtitleColor: screen.controller.storageConfigured ? "#4FC3F7" : AppTheme.darkTheme.secondaryText
+                            onClicked: screen.controller.openCloudStorage()
+                        }
+                        Rectangle {
+                            Layout.topMargin: 48
+                            Layout.alignment: Qt.AlignHCenter
+                            Layout.preferredWidth: 96
+                            Layout.preferredHeight: 96
+                            radius: 24
+                            color: Qt.rgba(AppTheme.darkTheme.accent.r, AppTheme.darkTheme.accent.g, AppTheme.darkTheme.accent.b, 0.15)
+                            Icon {
+                                anchors.centerIn: parent
+                                codePoint: 0xe1da
+                                size: 48
+                                color: AppTheme.darkTheme.accent
+                            }
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            text: Localizations.current.translate("claws.noClawsYet")
+                            wrapMode: Text.Wrap
+                            color: "white"
+                            font: AppTheme.darkTheme.titleLarge.font
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            text: Localizations.current.translate("claws.noClawsDesc")
+                            wrapMode: Text.Wrap
+                            color: AppTheme.darkTheme.secondaryText
+                            font: AppTheme.darkTheme.bodyMedium.font
+                        }
+                        PrimaryButton {
+                            objectName: "deployOpenClaw"
+                            Layout.alignment: Qt.AlignHCenter
+                            Layout.preferredWidth: Math.max(implicitWidth, 220)
+                            text: Localizations.current.translate("claws.deployOpenClaw")
+                            onClicked: screen.controller.openDeploy()
+                        }
+                    }
+                }
+
+            }
+        }
+        Repeater {
+            model: screen.controller.body === ClawsScreenController.List ? 1 : 0
+            delegate: Component {
+                ListView {
+                    anchors.fill: parent
+                    id: list
+                    objectName: "clawList"
+                    model: screen.controller.claws
+                    spacing: 12
+                    topMargin: 16
+                    bottomMargin: 80
+                    leftMargin: 16
+                    rightMargin: 16
+                    reuseItems: true
+                    boundsBehavior: Flickable.DragOverBounds
+                    ScrollIndicator.vertical: ScrollIndicator {}
+                    onDragEnded: if (contentY < originY - topMargin - 64)
+                        screen.controller.refresh()
+
+                    header: ColumnLayout {
+                        width: list.width - list.leftMargin - list.rightMargin
+                        spacing: 12
+                        EntryCard {
+                            Layout.fillWidth: true
+                            objectName: "aiEntryCard"
+                            title: Localizations.current.translate("aiConfig.title")
+                            subtitle: screen.controller.aiSubtitle
+                            active: screen.controller.aiConfigured
+                            tint: screen.controller.aiConfigured ? screen.controller.aiColor : AppTheme.darkTheme.accent
+                            codePoint: 0xe74e
+                            noteCodePoint: screen.controller.aiConfigured ? 0 : 0xe4e0
+                            subtitleColor: screen.controller.aiConfigured ? screen.controller.aiColor : "#FFC107"
+                            onClicked: screen.controller.openAIConfig()
+                        }
+                        EntryCard {
+                            Layout.fillWidth: true
+                            objectName: "storageEntryCard"
+                            title: Localizations.current.translate("cloudStorage.title")
+                            subtitle: screen.controller.storageSubtitle
+                            active: screen.controller.storageConfigured
+                            tint: "#4FC3F7"
+                            codePoint: 0xe1aa
+                            noteCodePoint: screen.controller.storageConfigured ? 0 : 0xe1aa
+                            subtitleColor: screen.controller.storageConfigured ? "#4FC3F7" : AppTheme.darkTheme.secondaryText
+                            onClicked: screen.controller.openCloudStorage()
+                        }
+                        Item { Layout.preferredHeight: 0 }
+                    }
+
+                    delegate: ClawCard {
+                        width: list.width - list.leftMargin - list.rightMargin
+                        controller: screen.controller
+                    }
+                }
+            }
+        }
+    }
+
+
+
+
+
+    // Cards are made as they scroll into view; pulling past the top reloads the fleet.
+
+
+    // Made once the fleet first answered, so that start-up draws no more than it must.
+    Repeater {
+        model: screen.controller.settled ? 1 : 0
+        delegate: PrimaryButton {
+            anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
+            objectName: "deployButton"
+            leftPadding: 20
+            rightPadding: 20
+            text: Localizations.current.translate("claws.deploy")
+            onClicked: screen.controller.openDeploy()
         }
     }
 }

@@ -1,0 +1,340 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelmane.Core
+import Trelmane.Screens
+import Trelmane.Widgets
+
+// One claw: the header (provider tile, name, plan, status), then either the provisioning view
+// or the sizes, the model selector, the apply button, the addresses, the storage row and the
+// actions its status allows. Every action goes to the screen's controller.
+AppCard {
+    id: card
+
+    required property clawCard card
+    required property ClawsScreenController controller
+
+    objectName: "clawCard_" + card.card.clawId
+    borderColor: card.card.provisioning ? AppTheme.darkTheme.accent : "#2A2A2E"
+    borderWidth: card.card.provisioning ? 2 : 1
+
+    component ActionButton: AbstractButton {
+        id: action
+        property int codePoint
+        property color tint
+        implicitHeight: 36
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        leftPadding: 12
+        rightPadding: 12
+        hoverEnabled: true
+        focusPolicy: QtConstants.tabFocus
+        Accessible.name: text
+        background: Rectangle {
+            radius: 8
+            color: Qt.rgba(action.tint.r, action.tint.g, action.tint.b, action.hovered ? 0.18 : 0.1)
+        }
+        contentItem: Row {
+            spacing: 6
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                codePoint: action.codePoint
+                size: 16
+                color: action.tint
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: action.text
+                color: action.tint
+                font: AppTheme.darkTheme.labelLarge.font
+            }
+        }
+    }
+
+    component Spec: RowLayout {
+        property int codePoint
+        property string text
+        Layout.fillWidth: true
+        spacing: 6
+        Icon {
+            codePoint: parent.codePoint
+            size: 16
+            color: AppTheme.darkTheme.secondaryText
+        }
+        Label {
+            text: parent.text
+            color: AppTheme.darkTheme.secondaryText
+            font: AppTheme.darkTheme.bodySmall.font
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 14
+
+        // Header.
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            Rectangle {
+                objectName: "providerTile"
+                Layout.preferredWidth: 44
+                Layout.preferredHeight: 44
+                radius: 10
+                color: Qt.rgba(card.card.providerColor.r, card.card.providerColor.g, card.card.providerColor.b, 0.15)
+                Label {
+                    anchors.centerIn: parent
+                    text: card.card.providerInitial
+                    color: card.card.providerColor
+                    font.pixelSize: 20
+                    font.weight: Font.Bold
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                Label {
+                    Layout.fillWidth: true
+                    text: card.card.name
+                    elide: Text.ElideRight
+                    color: "white"
+                    font: AppTheme.darkTheme.titleMedium.font
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: card.card.plan
+                    elide: Text.ElideRight
+                    color: AppTheme.darkTheme.secondaryText
+                    font: AppTheme.darkTheme.bodySmall.font
+                }
+            }
+            StatusBadge {
+                status: card.card.status
+            }
+        }
+
+        Loader {
+            Layout.fillWidth: true
+            active: card.card.provisioning
+            visible: active
+            sourceComponent: ProvisioningView {
+                card: card.card
+                controller: card.controller
+            }
+        }
+
+        ColumnLayout {
+            visible: !card.card.provisioning
+            Layout.fillWidth: true
+            spacing: 12
+
+            RowLayout {
+                Layout.fillWidth: true
+                Spec { codePoint: 0xe610; text: card.card.cpuText }
+                Spec { codePoint: 0xe9c4; text: card.card.memoryText }
+                Spec { codePoint: 0xe29e; text: card.card.storageText }
+            }
+
+            // The model this claw's agent uses; a tap opens the picker.
+            AbstractButton {
+                id: selector
+                objectName: "modelSelector_" + card.card.clawId
+                Layout.fillWidth: true
+                implicitHeight: 40
+                hoverEnabled: true
+                focusPolicy: QtConstants.tabFocus
+                Accessible.name: card.card.modelText
+                onClicked: card.controller.openModelPicker(card.card.clawId)
+                readonly property color tint: card.card.modelConfigured ? card.card.modelColor : AppTheme.darkTheme.secondaryText
+                background: Rectangle {
+                    radius: 8
+                    color: card.card.modelConfigured ? Qt.rgba(selector.tint.r, selector.tint.g, selector.tint.b, 0.08) : AppTheme.darkTheme.background
+                    border.width: 1
+                    border.color: card.card.modelConfigured ? Qt.rgba(selector.tint.r, selector.tint.g, selector.tint.b, 0.25) : AppTheme.darkTheme.border
+                }
+                contentItem: RowLayout {
+                    spacing: 8
+                    anchors.fill: parent
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 12
+                    Icon {
+                        codePoint: 0xe74e
+                        size: 16
+                        color: selector.tint
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: card.card.modelText
+                        elide: Text.ElideRight
+                        color: selector.tint
+                        font: AppTheme.darkTheme.bodyMedium.font
+                    }
+                    PillBadge {
+                        visible: card.card.customModel
+                        text: Localizations.current.translate("aiConfig.custom")
+                        tint: card.card.modelColor
+                    }
+                    Icon {
+                        codePoint: 0xe136
+                        size: 14
+                        color: AppTheme.darkTheme.mutedText
+                    }
+                }
+            }
+
+            OutlinedButton {
+                objectName: "applyConfig_" + card.card.clawId
+                visible: card.card.showApply
+                enabled: !card.card.syncing
+                Layout.fillWidth: true
+                text: Localizations.current.translate(card.card.syncing ? "aiConfig.syncing" : "aiConfig.applyToServer")
+                textColor: AppTheme.darkTheme.accent
+                borderColor: AppTheme.darkTheme.accent
+                onClicked: card.controller.applyConfig(card.card.clawId)
+            }
+
+            Repeater {
+                model: card.card.addresses
+                RowLayout {
+                    id: address
+                    required property var modelData
+                    required property int index
+                    Layout.fillWidth: true
+                    spacing: 8
+                    PillBadge {
+                        visible: address.modelData.label.length > 0
+                        text: address.modelData.label
+                        tint: address.modelData.highlighted ? AppTheme.darkTheme.accent : AppTheme.darkTheme.secondaryText
+                    }
+                    AppIconButton {
+                        objectName: "openAddress_" + card.card.clawId + "_" + address.index
+                        text: address.modelData.text
+                        codePoint: 0xe288
+                        iconSize: 18
+                        color: AppTheme.darkTheme.accent
+                        enabled: address.modelData.canOpen
+                        onClicked: card.controller.openAddress(card.card.clawId, address.index)
+                    }
+                    AbstractButton {
+                        objectName: "copyAddress_" + card.card.clawId + "_" + address.index
+                        Layout.fillWidth: true
+                        implicitHeight: 32
+                        Accessible.name: address.modelData.text
+                        onClicked: card.controller.copyAddress(card.card.clawId, address.index)
+                        contentItem: RowLayout {
+                            spacing: 6
+                            Label {
+                                Layout.fillWidth: true
+                                text: address.modelData.text
+                                elide: Text.ElideRight
+                                color: address.modelData.highlighted ? "white" : AppTheme.darkTheme.secondaryText
+                                font.family: "Noto Sans Mono"
+                                font.pixelSize: 12
+                            }
+                            Icon {
+                                codePoint: 0xe1ca
+                                size: 14
+                                color: AppTheme.darkTheme.mutedText
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Storage mounted into the running claw.
+            Rectangle {
+                id: storageRow
+                visible: card.card.showStorage
+                Layout.fillWidth: true
+                implicitHeight: 52
+                radius: 8
+                readonly property color tint: card.card.mounted ? "#4CAF50" : AppTheme.darkTheme.secondaryText
+                color: card.card.mounted ? Qt.rgba(0.3, 0.69, 0.31, 0.08) : AppTheme.darkTheme.background
+                border.width: 1
+                border.color: card.card.mounted ? Qt.rgba(0.3, 0.69, 0.31, 0.3) : AppTheme.darkTheme.border
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 8
+                    spacing: 10
+                    Icon {
+                        codePoint: 0xe29e
+                        filled: card.card.mounted
+                        size: 20
+                        color: storageRow.tint
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 0
+                        Label {
+                            Layout.fillWidth: true
+                            text: Localizations.current.translate("cloudStorage.persistentStorage")
+                            elide: Text.ElideRight
+                            color: "white"
+                            font: AppTheme.darkTheme.bodyMedium.font
+                        }
+                        Label {
+                            objectName: "mountState_" + card.card.clawId
+                            text: "● " + Localizations.current.translate(card.card.mounted ? "cloudStorage.mounted" : "cloudStorage.notMounted")
+                            color: card.card.mounted ? "#4CAF50" : AppTheme.darkTheme.secondaryText
+                            font: AppTheme.darkTheme.bodySmall.font
+                        }
+                    }
+                    BusyIndicator {
+                        visible: card.card.mounting
+                        running: visible
+                        Layout.preferredWidth: 20
+                        Layout.preferredHeight: 20
+                    }
+                    TextButton {
+                        objectName: (card.card.mounted ? "unmountButton_" : "mountButton_") + card.card.clawId
+                        visible: !card.card.mounting
+                        text: Localizations.current.translate(card.card.mounted ? "cloudStorage.unmount" : "cloudStorage.mount")
+                        textColor: card.card.mounted ? AppTheme.darkTheme.accent : "#FFC107"
+                        onClicked: card.card.mounted ? card.controller.unmountStorage(card.card.clawId)
+                                                     : card.controller.mountStorage(card.card.clawId)
+                    }
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                ActionButton {
+                    objectName: "startButton_" + card.card.clawId
+                    visible: card.card.canStart
+                    text: Localizations.current.translate("card.start")
+                    codePoint: 0xe3d0
+                    tint: "#4CAF50"
+                    onClicked: card.controller.startClaw(card.card.clawId)
+                }
+                ActionButton {
+                    objectName: "stopButton_" + card.card.clawId
+                    visible: card.card.canStop
+                    text: Localizations.current.translate("card.stop")
+                    codePoint: 0xe46c
+                    tint: "#FF9800"
+                    onClicked: card.controller.stopClaw(card.card.clawId)
+                }
+                ActionButton {
+                    objectName: "gatewayButton_" + card.card.clawId
+                    visible: card.card.canStop
+                    text: Localizations.current.translate("card.gateway")
+                    codePoint: 0xe16c
+                    tint: AppTheme.darkTheme.accent
+                    onClicked: card.controller.openGateway(card.card.clawId)
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                ActionButton {
+                    objectName: "deleteButton_" + card.card.clawId
+                    text: Localizations.current.translate("claws.delete")
+                    codePoint: 0xe4a6
+                    tint: AppTheme.darkTheme.accent
+                    onClicked: card.controller.deleteClaw(card.card.clawId)
+                }
+            }
+        }
+    }
+}

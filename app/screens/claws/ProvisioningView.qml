@@ -1,0 +1,174 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Trelmane.Core
+import Trelmane.Screens
+import Trelmane.Widgets
+
+// A claw being deployed: the deploy time, the percentage bar, the current step, one segment per
+// step, the last log lines with "View All", and the cancel button (two confirmations).
+ColumnLayout {
+    id: view
+
+    required property clawCard card
+    required property ClawsScreenController controller
+
+    spacing: 10
+
+    // Nothing from the tracker yet.
+    ColumnLayout {
+        visible: !view.card.hasProgress
+        Layout.fillWidth: true
+        spacing: 8
+        LinearProgress {
+            Layout.fillWidth: true
+            indeterminate: true
+        }
+        RowLayout {
+            spacing: 8
+            BusyIndicator {
+                running: parent.visible
+                Layout.preferredWidth: 16
+                Layout.preferredHeight: 16
+            }
+            Label {
+                text: Localizations.current.translate("card.configuringServer")
+                color: AppTheme.darkTheme.secondaryText
+                font: AppTheme.darkTheme.bodySmall.font
+            }
+        }
+    }
+
+    ColumnLayout {
+        visible: view.card.hasProgress
+        Layout.fillWidth: true
+        spacing: 10
+
+        RowLayout {
+            visible: view.card.deployTime.length > 0
+            spacing: 6
+            Icon {
+                codePoint: 0xe19a
+                size: 14
+                color: AppTheme.darkTheme.secondaryText
+            }
+            Label {
+                objectName: "deployTime"
+                text: view.card.deployTime
+                color: AppTheme.darkTheme.secondaryText
+                font: AppTheme.darkTheme.bodySmall.font
+            }
+        }
+
+        LinearProgress {
+            objectName: "provisionBar"
+            Layout.fillWidth: true
+            value: view.card.percent / 100
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            BusyIndicator {
+                visible: !view.card.failed
+                running: visible
+                Layout.preferredWidth: 16
+                Layout.preferredHeight: 16
+            }
+            Icon {
+                visible: view.card.failed
+                codePoint: 0xe4f8
+                size: 16
+                color: AppTheme.darkTheme.accent
+            }
+            Label {
+                Layout.fillWidth: true
+                text: view.card.stepText
+                elide: Text.ElideRight
+                color: view.card.failed ? AppTheme.darkTheme.accent : "white"
+                font: AppTheme.darkTheme.bodyMedium.font
+            }
+            Label {
+                objectName: "provisionPercent"
+                text: view.card.percent + "%"
+                color: AppTheme.darkTheme.secondaryText
+                font: AppTheme.darkTheme.bodySmall.font
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 4
+            Repeater {
+                model: view.card.segments
+                Rectangle {
+                    required property string modelData
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 4
+                    radius: 2
+                    color: modelData === "done" ? "#4CAF50" : modelData === "active" ? AppTheme.darkTheme.accent : "#0A0A0B"
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: logs.implicitHeight + 20
+            radius: 8
+            color: "#0A0A0B"
+            ColumnLayout {
+                id: logs
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10 }
+                spacing: 4
+                RowLayout {
+                    Layout.fillWidth: true
+                    Icon {
+                        codePoint: 0xe47e
+                        size: 14
+                        color: AppTheme.darkTheme.secondaryText
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: Localizations.current.translate("card.deployLogs")
+                        color: AppTheme.darkTheme.secondaryText
+                        font: AppTheme.darkTheme.bodySmall.font
+                    }
+                    TextButton {
+                        objectName: "viewAllLogs_" + view.card.clawId
+                        text: Localizations.current.translate("card.viewAll")
+                        onClicked: view.controller.openLogs(view.card.clawId)
+                    }
+                }
+                Label {
+                    visible: view.card.logLines.length === 0
+                    text: Localizations.current.translate("card.collectingLogs")
+                    color: AppTheme.darkTheme.mutedText
+                    font.family: "Noto Sans Mono"
+                    font.pixelSize: 11
+                }
+                Repeater {
+                    model: view.card.logLines
+                    Label {
+                        required property string modelData
+                        Layout.fillWidth: true
+                        text: modelData
+                        elide: Text.ElideRight
+                        color: AppTheme.darkTheme.secondaryText
+                        font.family: "Noto Sans Mono"
+                        font.pixelSize: 11
+                    }
+                }
+            }
+        }
+    }
+
+    OutlinedButton {
+        objectName: "cancelDeployButton_" + view.card.clawId
+        Layout.fillWidth: true
+        text: Localizations.current.translate("card.cancelDeploy")
+        textColor: AppTheme.darkTheme.accent
+        borderColor: AppTheme.darkTheme.accent
+        onClicked: view.controller.cancelDeployment(view.card.clawId)
+    }
+}

@@ -1,0 +1,143 @@
+#include "screens/claws/claw_addresses.h"
+
+#include "core/app_settings.h"
+
+#include <QHostAddress>
+#include <QRegularExpression>
+
+namespace trelmane::screens::claws {
+namespace {
+
+using Domains = core::AppSettings::PlatformDomains;
+
+bool onAny(const QString &host, std::initializer_list<QString Domains::*> members)
+{
+  const Domains &domains = core::appSettings().platformDomains;
+  for (QString Domains::*member : members) {
+    if (isUnderDomain(host, domains.*member))
+      return true;
+  }
+  return false;
+}
+
+// The platforms whose address the card names as the provider's host.
+bool onCardPlatform(const QString &host)
+{
+  return onAny(host, {&Domains::railway, &Domains::flyio, &Domains::exedev, &Domains::render, &Domains::northflank});
+}
+
+bool onDualPlatform(const QString &host)
+{
+  return onAny(host, {&Domains::railway, &Domains::flyio, &Domains::exedev});
+}
+
+bool onAnyPlatform(const QString &host)
+{
+  return onDualPlatform(host) || onAny(host, {&Domains::render, &Domains::northflank, &Domains::vercelSandbox,
+                                              &Domains::cloudflareWorkers});
+}
+
+QUrl httpsUrl(const QString &host, int port = -1)
+{
+  QUrl url;
+  url.setScheme(QStringLiteral("https"));
+  url.setHost(host, QUrl::StrictMode);
+  url.setPort(port);
+  return url.isValid() && !url.host().isEmpty() ? url : QUrl();
+}
+
+bool isLoopback(const QString &host)
+{
+  return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
+}
+
+} // namespace
+
+bool isUnderDomain(const QString &host, const QString &domain)
+{
+  if (domain.isEmpty() || host.isEmpty())
+    return false;
+  static const QRegularExpression hostName(QStringLiteral(R"(^[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?$)"));
+  if (!hostName.match(host).hasMatch())
+    return false;
+  return host.compare(domain, Qt::CaseInsensitive) == 0 ||
+         host.endsWith(QLatin1Char('.') + domain, Qt::CaseInsensitive);
+}
+
+bool isDnsLabel(const QString &label)
+{
+  static const QRegularExpression dnsLabel(QStringLiteral(R"(^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?$)"));
+  return dnsLabel.match(label).hasMatch();
+}
+
+std::optional<QString> hostedHost(const models::Claw &claw)
+{
+  const QString &domain = core::appSettings().hostedGatewayDomain;
+  if (!claw.subdomain || !isDnsLabel(*claw.subdomain) || domain.isEmpty())
+    return std::nullopt;
+  return *claw.subdomain + QLatin1Char('.') + domain;
+}
+
+std::optional<QUrl> providerUrl(const models::Claw &claw)
+{
+  if (!claw.ipAddress)
+    return std::nullopt;
+  const QString &host = *claw.ipAddress;
+  if (onAnyPlatform(host))
+    return httpsUrl(host);
+  static const QRegularExpression dottedQuad(QStringLiteral(R"(^\d{1,3}(\.\d{1,3}){3}$)"));
+  const QHostAddress address(host);
+  const bool ipv4 = dottedQuad.match(host).hasMatch() && address.protocol() == QAbstractSocket::IPv4Protocol;
+  const bool ipv6 = address.protocol() == QAbstractSocket::IPv6Protocol && address.scopeId().isEmpty();
+  // QUrl brackets an IPv6 literal itself.
+  if (ipv4 || ipv6) {
+    const QUrl url = httpsUrl(address.toString(), 18789);
+    if (url.isValid())
+      return url;
+  }
+  return std::nullopt;
+}
+
+QList<AddressRow> addressRows(const models::Claw &claw)
+{
+  if (!claw.ipAddress)
+    return {};
+  const QString &address = *claw.ipAddress;
+  const std::optional<QString> hosted = hostedHost(claw);
+  const std::optional<QUrl> hostedUrl = hosted ? std::optional(httpsUrl(*hosted)) : std::nullopt;
+  const std::optional<QString> providerHost = onCardPlatform(address) ? std::optional(address) : std::nullopt;
+  const std::optional<QUrl> provider = providerUrl(claw);
+
+  if (hosted && onDualPlatform(address)) {
+    return {{QStringLiteral("Nestavo"), *hosted, *hostedUrl, true},
+            {QStringLiteral("Provider"), address, provider.value_or(QUrl()), false}};
+  }
+  const QString text = providerHost ? *providerHost : hosted ? *hosted : address;
+  QUrl url;
+  if (provider)
+    url = *provider;
+  else if (hostedUrl)
+    url = *hostedUrl;
+  else {
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(address, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+      url = QUrl();
+  }
+  return {{QString(), text, url, true}};
+}
+
+QUrl withGatewayToken(const QUrl &url, const std::optional<QString> &token)
+{
+  if (!url.isValid() || !token || token->isEmpty())
+    return url;
+  const bool secure = url.scheme() == QLatin1String("https");
+  if (!secure && !(url.scheme() == QLatin1String("http") && isLoopback(url.host())))
+    return url;
+  QUrl withToken = url;
+  withToken.setFragment(QStringLiteral("token=") + QString::fromLatin1(QUrl::toPercentEncoding(*token)),
+                        QUrl::StrictMode);
+  return withToken;
+}
+
+} // namespace trelmane::screens::claws

@@ -1,0 +1,42 @@
+// The addresses a claw card shows and opens, from what the backend reported. The backend's
+// host and subdomain are outside input: a host counts as a platform's only when it is exactly
+// under that platform's domain, and a subdomain only when it is one DNS label.
+#pragma once
+
+#include "models/claw.h"
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+namespace trelmane::screens::claws {
+
+struct AddressRow {
+  QString label; // empty: the row has no chip
+  QString text; // what the row shows and what copying copies
+  QUrl url; // what the globe opens (before the token); invalid: nothing to open
+  bool highlighted = false;
+  friend bool operator==(const AddressRow &, const AddressRow &) = default;
+};
+
+// True when host is the domain itself or ends in "." + domain, and is a bare host name.
+bool isUnderDomain(const QString &host, const QString &domain);
+// One DNS label: letters, digits and inner hyphens, 1 to 63 characters.
+bool isDnsLabel(const QString &label);
+
+// "<subdomain>.<hosted gateway domain>" for a valid subdomain.
+std::optional<QString> hostedHost(const models::Claw &claw);
+// The platform address the gateway answers at itself, as https (the IP port for an address).
+std::optional<QUrl> providerUrl(const models::Claw &claw);
+
+// No rows without an address; two (hosted, then provider) for a dual-address platform; else one.
+QList<AddressRow> addressRows(const models::Claw &claw);
+
+// The address with the gateway token for the gateway's page: in the fragment (the page reads it
+// from there; it never reaches a server log, the history's query or a Referer), and never over
+// plain http to anything but loopback.
+QUrl withGatewayToken(const QUrl &url, const std::optional<QString> &token);
+
+} // namespace trelmane::screens::claws

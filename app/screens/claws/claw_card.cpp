@@ -1,0 +1,178 @@
+#include "screens/claws/claw_card.h"
+
+#include "core/app_localizations.h"
+#include "screens/claws/claw_addresses.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace trelmane::screens {
+namespace {
+
+QString translate(const char *key)
+{
+  return core::AppLocalizationsScope::instance().current()->translate(QLatin1String(key));
+}
+
+QString segment(models::StepStatus status)
+{
+  switch (status) {
+  case models::StepStatus::completed: return QStringLiteral("done");
+  case models::StepStatus::inProgress: return QStringLiteral("active");
+  case models::StepStatus::pending:
+  case models::StepStatus::failed: break;
+  }
+  return QStringLiteral("pending");
+}
+
+void fillProgress(ClawCard &card, const models::Claw &claw, const models::ProvisionProgress *progress,
+                  const QDateTime &now)
+{
+  if (claw.createdAt)
+    card.deployTime = translate("card.deployTime").replace(QLatin1String("{time}"), formatDuration(*claw.createdAt, now));
+  if (!progress)
+    return;
+  card.hasProgress = true;
+  card.percent = int(std::clamp<qint64>(progress->percentComplete, 0, 100));
+  card.failed = progress->isFailed;
+  card.stepText = core::AppLocalizationsScope::instance().current()->translate(
+      models::provision_step::labelKey(progress->currentStep));
+  for (const models::ProvisionStepStatus &step : progress->allSteps())
+    card.segments.append(segment(step.status));
+  card.logLines = logLines(*progress, 5);
+}
+
+void fillModel(ClawCard &card, const models::Claw &claw, const providers::AIConfigState &ai)
+{
+  const models::AIProviderConfig *global = ai.activeConfig();
+  card.modelConfigured = global && global->isConfigured();
+  card.customModel = ai.getClawModel(claw.id).has_value();
+  card.modelColor = aiProviderColor(ai.getEffectiveProvider(claw.id));
+  card.modelText = card.modelConfigured ? ai.getEffectiveModelName(claw.id) : translate("aiConfig.tapToSelect");
+  const bool running = claw.status == models::ClawStatus::running;
+  bool anyKey = false;
+  for (const models::AIProviderConfig &config : ai.configs)
+    anyKey = anyKey || config.hasApiKey();
+  card.showApply = running && anyKey;
+  card.syncing = ai.syncingClaws.value(claw.id, false);
+}
+
+} // namespace
+
+ProviderLook providerLook(const QString &provider)
+{
+  static const QHash<QString, ProviderLook> table{
+      {QStringLiteral("hetzner"), {QColor(0xFFDC2626), QStringLiteral("hetzner")}},
+      {QStringLiteral("vultr"), {QColor(0xFF0EA5E9), QStringLiteral("vultr")}},
+      {QStringLiteral("digitalocean"), {QColor(0xFF2563EB), QStringLiteral("digitalocean")}},
+      {QStringLiteral("linode"), {QColor(0xFF059669), QStringLiteral("linode")}},
+      {QStringLiteral("ovhcloud"), {QColor(0xFF1D4ED8), QStringLiteral("ovhcloud")}},
+      {QStringLiteral("flyio"), {QColor(0xFF7C3AED), QStringLiteral("flyio")}},
+      {QStringLiteral("railway"), {QColor(0xFF9333EA), QStringLiteral("railway")}},
+      {QStringLiteral("exedev"), {QColor(0xFFD97706), QStringLiteral("exedev")}},
+      {QStringLiteral("render"), {QColor(0xFF0D9488), QStringLiteral("render")}},
+      {QStringLiteral("northflank"), {QColor(0xFF4F46E5), QStringLiteral("northflank")}},
+      {QStringLiteral("vercel-sandbox"), {QColor(0xFF27272A), QStringLiteral("vercel")}},
+      {QStringLiteral("gcp"), {QColor(0xFF3B82F6), QStringLiteral("gcp")}},
+      {QStringLiteral("aws"), {QColor(0xFFF97316), QStringLiteral("aws")}},
+      {QStringLiteral("azure"), {QColor(0xFF2563EB), QStringLiteral("azure")}},
+      {QStringLiteral("contabo"), {QColor(0xFF1D4ED8), QStringLiteral("contabo")}},
+      {QStringLiteral("cloudflare-containers"), {QColor(0xFFF48120), QStringLiteral("cloudflare")}},
+  };
+  return table.value(provider, {QColor(0xFF6366F1), QStringLiteral("hetzner")});
+}
+
+QColor aiProviderColor(models::AIProvider provider)
+{
+  switch (provider) {
+  case models::AIProvider::claude: return QColor(0xFFD4A574);
+  case models::AIProvider::openai: return QColor(0xFF10A37F);
+  case models::AIProvider::gemini: return QColor(0xFF4285F4);
+  case models::AIProvider::other: break;
+  }
+  return QColor(0xFFFF6B35);
+}
+
+bool isProvisioning(const models::Claw &claw, const models::ProvisionProgress *progress)
+{
+  return (progress && !progress->isFinished()) || claw.status == models::ClawStatus::configuring;
+}
+
+QString formatDuration(const QDateTime &from, const QDateTime &now)
+{
+  const qint64 seconds = std::max<qint64>(0, from.secsTo(now));
+  const QString s = QString::number(seconds % 60);
+  if (seconds >= 60)
+    return translate("card.min").replace(QLatin1String("{m}"), QString::number(seconds / 60)).replace(QLatin1String("{s}"), s);
+  return translate("card.sec").replace(QLatin1String("{s}"), s);
+}
+
+QString logMark(const QString &level)
+{
+  if (level == QLatin1String("step"))
+    return QStringLiteral("🚀");
+  if (level == QLatin1String("success"))
+    return QStringLiteral("✅");
+  if (level == QLatin1String("error"))
+    return QStringLiteral("❌");
+  if (level == QLatin1String("warning"))
+    return QStringLiteral("⚠️");
+  return QStringLiteral("📝");
+}
+
+QStringList logLines(const models::ProvisionProgress &progress, int limit)
+{
+  QStringList lines;
+  if (!progress.logEntries.isEmpty()) {
+    for (const models::LogEntry &entry : progress.logEntries)
+      lines.append(logMark(entry.level) + QLatin1Char(' ') + entry.message);
+  } else {
+    for (const QString &line : progress.logs.split(QLatin1Char('\n'))) {
+      const QString trimmed = line.trimmed();
+      if (!trimmed.isEmpty())
+        lines.append(trimmed);
+    }
+  }
+  if (limit >= 0 && lines.size() > limit)
+    lines = lines.mid(lines.size() - limit);
+  return lines;
+}
+
+ClawCard makeCard(const models::Claw &claw, const models::ProvisionProgress *progress,
+                  const providers::AIConfigState &ai, bool mounting, const QDateTime &now)
+{
+  ClawCard card;
+  card.clawId = claw.id;
+  card.name = claw.name;
+  card.plan = claw.displayPlan();
+  card.status = models::clawStatusName(claw.status);
+  const ProviderLook look = providerLook(claw.provider);
+  card.providerColor = look.color;
+  card.providerLogo = look.logo;
+  card.providerInitial = claw.provider.left(1).toUpper();
+  card.provisioning = isProvisioning(claw, progress);
+  if (card.provisioning) {
+    fillProgress(card, claw, progress, now);
+    return card;
+  }
+  card.cpuText = QString::number(claw.cpu) + QStringLiteral(" vCPUs");
+  card.memoryText = QString::number(claw.memory) + QStringLiteral("GB");
+  card.storageText = QString::number(claw.storage) + QStringLiteral("GB");
+  fillModel(card, claw, ai);
+  for (const claws::AddressRow &row : claws::addressRows(claw)) {
+    card.addresses.append(QVariantMap{{QStringLiteral("label"), row.label},
+                                      {QStringLiteral("text"), row.text},
+                                      {QStringLiteral("highlighted"), row.highlighted},
+                                      {QStringLiteral("canOpen"), row.url.isValid()}});
+  }
+  const bool running = claw.status == models::ClawStatus::running;
+  card.showStorage = running;
+  card.mounted = claw.storageMountEnabled;
+  card.mounting = running && mounting;
+  card.canStart = claw.status == models::ClawStatus::stopped;
+  card.canStop = running;
+  return card;
+}
+
+} // namespace trelmane::screens

@@ -1,0 +1,361 @@
+#include "screens/claws/claws_screen_controller.h"
+
+#include "core/app_localizations.h"
+#include "navigation/intents.h"
+#include "providers/ai_model_provider.h"
+#include "providers/claw_provider.h"
+#include "providers/cloud_storage_provider.h"
+#include "providers/provision_progress_provider.h"
+#include "screens/claws/claw_addresses.h"
+#include "screens/dialogs.h"
+
+#include <trelmane/platform/services.h>
+
+#include <QPointer>
+
+// Coroutine bodies build their texts with QString::fromLatin1: GCC 12 rejects QStringLiteral
+// inside coroutines.
+namespace trelmane::screens {
+namespace {
+
+using navigation::SnackBar;
+
+QString translate(const QString &key)
+{
+  return core::AppLocalizationsScope::instance().current()->translate(key);
+}
+
+QString withName(const QString &key, const QString &name)
+{
+  return translate(key).replace(QLatin1String("{name}"), name);
+}
+
+const QColor kAccent(0xFFEF5350);
+
+} // namespace
+
+ClawsScreenController::ClawsScreenController(QObject *parent) : ScreenController(parent) {}
+
+void ClawsScreenController::attached()
+{
+  watch(providers::clawNotifierProvider, [this] { update(); });
+  watch(providers::multiProvisionProgressProvider, [this] { updateCards(); });
+  watch(providers::aiConfigProvider, [this] {
+    updateAICard();
+    updateCards();
+  });
+  watch(providers::cloudStorageProvider, [this] {
+    updateStorageCard();
+    updateCards();
+  });
+  connect(&core::AppLocalizationsScope::instance(), &core::AppLocalizationsScope::currentChanged, this, [this] {
+    update();
+    updateAICard();
+  });
+  update();
+  updateAICard();
+}
+
+void ClawsScreenController::update()
+{
+  updateBody();
+  updateStorageCard();
+  updateCards();
+}
+
+void ClawsScreenController::updateBody()
+{
+  const providers::ClawList &list = container().read(providers::clawNotifierProvider)->state();
+  Body body = Loading;
+  QString errorText;
+  if (const state::AsyncError *error = list.errorOrNull()) {
+    body = Failed;
+    errorText = error->message;
+  } else if (const QList<models::Claw> *claws = list.valueOrNull()) {
+    body = claws->isEmpty() ? Empty : List;
+  }
+  if (body == m_body && errorText == m_errorText)
+    return;
+  m_body = body;
+  m_errorText = errorText;
+  m_settled = m_settled || body != Loading;
+  emit bodyChanged();
+}
+
+void ClawsScreenController::updateAICard()
+{
+  const providers::AIConfigState &ai = container().read(providers::aiConfigProvider)->state();
+  const models::AIProviderConfig *active = ai.activeConfig();
+  const bool configured = active && active->isConfigured();
+  const QString subtitle = configured ? models::describe(ai.activeProvider).displayName + QStringLiteral(" · ") +
+                                            active->selectedModel
+                                      : translate(QStringLiteral("aiConfig.notConfigured"));
+  const QColor color = configured ? aiProviderColor(ai.activeProvider) : QColor();
+  if (configured == m_aiConfigured && subtitle == m_aiSubtitle && color == m_aiColor)
+    return;
+  m_aiConfigured = configured;
+  m_aiSubtitle = subtitle;
+  m_aiColor = color;
+  emit aiCardChanged();
+}
+
+void ClawsScreenController::updateStorageCard()
+{
+  const providers::CloudStorageState &storage = container().read(providers::cloudStorageProvider)->state();
+  const bool configured = !storage.remotes.isEmpty();
+  const QString subtitle = configured ? QString::number(storage.configuredCount()) + QLatin1Char(' ') +
+                                            translate(QStringLiteral("cloudStorage.configured"))
+                                      : translate(QStringLiteral("cloudStorage.notConfigured"));
+  if (configured == m_storageConfigured && subtitle == m_storageSubtitle)
+    return;
+  m_storageConfigured = configured;
+  m_storageSubtitle = subtitle;
+  emit storageCardChanged();
+}
+
+bool ClawsScreenController::isMounting(const QString &clawId) const
+{
+  const providers::CloudStorageState &storage = container().read(providers::cloudStorageProvider)->state();
+  return storage.isMounting && storage.mountedClawId == clawId;
+}
+
+void ClawsScreenController::updateCards()
+{
+  const QList<models::Claw> *claws = container().read(providers::clawNotifierProvider)->state().valueOrNull();
+  QList<ClawCard> cards;
+  if (claws) {
+    const providers::ProgressMap &progress = container().read(providers::multiProvisionProgressProvider)->state();
+    const providers::AIConfigState &ai = container().read(providers::aiConfigProvider)->state();
+    const QDateTime now = QDateTime::currentDateTime();
+    cards.reserve(claws->size());
+    for (const models::Claw &each : *claws) {
+      const auto entry = progress.constFind(each.id);
+      cards.append(makeCard(each, entry == progress.constEnd() ? nullptr : &*entry, ai, isMounting(each.id), now));
+    }
+  }
+  m_cards.setCards(std::move(cards));
+}
+
+const models::Claw *ClawsScreenController::claw(const QString &clawId) const
+{
+  if (!isAttached())
+    return nullptr;
+  const QList<models::Claw> *claws = container().read(providers::clawNotifierProvider)->state().valueOrNull();
+  if (!claws)
+    return nullptr;
+  for (const models::Claw &each : *claws) {
+    if (each.id == clawId)
+      return &each;
+  }
+  return nullptr;
+}
+
+void ClawsScreenController::refresh()
+{
+  if (isAttached())
+    container().read(providers::clawNotifierProvider)->refresh();
+}
+
+void ClawsScreenController::openDeploy()
+{
+  if (isAttached())
+    navigator().openPage(screenUrl(QStringLiteral("deploy/TestDeployScreen.qml")));
+}
+
+void ClawsScreenController::openAIConfig()
+{
+  if (isAttached())
+    navigator().openPage(screenUrl(QStringLiteral("ai/AIConfigScreen.qml")));
+}
+
+void ClawsScreenController::openCloudStorage()
+{
+  if (!isAttached())
+    return;
+  QVariantMap properties;
+  if (const QList<models::Claw> *claws = container().read(providers::clawNotifierProvider)->state().valueOrNull()) {
+    for (const models::Claw &each : *claws) {
+      if (each.status == models::ClawStatus::running) {
+        properties = {{QStringLiteral("clawId"), each.id}, {QStringLiteral("clawName"), each.name}};
+        break;
+      }
+    }
+  }
+  navigator().openPage(screenUrl(QStringLiteral("storage/CloudStorageScreen.qml")), properties);
+}
+
+void ClawsScreenController::startClaw(const QString &clawId)
+{
+  if (claw(clawId))
+    QCoro::connect(runLifecycle(clawId, true), this, [] {});
+}
+
+void ClawsScreenController::stopClaw(const QString &clawId)
+{
+  if (claw(clawId))
+    QCoro::connect(runLifecycle(clawId, false), this, [] {});
+}
+
+QCoro::Task<> ClawsScreenController::runLifecycle(QString clawId, bool start)
+{
+  QPointer<ClawsScreenController> self(this);
+  QPointer<providers::ClawNotifier> notifier = container().read(providers::clawNotifierProvider);
+  QPointer<navigation::Navigator> navigator = &this->navigator();
+  const QString name = claw(clawId)->name;
+  QCoro::Task<bool> request = start ? notifier->startClaw(clawId) : notifier->stopClaw(clawId);
+  const bool done = co_await std::move(request);
+  // The card keeps its status; a failure is worth saying, not silently dropped.
+  if (!self || !navigator || done)
+    co_return;
+  navigator->notify(SnackBar::failure(
+      withName(QString::fromLatin1(start ? "claws.startFailed" : "claws.stopFailed"), name)));
+}
+
+void ClawsScreenController::deleteClaw(const QString &clawId)
+{
+  if (claw(clawId))
+    QCoro::connect(runDelete(clawId), this, [] {});
+}
+
+QCoro::Task<> ClawsScreenController::runDelete(QString clawId)
+{
+  QPointer<ClawsScreenController> self(this);
+  // Taken now: the progress dialog is closed through it even if this screen is gone by then.
+  QPointer<navigation::Navigator> navigator = &this->navigator();
+  QPointer<providers::ClawNotifier> notifier = container().read(providers::clawNotifierProvider);
+  const models::Claw target = *claw(clawId);
+  // Named first: GCC 12 mishandles temporaries built inside a co_await expression.
+  Confirmation question{translate(QString::fromLatin1("claws.deleteClaw")),
+                        withName(QString::fromLatin1("claws.deleteConfirm"), target.name),
+                        translate(QString::fromLatin1("claws.delete")), translate(QString::fromLatin1("claws.cancel")),
+                        kAccent, true};
+  const bool confirmed = co_await confirm(*navigator, std::move(question));
+  if (!self || !navigator || !notifier || !confirmed)
+    co_return;
+  const QString note = target.provider == QLatin1String("gcp") ? translate(QString::fromLatin1("claws.gcpDeleteNote"))
+                                                                : translate(QString::fromLatin1("claws.removingResources"));
+  const QVariantMap texts{{QString::fromLatin1("message"), withName(QString::fromLatin1("claws.deleting"), target.name)},
+                          {QString::fromLatin1("note"), note}};
+  const navigation::Navigator::Route progress =
+      navigator->openPopup(screenUrl(QString::fromLatin1("claws/ClawDeletingDialog.qml")), texts);
+  const bool deleted = co_await notifier->deleteClaw(clawId);
+  if (!navigator)
+    co_return;
+  navigator->dismiss(progress.id);
+  SnackBar bar = deleted ? SnackBar::success(withName(QString::fromLatin1("claws.deletedSuccess"), target.name))
+                         : SnackBar::failure(withName(QString::fromLatin1("claws.deleteFailed"), target.name));
+  bar.durationMs = 2000;
+  navigator->notify(bar);
+}
+
+void ClawsScreenController::cancelDeployment(const QString &clawId)
+{
+  if (claw(clawId))
+    QCoro::connect(runCancel(clawId), this, [] {});
+}
+
+QCoro::Task<> ClawsScreenController::runCancel(QString clawId)
+{
+  QPointer<ClawsScreenController> self(this);
+  Confirmation question{translate(QString::fromLatin1("card.cancelDeployTitle")),
+                        translate(QString::fromLatin1("card.cancelDeployConfirm")),
+                        translate(QString::fromLatin1("card.confirmCancel")),
+                        translate(QString::fromLatin1("card.continueDeploy")), kAccent, true};
+  const bool confirmed = co_await confirm(navigator(), std::move(question));
+  if (self && confirmed && claw(clawId))
+    co_await runDelete(clawId);
+}
+
+void ClawsScreenController::openGateway(const QString &clawId)
+{
+  if (claw(clawId))
+    emit container().read(navigation::intentsProvider)->gatewayRequested(clawId);
+}
+
+void ClawsScreenController::mountStorage(const QString &clawId)
+{
+  if (claw(clawId))
+    emit container().read(navigation::intentsProvider)->mountRequested(clawId);
+}
+
+void ClawsScreenController::unmountStorage(const QString &clawId)
+{
+  if (claw(clawId))
+    emit container().read(navigation::intentsProvider)->unmountRequested(clawId);
+}
+
+void ClawsScreenController::copyAddress(const QString &clawId, int row)
+{
+  const models::Claw *target = claw(clawId);
+  const QList<claws::AddressRow> rows = target ? claws::addressRows(*target) : QList<claws::AddressRow>();
+  if (row < 0 || row >= rows.size())
+    return;
+  const QString &text = rows.at(row).text;
+  platform::clipboard().setText(text);
+  navigator().notify(SnackBar::notice(translate(QStringLiteral("common.copied")).replace(QLatin1String("{url}"), text)));
+}
+
+QUrl ClawsScreenController::addressToOpen(const QString &clawId, int row) const
+{
+  const models::Claw *target = claw(clawId);
+  const QList<claws::AddressRow> rows = target ? claws::addressRows(*target) : QList<claws::AddressRow>();
+  if (row < 0 || row >= rows.size())
+    return {};
+  return claws::withGatewayToken(rows.at(row).url, target->gatewayToken);
+}
+
+void ClawsScreenController::openAddress(const QString &clawId, int row)
+{
+  const QUrl url = addressToOpen(clawId, row);
+  if (url.isValid())
+    platform::urlLauncher().launch(url);
+}
+
+void ClawsScreenController::applyConfig(const QString &clawId)
+{
+  if (!claw(clawId) || container().read(providers::aiConfigProvider)->state().syncingClaws.value(clawId, false))
+    return;
+  QCoro::connect(runSync(clawId), this, [] {});
+}
+
+QCoro::Task<> ClawsScreenController::runSync(QString clawId)
+{
+  QPointer<ClawsScreenController> self(this);
+  QPointer<navigation::Navigator> navigator = &this->navigator();
+  const std::optional<QString> failure =
+      co_await container().read(providers::aiConfigProvider)->syncConfigToClaw(clawId);
+  if (!self || !navigator)
+    co_return;
+  navigator->notify(failure ? SnackBar::failure(*failure)
+                            : SnackBar::success(translate(QString::fromLatin1("aiConfig.syncSuccess"))));
+}
+
+void ClawsScreenController::openModelPicker(const QString &clawId)
+{
+  const models::Claw *target = claw(clawId);
+  if (!target)
+    return;
+  const providers::AIConfigState &ai = container().read(providers::aiConfigProvider)->state();
+  bool offered = false;
+  for (const models::AIProviderConfig &config : ai.configs)
+    offered = offered || config.hasApiKey();
+  if (!offered) {
+    navigator().notify(SnackBar::warning(translate(QStringLiteral("aiConfig.configureFirst"))));
+    return;
+  }
+  navigator().openPopup(screenUrl(QStringLiteral("claws/ModelPickerSheet.qml")),
+                        {{QStringLiteral("clawId"), target->id}, {QStringLiteral("clawName"), target->name}});
+}
+
+void ClawsScreenController::openLogs(const QString &clawId)
+{
+  if (!claw(clawId))
+    return;
+  const providers::ProgressMap &progress = container().read(providers::multiProvisionProgressProvider)->state();
+  const auto entry = progress.constFind(clawId);
+  // A snapshot: lines that arrive while the sheet is open are not added.
+  const QStringList lines = entry == progress.constEnd() ? QStringList() : logLines(*entry, -1);
+  navigator().openPopup(screenUrl(QStringLiteral("claws/ClawLogsSheet.qml")), {{QStringLiteral("lines"), lines}});
+}
+
+} // namespace trelmane::screens

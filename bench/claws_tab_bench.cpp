@@ -1,0 +1,258 @@
+// The claws tab with a 1,000-claw fleet from the backend stand-in (run as its own program),
+// against the fleet's holder alone. Each side runs in a process of its own, in the same kind of
+// window, so that their peak memory compares:
+//   holder  a bare Qt Quick window; the holder reloads the fleet;
+//   tab     the claws tab in the window; the holder reloads the fleet and the tab draws its
+//           cards (only those in view are made).
+// CPU is counted from the reload's start to the fleet loaded (holder) or to the first frame
+// that shows cards (tab), median of RUNS reloads; then both ratios are printed.
+//   bench_claws_tab BACKEND_PROGRAM [RUNS]   (inside scripts/with-account-emulator.sh)
+#include "core/app_fonts.h"
+#include "core/app_settings.h"
+#include "navigation/app_scope.h"
+#include "providers/claw_provider.h"
+#include "screens/claws/claws_screen_controller.h"
+#include "services/api_client.h"
+#include "state/provider.h"
+#include "trelmane_app.h"
+
+#include "coro_test.h"
+#include "memory_secure_store.h"
+
+#include <trelmane/platform/firebase_auth_client.h>
+
+#include <QGuiApplication>
+#include <QQmlExtensionPlugin>
+#include <QProcess>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickView>
+#include <QSGRendererInterface>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+// Static QML modules: their plugins are imported by hand, as the application's entry point does.
+Q_IMPORT_QML_PLUGIN(TrelmanePlugin)
+Q_IMPORT_QML_PLUGIN(Trelmane_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Trelmane_NavigationPlugin)
+Q_IMPORT_QML_PLUGIN(Trelmane_WidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(Trelmane_ScreensPlugin)
+
+using namespace trelmane;
+
+namespace {
+
+constexpr int kClaws = 1000;
+
+double cpuMs()
+{
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+}
+
+long peakKb()
+{
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+template <class T>
+auto resultOf(QCoro::Task<T> task)
+{
+  auto outcome = test::runTask(std::move(task), std::chrono::minutes(10));
+  if (!outcome.succeeded()) {
+    std::fprintf(stderr, "%s\n", qPrintable(outcome.describe()));
+    std::exit(1);
+  }
+  if constexpr (!std::is_void_v<T>)
+    return std::move(*outcome.value);
+}
+
+double median(std::vector<double> values)
+{
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Half running, half stopped: the stand-in starts every deployment provisioning.
+QCoro::Task<bool> seed(services::ApiClient &client)
+{
+  for (int i = 0; i < kClaws; ++i) {
+    services::ApiClient::DeployRequest request;
+    request.name = QString::fromLatin1("claw-%1").arg(i);
+    request.provider = i % 3 ? QString::fromLatin1("hetzner") : QString::fromLatin1("vultr");
+    request.planId = QString::fromLatin1("cx23");
+    request.location = QString::fromLatin1("nbg1");
+    request.deploymentMethod = QString::fromLatin1("npm");
+    const std::optional<QJsonObject> deployed = co_await client.deployTestClaw(request);
+    const QString id = deployed ? deployed->value(QLatin1String("data")).toObject().value(QLatin1String("id")).toString()
+                                : QString();
+    if (id.isEmpty())
+      co_return false;
+    QCoro::Task<bool> change = i % 2 ? client.stopClaw(id) : client.startClaw(id);
+    if (!co_await std::move(change))
+      co_return false;
+  }
+  co_return true;
+}
+
+// Delegates hang in the visual tree, not under their QObject parents.
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+  if (!item || item->objectName() == name)
+    return item;
+  for (QQuickItem *child : item->childItems()) {
+    if (QQuickItem *found = findItem(child, name))
+      return found;
+  }
+  return nullptr;
+}
+
+void dropMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+// One side, in this process: prints "<cpu ms> <peak KiB>".
+int measure(bool tab, int runs)
+{
+  qInstallMessageHandler(dropMessages);
+  core::loadAppFonts();
+  if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  QQuickStyle::setStyle(QStringLiteral("Material"));
+  providers::_apiClient().authToken = qEnvironmentVariable("BENCH_TOKEN");
+
+  state::ProviderContainer container;
+  QQuickView view;
+  TrelmaneApp root(container, view.engine());
+  view.engine()->addImportPath(QStringLiteral("qrc:/"));
+  view.setResizeMode(QQuickView::SizeRootObjectToView);
+  view.resize(1280, 720);
+  providers::ClawNotifier *claws = container.read(providers::clawNotifierProvider);
+  if (tab)
+    view.setSource(screens::ScreenController::screenUrl(QStringLiteral("claws/ClawsScreen.qml")));
+  if (tab && view.status() != QQuickView::Ready) {
+    std::fprintf(stderr, "the tab did not load: %s\n", qPrintable(view.errors().value(0).toString()));
+    return 1;
+  }
+  view.show();
+  auto loaded = [claws] { return claws->state().hasValue() && claws->state().valueOrNull()->size() == kClaws; };
+  auto cardShown = [&view] {
+    QQuickItem *list = findItem(view.rootObject(), QStringLiteral("clawList"));
+    return list && list->isVisible() && list->property("count").toInt() == kClaws;
+  };
+  if (!QTest::qWaitFor(loaded, 60000)) {
+    std::fprintf(stderr, "the fleet did not load\n");
+    return 1;
+  }
+  std::vector<double> spent;
+  for (int run = 0; run < runs; ++run) {
+    bool framed = false;
+    const double before = cpuMs();
+    double after = 0;
+    QMetaObject::Connection frames = QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
+      if (!framed && loaded() && cardShown()) {
+        framed = true;
+        after = cpuMs();
+      }
+    });
+    claws->refresh();
+    if (tab) {
+      view.update();
+      if (!QTest::qWaitFor([&] { return framed; }, 60000)) {
+        std::fprintf(stderr, "no frame with cards\n");
+        return 1;
+      }
+    } else {
+      if (!QTest::qWaitFor([&] { return claws->state().isLoading() == false && loaded(); }, 60000))
+        return 1;
+      after = cpuMs();
+    }
+    QObject::disconnect(frames);
+    spent.push_back(after - before);
+  }
+  std::printf("%.2f %ld\n", median(spent), peakKb());
+  return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+  if (argc >= 3 && QByteArray(argv[1]) == "--side") {
+    QGuiApplication app(argc, argv);
+    return measure(QByteArray(argv[2]) == "tab", argc > 3 ? std::max(1, std::atoi(argv[3])) : 5);
+  }
+  if (argc < 2 || qEnvironmentVariableIsEmpty("FIREBASE_AUTH_EMULATOR_HOST")) {
+    std::fprintf(stderr, "usage: scripts/with-account-emulator.sh %s BACKEND_PROGRAM [RUNS]\n", argv[0]);
+    return 2;
+  }
+  QGuiApplication app(argc, argv);
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+  const QString emulator = qEnvironmentVariable("FIREBASE_AUTH_EMULATOR_HOST");
+  platform::FirebaseOptions options;
+  options.apiKey = qEnvironmentVariable("TRELMANE_FIREBASE_API_KEY");
+  options.appId = qEnvironmentVariable("TRELMANE_FIREBASE_APP_ID");
+  options.messagingSenderId = qEnvironmentVariable("TRELMANE_FIREBASE_SENDER_ID");
+  options.projectId = qEnvironmentVariable("TRELMANE_FIREBASE_PROJECT_ID");
+
+  QProcess backend;
+  backend.setStandardErrorFile(QProcess::nullDevice());
+  backend.start(QString::fromLocal8Bit(argv[1]), {"--port", "0", "--project", options.projectId, "--auth-emulator",
+                                                  emulator, "--api-key", options.apiKey, "--provision-step-seconds",
+                                                  "86400"});
+  if (!backend.waitForStarted() || !backend.waitForReadyRead(30000)) {
+    std::fprintf(stderr, "the backend stand-in did not start\n");
+    return 1;
+  }
+  const QString listening = QString::fromUtf8(backend.readLine()).trimmed();
+  const QString url = listening.mid(listening.lastIndexOf(u' ') + 1);
+  core::appSettings().backendBaseUrl = QUrl(url);
+
+  test::MemorySecureStore store;
+  platform::FirebaseAuthClient auth(platform::FirebaseAuthSettings::forEmulator(emulator),
+                                    [&store]() -> platform::SecureStore & { return store; });
+  resultOf(auth.initialize(options));
+  resultOf(auth.signInAnonymously());
+  const QString token = resultOf(auth.getIdToken(false));
+  services::ApiClient client;
+  client.authToken = token;
+  if (!resultOf(seed(client))) {
+    std::fprintf(stderr, "seeding the fleet failed\n");
+    return 1;
+  }
+
+  double cpu[2] = {0, 0};
+  long peak[2] = {0, 0};
+  for (int side = 0; side < 2; ++side) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("BENCH_TOKEN"), token);
+    environment.insert(QStringLiteral("TRELMANE_BACKEND_URL"), url);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--side"), side ? QStringLiteral("tab") : QStringLiteral("holder"), QString::number(runs)});
+    if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+      std::fprintf(stderr, "the %s side failed\n", side ? "tab" : "holder");
+      return 1;
+    }
+    if (std::sscanf(child.readAllStandardOutput().constData(), "%lf %ld", &cpu[side], &peak[side]) != 2)
+      return 1;
+  }
+  backend.kill();
+  backend.waitForFinished();
+  std::printf("claws tab, %d claws, %d reloads each\n", kClaws, runs);
+  std::printf("holder alone   CPU %8.1f ms per reload, peak memory %ld KiB\n", cpu[0], peak[0]);
+  std::printf("claws tab      CPU %8.1f ms to the first frame with cards, peak memory %ld KiB\n", cpu[1], peak[1]);
+  std::printf("ratios         CPU %.2fx (target <= 1.5x), peak memory %.2fx (target <= 1.2x)\n", cpu[1] / cpu[0],
+              double(peak[1]) / double(peak[0]));
+  return 0;
+}

@@ -1,0 +1,547 @@
+// The claws tab through its controllers against the backend stand-in over loopback: the bodies
+// by fleet state (a failed load keeps its error through a failed retry), cards reported one by
+// one as the tracker follows a deployment, the delete and cancel flows with their dialogs and
+// snack bars, start and stop failures said, the cross-area actions, the model picker's two
+// views, and the QML seam with real clicks.
+#include "account_emulator.h"
+#include "backend_fixture.h"
+#include "coro_test.h"
+#include "quick_test.h"
+#include "test_doubles.h"
+
+#include "core/app_fonts.h"
+#include "core/app_settings.h"
+#include "navigation/intents.h"
+#include "providers/ai_model_provider.h"
+#include "providers/claw_provider.h"
+#include "screens/claws/claws_screen_controller.h"
+#include "screens/claws/model_picker_controller.h"
+#include "services/app_startup.h"
+
+#include <trelmane/engine_binding.h>
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace trelmane;
+using models::AIProvider;
+using navigation::Navigator;
+using screens::ClawListModel;
+using screens::ClawsScreenController;
+using screens::ModelPickerController;
+
+namespace {
+
+QJsonObject claw(const QString &id, const char *status = "running", const char *provider = "hetzner")
+{
+  return {{"id", id},       {"name", id.toUpper()}, {"status", status},
+          {"provider", provider}, {"ipAddress", "1.2.3.4"}, {"gatewayToken", "gw-secret-1"}};
+}
+
+// What the navigator opened, to answer dialogs as the user would.
+struct Opened {
+  int id;
+  int kind;
+  QUrl url;
+  QVariantMap properties;
+};
+
+class Routes
+{
+public:
+  explicit Routes(Navigator *navigator) : m_navigator(navigator)
+  {
+    QObject::connect(navigator, &Navigator::routeOpened, navigator,
+                     [this](int id, int kind, const QUrl &url, const QVariantMap &properties) {
+                       opened.append({id, kind, url, properties});
+                     });
+  }
+  // The last route whose file name ends so, once it is open.
+  std::optional<Opened> waitFor(const QString &file)
+  {
+    std::optional<Opened> found;
+    QTest::qWaitFor([&] {
+      for (const Opened &route : opened) {
+        if (route.url.path().endsWith(file) && m_navigator->isOpen(route.id))
+          found = route;
+      }
+      return found.has_value();
+    }, 5000);
+    return found;
+  }
+  QList<Opened> opened;
+
+private:
+  Navigator *m_navigator;
+};
+
+QStringList cardIds(const ClawListModel &model)
+{
+  QStringList ids;
+  for (int row = 0; row < model.rowCount(); ++row)
+    ids << model.data(model.index(row), ClawListModel::ClawIdRole).toString();
+  return ids;
+}
+
+} // namespace
+
+class ClawsScreenTest : public QObject
+{
+  Q_OBJECT
+
+private:
+  std::unique_ptr<test::Backend> backend;
+  std::unique_ptr<services::ApiClient> client;
+  std::unique_ptr<test::TestDoubles> doubles;
+  std::unique_ptr<state::ProviderContainer> container;
+
+  Navigator *navigator() { return container->read(navigation::navigatorProvider); }
+
+  // A controller on a fresh container, its model watched from before the first data.
+  std::unique_ptr<ClawsScreenController> loadedScreen(std::unique_ptr<QAbstractItemModelTester> *tester = nullptr)
+  {
+    auto screen = std::make_unique<ClawsScreenController>();
+    if (tester)
+      *tester = std::make_unique<QAbstractItemModelTester>(screen->claws(),
+                                                           QAbstractItemModelTester::FailureReportingMode::QtTest);
+    screen->attach(*container);
+    if (!QTest::qWaitFor([&] { return screen->body() != ClawsScreenController::Loading; }, 5000))
+      qWarning("the fleet did not load");
+    return screen;
+  }
+
+  QString deploy(const char *name)
+  {
+    services::ApiClient::DeployRequest request;
+    request.name = QString::fromUtf8(name);
+    request.provider = QStringLiteral("hetzner");
+    request.planId = QStringLiteral("cx23");
+    request.location = QStringLiteral("nbg1");
+    request.deploymentMethod = QStringLiteral("npm");
+    const auto deployed = test::runTask(client->deployTestClaw(request));
+    if (!deployed.succeeded() || !*deployed.value)
+      return QString();
+    return (*deployed.value)->value(QLatin1String("data")).toObject().value(QLatin1String("id")).toString();
+  }
+
+  void addKeys(AIProvider provider, int count, const QString &model)
+  {
+    providers::AIConfigNotifier *ai = container->read(providers::aiConfigProvider);
+    QTRY_VERIFY(!ai->state().isLoading);
+    for (int i = 0; i < count; ++i)
+      QVERIFY(test::runTask(ai->addApiKey(provider, "K" + QString::number(i + 1), "sk-key-number-" + QString::number(i + 1)))
+                  .succeeded());
+    QVERIFY(test::runTask(ai->setSelectedModel(provider, model)).succeeded());
+    QVERIFY(test::runTask(ai->setActiveProvider(provider)).succeeded());
+  }
+
+private slots:
+  void initTestCase()
+  {
+    QStandardPaths::setTestModeEnabled(true);
+    TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
+    core::loadAppFonts();
+    core::appSettings().provisionPollInterval = std::chrono::milliseconds(150);
+    core::appSettings().backendConnectTimeout = std::chrono::seconds(5);
+    core::appSettings().backendReceiveTimeout = std::chrono::seconds(5);
+    backend = std::make_unique<test::Backend>();
+    const QString token = backend->signIn();
+    QVERIFY(!token.isEmpty());
+    // The shared client reads its address once, when it is first made.
+    core::appSettings().backendBaseUrl = backend->server->url();
+    client = std::make_unique<services::ApiClient>();
+    client->authToken = token;
+  }
+
+  void init()
+  {
+    doubles = std::make_unique<test::TestDoubles>();
+    test::publishSignInService(backend->auth.get());
+    services::firebaseInitialized = true;
+    backend->server->setClaws(backend->uid, {claw("a"), claw("b", "stopped"), claw("c")});
+    backend->server->clearFaults();
+    backend->server->setProvisioning({});
+    container = std::make_unique<state::ProviderContainer>();
+  }
+
+  void cleanup()
+  {
+    container.reset();
+    services::firebaseInitialized = false;
+    doubles.reset();
+    ServiceRegistry::clear();
+  }
+
+  void theBodyFollowsTheFleet_data()
+  {
+    QTest::addColumn<QString>("fault"); // of GET /claws; empty: none
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<int>("body");
+    QTest::newRow("a fleet") << QString() << false << int(ClawsScreenController::List);
+    QTest::newRow("no claws") << QString() << true << int(ClawsScreenController::Empty);
+    QTest::newRow("the backend fails") << "503" << false << int(ClawsScreenController::Failed);
+    QTest::newRow("the answer is no fleet") << "not-json" << true << int(ClawsScreenController::Failed);
+  }
+
+  void theBodyFollowsTheFleet()
+  {
+    QFETCH(QString, fault);
+    QFETCH(bool, empty);
+    QFETCH(int, body);
+    if (empty)
+      backend->server->setClaws(backend->uid, {});
+    if (!fault.isEmpty()) {
+      QString why;
+      const auto parsed = tools::parseFault("GET /claws=" + fault, &why);
+      QVERIFY2(parsed, qPrintable(why));
+      backend->server->setFault(parsed->first, parsed->second);
+    }
+    std::unique_ptr<QAbstractItemModelTester> tester;
+    auto screen = loadedScreen(&tester);
+    QCOMPARE(int(screen->body()), body);
+    QCOMPARE(screen->claws()->rowCount(), body == ClawsScreenController::List ? 3 : 0);
+    QCOMPARE(screen->errorText().isEmpty(), body != ClawsScreenController::Failed);
+    QVERIFY(screen->settled());
+
+    if (body != ClawsScreenController::Failed)
+      return;
+    // Retry while the backend still fails: loading, then the error again, never the empty state.
+    QSignalSpy changes(screen.get(), &ClawsScreenController::bodyChanged);
+    QList<int> seen;
+    connect(screen.get(), &ClawsScreenController::bodyChanged, this, [&] { seen << int(screen->body()); });
+    screen->refresh();
+    QTRY_COMPARE(seen, (QList<int>{ClawsScreenController::Loading, ClawsScreenController::Failed}));
+    // And once it answers again, the list.
+    backend->server->clearFaults();
+    screen->refresh();
+    QTRY_VERIFY(screen->body() == ClawsScreenController::List || screen->body() == ClawsScreenController::Empty);
+  }
+
+  // The tracker follows the fleet on its own: the deployed claw is polled without the screen
+  // asking, and each step it reports changes that one card, not the list.
+  void aDeploymentChangesOnlyItsCard()
+  {
+    const QString deployed = deploy("Dora");
+    QVERIFY(!deployed.isEmpty());
+    std::unique_ptr<QAbstractItemModelTester> tester;
+    auto screen = loadedScreen(&tester);
+    const QStringList ids = cardIds(*screen->claws());
+    QCOMPARE(ids.size(), 4);
+    const int row = int(ids.indexOf(deployed));
+    QVERIFY(row >= 0);
+    QSignalSpy changed(screen->claws(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(screen->claws(), &QAbstractItemModel::modelReset);
+    QTRY_VERIFY(changed.count() >= 2);
+    QCOMPARE(reset.count(), 0);
+    for (const QList<QVariant> &signal : changed) {
+      QCOMPARE(signal.at(0).toModelIndex().row(), row);
+      QCOMPARE(signal.at(1).toModelIndex().row(), row);
+    }
+    const auto card = screen->claws()->data(screen->claws()->index(row), ClawListModel::CardRole).value<screens::ClawCard>();
+    QVERIFY(card.provisioning);
+    QVERIFY(card.hasProgress);
+    QVERIFY(card.percent > 0);
+  }
+
+  void theDeleteFlow_data()
+  {
+    QTest::addColumn<QString>("provider");
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("snackBar"); // empty: none
+    QTest::newRow("gcp, deleted") << "gcp" << true << false << "GCP resources may take 1-2 minutes to delete"
+                                  << "\"C\" deleted successfully";
+    QTest::newRow("hetzner, the backend refuses") << "hetzner" << true << true << "Removing cloud resources"
+                                                  << "Failed to delete \"C\"";
+    QTest::newRow("cancelled") << "hetzner" << false << false << QString() << QString();
+  }
+
+  void theDeleteFlow()
+  {
+    QFETCH(QString, provider);
+    QFETCH(bool, confirmed);
+    QFETCH(bool, fails);
+    QFETCH(QString, note);
+    QFETCH(QString, snackBar);
+    backend->server->setClaws(backend->uid, {claw("a"), claw("c", "running", provider.toLatin1())});
+    if (fails) {
+      backend->server->setFault("DELETE /claws/{id}", {503});
+      backend->server->setFault("DELETE /claws/{id}/force", {503});
+    }
+    auto screen = loadedScreen();
+    Routes routes(navigator());
+    screen->deleteClaw("c");
+    const std::optional<Opened> question = routes.waitFor("ConfirmDialog.qml");
+    QVERIFY(question);
+    QCOMPARE(question->properties.value("title").toString(), QStringLiteral("Delete Claw"));
+    QVERIFY(question->properties.value("message").toString().contains("\"C\""));
+    navigator()->finish(question->id, confirmed);
+    if (!confirmed) {
+      QTest::qWait(100);
+      QVERIFY(!routes.waitFor("ClawDeletingDialog.qml"));
+      QCOMPARE(cardIds(*screen->claws()), QStringList({"a", "c"}));
+      return;
+    }
+    const std::optional<Opened> progress = routes.waitFor("ClawDeletingDialog.qml");
+    QVERIFY(progress);
+    QCOMPARE(progress->properties.value("note").toString(), note);
+    QTRY_VERIFY(!navigator()->isOpen(progress->id));
+    QCOMPARE(navigator()->snackBar().text, snackBar);
+    QCOMPARE(navigator()->snackBar().kind, fails ? navigation::SnackBar::Failure : navigation::SnackBar::Success);
+    QTRY_COMPARE(cardIds(*screen->claws()), fails ? QStringList({"a", "c"}) : QStringList({"a"}));
+  }
+
+  // Cancelling a deployment asks twice; a no at the second question keeps the claw.
+  void cancellingADeploymentTakesTwoConfirmations()
+  {
+    backend->server->setClaws(backend->uid, {claw("a", "configuring")});
+    auto screen = loadedScreen();
+    Routes routes(navigator());
+    screen->cancelDeployment("a");
+    const std::optional<Opened> first = routes.waitFor("ConfirmDialog.qml");
+    QVERIFY(first);
+    QCOMPARE(first->properties.value("title").toString(), QStringLiteral("Cancel Deployment"));
+    QCOMPARE(first->properties.value("confirmText").toString(), QStringLiteral("Confirm Cancel"));
+    navigator()->finish(first->id, true);
+    QTRY_VERIFY(routes.opened.size() == 2 && navigator()->isOpen(routes.opened.last().id));
+    const Opened second = routes.opened.last();
+    QCOMPARE(second.properties.value("title").toString(), QStringLiteral("Delete Claw"));
+    navigator()->finish(second.id, false);
+    QTest::qWait(100);
+    QCOMPARE(routes.opened.size(), 2);
+    QCOMPARE(cardIds(*screen->claws()), QStringList({"a"}));
+  }
+
+  void startAndStopFailuresAreSaid_data()
+  {
+    QTest::addColumn<bool>("start");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("start") << true << "Failed to start \"B\"";
+    QTest::newRow("stop") << false << "Failed to stop \"B\"";
+  }
+
+  void startAndStopFailuresAreSaid()
+  {
+    QFETCH(bool, start);
+    QFETCH(QString, text);
+    backend->server->setFault(start ? "POST /claws/{id}/start" : "POST /claws/{id}/stop", {503});
+    auto screen = loadedScreen();
+    start ? screen->startClaw("b") : screen->stopClaw("b");
+    QTRY_VERIFY(navigator()->snackBarShown());
+    QCOMPARE(navigator()->snackBar().text, text);
+    QCOMPARE(navigator()->snackBar().kind, navigation::SnackBar::Failure);
+  }
+
+  void crossAreaActions()
+  {
+    auto screen = loadedScreen();
+    Routes routes(navigator());
+    navigation::Intents *intents = container->read(navigation::intentsProvider);
+    QSignalSpy gateway(intents, &navigation::Intents::gatewayRequested);
+    QSignalSpy mount(intents, &navigation::Intents::mountRequested);
+    QSignalSpy unmount(intents, &navigation::Intents::unmountRequested);
+    screen->openGateway("a");
+    screen->mountStorage("c");
+    screen->unmountStorage("a");
+    screen->openGateway("nobody");
+    QCOMPARE(gateway.count(), 1);
+    QCOMPARE(gateway.first().first().toString(), QStringLiteral("a"));
+    QCOMPARE(mount.first().first().toString(), QStringLiteral("c"));
+    QCOMPARE(unmount.first().first().toString(), QStringLiteral("a"));
+
+    screen->openDeploy();
+    screen->openAIConfig();
+    screen->openCloudStorage();
+    QCOMPARE(routes.opened.size(), 3);
+    QCOMPARE(routes.opened.at(0).url, ClawsScreenController::screenUrl("deploy/TestDeployScreen.qml"));
+    QCOMPARE(routes.opened.at(1).url, ClawsScreenController::screenUrl("ai/AIConfigScreen.qml"));
+    QCOMPARE(routes.opened.at(2).url, ClawsScreenController::screenUrl("storage/CloudStorageScreen.qml"));
+    for (const Opened &page : routes.opened)
+      QCOMPARE(page.kind, int(Navigator::Page));
+    // The first running claw in fleet order.
+    QCOMPARE(routes.opened.at(2).properties, (QVariantMap{{"clawId", "a"}, {"clawName", "A"}}));
+
+    // Copy copies what the row shows; the globe opens it with the token in the fragment.
+    screen->copyAddress("a", 0);
+    QCOMPARE(doubles->clipboard.text(), QStringLiteral("1.2.3.4"));
+    QCOMPARE(navigator()->snackBar().text, QStringLiteral("Copied: 1.2.3.4"));
+    screen->openAddress("a", 0);
+    QCOMPARE(doubles->urlLauncher.launched(), QList<QUrl>({QUrl("https://1.2.3.4:18789#token=gw-secret-1")}));
+    screen->openAddress("a", 5);
+    QCOMPARE(doubles->urlLauncher.launched().size(), 1);
+  }
+
+  void theAICard()
+  {
+    auto screen = loadedScreen();
+    QVERIFY(!screen->aiConfigured());
+    QCOMPARE(screen->aiSubtitle(), QStringLiteral("Tap to configure AI models"));
+    addKeys(AIProvider::gemini, 1, "gemini-3-pro-preview");
+    QTRY_VERIFY(screen->aiConfigured());
+    QCOMPARE(screen->aiSubtitle(), QStringLiteral("Gemini · gemini-3-pro-preview"));
+    QCOMPARE(screen->aiColor(), QColor(0xFF4285F4));
+    QCOMPARE(screen->storageSubtitle(), QStringLiteral("Chat history & media backup"));
+  }
+
+  void withoutKeysThePickerDoesNotOpen()
+  {
+    auto screen = loadedScreen();
+    QTRY_VERIFY(!container->read(providers::aiConfigProvider)->state().isLoading);
+    Routes routes(navigator());
+    screen->openModelPicker("a");
+    QVERIFY(routes.opened.isEmpty());
+    QCOMPARE(navigator()->snackBar().text, QStringLiteral("Please configure an AI provider first"));
+    QCOMPARE(navigator()->snackBar().kind, navigation::SnackBar::Warning);
+  }
+
+  // One key: a tap stores the choice with that key, closes the sheet and, for a running claw,
+  // pushes the configuration (a failed push says so).
+  void pickingAModelWithOneKey_data()
+  {
+    QTest::addColumn<QString>("clawId");
+    QTest::addColumn<bool>("syncFails");
+    QTest::addColumn<QString>("snackBar");
+    QTest::newRow("running") << "a" << false << "AI config applied to server! Gateway restarting...";
+    QTest::newRow("running, the push fails") << "a" << true << "Failed to update server configuration";
+    QTest::newRow("stopped: no push") << "b" << false << QString();
+  }
+
+  void pickingAModelWithOneKey()
+  {
+    QFETCH(QString, clawId);
+    QFETCH(bool, syncFails);
+    QFETCH(QString, snackBar);
+    if (syncFails)
+      backend->server->setFault("PUT /claws/{id}/agent-config", {503});
+    auto screen = loadedScreen();
+    addKeys(AIProvider::openai, 1, "gpt-5.4");
+    const Navigator::Route sheet = navigator()->openPopup(ClawsScreenController::screenUrl("claws/ModelPickerSheet.qml"));
+    ModelPickerController picker;
+    QAbstractItemModelTester models(picker.modelRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester keys(picker.keyRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    picker.setProperty("clawId", clawId);
+    picker.setProperty("routeId", sheet.id);
+    picker.attach(*container);
+    // Only openai holds a key: its header and its models.
+    const QList<QVariantMap> &rows = picker.modelRows()->rows();
+    QCOMPARE(rows.first().value("kind").toString(), QStringLiteral("header"));
+    QCOMPARE(rows.first().value("title").toString(), QStringLiteral("GPT · OpenAI"));
+    QCOMPARE(rows.size(), 1 + int(models::modelOptionsByProvider().at(AIProvider::openai).size()));
+    QVERIFY(picker.usesGlobal());
+    QCOMPARE(picker.globalSubtitle(), QStringLiteral("GPT · gpt-5.4"));
+
+    QSignalSpy chosen(&picker, &ModelPickerController::chosen);
+    picker.selectModel(2);
+    QTRY_COMPARE(chosen.count(), 1);
+    QVERIFY(!navigator()->isOpen(sheet.id));
+    const auto assignment = container->read(providers::aiConfigProvider)->state().getClawModel(clawId);
+    QVERIFY(assignment);
+    QCOMPARE(assignment->provider, AIProvider::openai);
+    QCOMPARE(assignment->modelId, models::modelOptionsByProvider().at(AIProvider::openai).at(1).id);
+    QCOMPARE(assignment->apiKeyId, std::optional(container->read(providers::aiConfigProvider)->state().config(AIProvider::openai)->apiKeys.first().id));
+    if (snackBar.isEmpty()) {
+      QTest::qWait(200);
+      QVERIFY(!navigator()->snackBarShown());
+    } else {
+      QTRY_VERIFY(navigator()->snackBarShown());
+      QCOMPARE(navigator()->snackBar().text, snackBar);
+    }
+  }
+
+  // Three keys and no default: the key view, Confirm only with a key chosen, back clears it.
+  void pickingAKey()
+  {
+    auto screen = loadedScreen();
+    addKeys(AIProvider::claude, 3, "claude-opus-4.6");
+    providers::AIConfigState state = container->read(providers::aiConfigProvider)->state();
+    // The first key added became the default; the key view must then start on none.
+    QVERIFY(test::runTask(container->read(providers::aiConfigProvider)
+                              ->updateProviderConfig([&] {
+                                models::AIProviderConfig config = *state.config(AIProvider::claude);
+                                config.defaultApiKeyId.reset();
+                                return config;
+                              }()))
+                .succeeded());
+    ModelPickerController fresh;
+    QAbstractItemModelTester freshKeys(fresh.keyRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    fresh.setProperty("clawId", "b");
+    fresh.attach(*container);
+    fresh.selectModel(1);
+    QVERIFY(fresh.showKeySelection());
+    QCOMPARE(fresh.keyRows()->rowCount(), 3);
+    QVERIFY(!fresh.canConfirm());
+    QCOMPARE(fresh.keyRows()->rows().at(0).value("masked").toString(), QStringLiteral("sk-k...er-1"));
+    fresh.selectKey(2);
+    QVERIFY(fresh.canConfirm());
+    QVERIFY(fresh.keyRows()->rows().at(2).value("selected").toBool());
+    fresh.back();
+    QVERIFY(!fresh.showKeySelection());
+    QVERIFY(!fresh.canConfirm());
+
+    fresh.selectModel(1);
+    fresh.selectKey(1);
+    QSignalSpy chosen(&fresh, &ModelPickerController::chosen);
+    fresh.confirmKey();
+    QTRY_COMPARE(chosen.count(), 1);
+    const auto assignment = container->read(providers::aiConfigProvider)->state().getClawModel("b");
+    QVERIFY(assignment);
+    QCOMPARE(assignment->apiKeyId, std::optional(state.config(AIProvider::claude)->apiKeys.at(1).id));
+
+    // Back to the global default.
+    ModelPickerController again;
+    again.setProperty("clawId", "b");
+    again.attach(*container);
+    QVERIFY(!again.usesGlobal());
+    QVERIFY(again.modelRows()->rows().at(1).value("selected").toBool());
+    QSignalSpy back(&again, &ModelPickerController::chosen);
+    again.useGlobal();
+    QTRY_COMPARE(back.count(), 1);
+    QVERIFY(!container->read(providers::aiConfigProvider)->state().getClawModel("b"));
+  }
+
+  // The QML seam: real clicks on the tab's cards reach the controller's flows.
+  void clicksOnTheTab()
+  {
+    test::RootView root(*container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    Routes routes(navigator());
+    QTRY_VERIFY(test::findVisible(window, "clawCard_a"));
+    QVERIFY(test::findVisible(window, "startButton_b"));
+    QVERIFY(!test::findVisible(window, "startButton_a"));
+
+    navigation::Intents *intents = container->read(navigation::intentsProvider);
+    QSignalSpy gateway(intents, &navigation::Intents::gatewayRequested);
+    QVERIFY(test::clickItem(window, "gatewayButton_a"));
+    QCOMPARE(gateway.count(), 1);
+
+    QVERIFY(test::clickItem(window, "deleteButton_a"));
+    const std::optional<Opened> question = routes.waitFor("ConfirmDialog.qml");
+    QVERIFY(question);
+    QVERIFY(question->properties.value("message").toString().contains("\"A\""));
+    navigator()->dismiss(question->id);
+
+    // Clicked again until the closing dialog's overlay has gone and the click lands.
+    QTRY_VERIFY(test::clickItem(window, "deployButton") &&
+                routes.opened.last().url.path().endsWith("deploy/TestDeployScreen.qml"));
+  }
+
+  void theEmptyTabOffersTheDeploy()
+  {
+    backend->server->setClaws(backend->uid, {});
+    test::RootView root(*container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    Routes routes(navigator());
+    QTRY_VERIFY(test::findVisible(window, "deployOpenClaw"));
+    QVERIFY(test::findVisible(window, "aiEntryCard"));
+    QVERIFY(test::clickItem(window, "deployOpenClaw"));
+    QTRY_VERIFY(!routes.opened.isEmpty() && routes.opened.last().url.path().endsWith("deploy/TestDeployScreen.qml"));
+  }
+};
+
+QTEST_MAIN(ClawsScreenTest)
+#include "claws_screen_test.moc"
