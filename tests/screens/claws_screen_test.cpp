@@ -36,8 +36,12 @@ namespace {
 
 QJsonObject claw(const QString &id, const char *status = "running", const char *provider = "hetzner")
 {
-  return {{"id", id},       {"name", id.toUpper()}, {"status", status},
-          {"provider", provider}, {"ipAddress", "1.2.3.4"}, {"gatewayToken", "gw-secret-1"}};
+  return {{"id", id},
+          {"name", id.toUpper()},
+          {"status", status},
+          {"provider", provider},
+          {"ipAddress", "1.2.3.4"},
+          {"gatewayToken", "gw-secret-1"}};
 }
 
 // What the navigator opened, to answer dialogs as the user would.
@@ -62,13 +66,15 @@ public:
   std::optional<Opened> waitFor(const QString &file)
   {
     std::optional<Opened> found;
-    QTest::qWaitFor([&] {
-      for (const Opened &route : opened) {
-        if (route.url.path().endsWith(file) && m_navigator->isOpen(route.id))
-          found = route;
-      }
-      return found.has_value();
-    }, 5000);
+    QTest::qWaitFor(
+        [&] {
+          for (const Opened &route : opened) {
+            if (route.url.path().endsWith(file) && m_navigator->isOpen(route.id))
+              found = route;
+          }
+          return found.has_value();
+        },
+        5000);
     return found;
   }
   QList<Opened> opened;
@@ -83,6 +89,20 @@ QStringList cardIds(const ClawListModel &model)
   for (int row = 0; row < model.rowCount(); ++row)
     ids << model.data(model.index(row), ClawListModel::ClawIdRole).toString();
   return ids;
+}
+
+} // namespace
+
+namespace {
+
+// The window's overlay shows while any popup is open or closing; clicks meanwhile land on it.
+bool windowOverlayShown(QQuickWindow &window)
+{
+  for (QQuickItem *item : window.contentItem()->childItems()) {
+    if (item->inherits("QQuickOverlay"))
+      return item->isVisible();
+  }
+  return false;
 }
 
 } // namespace
@@ -131,7 +151,8 @@ private:
     providers::AIConfigNotifier *ai = container->read(providers::aiConfigProvider);
     QTRY_VERIFY(!ai->state().isLoading);
     for (int i = 0; i < count; ++i)
-      QVERIFY(test::runTask(ai->addApiKey(provider, "K" + QString::number(i + 1), "sk-key-number-" + QString::number(i + 1)))
+      QVERIFY(test::runTask(
+                  ai->addApiKey(provider, "K" + QString::number(i + 1), "sk-key-number-" + QString::number(i + 1)))
                   .succeeded());
     QVERIFY(test::runTask(ai->setSelectedModel(provider, model)).succeeded());
     QVERIFY(test::runTask(ai->setActiveProvider(provider)).succeeded());
@@ -239,7 +260,8 @@ private slots:
       QCOMPARE(signal.at(0).toModelIndex().row(), row);
       QCOMPARE(signal.at(1).toModelIndex().row(), row);
     }
-    const auto card = screen->claws()->data(screen->claws()->index(row), ClawListModel::CardRole).value<screens::ClawCard>();
+    const auto card =
+        screen->claws()->data(screen->claws()->index(row), ClawListModel::CardRole).value<screens::ClawCard>();
     QVERIFY(card.provisioning);
     QVERIFY(card.hasProgress);
     QVERIFY(card.percent > 0);
@@ -418,7 +440,8 @@ private slots:
       backend->server->setFault("PUT /claws/{id}/agent-config", {503});
     auto screen = loadedScreen();
     addKeys(AIProvider::openai, 1, "gpt-5.4");
-    const Navigator::Route sheet = navigator()->openPopup(ClawsScreenController::screenUrl("claws/ModelPickerSheet.qml"));
+    const Navigator::Route sheet =
+        navigator()->openPopup(ClawsScreenController::screenUrl("claws/ModelPickerSheet.qml"));
     ModelPickerController picker;
     QAbstractItemModelTester models(picker.modelRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QAbstractItemModelTester keys(picker.keyRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -441,7 +464,9 @@ private slots:
     QVERIFY(assignment);
     QCOMPARE(assignment->provider, AIProvider::openai);
     QCOMPARE(assignment->modelId, models::modelOptionsByProvider().at(AIProvider::openai).at(1).id);
-    QCOMPARE(assignment->apiKeyId, std::optional(container->read(providers::aiConfigProvider)->state().config(AIProvider::openai)->apiKeys.first().id));
+    QCOMPARE(assignment->apiKeyId,
+             std::optional(
+                 container->read(providers::aiConfigProvider)->state().config(AIProvider::openai)->apiKeys.first().id));
     if (snackBar.isEmpty()) {
       QTest::qWait(200);
       QVERIFY(!navigator()->snackBarShown());
@@ -458,12 +483,11 @@ private slots:
     addKeys(AIProvider::claude, 3, "claude-opus-4.6");
     providers::AIConfigState state = container->read(providers::aiConfigProvider)->state();
     // The first key added became the default; the key view must then start on none.
-    QVERIFY(test::runTask(container->read(providers::aiConfigProvider)
-                              ->updateProviderConfig([&] {
-                                models::AIProviderConfig config = *state.config(AIProvider::claude);
-                                config.defaultApiKeyId.reset();
-                                return config;
-                              }()))
+    QVERIFY(test::runTask(container->read(providers::aiConfigProvider)->updateProviderConfig([&] {
+              models::AIProviderConfig config = *state.config(AIProvider::claude);
+              config.defaultApiKeyId.reset();
+              return config;
+            }()))
                 .succeeded());
     ModelPickerController fresh;
     QAbstractItemModelTester freshKeys(fresh.keyRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -517,6 +541,10 @@ private slots:
     QSignalSpy gateway(intents, &navigation::Intents::gatewayRequested);
     QVERIFY(test::clickItem(window, "gatewayButton_a"));
     QCOMPARE(gateway.count(), 1);
+    // The gateway area answers with its chooser; once it is closed the cards take clicks again.
+    if (const std::optional<Opened> chooser = routes.waitFor("GatewayChooserSheet.qml"))
+      navigator()->dismiss(chooser->id);
+    QTRY_VERIFY(!windowOverlayShown(window));
 
     QVERIFY(test::clickItem(window, "deleteButton_a"));
     const std::optional<Opened> question = routes.waitFor("ConfirmDialog.qml");
