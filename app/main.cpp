@@ -52,7 +52,8 @@ QCoro::Task<> start(trelmane::EngineBinding &binding)
 {
   // The root's QML is loaded on Qt's loader thread while sign-in waits for the keyring; the root
   // itself (and with it every provider) is still made only after sign-in.
-  auto *preload = new QQmlComponent(binding.qmlEngine(), rootUrl(), QQmlComponent::Asynchronous, binding.lifetimeRoot());
+  auto *preload =
+      new QQmlComponent(binding.qmlEngine(), rootUrl(), QQmlComponent::Asynchronous, binding.lifetimeRoot());
   // The first frame's fonts are loaded meanwhile too, one per idle turn of the loop, so they no
   // longer cost the root's creation; the first turn comes after the keyring's request has left.
   trelmane::core::warmUpFonts(trelmane::core::AppTheme::firstFrameFonts(), binding.lifetimeRoot());

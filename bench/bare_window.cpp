@@ -18,11 +18,14 @@ int main(int argc, char **argv)
   view.setResizeMode(QQuickView::SizeRootObjectToView);
   view.setSource(QUrl(QStringLiteral("qrc:/bare/BareWindow.qml")));
   view.resize(1280, 720);
-  QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&view] {
-    std::puts("first-frame");
-    std::fflush(stdout);
-    view.close();
-  }, Qt::SingleShotConnection);
+  QObject::connect(
+      &view, &QQuickWindow::frameSwapped, &view,
+      [&view] {
+        std::puts("first-frame");
+        std::fflush(stdout);
+        view.close();
+      },
+      Qt::SingleShotConnection);
   view.show();
   return QGuiApplication::exec();
 }

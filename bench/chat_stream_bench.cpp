@@ -80,7 +80,8 @@ int receiveIntoNotifier(QCoreApplication &app, quint16 port)
   services::DeviceIdentityService identities([&store]() -> platform::SecureStore & { return store; });
   services::ChatServiceSettings settings;
   settings.identities = &identities;
-  providers::ChatNotifier chat(QStringLiteral("bench"), [](const QString &) { return std::nullopt; }, settings);
+  providers::ChatNotifier chat(
+      QStringLiteral("bench"), [](const QString &) { return std::nullopt; }, settings);
   int changes = 0;
   QObject::connect(&chat, &providers::ChatNotifier::stateChanged, &app, [&] {
     ++changes;
@@ -159,7 +160,8 @@ int main(int argc, char **argv)
   }
   const quint16 port = quint16(QJsonDocument::fromJson(gateway.readLine()).object().value("port").toInt());
 
-  std::printf("one reply of %lld bytes of Markdown as %d deltas, %d runs each\n", qlonglong(kReplyBytes), kDeltas, runs);
+  std::printf("one reply of %lld bytes of Markdown as %d deltas, %d runs each\n", qlonglong(kReplyBytes), kDeltas,
+              runs);
   double cpu[2] = {0, 0};
   const char *modes[2] = {"baseline", "notifier"};
   for (int m = 0; m < 2; ++m) {

@@ -94,8 +94,8 @@ QCoro::Task<bool> seed(services::ApiClient &client)
     request.location = QString::fromLatin1("nbg1");
     request.deploymentMethod = QString::fromLatin1("npm");
     const std::optional<QJsonObject> deployed = co_await client.deployTestClaw(request);
-    const QString id = deployed ? deployed->value(QLatin1String("data")).toObject().value(QLatin1String("id")).toString()
-                                : QString();
+    const QString id =
+        deployed ? deployed->value(QLatin1String("data")).toObject().value(QLatin1String("id")).toString() : QString();
     if (id.isEmpty())
       co_return false;
     QCoro::Task<bool> change = i % 2 ? client.stopClaw(id) : client.startClaw(id);
@@ -205,9 +205,9 @@ int main(int argc, char **argv)
 
   QProcess backend;
   backend.setStandardErrorFile(QProcess::nullDevice());
-  backend.start(QString::fromLocal8Bit(argv[1]), {"--port", "0", "--project", options.projectId, "--auth-emulator",
-                                                  emulator, "--api-key", options.apiKey, "--provision-step-seconds",
-                                                  "86400"});
+  backend.start(QString::fromLocal8Bit(argv[1]),
+                {"--port", "0", "--project", options.projectId, "--auth-emulator", emulator, "--api-key",
+                 options.apiKey, "--provision-step-seconds", "86400"});
   if (!backend.waitForStarted() || !backend.waitForReadyRead(30000)) {
     std::fprintf(stderr, "the backend stand-in did not start\n");
     return 1;
@@ -238,8 +238,9 @@ int main(int argc, char **argv)
     environment.insert(QStringLiteral("TRELMANE_BACKEND_URL"), url);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--side"), side ? QStringLiteral("tab") : QStringLiteral("holder"), QString::number(runs)});
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--side"), side ? QStringLiteral("tab") : QStringLiteral("holder"), QString::number(runs)});
     if (!child.waitForFinished(600000) || child.exitCode() != 0) {
       std::fprintf(stderr, "the %s side failed\n", side ? "tab" : "holder");
       return 1;

@@ -100,8 +100,8 @@ QCoro::Task<QStringList> deploy(services::ApiClient &client, int count, int entr
     request.location = QString::fromLatin1("nbg1");
     request.deploymentMethod = QString::fromLatin1("npm");
     const std::optional<QJsonObject> deployed = co_await client.deployTestClaw(request);
-    const QString id = deployed ? deployed->value(QLatin1String("data")).toObject().value(QLatin1String("id")).toString()
-                                : QString();
+    const QString id =
+        deployed ? deployed->value(QLatin1String("data")).toObject().value(QLatin1String("id")).toString() : QString();
     if (id.isEmpty())
       co_return QStringList();
     const QList<models::LogEntry> lines = logEntries(i, entries);
@@ -134,7 +134,8 @@ double barePollCpuPerCycle(const QUrl &base, const QString &token, const QString
   QList<QTimer *> timers;
   int replies = 0;
   const auto poll = [&](const QString &id) {
-    QNetworkRequest request(QUrl(base.toString() + QStringLiteral("/claws/") + id + QStringLiteral("/provision-progress")));
+    QNetworkRequest request(
+        QUrl(base.toString() + QStringLiteral("/claws/") + id + QStringLiteral("/provision-progress")));
     request.setRawHeader("Content-Type", "application/json");
     request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
     QNetworkReply *reply = network.post(request, QByteArray());
@@ -180,9 +181,9 @@ int main(int argc, char **argv)
   // Provisioning that never moves on within the run: every claw stays at its first step.
   QProcess backend;
   backend.setStandardErrorFile(QProcess::nullDevice());
-  backend.start(QString::fromLocal8Bit(argv[1]), {"--port", "0", "--project", options.projectId, "--auth-emulator",
-                                                  emulator, "--api-key", options.apiKey, "--provision-step-seconds",
-                                                  "86400"});
+  backend.start(QString::fromLocal8Bit(argv[1]),
+                {"--port", "0", "--project", options.projectId, "--auth-emulator", emulator, "--api-key",
+                 options.apiKey, "--provision-step-seconds", "86400"});
   if (!backend.waitForStarted() || !backend.waitForReadyRead(30000)) {
     std::fprintf(stderr, "the backend stand-in did not start\n");
     return 1;
@@ -264,10 +265,11 @@ int main(int argc, char **argv)
   std::printf("fleet of %d claws with %d log entries each: reply of %.1f MB, %d runs\n", kClaws, kEntries,
               bytes.size() / 1e6, runs);
   std::printf("QJsonDocument alone  CPU %8.1f ms per parse\n", parse);
-  std::printf("fleet load           CPU %8.1f ms per load (wall %.1f ms)   %.2fx the parse alone (target < 5x)\n",
-              load, median(loadWall), load / parse);
-  std::printf("tracker, %d claws    CPU %8.2f ms per poll cycle (%d cycles)   %.3f %% of one core at 3 s (target < 1 %%)\n",
-              kPolled, perCycle, cycles, 100.0 * perCycle / kShippedPeriodMs);
+  std::printf("fleet load           CPU %8.1f ms per load (wall %.1f ms)   %.2fx the parse alone (target < 5x)\n", load,
+              median(loadWall), load / parse);
+  std::printf(
+      "tracker, %d claws    CPU %8.2f ms per poll cycle (%d cycles)   %.3f %% of one core at 3 s (target < 1 %%)\n",
+      kPolled, perCycle, cycles, 100.0 * perCycle / kShippedPeriodMs);
   std::printf("bare requests        CPU %8.2f ms per poll cycle (the same %d requests, JSON-decoded only)\n", bare,
               kPolled);
   std::printf("peak memory          %ld KiB\n", peakKb());

@@ -13,8 +13,8 @@ namespace trelmane::core {
 bool loadAppFonts()
 {
   static const char *const files[] = {
-      "Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf",
-      "Phosphor.ttf",      "Phosphor-Fill.ttf",
+      "Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf",
+      "Inter-Bold.otf",    "Phosphor.ttf",     "Phosphor-Fill.ttf",
   };
   static const char *const families[] = {"Inter", iconFontRegular, iconFontFilled};
 

@@ -59,10 +59,7 @@ const QList<LocaleInfo> &supportedLanguages()
   return rows;
 }
 
-AppLocalizations::AppLocalizations(AppLocale locale, QObject *parent)
-    : QObject(parent), m_locale(std::move(locale))
-{
-}
+AppLocalizations::AppLocalizations(AppLocale locale, QObject *parent) : QObject(parent), m_locale(std::move(locale)) {}
 
 const QTranslator *AppLocalizations::translations() const
 {
@@ -98,8 +95,8 @@ QList<AppLocale> AppLocalizations::locales()
 bool AppLocalizations::isSupported(const AppLocale &locale)
 {
   for (const LocaleInfo &row : supportedLanguages()) {
-    if (row.locale.languageCode == locale.languageCode
-        && (!row.locale.hasCountry() || row.locale.countryCode == locale.countryCode))
+    if (row.locale.languageCode == locale.languageCode &&
+        (!row.locale.hasCountry() || row.locale.countryCode == locale.countryCode))
       return true;
   }
   return false;

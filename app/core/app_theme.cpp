@@ -90,10 +90,14 @@ QColor AppTheme::color(const QString &name)
 {
   using namespace AppColors;
   static const QHash<QString, QRgb> palette{
-      {QStringLiteral("background"), background},     {QStringLiteral("surface"), surface},
-      {QStringLiteral("border"), border},             {QStringLiteral("divider"), divider},
-      {QStringLiteral("accent"), accent},             {QStringLiteral("accentDark"), accentDark},
-      {QStringLiteral("secondaryText"), secondaryText}, {QStringLiteral("mutedText"), mutedText},
+      {QStringLiteral("background"), background},
+      {QStringLiteral("surface"), surface},
+      {QStringLiteral("border"), border},
+      {QStringLiteral("divider"), divider},
+      {QStringLiteral("accent"), accent},
+      {QStringLiteral("accentDark"), accentDark},
+      {QStringLiteral("secondaryText"), secondaryText},
+      {QStringLiteral("mutedText"), mutedText},
       {QStringLiteral("schemeBackground"), schemeBackground},
   };
   const auto it = palette.constFind(name);

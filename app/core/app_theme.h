@@ -109,12 +109,12 @@ public:
   QColor background, surface, border, divider, accent, accentDark, secondaryText, mutedText;
   bool dark = true;
   QColor primary, onPrimary, secondary, onSecondary, error, onError, onSurface, schemeBackground, onBackground;
-  TextStyle displayLarge, displayMedium, displaySmall, headlineMedium, titleLarge, titleMedium, bodyLarge,
-      bodyMedium, bodySmall, labelLarge;
+  TextStyle displayLarge, displayMedium, displaySmall, headlineMedium, titleLarge, titleMedium, bodyLarge, bodyMedium,
+      bodySmall, labelLarge;
   int cardRadius = 0, buttonHeight = 0, buttonRadius = 0;
   TextStyle buttonLabel;
   int inputRadius = 0, inputPadding = 0, dividerThickness = 0;
-  int animationDuration = 0; // theme changes animate over this many milliseconds
+  int animationDuration = 0;                 // theme changes animate over this many milliseconds
   QColor appBarBackground, appBarForeground; // app bars: no elevation, titles centred
   int appBarHeight = 0;
   QColor cardColor, cardBorderColor; // cards: no elevation, rounded by cardRadius

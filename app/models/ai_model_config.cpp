@@ -33,11 +33,13 @@ std::map<AIProvider, QList<AIModelOption>> makeModelTable()
         row("gpt-5.1", "gpt-5.1", "GPT-5.1", "1x · General"),
         row("gpt-5.1-codex-mini", "gpt-5.1-codex-mini", "GPT-5.1 Codex Mini", "0.33x · Preview")}},
       {AIProvider::gemini,
-       {row("gemini-3.1-pro-preview", "gemini-3.1-pro-preview", "Gemini 3.1 Pro (Preview)", "1x · Latest preview", true),
+       {row("gemini-3.1-pro-preview", "gemini-3.1-pro-preview", "Gemini 3.1 Pro (Preview)", "1x · Latest preview",
+            true),
         row("gemini-3-pro-preview", "gemini-3-pro-preview", "Gemini 3 Pro (Preview)", "1x · Preview"),
         row("gemini-3-flash-preview", "gemini-3-flash-preview", "Gemini 3 Flash (Preview)", "0.33x · Fast preview"),
         row("gemini-2.5-pro", "gemini-2.5-pro", "Gemini 2.5 Pro", "1x · Stable")}},
-      {AIProvider::other, {row("grok-code-fast-1", "grok-code-fast-1", "Grok Code Fast 1", "0.25x · Fast coding", true)}},
+      {AIProvider::other,
+       {row("grok-code-fast-1", "grok-code-fast-1", "Grok Code Fast 1", "0.25x · Fast coding", true)}},
   };
 }
 

@@ -6,8 +6,13 @@ namespace trelmane::models {
 
 ChatMessage ChatMessage::create(ChatRole role, QString content, bool isStreaming)
 {
-  return ChatMessage{QUuid::createUuid().toString(QUuid::WithoutBraces), role, std::move(content), {},
-                     QDateTime::currentDateTime(), isStreaming, false};
+  return ChatMessage{QUuid::createUuid().toString(QUuid::WithoutBraces),
+                     role,
+                     std::move(content),
+                     {},
+                     QDateTime::currentDateTime(),
+                     isStreaming,
+                     false};
 }
 
 ChatMessage ChatMessage::copyWith(bool streaming, std::optional<QString> content,
@@ -23,8 +28,7 @@ ChatMessage ChatMessage::copyWith(bool streaming, std::optional<QString> content
 }
 
 ChatSession ChatSession::copyWith(std::optional<QString> clawName, std::optional<bool> isGenerating,
-                                  std::optional<QList<ChatMessage>> messages,
-                                  std::optional<QString> modelName) const
+                                  std::optional<QList<ChatMessage>> messages, std::optional<QString> modelName) const
 {
   return ChatSession{clawId, clawName ? std::move(*clawName) : this->clawName,
                      modelName ? std::move(modelName) : this->modelName,

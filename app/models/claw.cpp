@@ -155,7 +155,8 @@ core::OrderedJson Claw::toJson() const
                                                       {QStringLiteral("region"), orNull(region)},
                                                       {QStringLiteral("subdomain"), orNull(subdomain)},
                                                       {QStringLiteral("gatewayToken"), orNull(gatewayToken)}});
-  json.add(QStringLiteral("metadata"), metadata ? core::OrderedJson(QJsonValue(*metadata)) : core::OrderedJson(nullptr));
+  json.add(QStringLiteral("metadata"),
+           metadata ? core::OrderedJson(QJsonValue(*metadata)) : core::OrderedJson(nullptr));
   return json;
 }
 
@@ -197,7 +198,8 @@ QList<Claw> clawsFromJson(const QList<QJsonObject> &objects)
 QDebug operator<<(QDebug debug, const Claw &claw)
 {
   const QDebugStateSaver saver(debug);
-  debug.noquote().nospace() << "Claw(" << core::redactedJson(QJsonDocument::fromJson(claw.toJson().serialize()).object()) << ')';
+  debug.noquote().nospace() << "Claw("
+                            << core::redactedJson(QJsonDocument::fromJson(claw.toJson().serialize()).object()) << ')';
   return debug;
 }
 

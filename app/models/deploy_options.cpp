@@ -46,8 +46,7 @@ const QHash<QString, QList<PlanOption>> &plansByProvider()
         {u"standard"_s, u"2 CPU / 2GB RAM"_s, u"$1.35/mo"_s},
         {u"performance"_s, u"4 CPU / 4GB RAM"_s, u"$2.70/mo"_s},
         {u"professional"_s, u"8 CPU / 8GB RAM"_s, u"$5.40/mo"_s}}},
-      {u"exedev"_s,
-       {{u"individual"_s, u"2 CPU / 8GB RAM (shared)"_s, u"$0.80/vm"_s}}},
+      {u"exedev"_s, {{u"individual"_s, u"2 CPU / 8GB RAM (shared)"_s, u"$0.80/vm"_s}}},
       {u"render"_s,
        {{u"starter"_s, u"0.5 CPU / 512MB RAM"_s, u"$7/mo"_s},
         {u"standard"_s, u"1 CPU / 2GB RAM"_s, u"$25/mo"_s},
@@ -153,8 +152,7 @@ const QHash<QString, QList<RegionOption>> &regionsByProvider()
         {u"us-east4"_s, u"US East (Virginia)"_s},
         {u"europe-west4"_s, u"Europe West (Netherlands)"_s},
         {u"asia-southeast1"_s, u"Asia Southeast (Singapore)"_s}}},
-      {u"exedev"_s,
-       {{u"auto"_s, u"Auto (Best Available)"_s}}},
+      {u"exedev"_s, {{u"auto"_s, u"Auto (Best Available)"_s}}},
       {u"render"_s,
        {{u"oregon"_s, u"Oregon, USA"_s},
         {u"ohio"_s, u"Ohio, USA"_s},
@@ -250,20 +248,33 @@ const QHash<QString, ProviderDefaults> &defaultsByProvider()
 const QList<ProviderCard> &providerCards()
 {
   static const QList<ProviderCard> cards = {
-      {u"linode"_s, u"Akamai (Linode)"_s, u"Global cloud platform"_s, u"assets/images/providers/linode.svg"_s, u"#059669"_s, true},
-      {u"vultr"_s, u"Vultr"_s, u"High performance cloud compute"_s, u"assets/images/providers/vultr.svg"_s, u"#0EA5E9"_s, true},
-      {u"digitalocean"_s, u"DigitalOcean"_s, u"Simple cloud infrastructure"_s, u"assets/images/providers/digitalocean.svg"_s, u"#2563EB"_s, true},
-      {u"hetzner"_s, u"Hetzner"_s, u"European cloud hosting"_s, u"assets/images/providers/hetzner.svg"_s, u"#DC2626"_s, true},
-      {u"ovhcloud"_s, u"OVHcloud"_s, u"European cloud leader"_s, u"assets/images/providers/ovhcloud.svg"_s, u"#1D4ED8"_s, true},
-      {u"flyio"_s, u"Fly.io"_s, u"Container-based global deployment"_s, u"assets/images/providers/flyio.svg"_s, u"#7C3AED"_s, true},
-      {u"railway"_s, u"Railway"_s, u"Simple container PaaS"_s, u"assets/images/providers/railway.svg"_s, u"#9333EA"_s, true},
-      {u"exedev"_s, u"exe.dev"_s, u"Lightweight VMs with SSH API"_s, u"assets/images/providers/exedev.svg"_s, u"#D97706"_s, true},
-      {u"render"_s, u"Render"_s, u"Zero DevOps cloud platform"_s, u"assets/images/providers/render.svg"_s, u"#0D9488"_s, true},
-      {u"northflank"_s, u"NorthFlank"_s, u"Modern container platform"_s, u"assets/images/providers/northflank.svg"_s, u"#4F46E5"_s, true},
-      {u"vercel-sandbox"_s, u"Vercel Sandbox"_s, u"MicroVM sandbox platform"_s, u"assets/images/providers/vercel.svg"_s, u"#27272A"_s, true},
+      {u"linode"_s, u"Akamai (Linode)"_s, u"Global cloud platform"_s, u"assets/images/providers/linode.svg"_s,
+       u"#059669"_s, true},
+      {u"vultr"_s, u"Vultr"_s, u"High performance cloud compute"_s, u"assets/images/providers/vultr.svg"_s,
+       u"#0EA5E9"_s, true},
+      {u"digitalocean"_s, u"DigitalOcean"_s, u"Simple cloud infrastructure"_s,
+       u"assets/images/providers/digitalocean.svg"_s, u"#2563EB"_s, true},
+      {u"hetzner"_s, u"Hetzner"_s, u"European cloud hosting"_s, u"assets/images/providers/hetzner.svg"_s, u"#DC2626"_s,
+       true},
+      {u"ovhcloud"_s, u"OVHcloud"_s, u"European cloud leader"_s, u"assets/images/providers/ovhcloud.svg"_s,
+       u"#1D4ED8"_s, true},
+      {u"flyio"_s, u"Fly.io"_s, u"Container-based global deployment"_s, u"assets/images/providers/flyio.svg"_s,
+       u"#7C3AED"_s, true},
+      {u"railway"_s, u"Railway"_s, u"Simple container PaaS"_s, u"assets/images/providers/railway.svg"_s, u"#9333EA"_s,
+       true},
+      {u"exedev"_s, u"exe.dev"_s, u"Lightweight VMs with SSH API"_s, u"assets/images/providers/exedev.svg"_s,
+       u"#D97706"_s, true},
+      {u"render"_s, u"Render"_s, u"Zero DevOps cloud platform"_s, u"assets/images/providers/render.svg"_s, u"#0D9488"_s,
+       true},
+      {u"northflank"_s, u"NorthFlank"_s, u"Modern container platform"_s, u"assets/images/providers/northflank.svg"_s,
+       u"#4F46E5"_s, true},
+      {u"vercel-sandbox"_s, u"Vercel Sandbox"_s, u"MicroVM sandbox platform"_s, u"assets/images/providers/vercel.svg"_s,
+       u"#27272A"_s, true},
       {u"gcp"_s, u"Google Cloud"_s, u"Compute Engine VMs"_s, u"assets/images/providers/gcp.svg"_s, u"#3B82F6"_s, true},
-      {u"aws"_s, u"Amazon Web Services"_s, u"EC2 instances"_s, u"assets/images/providers/aws.svg"_s, u"#F97316"_s, true},
-      {u"azure"_s, u"Microsoft Azure"_s, u"Virtual Machines"_s, u"assets/images/providers/azure.svg"_s, u"#2563EB"_s, true},
+      {u"aws"_s, u"Amazon Web Services"_s, u"EC2 instances"_s, u"assets/images/providers/aws.svg"_s, u"#F97316"_s,
+       true},
+      {u"azure"_s, u"Microsoft Azure"_s, u"Virtual Machines"_s, u"assets/images/providers/azure.svg"_s, u"#2563EB"_s,
+       true},
   };
   return cards;
 }
@@ -289,8 +300,12 @@ const QList<DeploymentMethodOption> &deploymentMethods()
 
 const QStringList &containerProviders()
 {
-  static const QStringList providers = {u"flyio"_s,  u"railway"_s,        u"exedev"_s,
-                                        u"render"_s, u"northflank"_s,     u"vercel-sandbox"_s,
+  static const QStringList providers = {u"flyio"_s,
+                                        u"railway"_s,
+                                        u"exedev"_s,
+                                        u"render"_s,
+                                        u"northflank"_s,
+                                        u"vercel-sandbox"_s,
                                         u"cloudflare-containers"_s};
   return providers;
 }

@@ -127,8 +127,7 @@ QString imagePlaceholder(const QString &mimeType, qsizetype index)
 ParsedContent parseMessageContent(const QJsonValue &value)
 {
   switch (value.type()) {
-  case QJsonValue::String:
-    return {value.toString(), {}};
+  case QJsonValue::String: return {value.toString(), {}};
   case QJsonValue::Object: {
     const QJsonObject object = value.toObject();
     const QJsonValue content = object.value(QLatin1StringView("content"));
@@ -137,10 +136,8 @@ ParsedContent parseMessageContent(const QJsonValue &value)
     const QJsonValue text = object.value(QLatin1StringView("text"));
     return text.isString() ? ParsedContent{text.toString(), {}} : ParsedContent{};
   }
-  case QJsonValue::Array:
-    return parseList(value.toArray());
-  default:
-    return {};
+  case QJsonValue::Array: return parseList(value.toArray());
+  default: return {};
   }
 }
 

@@ -20,21 +20,21 @@ struct Exact {
 
 // Bare tier names and the Google Cloud shared-core sizes, on the lower-cased identifier.
 constexpr Exact kTiers[] = {
-    {"starter"_L1, {1, 1, 10}}, {"basic"_L1, {1, 1, 10}},        {"standard"_L1, {2, 2, 10}},
+    {"starter"_L1, {1, 1, 10}},     {"basic"_L1, {1, 1, 10}},        {"standard"_L1, {2, 2, 10}},
     {"performance"_L1, {4, 4, 10}}, {"professional"_L1, {8, 8, 10}}, {"e2-micro"_L1, {1, 1, 10}},
-    {"e2-small"_L1, {1, 2, 10}}, {"e2-medium"_L1, {1, 4, 10}},
+    {"e2-small"_L1, {1, 2, 10}},    {"e2-medium"_L1, {1, 4, 10}},
 };
 
 // AWS sizes, on the lower-cased identifier.
 constexpr Exact kAwsSizes[] = {
-    {"t3.micro"_L1, {2, 1, 8}},   {"t3.small"_L1, {2, 2, 8}},    {"t3.medium"_L1, {2, 4, 8}},
-    {"t3.large"_L1, {2, 8, 8}},   {"t3.xlarge"_L1, {4, 16, 8}},  {"t3.2xlarge"_L1, {8, 32, 8}},
-    {"m5.large"_L1, {2, 8, 8}},   {"m5.xlarge"_L1, {4, 16, 8}},  {"m5.2xlarge"_L1, {8, 32, 8}},
+    {"t3.micro"_L1, {2, 1, 8}}, {"t3.small"_L1, {2, 2, 8}},   {"t3.medium"_L1, {2, 4, 8}},
+    {"t3.large"_L1, {2, 8, 8}}, {"t3.xlarge"_L1, {4, 16, 8}}, {"t3.2xlarge"_L1, {8, 32, 8}},
+    {"m5.large"_L1, {2, 8, 8}}, {"m5.xlarge"_L1, {4, 16, 8}}, {"m5.2xlarge"_L1, {8, 32, 8}},
 };
 
 // Azure sizes, compared exactly: their names are case-sensitive.
 constexpr Exact kAzureSizes[] = {
-    {"Standard_D2s_v3"_L1, {2, 8, 16}},  {"Standard_D2ds_v4"_L1, {2, 8, 16}}, {"Standard_E2s_v3"_L1, {2, 16, 32}},
+    {"Standard_D2s_v3"_L1, {2, 8, 16}},  {"Standard_D2ds_v4"_L1, {2, 8, 16}},  {"Standard_E2s_v3"_L1, {2, 16, 32}},
     {"Standard_D4s_v3"_L1, {4, 16, 32}}, {"Standard_D4ds_v4"_L1, {4, 16, 32}}, {"Standard_E4s_v3"_L1, {4, 32, 64}},
     {"Standard_D8s_v3"_L1, {8, 32, 64}},
 };

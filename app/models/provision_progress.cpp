@@ -132,8 +132,8 @@ QList<ProvisionStepStatus> ProvisionProgress::allSteps() const
 QString ProvisionProgress::toString() const
 {
   return u"ProvisionProgress(step: %1, %2%, complete: %3, logs: %4)"_s.arg(
-      provision_step::labelKey(currentStep), QString::number(percentComplete),
-      isComplete ? u"true"_s : u"false"_s, QString::number(logEntries.size()));
+      provision_step::labelKey(currentStep), QString::number(percentComplete), isComplete ? u"true"_s : u"false"_s,
+      QString::number(logEntries.size()));
 }
 
 QDebug operator<<(QDebug debug, const ProvisionProgress &progress)

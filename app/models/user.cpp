@@ -5,12 +5,12 @@
 namespace trelmane::models {
 namespace {
 
-const std::array<const char *, 20> adjectives = {
-    "Happy", "Brave", "Swift", "Clever", "Bright", "Calm", "Cool", "Lucky", "Noble", "Wise",
-    "Cosmic", "Cyber", "Neon", "Pixel", "Turbo", "Super", "Mega", "Ultra", "Epic", "Astro"};
-const std::array<const char *, 20> nouns = {
-    "Claw", "Fox", "Wolf", "Eagle", "Tiger", "Panda", "Dragon", "Phoenix", "Falcon", "Lion",
-    "Shark", "Bear", "Hawk", "Cobra", "Raven", "Panther", "Ninja", "Pilot", "Knight", "Wizard"};
+const std::array<const char *, 20> adjectives = {"Happy", "Brave", "Swift", "Clever", "Bright", "Calm", "Cool",
+                                                 "Lucky", "Noble", "Wise",  "Cosmic", "Cyber",  "Neon", "Pixel",
+                                                 "Turbo", "Super", "Mega",  "Ultra",  "Epic",   "Astro"};
+const std::array<const char *, 20> nouns = {"Claw",    "Fox",     "Wolf",  "Eagle", "Tiger",  "Panda", "Dragon",
+                                            "Phoenix", "Falcon",  "Lion",  "Shark", "Bear",   "Hawk",  "Cobra",
+                                            "Raven",   "Panther", "Ninja", "Pilot", "Knight", "Wizard"};
 
 core::OrderedJson orNull(const std::optional<QString> &text)
 {
@@ -45,7 +45,8 @@ core::OrderedJson AppUser::toJson() const
        {QStringLiteral("displayName"), orNull(displayName)},
        {QStringLiteral("photoUrl"), orNull(photoUrl)},
        {QStringLiteral("isAnonymous"), isAnonymous},
-       {QStringLiteral("createdAt"), orNull(createdAt ? std::optional(createdAt->toString(Qt::ISODateWithMs)) : std::nullopt)}});
+       {QStringLiteral("createdAt"),
+        orNull(createdAt ? std::optional(createdAt->toString(Qt::ISODateWithMs)) : std::nullopt)}});
 }
 
 AppUser _userFromFirebase(const platform::SignInUser &user)

@@ -11,20 +11,17 @@ namespace trelmane::navigation {
 
 const state::Provider<Intents *> intentsProvider{"intentsProvider", [](state::Ref) { return new Intents; }};
 
-const state::Provider<Navigator *> navigatorProvider{"navigatorProvider", [](state::Ref) { return new Navigator(nullptr); }};
+const state::Provider<Navigator *> navigatorProvider{"navigatorProvider",
+                                                     [](state::Ref) { return new Navigator(nullptr); }};
 
 QColor SnackBar::color() const
 {
   namespace colors = core::AppColors;
   switch (kind) {
-  case Success:
-    return QColor::fromRgba(colors::success);
-  case Failure:
-    return QColor::fromRgba(colors::accent);
-  case Warning:
-    return QColor::fromRgba(colors::warning);
-  case Notice:
-    break;
+  case Success: return QColor::fromRgba(colors::success);
+  case Failure: return QColor::fromRgba(colors::accent);
+  case Warning: return QColor::fromRgba(colors::warning);
+  case Notice: break;
   }
   return QColor::fromRgba(colors::border);
 }

@@ -84,8 +84,7 @@ public:
 
 signals:
   // kind: a RouteKind
-  void routeOpened(int routeId, int kind, const QUrl &url,
-                   const QVariantMap &properties);
+  void routeOpened(int routeId, int kind, const QUrl &url, const QVariantMap &properties);
   void routeClosed(int routeId);
   void tabRequested(int index);
   void pagesChanged();

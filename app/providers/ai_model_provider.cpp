@@ -40,14 +40,10 @@ QString keyOf(AIProvider provider, const char *name)
 QString keyVariable(AIProvider provider)
 {
   switch (provider) {
-  case AIProvider::claude:
-    return QStringLiteral("ANTHROPIC_API_KEY");
-  case AIProvider::openai:
-    return QStringLiteral("OPENAI_API_KEY");
-  case AIProvider::gemini:
-    return QStringLiteral("GEMINI_API_KEY");
-  case AIProvider::other:
-    break;
+  case AIProvider::claude: return QStringLiteral("ANTHROPIC_API_KEY");
+  case AIProvider::openai: return QStringLiteral("OPENAI_API_KEY");
+  case AIProvider::gemini: return QStringLiteral("GEMINI_API_KEY");
+  case AIProvider::other: break;
   }
   return QStringLiteral("XAI_API_KEY");
 }
@@ -55,14 +51,10 @@ QString keyVariable(AIProvider provider)
 QString modelPrefix(AIProvider provider)
 {
   switch (provider) {
-  case AIProvider::claude:
-    return QStringLiteral("anthropic");
-  case AIProvider::openai:
-    return QStringLiteral("openai");
-  case AIProvider::gemini:
-    return QStringLiteral("google");
-  case AIProvider::other:
-    break;
+  case AIProvider::claude: return QStringLiteral("anthropic");
+  case AIProvider::openai: return QStringLiteral("openai");
+  case AIProvider::gemini: return QStringLiteral("google");
+  case AIProvider::other: break;
   }
   return QStringLiteral("xai");
 }
@@ -213,9 +205,10 @@ QList<ApiKeyEntry> AIConfigNotifier::readKeys(AIProvider provider, const std::op
     }
   }
   if (!unreadable.isEmpty())
-    qCWarning(lcConfig).noquote() << QStringLiteral("AI configuration: %1 stored key(s) of %2 cannot be read; they are kept as they are")
-                                         .arg(unreadable.size())
-                                         .arg(models::describe(provider).displayName);
+    qCWarning(lcConfig).noquote()
+        << QStringLiteral("AI configuration: %1 stored key(s) of %2 cannot be read; they are kept as they are")
+               .arg(unreadable.size())
+               .arg(models::describe(provider).displayName);
   return keys;
 }
 
@@ -237,7 +230,8 @@ QCoro::Task<> AIConfigNotifier::_loadConfig()
   QPointer<AIConfigNotifier> self(this);
   setState(state().copyWith({.isLoading = true}));
   platform::Preferences &preferences = platform::preferences();
-  const AIProvider active = models::aiProviderFromId(preferences.getString(activeProviderKey).value_or(QString::fromLatin1("claude")));
+  const AIProvider active =
+      models::aiProviderFromId(preferences.getString(activeProviderKey).value_or(QString::fromLatin1("claude")));
 
   QList<AIProviderConfig> configs;
   std::optional<QString> storeError;
@@ -314,7 +308,8 @@ QMap<QString, ClawModelAssignment> AIConfigNotifier::_loadClawModels() const
     const QString model = preferences.getString(clawModelPrefix + clawId).value_or(QString());
     if (provider.isEmpty() || model.isEmpty())
       continue;
-    assignments.insert(clawId, {models::aiProviderFromId(provider), model, preferences.getString(clawKeyPrefix + clawId)});
+    assignments.insert(clawId,
+                       {models::aiProviderFromId(provider), model, preferences.getString(clawKeyPrefix + clawId)});
   }
   return assignments;
 }
@@ -356,7 +351,8 @@ QCoro::Task<> AIConfigNotifier::setActiveProvider(AIProvider provider)
 QCoro::Task<> AIConfigNotifier::setSelectedModel(AIProvider provider, QString modelId)
 {
   const AIProviderConfig *existing = state().config(provider);
-  const AIProviderConfig config = (existing ? *existing : AIProviderConfig::empty(provider)).copyWith({.selectedModel = modelId});
+  const AIProviderConfig config =
+      (existing ? *existing : AIProviderConfig::empty(provider)).copyWith({.selectedModel = modelId});
   co_await updateProviderConfig(config);
 }
 
@@ -431,7 +427,8 @@ QCoro::Task<> AIConfigNotifier::setClawModel(QString clawId, AIProvider provider
   platform::Preferences &preferences = platform::preferences();
   check(preferences.setString(clawProviderPrefix + clawId, models::describe(provider).id));
   check(preferences.setString(clawModelPrefix + clawId, modelId));
-  check(apiKeyId ? preferences.setString(clawKeyPrefix + clawId, *apiKeyId) : preferences.remove(clawKeyPrefix + clawId));
+  check(apiKeyId ? preferences.setString(clawKeyPrefix + clawId, *apiKeyId)
+                 : preferences.remove(clawKeyPrefix + clawId));
   QMap<QString, ClawModelAssignment> assignments = state().clawModels;
   assignments.insert(clawId, {provider, modelId, apiKeyId});
   setState(state().copyWith({.clawModels = assignments}));

@@ -15,9 +15,7 @@ const state::Provider<services::AuthService *> authServiceProvider{
 
 const state::StreamProvider<std::optional<AppUser>> authStateProvider{
     QStringLiteral("authStateProvider"), [](state::Ref ref, UserStream sink) {
-      const auto noUser = [&ref, sink] {
-        QTimer::singleShot(0, ref.context(), [sink] { sink.add(std::nullopt); });
-      };
+      const auto noUser = [&ref, sink] { QTimer::singleShot(0, ref.context(), [sink] { sink.add(std::nullopt); }); };
       if (!services::firebaseInitialized) {
         noUser();
         return;
@@ -40,8 +38,8 @@ const state::Provider<std::optional<AppUser>> currentUserProvider{
       return std::nullopt;
     }};
 
-const state::Provider<bool> isAuthenticatedProvider{
-    QStringLiteral("isAuthenticatedProvider"),
-    [](state::Ref ref) { return ref.watch(currentUserProvider).has_value(); }};
+const state::Provider<bool> isAuthenticatedProvider{QStringLiteral("isAuthenticatedProvider"), [](state::Ref ref) {
+                                                      return ref.watch(currentUserProvider).has_value();
+                                                    }};
 
 } // namespace trelmane::providers

@@ -136,7 +136,8 @@ CloudStorageState CloudStorageState::copyWith(const Changes &changes) const
 
 int CloudStorageState::configuredCount() const
 {
-  return int(std::count_if(remotes.cbegin(), remotes.cend(), [](const CloudStorageRemote &r) { return r.isConfigured(); }));
+  return int(
+      std::count_if(remotes.cbegin(), remotes.cend(), [](const CloudStorageRemote &r) { return r.isConfigured(); }));
 }
 
 std::optional<BackupRecord> CloudStorageState::lastBackupFor(const QString &remoteId) const
@@ -197,7 +198,8 @@ QList<CloudStorageRemote> CloudStorageNotifier::readStored(const std::optional<Q
       m_unreadable.append(element);
   }
   if (!m_unreadable.isEmpty())
-    qCWarning(lcConfig).noquote() << QStringLiteral("Cloud storage: %1 stored remote(s) cannot be read; they are kept as they are")
+    qCWarning(lcConfig).noquote() << QStringLiteral(
+                                         "Cloud storage: %1 stored remote(s) cannot be read; they are kept as they are")
                                          .arg(m_unreadable.size());
   return remotes;
 }
@@ -256,15 +258,16 @@ QCoro::Task<> CloudStorageNotifier::_loadConfig()
 QCoro::Task<> CloudStorageNotifier::_saveConfig()
 {
   if (m_storedUnknown)
-    throw platform::SecureStoreError("the stored cloud storage remotes could not be read, so they are not written over");
+    throw platform::SecureStoreError(
+        "the stored cloud storage remotes could not be read, so they are not written over");
   QPointer<CloudStorageNotifier> self(this);
   const QString text = storedText();
   co_await platform::secureStore().write(remotesKey, text);
   if (!self)
     co_return;
   const std::optional<QString> active = state().activeRemoteId;
-  const bool written = active ? platform::preferences().setString(activeKey, *active)
-                              : platform::preferences().remove(activeKey);
+  const bool written =
+      active ? platform::preferences().setString(activeKey, *active) : platform::preferences().remove(activeKey);
   if (!written)
     throw failure("the active cloud storage remote could not be saved");
 }
@@ -299,7 +302,8 @@ QCoro::Task<> CloudStorageNotifier::_syncToBackend(CloudStorageRemote remote)
   }
 }
 
-QCoro::Task<> CloudStorageNotifier::addRemote(QMap<QString, QString> config, QString name, models::CloudStorageType type)
+QCoro::Task<> CloudStorageNotifier::addRemote(QMap<QString, QString> config, QString name,
+                                              models::CloudStorageType type)
 {
   QPointer<CloudStorageNotifier> self(this);
   CloudStorageRemote remote;
@@ -547,8 +551,7 @@ QCoro::Task<> CloudStorageNotifier::loadBackupHistory()
 }
 
 const state::NotifierProvider<CloudStorageNotifier> cloudStorageProvider{
-    QStringLiteral("cloudStorageProvider"), [](state::Ref ref) {
-      return new CloudStorageNotifier(new services::ApiClient, ref.read(authServiceProvider));
-    }};
+    QStringLiteral("cloudStorageProvider"),
+    [](state::Ref ref) { return new CloudStorageNotifier(new services::ApiClient, ref.read(authServiceProvider)); }};
 
 } // namespace trelmane::providers

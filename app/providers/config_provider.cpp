@@ -46,7 +46,8 @@ const std::vector<Row> &table()
        {{"config_aws_access_key", "AWS_ACCESS_KEY_ID"},
         {"config_aws_secret_key", "AWS_SECRET_ACCESS_KEY"},
         {"config_aws_region", "AWS_REGION"}}},
-      {"azure", {{"config_azure_subscription_id", "AZURE_SUBSCRIPTION_ID"}, {"config_azure_tenant_id", "AZURE_TENANT_ID"}}},
+      {"azure",
+       {{"config_azure_subscription_id", "AZURE_SUBSCRIPTION_ID"}, {"config_azure_tenant_id", "AZURE_TENANT_ID"}}},
   };
   return rows;
 }

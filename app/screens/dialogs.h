@@ -14,7 +14,7 @@ struct Confirmation {
   QString message;
   QString confirmText;
   QString cancelText;
-  QColor confirmColor; // the accent when invalid
+  QColor confirmColor;     // the accent when invalid
   bool dismissable = true; // false: a tap outside or Escape does not close it
 };
 

@@ -147,8 +147,7 @@ ApiError::ApiError(QString message, int status, QJsonValue body)
 }
 
 ApiClient::ApiClient(QObject *parent)
-    : QObject(parent), _transport(new QNetworkAccessManager(this)),
-      m_baseUrl(core::appSettings().backendBaseUrl),
+    : QObject(parent), _transport(new QNetworkAccessManager(this)), m_baseUrl(core::appSettings().backendBaseUrl),
       m_connectTimeout(core::appSettings().backendConnectTimeout),
       m_receiveTimeout(core::appSettings().backendReceiveTimeout)
 {
@@ -211,7 +210,8 @@ QCoro::Task<ApiClient::Reply> ApiClient::send(QByteArray verb, QString path, std
   if (!statusAttribute.isValid()) {
     QString message;
     if (connectTimedOut)
-      message = QString::fromLatin1("%1: no connection within %2 s").arg(request_).arg(m_connectTimeout.count() / 1000.0);
+      message =
+          QString::fromLatin1("%1: no connection within %2 s").arg(request_).arg(m_connectTimeout.count() / 1000.0);
     else if (pending->error() == QNetworkReply::OperationCanceledError)
       message = QString::fromLatin1("%1: no reply within %2 s").arg(request_).arg(m_receiveTimeout.count() / 1000.0);
     else
@@ -383,8 +383,8 @@ QCoro::Task<bool> ApiClient::appendProvisionLogs(QString clawId, QList<models::L
 QCoro::Task<bool> ApiClient::updateClawAgentConfig(QString clawId, std::optional<QMap<QString, QString>> envVars,
                                                    std::optional<QString> model)
 {
-  return succeeds("PUT", clawPath(clawId, "/agent-config"), "Error updating claw agent config: ",
-                  agentConfigBody(envVars, model));
+  return succeeds("PUT", clawPath(clawId, "/agent-config"),
+                  "Error updating claw agent config: ", agentConfigBody(envVars, model));
 }
 
 QCoro::Task<std::optional<QJsonObject>> ApiClient::getClawMountStatus(QString clawId)
@@ -394,8 +394,8 @@ QCoro::Task<std::optional<QJsonObject>> ApiClient::getClawMountStatus(QString cl
 
 QCoro::Task<std::optional<QJsonObject>> ApiClient::mountClawStorage(QString clawId, QString storageConfigId)
 {
-  return unwrapped("POST", clawPath(clawId, "/mount"), "Error mounting claw storage: ",
-                   bodyOf({{"storageConfigId", storageConfigId}}));
+  return unwrapped("POST", clawPath(clawId, "/mount"),
+                   "Error mounting claw storage: ", bodyOf({{"storageConfigId", storageConfigId}}));
 }
 
 QCoro::Task<bool> ApiClient::unmountClawStorage(QString clawId)
@@ -425,8 +425,8 @@ QCoro::Task<std::optional<QList<QJsonObject>>> ApiClient::fetchProviderConfigs()
 
 QCoro::Task<bool> ApiClient::upsertProviderConfig(QString provider, QMap<QString, QString> tokens)
 {
-  return succeeds("PUT", QStringLiteral("/provider-configs"), "Error saving provider config: ",
-                  bodyOf({{"provider", provider}, {"tokens", stringMap(tokens)}}));
+  return succeeds("PUT", QStringLiteral("/provider-configs"),
+                  "Error saving provider config: ", bodyOf({{"provider", provider}, {"tokens", stringMap(tokens)}}));
 }
 
 QCoro::Task<> ApiClient::putProviderConfig(QString provider, QMap<QString, QString> tokens)
@@ -437,7 +437,8 @@ QCoro::Task<> ApiClient::putProviderConfig(QString provider, QMap<QString, QStri
 
 QCoro::Task<bool> ApiClient::deleteProviderConfig(QString provider)
 {
-  return succeeds("DELETE", QStringLiteral("/provider-configs/") + segment(provider), "Error deleting provider config: ");
+  return succeeds("DELETE", QStringLiteral("/provider-configs/") + segment(provider),
+                  "Error deleting provider config: ");
 }
 
 QCoro::Task<> ApiClient::removeProviderConfig(QString provider)
@@ -447,8 +448,8 @@ QCoro::Task<> ApiClient::removeProviderConfig(QString provider)
 
 QCoro::Task<std::optional<QJsonObject>> ApiClient::upsertCloudStorageConfig(CloudStorageConfig storage)
 {
-  return unwrapped("PUT", QStringLiteral("/cloud-storage"), "Error saving cloud storage config: ",
-                   cloudStorageBody(storage));
+  return unwrapped("PUT", QStringLiteral("/cloud-storage"),
+                   "Error saving cloud storage config: ", cloudStorageBody(storage));
 }
 
 QCoro::Task<bool> ApiClient::deleteCloudStorageConfig(QString storageConfigId)
@@ -459,8 +460,9 @@ QCoro::Task<bool> ApiClient::deleteCloudStorageConfig(QString storageConfigId)
 
 QCoro::Task<std::optional<QJsonObject>> ApiClient::triggerCloudSync(QString clawId, QString storageConfigId)
 {
-  return unwrapped("POST", QStringLiteral("/cloud-storage/sync"), "Error triggering cloud sync: ",
-                   bodyOf({{"clawId", clawId}, {"storageConfigId", storageConfigId}, {"mode", QStringLiteral("incremental")}}));
+  return unwrapped(
+      "POST", QStringLiteral("/cloud-storage/sync"), "Error triggering cloud sync: ",
+      bodyOf({{"clawId", clawId}, {"storageConfigId", storageConfigId}, {"mode", QStringLiteral("incremental")}}));
 }
 
 QCoro::Task<QList<QJsonObject>> ApiClient::getCloudSyncStatus(std::optional<QString> backupId)

@@ -35,7 +35,8 @@ const QString unknownErrorText = QStringLiteral("未知错误");
 const QString requestFailedText = QStringLiteral("请求失败");
 
 // A wait ended by disconnect() or by the service going away: it ends without calling back.
-struct Cancelled {};
+struct Cancelled {
+};
 
 // A frame that cannot be handled: its text ends in the parse-error line.
 class FrameError : public std::runtime_error
@@ -191,8 +192,9 @@ QCoro::Task<bool> ChatService::connect()
 QCoro::Task<bool> ChatService::openAndAuthenticate(std::shared_ptr<Completion<bool>> attempt)
 {
   QPointer self(this);
-  const QString address = replaceFirst(replaceFirst(m_gatewayUrl, QLatin1StringView("https://"), QLatin1StringView("wss://")),
-                                       QLatin1StringView("http://"), QLatin1StringView("ws://"));
+  const QString address =
+      replaceFirst(replaceFirst(m_gatewayUrl, QLatin1StringView("https://"), QLatin1StringView("wss://")),
+                   QLatin1StringView("http://"), QLatin1StringView("ws://"));
   qCInfo(lcChatService).noquote() << "[ChatService] Connecting to " + address;
   const QUrl url(address, QUrl::StrictMode);
   if (!url.isValid() || (url.scheme() != QLatin1StringView("ws") && url.scheme() != QLatin1StringView("wss")) ||
@@ -248,7 +250,8 @@ void ChatService::subscribe(QWebSocket *socket, std::shared_ptr<Completion<QStri
   QObject::connect(socket, &QWebSocket::textMessageReceived, this, &ChatService::_onMessage);
   QObject::connect(socket, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray &frame) {
     qCWarning(lcChatService).noquote() << QStringLiteral("[ChatService] Parse error: a binary frame, raw: ") +
-                                              frameForLog(QString::fromUtf8(frame), {m_gatewayToken.value_or(QString())});
+                                              frameForLog(QString::fromUtf8(frame),
+                                                          {m_gatewayToken.value_or(QString())});
   });
   QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, socket, opened] {
     if (opened->complete(socket->errorString()) || !opened->result()->isEmpty() || socket != m_channel)
@@ -260,8 +263,7 @@ void ChatService::subscribe(QWebSocket *socket, std::shared_ptr<Completion<QStri
     const QString reason = socket->error() == QAbstractSocket::UnknownSocketError
                                ? QStringLiteral("the gateway closed the connection")
                                : socket->errorString();
-    if (opened->complete(reason) || !opened->result()->isEmpty() ||
-        socket != m_channel)
+    if (opened->complete(reason) || !opened->result()->isEmpty() || socket != m_channel)
       return;
     qCInfo(lcChatService).noquote() << "[ChatService] WebSocket closed";
     _handleDisconnect();
@@ -372,8 +374,8 @@ void ChatService::_onMessage(const QString &text)
     else
       qCInfo(lcChatService).noquote() << "[ChatService] Unknown frame type: " + jsonText(type);
   } catch (const std::exception &e) {
-    qCWarning(lcChatService).noquote() << "[ChatService] Parse error: " + QString::fromUtf8(e.what()) + ", raw: " +
-                                              frameForLog(text, {m_gatewayToken.value_or(QString())});
+    qCWarning(lcChatService).noquote() << "[ChatService] Parse error: " + QString::fromUtf8(e.what()) +
+                                              ", raw: " + frameForLog(text, {m_gatewayToken.value_or(QString())});
   }
 }
 
@@ -404,14 +406,22 @@ QCoro::Task<> ChatService::_authenticateWithDevice(QString nonce)
   qCInfo(lcChatService).noquote() << "[ChatService] Authenticating with device identity...";
   std::optional<QString> failure;
   try {
-    DeviceIdentityService &identities = m_settings.identities ? *m_settings.identities : DeviceIdentityService::shared();
+    DeviceIdentityService &identities =
+        m_settings.identities ? *m_settings.identities : DeviceIdentityService::shared();
     const DeviceIdentity identity = co_await identities.getOrCreate();
     if (!self || m_connectCompleter != attempt || m_state != GatewayConnectionState::Authenticating)
       co_return; // the attempt ended while the identity was read
     const qint64 signedAt = QDateTime::currentMSecsSinceEpoch();
     const QString token = m_gatewayToken.value_or(QString());
-    const QString signedText = QStringList{QStringLiteral("v2"), identity.id(), clientId, clientMode, clientRole,
-                                           clientScopes.join(QLatin1Char(',')), QString::number(signedAt), token, nonce}
+    const QString signedText = QStringList{QStringLiteral("v2"),
+                                           identity.id(),
+                                           clientId,
+                                           clientMode,
+                                           clientRole,
+                                           clientScopes.join(QLatin1Char(',')),
+                                           QString::number(signedAt),
+                                           token,
+                                           nonce}
                                    .join(QLatin1Char('|'));
     const QString signature = identity.sign(signedText);
     m_connectRequestId = _nextReqId();
@@ -536,9 +546,8 @@ QCoro::Task<> ChatService::sendChatMessage(QString message, QString sessionKey, 
   run->onDelta = std::move(onDelta);
   run->onDone = std::move(onDone);
   run->onError = std::move(onError);
-  run->listenerId = addEventListener(QStringLiteral("chat"), [this, run](const QJsonObject &payload) {
-    onChatEvent(run, payload);
-  });
+  run->listenerId =
+      addEventListener(QStringLiteral("chat"), [this, run](const QJsonObject &payload) { onChatEvent(run, payload); });
   const auto lastEnded = m_lastRunEnded.constFind(sessionKey);
   run->mayBeQueued = lastEnded != m_lastRunEnded.cend() && !lastEnded->hasExpired(queuedWindowMs);
   run->pinnedRunId = newUuid();
@@ -558,8 +567,8 @@ QCoro::Task<> ChatService::sendChatMessage(QString message, QString sessionKey, 
     const QJsonObject response = co_await _sendRequest(method, std::move(params));
     const bool ok = response.value(QLatin1StringView("ok")).toBool();
     // The gateway names the run it started; it is the idempotency key unless it says otherwise.
-    const QString startedRunId = textMember(response.value(QLatin1StringView("payload")).toObject(),
-                                            QLatin1StringView("runId"));
+    const QString startedRunId =
+        textMember(response.value(QLatin1StringView("payload")).toObject(), QLatin1StringView("runId"));
     if (ok && !startedRunId.isEmpty() && startedRunId != run->pinnedRunId && !run->awaitingFollowUp) {
       run->pinnedRunId = startedRunId;
       m_claimedRunIds.insert(startedRunId);

@@ -132,8 +132,8 @@ private:
   quint64 m_listenerCounter = 0;
   std::shared_ptr<Completion<bool>> m_connectCompleter;
   QString m_connectRequestId;
-  QList<std::shared_ptr<Run>> m_runs;    // runs waiting for their reply, oldest first
-  QSet<QString> m_claimedRunIds;         // run ids of this instance's sends, never another run's reply
+  QList<std::shared_ptr<Run>> m_runs;           // runs waiting for their reply, oldest first
+  QSet<QString> m_claimedRunIds;                // run ids of this instance's sends, never another run's reply
   QHash<QString, QElapsedTimer> m_lastRunEnded; // by session key
 };
 

@@ -19,8 +19,7 @@ const CryptoLibrary *load()
   // Kept loaded for the life of the process, as a linked library would be.
   static QLibrary library(QStringLiteral("crypto"), 3);
   static CryptoLibrary crypto;
-  const bool complete = library.load() &&
-                        resolve(library, crypto.get_error, "ERR_get_error") &&
+  const bool complete = library.load() && resolve(library, crypto.get_error, "ERR_get_error") &&
                         resolve(library, crypto.error_string_n, "ERR_error_string_n") &&
                         resolve(library, crypto.pkey_ctx_new_id, "EVP_PKEY_CTX_new_id") &&
                         resolve(library, crypto.pkey_ctx_free, "EVP_PKEY_CTX_free") &&
@@ -35,8 +34,8 @@ const CryptoLibrary *load()
                         resolve(library, crypto.digest_sign_init, "EVP_DigestSignInit") &&
                         resolve(library, crypto.digest_sign, "EVP_DigestSign");
   if (!complete) {
-    qCWarning(lcDeviceIdentity).noquote() << "OpenSSL's libcrypto cannot be loaded, so the device key cannot be used:"
-                                          << library.errorString();
+    qCWarning(lcDeviceIdentity).noquote()
+        << "OpenSSL's libcrypto cannot be loaded, so the device key cannot be used:" << library.errorString();
     return nullptr;
   }
   return &crypto;

@@ -37,7 +37,8 @@ DeviceIdentityService::DeviceIdentityService(std::function<platform::SecureStore
 DeviceIdentityService &DeviceIdentityService::shared()
 {
   // Never destroyed: its key must not be freed after OpenSSL has cleaned up at exit.
-  static auto *instance = new DeviceIdentityService([]() -> platform::SecureStore & { return platform::secureStore(); });
+  static auto *instance =
+      new DeviceIdentityService([]() -> platform::SecureStore & { return platform::secureStore(); });
   return *instance;
 }
 

@@ -51,7 +51,8 @@ public:
   }
 
 private:
-  struct Loading {};
+  struct Loading {
+  };
   template <class V>
   explicit AsyncValue(V &&state) : m_state(std::forward<V>(state))
   {

@@ -30,10 +30,7 @@ template <class State>
 class StateNotifier : public Notifier
 {
 public:
-  explicit StateNotifier(State initial, QObject *parent = nullptr)
-      : Notifier(parent), m_state(std::move(initial))
-  {
-  }
+  explicit StateNotifier(State initial, QObject *parent = nullptr) : Notifier(parent), m_state(std::move(initial)) {}
 
   const State &state() const { return m_state; }
 

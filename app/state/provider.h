@@ -176,7 +176,7 @@ private:
 // Value elements -----------------------------------------------------------------------------
 
 template <class T>
-inline constexpr bool isOwnedObject = std::is_pointer_v<T> && std::is_base_of_v<QObject, std::remove_pointer_t<T>>;
+inline constexpr bool isOwnedObject = std::is_pointer_v<T> &&std::is_base_of_v<QObject, std::remove_pointer_t<T>>;
 
 template <class T>
 class ValueElement : public Element
@@ -395,9 +395,7 @@ struct KeyedCreate<std::function<R(Args...)>> {
   using type = std::function<R(Args..., const QString &)>;
   static std::function<R(Args...)> bind(type create, QString key)
   {
-    return [create = std::move(create), key = std::move(key)](Args... args) {
-      return create(std::move(args)..., key);
-    };
+    return [create = std::move(create), key = std::move(key)](Args... args) { return create(std::move(args)..., key); };
   }
 };
 

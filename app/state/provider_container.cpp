@@ -72,8 +72,7 @@ void Element::dependOn(Element &dependency)
   if (&dependency == this)
     qFatal("provider %s watches itself", qPrintable(m_name));
   // Only marked: it is made again when next read, so a chain of changes costs one rebuild.
-  m_dependencies << connect(&dependency, &Element::changed, this, &Element::markDirty,
-                            Qt::UniqueConnection);
+  m_dependencies << connect(&dependency, &Element::changed, this, &Element::markDirty, Qt::UniqueConnection);
 }
 
 ProviderContainer::ProviderContainer(QObject *parent) : QObject(parent) {}

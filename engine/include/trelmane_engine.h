@@ -85,16 +85,14 @@ typedef struct {
  * registered right after creation are there when it asks for them. Returns NULL, with a line on
  * standard error naming what is missing, when the module cannot be loaded or the view cannot be
  * created. */
-TRELMANE_ENGINE_EXPORT TrelmaneViewControllerRef
-TrelmaneViewControllerCreate(int width, int height, const TrelmaneProject *project);
+TRELMANE_ENGINE_EXPORT TrelmaneViewControllerRef TrelmaneViewControllerCreate(int width, int height,
+                                                                              const TrelmaneProject *project);
 
 TRELMANE_ENGINE_EXPORT void TrelmaneViewControllerDestroy(TrelmaneViewControllerRef controller);
 
-TRELMANE_ENGINE_EXPORT TrelmaneEngineRef
-TrelmaneViewControllerGetEngine(TrelmaneViewControllerRef controller);
+TRELMANE_ENGINE_EXPORT TrelmaneEngineRef TrelmaneViewControllerGetEngine(TrelmaneViewControllerRef controller);
 
-TRELMANE_ENGINE_EXPORT TrelmaneViewRef
-TrelmaneViewControllerGetView(TrelmaneViewControllerRef controller);
+TRELMANE_ENGINE_EXPORT TrelmaneViewRef TrelmaneViewControllerGetView(TrelmaneViewControllerRef controller);
 
 /* Draws the view again even if nothing changed. */
 TRELMANE_ENGINE_EXPORT void TrelmaneViewControllerForceRedraw(TrelmaneViewControllerRef controller);
@@ -103,14 +101,13 @@ TRELMANE_ENGINE_EXPORT TrelmaneNativeWindow TrelmaneViewGetNativeWindow(Trelmane
 
 /* The registrar through which the plugin of that name publishes its services to the module.
  * Asking twice for one name gives the same registrar. */
-TRELMANE_ENGINE_EXPORT TrelmanePluginRegistrarRef
-TrelmaneEngineGetPluginRegistrar(TrelmaneEngineRef engine, const char *plugin_name);
+TRELMANE_ENGINE_EXPORT TrelmanePluginRegistrarRef TrelmaneEngineGetPluginRegistrar(TrelmaneEngineRef engine,
+                                                                                   const char *plugin_name);
 
 /* Calls back once, when the view's next frame with the module's content is ready. A hidden view
  * does not present frames: for it, this is when the first frame's content is complete, and
  * showing the window draws that frame. */
-TRELMANE_ENGINE_EXPORT void TrelmaneEngineSetNextFrameCallback(TrelmaneEngineRef engine,
-                                                               TrelmaneVoidCallback callback,
+TRELMANE_ENGINE_EXPORT void TrelmaneEngineSetNextFrameCallback(TrelmaneEngineRef engine, TrelmaneVoidCallback callback,
                                                                void *user_data);
 
 TRELMANE_ENGINE_EXPORT void TrelmaneEngineReloadSystemFonts(TrelmaneEngineRef engine);
@@ -124,19 +121,18 @@ TRELMANE_ENGINE_EXPORT int TrelmaneEngineRunLoop(TrelmaneEngineRef engine);
 
 /* Publishes a service under a name for the module to resolve. The service is a QObject; the
  * registrar's plugin keeps ownership and keeps it alive as long as the process. */
-TRELMANE_ENGINE_EXPORT void TrelmanePluginRegistrarPublishService(
-    TrelmanePluginRegistrarRef registrar, const char *service_name, void *service);
+TRELMANE_ENGINE_EXPORT void TrelmanePluginRegistrarPublishService(TrelmanePluginRegistrarRef registrar,
+                                                                  const char *service_name, void *service);
 
 /* The registrar of a plugin without an engine: tests register plugins and doubles through it. */
-TRELMANE_ENGINE_EXPORT TrelmanePluginRegistrarRef
-TrelmaneGetStandalonePluginRegistrar(const char *plugin_name);
+TRELMANE_ENGINE_EXPORT TrelmanePluginRegistrarRef TrelmaneGetStandalonePluginRegistrar(const char *plugin_name);
 
 #ifdef _WIN32
 /* Offers a top-level window message to the engine. Returns true, with *result set, when the
  * engine handled it. */
-TRELMANE_ENGINE_EXPORT bool TrelmaneViewControllerHandleTopLevelWindowProc(
-    TrelmaneViewControllerRef controller, HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam,
-    LRESULT *result);
+TRELMANE_ENGINE_EXPORT bool TrelmaneViewControllerHandleTopLevelWindowProc(TrelmaneViewControllerRef controller,
+                                                                           HWND hwnd, UINT message, WPARAM wparam,
+                                                                           LPARAM lparam, LRESULT *result);
 
 /* After the host reopened its standard streams on a new console. */
 TRELMANE_ENGINE_EXPORT void TrelmaneEngineResyncOutputStreams(void);

@@ -17,8 +17,7 @@ trelmane::Engine *engineOf(TrelmaneEngineRef engine)
 
 } // namespace
 
-TrelmaneViewControllerRef TrelmaneViewControllerCreate(int width, int height,
-                                                       const TrelmaneProject *project)
+TrelmaneViewControllerRef TrelmaneViewControllerCreate(int width, int height, const TrelmaneProject *project)
 {
   if (!project)
     return nullptr;
@@ -54,14 +53,12 @@ TrelmaneNativeWindow TrelmaneViewGetNativeWindow(TrelmaneViewRef view)
   return static_cast<QWindow *>(reinterpret_cast<QQuickView *>(view));
 }
 
-TrelmanePluginRegistrarRef TrelmaneEngineGetPluginRegistrar(TrelmaneEngineRef engine,
-                                                            const char *plugin_name)
+TrelmanePluginRegistrarRef TrelmaneEngineGetPluginRegistrar(TrelmaneEngineRef engine, const char *plugin_name)
 {
   return engine ? engineOf(engine)->registrar(plugin_name) : nullptr;
 }
 
-void TrelmaneEngineSetNextFrameCallback(TrelmaneEngineRef engine, TrelmaneVoidCallback callback,
-                                        void *user_data)
+void TrelmaneEngineSetNextFrameCallback(TrelmaneEngineRef engine, TrelmaneVoidCallback callback, void *user_data)
 {
   if (engine)
     engineOf(engine)->setNextFrameCallback(callback, user_data);

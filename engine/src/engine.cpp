@@ -61,9 +61,9 @@ void ensureApplication(const TrelmaneProject &project, std::unique_ptr<QGuiAppli
   for (PreApplicationHook hook : preApplicationHooks())
     hook();
   s_applicationStarted = true;
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-      project.scale_rounding == kTrelmaneScaleRound ? Qt::HighDpiScaleFactorRoundingPolicy::Round
-                                                    : Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(project.scale_rounding == kTrelmaneScaleRound
+                                                           ? Qt::HighDpiScaleFactorRoundingPolicy::Round
+                                                           : Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   // Qt keeps argc and argv for the application's lifetime; the module's own arguments travel
   // separately, so Qt sees the program name alone.
   static int argc = 1;
@@ -122,9 +122,8 @@ std::unique_ptr<Engine> Engine::create(int width, int height, const TrelmaneProj
     printError(QStringLiteral("no application module was named"));
     return nullptr;
   }
-  const QByteArray entryPoint = project.entry_point && *project.entry_point
-                                    ? QByteArray(project.entry_point)
-                                    : QByteArrayLiteral("trelmane_main");
+  const QByteArray entryPoint = project.entry_point && *project.entry_point ? QByteArray(project.entry_point)
+                                                                            : QByteArrayLiteral("trelmane_main");
   if (!engine->loadModule(modulePath, entryPoint))
     return nullptr;
 
@@ -273,12 +272,30 @@ EngineBinding &EngineBinding::ensureInitialized()
   return s_current->binding();
 }
 
-QQmlEngine *EngineBinding::qmlEngine() const { return m_engine.view()->engine(); }
-QQuickWindow *EngineBinding::window() const { return m_engine.view(); }
-QStringList EngineBinding::entryPointArguments() const { return m_engine.arguments(); }
-QString EngineBinding::assetsPath() const { return m_engine.assetsPath(); }
-QObject *EngineBinding::lifetimeRoot() const { return m_engine.lifetimeRoot(); }
-void EngineBinding::runApp(const QUrl &rootComponent) { m_engine.runApp(rootComponent); }
+QQmlEngine *EngineBinding::qmlEngine() const
+{
+  return m_engine.view()->engine();
+}
+QQuickWindow *EngineBinding::window() const
+{
+  return m_engine.view();
+}
+QStringList EngineBinding::entryPointArguments() const
+{
+  return m_engine.arguments();
+}
+QString EngineBinding::assetsPath() const
+{
+  return m_engine.assetsPath();
+}
+QObject *EngineBinding::lifetimeRoot() const
+{
+  return m_engine.lifetimeRoot();
+}
+void EngineBinding::runApp(const QUrl &rootComponent)
+{
+  m_engine.runApp(rootComponent);
+}
 
 bool addPreApplicationHook(PreApplicationHook hook)
 {

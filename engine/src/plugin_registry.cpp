@@ -54,13 +54,12 @@ QByteArray ServiceRegistry::publisher(const QByteArray &name)
   return registry().services.value(name).pluginName;
 }
 
-void ServiceRegistry::publish(const QByteArray &pluginName, const QByteArray &serviceName,
-                              QObject *service)
+void ServiceRegistry::publish(const QByteArray &pluginName, const QByteArray &serviceName, QObject *service)
 {
   auto &services = registry().services;
   if (services.contains(serviceName))
-    qCDebug(lcPlugins) << "service" << serviceName << "of" << services[serviceName].pluginName
-                       << "replaced by" << pluginName;
+    qCDebug(lcPlugins) << "service" << serviceName << "of" << services[serviceName].pluginName << "replaced by"
+                       << pluginName;
   services.insert(serviceName, {pluginName, service});
 }
 
@@ -71,13 +70,12 @@ void ServiceRegistry::clear()
 
 } // namespace trelmane
 
-void TrelmanePluginRegistrarPublishService(TrelmanePluginRegistrarRef registrar,
-                                           const char *service_name, void *service)
+void TrelmanePluginRegistrarPublishService(TrelmanePluginRegistrarRef registrar, const char *service_name,
+                                           void *service)
 {
   if (!registrar || !service_name)
     return;
-  trelmane::ServiceRegistry::publish(registrar->pluginName, service_name,
-                                     static_cast<QObject *>(service));
+  trelmane::ServiceRegistry::publish(registrar->pluginName, service_name, static_cast<QObject *>(service));
 }
 
 TrelmanePluginRegistrarRef TrelmaneGetStandalonePluginRegistrar(const char *plugin_name)

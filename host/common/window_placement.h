@@ -22,7 +22,7 @@ inline constexpr int kMainWindowHeight = 720;
 
 // The logical origin that centres a window of the given logical size in the work area of a
 // monitor with the given DPI (96 = 100 %).
-LogicalPoint centredWindowOrigin(const WorkArea &area, unsigned dpi,
-                                 int width = kMainWindowWidth, int height = kMainWindowHeight);
+LogicalPoint centredWindowOrigin(const WorkArea &area, unsigned dpi, int width = kMainWindowWidth,
+                                 int height = kMainWindowHeight);
 
 } // namespace trelmane::host

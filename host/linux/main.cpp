@@ -67,10 +67,10 @@ int main(int argc, char **argv)
   if (screen) {
     const qreal ratio = screen->devicePixelRatio();
     const QRect available = screen->availableGeometry();
-    const trelmane::host::WorkArea area{
-        static_cast<long>(available.left() * ratio), static_cast<long>(available.top() * ratio),
-        static_cast<long>((available.left() + available.width()) * ratio),
-        static_cast<long>((available.top() + available.height()) * ratio)};
+    const trelmane::host::WorkArea area{static_cast<long>(available.left() * ratio),
+                                        static_cast<long>(available.top() * ratio),
+                                        static_cast<long>((available.left() + available.width()) * ratio),
+                                        static_cast<long>((available.top() + available.height()) * ratio)};
     origin = trelmane::host::centredWindowOrigin(area, TrelmaneGetDpiForMonitor(screen));
   }
   window->setTitle(QStringLiteral("Trelmane"));

@@ -13,14 +13,12 @@ std::string WideToUtf8(const wchar_t *text)
   if (!text)
     return {};
   // The size asked for counts the terminator; the text itself is one shorter.
-  const int size = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, -1, nullptr, 0,
-                                       nullptr, nullptr);
+  const int size = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, -1, nullptr, 0, nullptr, nullptr);
   if (size <= 1)
     return {};
   std::string utf8(static_cast<size_t>(size - 1), '\0');
-  const int written =
-      WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, static_cast<int>(wcslen(text)),
-                          utf8.data(), size - 1, nullptr, nullptr);
+  const int written = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, static_cast<int>(wcslen(text)),
+                                          utf8.data(), size - 1, nullptr, nullptr);
   if (written == 0)
     return {};
   return utf8;

@@ -12,7 +12,7 @@ struct EngineProject {
   std::wstring assetsPath;
   std::wstring icuDataPath;
   std::wstring modulePath;
-  std::string entryPoint; // empty: the module's default entry point
+  std::string entryPoint;                       // empty: the module's default entry point
   std::vector<std::string> entryPointArguments; // UTF-8
   TrelmaneGraphicsApi graphicsApi = kTrelmaneGraphicsDefault;
   TrelmaneScaleRounding scaleRounding = kTrelmaneScaleDefault;

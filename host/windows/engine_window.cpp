@@ -41,8 +41,7 @@ bool EngineWindow::OnCreate()
   project.scale_rounding = m_project.scaleRounding;
 
   const RECT area = ClientArea();
-  m_controller.reset(TrelmaneViewControllerCreate(area.right - area.left, area.bottom - area.top,
-                                                  &project));
+  m_controller.reset(TrelmaneViewControllerCreate(area.right - area.left, area.bottom - area.top, &project));
   if (!m_controller)
     return false;
   TrelmaneEngineRef engine = TrelmaneViewControllerGetEngine(m_controller.get());
@@ -61,8 +60,7 @@ LRESULT EngineWindow::HandleMessage(HWND window, UINT message, WPARAM wparam, LP
 {
   if (m_controller) {
     LRESULT result = 0;
-    if (TrelmaneViewControllerHandleTopLevelWindowProc(m_controller.get(), window, message, wparam,
-                                                       lparam, &result))
+    if (TrelmaneViewControllerHandleTopLevelWindowProc(m_controller.get(), window, message, wparam, lparam, &result))
       return result;
     if (message == WM_FONTCHANGE)
       TrelmaneEngineReloadSystemFonts(TrelmaneViewControllerGetEngine(m_controller.get()));

@@ -25,10 +25,7 @@ protected:
 
 private:
   struct ControllerRelease {
-    void operator()(TrelmaneViewControllerRef controller) const
-    {
-      TrelmaneViewControllerDestroy(controller);
-    }
+    void operator()(TrelmaneViewControllerRef controller) const { TrelmaneViewControllerDestroy(controller); }
   };
 
   EngineProject m_project;

@@ -54,8 +54,7 @@ int HostMain(HINSTANCE, HINSTANCE, PWSTR, int)
   EngineProject project = EngineProject::ForDataFolder(L"data");
   project.entryPointArguments = CommandLineArgumentsUtf8();
   EngineWindow window(std::move(project));
-  if (!window.CreateHostWindow(L"Trelmane", MainWindowOrigin(),
-                               {kMainWindowWidth, kMainWindowHeight})) {
+  if (!window.CreateHostWindow(L"Trelmane", MainWindowOrigin(), {kMainWindowWidth, kMainWindowHeight})) {
     std::fputs("trelmane: the main window could not be created\n", stderr);
     return 1;
   }

@@ -15,8 +15,7 @@ void ApplySystemTheme(HWND window)
   DWORD appsUseLightTheme = 0;
   DWORD size = sizeof appsUseLightTheme;
   if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
-                   L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &appsUseLightTheme,
-                   &size) != ERROR_SUCCESS)
+                   L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &appsUseLightTheme, &size) != ERROR_SUCCESS)
     return;
   const BOOL dark = appsUseLightTheme == 0 ? TRUE : FALSE;
   DwmSetWindowAttribute(window, kUseImmersiveDarkMode, &dark, sizeof dark);

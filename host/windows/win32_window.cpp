@@ -34,8 +34,7 @@ bool RegisterHostWindowClass(WNDPROC procedure)
 // follows what Windows did, so that a later window registers the class again.
 void UnregisterHostWindowClassWhenUnused()
 {
-  if (HostWindowClass && liveWindowCount == 0 &&
-      UnregisterClassW(HostWindowClassName, GetModuleHandleW(nullptr)))
+  if (HostWindowClass && liveWindowCount == 0 && UnregisterClassW(HostWindowClassName, GetModuleHandleW(nullptr)))
     HostWindowClass = false;
 }
 
@@ -79,12 +78,10 @@ bool Win32Window::CreateHostWindow(const std::wstring &title, LogicalPoint origi
 
   const double scale = ScaleOfMonitorNearest(POINT{origin.x, origin.y});
   // No WS_VISIBLE: the window shows when its content is ready.
-  HWND window = CreateWindowExW(0, HostWindowClassName, title.c_str(), WS_OVERLAPPEDWINDOW,
-                                static_cast<int>(origin.x * scale),
-                                static_cast<int>(origin.y * scale),
-                                static_cast<int>(size.width * scale),
-                                static_cast<int>(size.height * scale), nullptr, nullptr,
-                                GetModuleHandleW(nullptr), this);
+  HWND window =
+      CreateWindowExW(0, HostWindowClassName, title.c_str(), WS_OVERLAPPEDWINDOW, static_cast<int>(origin.x * scale),
+                      static_cast<int>(origin.y * scale), static_cast<int>(size.width * scale),
+                      static_cast<int>(size.height * scale), nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (!window)
     return false;
   ApplySystemTheme(window);
@@ -140,17 +137,15 @@ LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wparam, LPA
 
   case WM_DPICHANGED: {
     const auto *suggested = reinterpret_cast<const RECT *>(lparam);
-    SetWindowPos(window, nullptr, suggested->left, suggested->top,
-                 suggested->right - suggested->left, suggested->bottom - suggested->top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                 suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
     return 0;
   }
 
   case WM_SIZE:
     if (m_content) {
       const RECT area = ClientArea();
-      MoveWindow(m_content, area.left, area.top, area.right - area.left, area.bottom - area.top,
-                 TRUE);
+      MoveWindow(m_content, area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
     }
     return 0;
 
@@ -159,9 +154,7 @@ LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wparam, LPA
       SetFocus(m_content);
     return 0;
 
-  case WM_DWMCOLORIZATIONCOLORCHANGED:
-    ApplySystemTheme(window);
-    return 0;
+  case WM_DWMCOLORIZATIONCOLORCHANGED: ApplySystemTheme(window); return 0;
   }
   return DefWindowProcW(window, message, wparam, lparam);
 }
@@ -173,12 +166,10 @@ bool Win32Window::OnCreate()
 
 void Win32Window::OnWindowDestroyed() {}
 
-LRESULT CALLBACK Win32Window::HostWindowProc(HWND window, UINT message, WPARAM wparam,
-                                             LPARAM lparam)
+LRESULT CALLBACK Win32Window::HostWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
   if (message == WM_NCCREATE) {
-    auto *self =
-        static_cast<Win32Window *>(reinterpret_cast<const CREATESTRUCTW *>(lparam)->lpCreateParams);
+    auto *self = static_cast<Win32Window *>(reinterpret_cast<const CREATESTRUCTW *>(lparam)->lpCreateParams);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     EnableNonClientScaling(window);
     self->m_window = window;

@@ -28,15 +28,24 @@ private slots:
   {
     QTest::addColumn<QString>("requested");
     QTest::addColumn<QString>("resolved");
-    QTest::newRow("nothing requested") << "" << "en";
-    QTest::newRow("exact") << "de" << "de";
-    QTest::newRow("country not in the table") << "en_US" << "en";
-    QTest::newRow("zh without a country: first zh row") << "zh" << "zh_CN";
-    QTest::newRow("zh_TW exact") << "zh_TW" << "zh_TW";
-    QTest::newRow("zh_HK: same language") << "zh_HK" << "zh_CN";
-    QTest::newRow("pt_BR: same language") << "pt_BR" << "pt";
-    QTest::newRow("unsupported language") << "nl" << "en";
-    QTest::newRow("codes compared canonically") << "ZH_tw" << "zh_TW";
+    QTest::newRow("nothing requested") << ""
+                                       << "en";
+    QTest::newRow("exact") << "de"
+                           << "de";
+    QTest::newRow("country not in the table") << "en_US"
+                                              << "en";
+    QTest::newRow("zh without a country: first zh row") << "zh"
+                                                        << "zh_CN";
+    QTest::newRow("zh_TW exact") << "zh_TW"
+                                 << "zh_TW";
+    QTest::newRow("zh_HK: same language") << "zh_HK"
+                                          << "zh_CN";
+    QTest::newRow("pt_BR: same language") << "pt_BR"
+                                          << "pt";
+    QTest::newRow("unsupported language") << "nl"
+                                          << "en";
+    QTest::newRow("codes compared canonically") << "ZH_tw"
+                                                << "zh_TW";
   }
 
   void resolveLocale()
@@ -53,11 +62,19 @@ private slots:
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("settingsLabel");
     QTest::addColumn<int>("direction");
-    QTest::newRow("none") << "" << "en" << "Settings" << int(Qt::LeftToRight);
-    QTest::newRow("de") << "de" << "de" << AppLocalizations(localeOf("de")).translate("nav.settings") << int(Qt::LeftToRight);
-    QTest::newRow("zh") << "zh" << "zh_CN" << AppLocalizations(localeOf("zh_CN")).translate("nav.settings") << int(Qt::LeftToRight);
-    QTest::newRow("ar") << "ar" << "ar" << AppLocalizations(localeOf("ar")).translate("nav.settings") << int(Qt::RightToLeft);
-    QTest::newRow("three parts, unsupported") << "xx_YY_ZZ" << "en" << "Settings" << int(Qt::LeftToRight);
+    QTest::newRow("none") << ""
+                          << "en"
+                          << "Settings" << int(Qt::LeftToRight);
+    QTest::newRow("de") << "de"
+                        << "de" << AppLocalizations(localeOf("de")).translate("nav.settings") << int(Qt::LeftToRight);
+    QTest::newRow("zh") << "zh"
+                        << "zh_CN" << AppLocalizations(localeOf("zh_CN")).translate("nav.settings")
+                        << int(Qt::LeftToRight);
+    QTest::newRow("ar") << "ar"
+                        << "ar" << AppLocalizations(localeOf("ar")).translate("nav.settings") << int(Qt::RightToLeft);
+    QTest::newRow("three parts, unsupported") << "xx_YY_ZZ"
+                                              << "en"
+                                              << "Settings" << int(Qt::LeftToRight);
   }
 
   void startsInTheStoredLanguage()

@@ -54,7 +54,6 @@ QString ownText(const QString &tag, const QString &key)
   return table.translate("AppLocalizations", key.toUtf8().constData());
 }
 
-
 } // namespace
 
 class AppLocalizationsTest : public QObject
@@ -69,9 +68,9 @@ private slots:
     QHash<QString, int> groups;
     for (const auto &[key, text] : table)
       ++groups[key.section('.', 0, 0)];
-    const QHash<QString, int> expected{{"nav", 3},    {"claws", 19}, {"account", 10},   {"config", 6},
-                                       {"card", 17},  {"provision", 12}, {"status", 5}, {"common", 10},
-                                       {"aiConfig", 38}, {"chat", 9},  {"cloudStorage", 45}};
+    const QHash<QString, int> expected{{"nav", 3},       {"claws", 19},     {"account", 10},     {"config", 6},
+                                       {"card", 17},     {"provision", 12}, {"status", 5},       {"common", 10},
+                                       {"aiConfig", 38}, {"chat", 9},       {"cloudStorage", 45}};
     QCOMPARE(groups, expected);
   }
 
@@ -94,20 +93,62 @@ private slots:
     QTest::addColumn<QString>("claws");
     QTest::addColumn<QString>("running");
     QTest::addColumn<QString>("minutes");
-    QTest::newRow("en") << "en" << "Claws" << "Running" << "{m} min {s} sec";
-    QTest::newRow("fr") << "fr" << "Claws" << "En cours" << "{m} min {s} s";
-    QTest::newRow("de") << "de" << "Claws" << "Läuft" << "{m} Min {s} Sek";
-    QTest::newRow("es") << "es" << "Claws" << "Ejecutando" << "{m} min {s} seg";
-    QTest::newRow("pt") << "pt" << "Claws" << "Executando" << "{m} min {s} seg";
-    QTest::newRow("ja") << "ja" << "Claws" << "実行中" << "{m}分{s}秒";
-    QTest::newRow("ko") << "ko" << "Claws" << "실행 중" << "{m}분 {s}초";
-    QTest::newRow("zh_CN") << "zh_CN" << "Claws" << "运行中" << "{m} 分 {s} 秒";
-    QTest::newRow("zh_TW") << "zh_TW" << "Claws" << "執行中" << "{m} 分 {s} 秒";
-    QTest::newRow("ru") << "ru" << "Когти" << "Работает" << "{m} мин {s} сек";
-    QTest::newRow("it") << "it" << "Artigli" << "In esecuzione" << "{m} min {s} sec";
-    QTest::newRow("tr") << "tr" << "Pençeler" << "Çalışıyor" << "{m} dk {s} sn";
-    QTest::newRow("ar") << "ar" << "المخالب" << "قيد التشغيل" << "{m} دقيقة {s} ثانية";
-    QTest::newRow("vi") << "vi" << "Vuốt" << "Đang chạy" << "{m} phút {s} giây";
+    QTest::newRow("en") << "en"
+                        << "Claws"
+                        << "Running"
+                        << "{m} min {s} sec";
+    QTest::newRow("fr") << "fr"
+                        << "Claws"
+                        << "En cours"
+                        << "{m} min {s} s";
+    QTest::newRow("de") << "de"
+                        << "Claws"
+                        << "Läuft"
+                        << "{m} Min {s} Sek";
+    QTest::newRow("es") << "es"
+                        << "Claws"
+                        << "Ejecutando"
+                        << "{m} min {s} seg";
+    QTest::newRow("pt") << "pt"
+                        << "Claws"
+                        << "Executando"
+                        << "{m} min {s} seg";
+    QTest::newRow("ja") << "ja"
+                        << "Claws"
+                        << "実行中"
+                        << "{m}分{s}秒";
+    QTest::newRow("ko") << "ko"
+                        << "Claws"
+                        << "실행 중"
+                        << "{m}분 {s}초";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "Claws"
+                           << "运行中"
+                           << "{m} 分 {s} 秒";
+    QTest::newRow("zh_TW") << "zh_TW"
+                           << "Claws"
+                           << "執行中"
+                           << "{m} 分 {s} 秒";
+    QTest::newRow("ru") << "ru"
+                        << "Когти"
+                        << "Работает"
+                        << "{m} мин {s} сек";
+    QTest::newRow("it") << "it"
+                        << "Artigli"
+                        << "In esecuzione"
+                        << "{m} min {s} sec";
+    QTest::newRow("tr") << "tr"
+                        << "Pençeler"
+                        << "Çalışıyor"
+                        << "{m} dk {s} sn";
+    QTest::newRow("ar") << "ar"
+                        << "المخالب"
+                        << "قيد التشغيل"
+                        << "{m} دقيقة {s} ثانية";
+    QTest::newRow("vi") << "vi"
+                        << "Vuốt"
+                        << "Đang chạy"
+                        << "{m} phút {s} giây";
   }
 
   void tellingRows()

@@ -45,10 +45,7 @@ class Observer : public QObject
   Q_OBJECT
 
 public:
-  Q_INVOKABLE void report(const QByteArray &line)
-  {
-    m_events.append(QJsonDocument::fromJson(line).object());
-  }
+  Q_INVOKABLE void report(const QByteArray &line) { m_events.append(QJsonDocument::fromJson(line).object()); }
 
   bool has(const QString &name) const { return !event(name).isEmpty(); }
   QJsonObject event(const QString &name) const
@@ -88,16 +85,12 @@ struct FrameProbe {
 };
 
 struct ControllerDeleter {
-  void operator()(TrelmaneViewController_ *controller) const
-  {
-    TrelmaneViewControllerDestroy(controller);
-  }
+  void operator()(TrelmaneViewController_ *controller) const { TrelmaneViewControllerDestroy(controller); }
 };
 using Controller = std::unique_ptr<TrelmaneViewController_, ControllerDeleter>;
 
 // Empty texts stand for "not given". The project points into the texts; they must outlive it.
-TrelmaneProject projectFor(const char *modulePath, const char *entryPoint,
-                           std::vector<const char *> &argv)
+TrelmaneProject projectFor(const char *modulePath, const char *entryPoint, std::vector<const char *> &argv)
 {
   TrelmaneProject project{};
   project.module_path = modulePath && *modulePath ? modulePath : nullptr;
@@ -121,8 +114,7 @@ Controller createController(const QStringList &arguments = {})
 
 QQuickView *viewOf(const Controller &controller)
 {
-  auto *window = static_cast<QWindow *>(
-      TrelmaneViewGetNativeWindow(TrelmaneViewControllerGetView(controller.get())));
+  auto *window = static_cast<QWindow *>(TrelmaneViewGetNativeWindow(TrelmaneViewControllerGetView(controller.get())));
   return qobject_cast<QQuickView *>(window);
 }
 
@@ -177,8 +169,8 @@ private slots:
   {
     ServiceRegistry::clear();
     m_observer.clear();
-    TrelmanePluginRegistrarPublishService(TrelmaneGetStandalonePluginRegistrar("TestPlugin"),
-                                          kObserverName, &m_observer);
+    TrelmanePluginRegistrarPublishService(TrelmaneGetStandalonePluginRegistrar("TestPlugin"), kObserverName,
+                                          &m_observer);
     qunsetenv("TEST_MODULE_NO_RUNAPP");
     qunsetenv("TEST_MODULE_SERVICES");
   }
@@ -208,17 +200,14 @@ private slots:
     QTest::newRow("missing file") << absent << QString() << QStringList{absent, "missing"};
     QTest::newRow("relative path, taken from the program's folder")
         << QStringLiteral("data/absent.so") << QString() << QStringList{besideProgram, "missing"};
-    QTest::newRow("garbage bytes")
-        << garbage << QString() << QStringList{garbage, "cannot be loaded"};
+    QTest::newRow("garbage bytes") << garbage << QString() << QStringList{garbage, "cannot be loaded"};
     QTest::newRow("empty file") << empty << QString() << QStringList{empty, "cannot be loaded"};
     QTest::newRow("library cut short") << cut << QString() << QStringList{cut, "cannot be loaded"};
     QTest::newRow("library without trelmane_main")
         << noEntry << QString() << QStringList{noEntry, "no entry point trelmane_main"};
     QTest::newRow("named entry point absent")
-        << module << QStringLiteral("trelmane_other_main")
-        << QStringList{module, "no entry point trelmane_other_main"};
-    QTest::newRow("no module named")
-        << QString() << QString() << QStringList{"no application module was named"};
+        << module << QStringLiteral("trelmane_other_main") << QStringList{module, "no entry point trelmane_other_main"};
+    QTest::newRow("no module named") << QString() << QString() << QStringList{"no application module was named"};
   }
 
   void refusesAModuleItCannotRun()
@@ -231,19 +220,16 @@ private slots:
     QVERIFY2(run.cleanExit(), qPrintable(run.describe()));
     QCOMPARE(run.out.trimmed(), QStringLiteral("null"));
     // One line of the engine's says it all.
-    const QStringList lines =
-        run.err.split(u'\n').filter(QRegularExpression(QStringLiteral("^trelmane: ")));
+    const QStringList lines = run.err.split(u'\n').filter(QRegularExpression(QStringLiteral("^trelmane: ")));
     QVERIFY2(lines.size() == 1, qPrintable(run.err));
     for (const QString &text : expected)
-      QVERIFY2(lines.first().contains(text),
-               qPrintable(QStringLiteral("no \"%1\" in: %2").arg(text, run.err)));
+      QVERIFY2(lines.first().contains(text), qPrintable(QStringLiteral("no \"%1\" in: %2").arg(text, run.err)));
   }
 
   // The engine makes its own application here, as it does in the host, and gives it back.
   void runsOneEngineAtATime()
   {
-    const ChildRun run =
-        runChild({QStringLiteral("create-twice"), QStringLiteral(TEST_MODULE_PATH)});
+    const ChildRun run = runChild({QStringLiteral("create-twice"), QStringLiteral(TEST_MODULE_PATH)});
     QVERIFY2(run.cleanExit(), qPrintable(run.describe()));
     QCOMPARE(run.out.split(u'\n', Qt::SkipEmptyParts),
              (QStringList{"first: created", "second: null", "after the first went: created"}));
@@ -259,14 +245,12 @@ private slots:
 
     QObject late;
     TrelmaneEngineRef engine = TrelmaneViewControllerGetEngine(m_controller.get());
-    TrelmanePluginRegistrarPublishService(TrelmaneEngineGetPluginRegistrar(engine, "LatePlugin"),
-                                          "test.late", &late);
+    TrelmanePluginRegistrarPublishService(TrelmaneEngineGetPluginRegistrar(engine, "LatePlugin"), "test.late", &late);
 
     QTRY_VERIFY_WITH_TIMEOUT(m_observer.has("entry"), kWaitMs);
     const QJsonObject entry = m_observer.event("entry");
     QCOMPARE(entry.value("services").toArray(), QJsonArray{"test.late"});
-    QCOMPARE(entry.value("publishers").toObject().value("test.late").toString(),
-             QStringLiteral("LatePlugin"));
+    QCOMPARE(entry.value("publishers").toObject().value("test.late").toString(), QStringLiteral("LatePlugin"));
     QCOMPARE(entry.value("visibleAtEntry").toBool(), false);
     QCOMPARE(entry.value("hadRootAtEntry").toBool(), false);
     QCOMPARE(m_observer.count(), 1);
@@ -287,8 +271,7 @@ private slots:
     m_controller = createController(arguments);
     QVERIFY(m_controller);
     QTRY_VERIFY_WITH_TIMEOUT(m_observer.has("entry"), kWaitMs);
-    QCOMPARE(m_observer.event("entry").value("arguments").toArray(),
-             QJsonArray::fromStringList(arguments));
+    QCOMPARE(m_observer.event("entry").value("arguments").toArray(), QJsonArray::fromStringList(arguments));
   }
 
   void callsBackOnceAfterTheContent_data()
@@ -314,8 +297,8 @@ private slots:
     QQuickView *view = viewOf(m_controller);
     QVERIFY(view);
     FrameProbe probe{view, &m_observer, !showEarly};
-    TrelmaneEngineSetNextFrameCallback(TrelmaneViewControllerGetEngine(m_controller.get()),
-                                       &FrameProbe::onFrame, &probe);
+    TrelmaneEngineSetNextFrameCallback(TrelmaneViewControllerGetEngine(m_controller.get()), &FrameProbe::onFrame,
+                                       &probe);
     if (showEarly)
       view->show();
 
@@ -392,8 +375,7 @@ private slots:
     QVERIFY(m_controller);
     TrelmaneEngineRef engine = TrelmaneViewControllerGetEngine(m_controller.get());
 
-    TrelmanePluginRegistrarRef registrar =
-        TrelmaneEngineGetPluginRegistrar(engine, name.constData());
+    TrelmanePluginRegistrarRef registrar = TrelmaneEngineGetPluginRegistrar(engine, name.constData());
     QVERIFY(registrar);
     QCOMPARE(TrelmaneEngineGetPluginRegistrar(engine, name.constData()), registrar);
     const QByteArray other = name + "Other";
@@ -424,8 +406,7 @@ private slots:
       m_controller = createController({QString::number(round)});
       QVERIFY(m_controller);
       QTRY_VERIFY_WITH_TIMEOUT(m_observer.has("entry"), kWaitMs);
-      QCOMPARE(m_observer.event("entry").value("arguments").toArray(),
-               QJsonArray{QString::number(round)});
+      QCOMPARE(m_observer.event("entry").value("arguments").toArray(), QJsonArray{QString::number(round)});
       m_controller.reset();
     }
   }
@@ -466,15 +447,13 @@ private slots:
     if (!scaleFactor.isEmpty())
       environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scaleFactor);
 
-    const ChildRun run =
-        runChild({QStringLiteral("dpi"), withApplication ? "application" : "none"}, environment);
+    const ChildRun run = runChild({QStringLiteral("dpi"), withApplication ? "application" : "none"}, environment);
     QVERIFY2(run.cleanExit(), qPrintable(run.describe()));
     const QJsonObject result = QJsonDocument::fromJson(run.out.toUtf8()).object();
     QCOMPARE(result.value("dpi").toInt(), dpi);
     if (withApplication) {
       QCOMPARE(result.value("dpiOfPrimaryScreen").toInt(), dpi);
-      QCOMPARE(result.value("dpi").toInt(),
-               qRound(96 * result.value("devicePixelRatio").toDouble()));
+      QCOMPARE(result.value("dpi").toInt(), qRound(96 * result.value("devicePixelRatio").toDouble()));
     }
   }
 
@@ -522,9 +501,8 @@ int childMain(int argc, char **argv)
     QScreen *primary = QGuiApplication::primaryScreen();
     if (!primary)
       return 2;
-    std::printf("{\"dpi\":%u,\"dpiOfPrimaryScreen\":%u,\"devicePixelRatio\":%g}\n",
-                TrelmaneGetDpiForMonitor(nullptr), TrelmaneGetDpiForMonitor(primary),
-                primary->devicePixelRatio());
+    std::printf("{\"dpi\":%u,\"dpiOfPrimaryScreen\":%u,\"devicePixelRatio\":%g}\n", TrelmaneGetDpiForMonitor(nullptr),
+                TrelmaneGetDpiForMonitor(primary), primary->devicePixelRatio());
     return 0;
   }
   std::fprintf(stderr, "unknown child case\n");

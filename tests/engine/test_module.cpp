@@ -27,8 +27,8 @@ QByteArrayList serviceNames()
   const QByteArray listed = qgetenv("TEST_MODULE_SERVICES");
   if (!listed.isEmpty())
     return listed.split(',');
-  return {"trelmane.secure_store", "trelmane.preferences", "trelmane.url_launcher",
-          "trelmane.clipboard", "trelmane.web_view"};
+  return {"trelmane.secure_store", "trelmane.preferences", "trelmane.url_launcher", "trelmane.clipboard",
+          "trelmane.web_view"};
 }
 
 void report(const QJsonObject &event)
@@ -74,8 +74,7 @@ extern "C" __attribute__((visibility("default"))) void trelmane_main()
   for (const QByteArray &name : serviceNames()) {
     if (trelmane::ServiceRegistry::service(name)) {
       services.append(QString::fromUtf8(name));
-      publishers[QString::fromUtf8(name)] =
-          QString::fromUtf8(trelmane::ServiceRegistry::publisher(name));
+      publishers[QString::fromUtf8(name)] = QString::fromUtf8(trelmane::ServiceRegistry::publisher(name));
     }
   }
   const auto *view = qobject_cast<QQuickView *>(window);

@@ -36,8 +36,8 @@ private slots:
   void initTestCase()
   {
     QStandardPaths::setTestModeEnabled(true);
-    for (const char *path : {TRELMANE_PROGRAM, TRELMANE_ENGINE_LIBRARY, TRELMANE_PLATFORM_LIBRARY,
-                             TRELMANE_APP_MODULE, TEST_MODULE, NO_ENTRY_MODULE})
+    for (const char *path : {TRELMANE_PROGRAM, TRELMANE_ENGINE_LIBRARY, TRELMANE_PLATFORM_LIBRARY, TRELMANE_APP_MODULE,
+                             TEST_MODULE, NO_ENTRY_MODULE})
       QVERIFY2(QFile::exists(QString::fromUtf8(path)), path);
   }
 
@@ -45,11 +45,9 @@ private slots:
   {
     m_scratch.reset(new QTemporaryDir);
     QVERIFY(m_scratch->isValid());
-    for (const char *folder :
-         {"program/data", "cwd", "home/.config", "home/.local/share", "home/.cache", "runtime"})
+    for (const char *folder : {"program/data", "cwd", "home/.config", "home/.local/share", "home/.cache", "runtime"})
       QVERIFY(QDir(m_scratch->path()).mkpath(QString::fromLatin1(folder)));
-    QFile::setPermissions(m_scratch->filePath("runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(m_scratch->filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 
   void handsOverItsArguments_data()
@@ -58,13 +56,10 @@ private slots:
     QTest::addColumn<QString>("locale");
     QTest::newRow("none") << QStringList{} << QString();
     QTest::newRow("two, one with a space") << QStringList{"a", "b c"} << QString();
-    QTest::newRow("non-ASCII") << QStringList{QStringLiteral("Grüße ✓")}
-                               << QStringLiteral("C.UTF-8");
-    QTest::newRow("non-ASCII under the C locale")
-        << QStringList{QStringLiteral("Grüße ✓")} << QStringLiteral("C");
+    QTest::newRow("non-ASCII") << QStringList{QStringLiteral("Grüße ✓")} << QStringLiteral("C.UTF-8");
+    QTest::newRow("non-ASCII under the C locale") << QStringList{QStringLiteral("Grüße ✓")} << QStringLiteral("C");
     // Qt's own options are the module's texts too: Qt never sees them.
-    QTest::newRow("Qt's options") << QStringList{"-platform", "xcb", "-qwindowtitle", "Other",
-                                                 "--reverse"}
+    QTest::newRow("Qt's options") << QStringList{"-platform", "xcb", "-qwindowtitle", "Other", "--reverse"}
                                   << QString();
   }
 
@@ -87,12 +82,9 @@ private slots:
 
     // The plugins were registered, each through the registrar of its name, before the module ran.
     const QJsonObject publishers = entry.value("publishers").toObject();
-    QCOMPARE(publishers.value("trelmane.secure_store").toString(),
-             QStringLiteral("SecureStoragePlugin"));
-    QCOMPARE(publishers.value("trelmane.preferences").toString(),
-             QStringLiteral("PreferencesPlugin"));
-    QCOMPARE(publishers.value("trelmane.url_launcher").toString(),
-             QStringLiteral("UrlLauncherPlugin"));
+    QCOMPARE(publishers.value("trelmane.secure_store").toString(), QStringLiteral("SecureStoragePlugin"));
+    QCOMPARE(publishers.value("trelmane.preferences").toString(), QStringLiteral("PreferencesPlugin"));
+    QCOMPARE(publishers.value("trelmane.url_launcher").toString(), QStringLiteral("UrlLauncherPlugin"));
     QCOMPARE(publishers.value("trelmane.clipboard").toString(), QStringLiteral("ClipboardPlugin"));
     QCOMPARE(publishers.value("trelmane.web_view").toString(), QStringLiteral("WebViewPlugin"));
     // Set before the application object, or QtWebEngine could not be loaded with the first page.
@@ -107,14 +99,12 @@ private slots:
     QTest::addColumn<double>("ratio"); // what the program then sees
     QTest::addColumn<QPoint>("origin");
 
-    QTest::newRow("1920 x 1080 at 100 %")
-        << QRect(0, 0, 1920, 1080) << 1.0 << QString() << 1.0 << QPoint(320, 180);
+    QTest::newRow("1920 x 1080 at 100 %") << QRect(0, 0, 1920, 1080) << 1.0 << QString() << 1.0 << QPoint(320, 180);
     QTest::newRow("screen smaller than the window")
         << QRect(0, 0, 1024, 600) << 1.0 << QString() << 1.0 << QPoint(-128, -60);
     QTest::newRow("screen away from the origin")
         << QRect(1920, 0, 1920, 1080) << 1.0 << QString() << 1.0 << QPoint(2240, 180);
-    QTest::newRow("150 % scale") << QRect(0, 0, 2880, 1620) << 1.0 << QStringLiteral("1.5") << 1.5
-                                 << QPoint(320, 180);
+    QTest::newRow("150 % scale") << QRect(0, 0, 2880, 1620) << 1.0 << QStringLiteral("1.5") << 1.5 << QPoint(320, 180);
     QTest::newRow("125 % scale, remainders truncate")
         << QRect(0, 0, 1707, 961) << 1.0 << QStringLiteral("1.25") << 1.25 << QPoint(42, 24);
     QTest::newRow("platform's own device pixel ratio of 2")
@@ -155,13 +145,11 @@ private slots:
     // The same as the placement shared with the Windows host gives for the screen it saw.
     const QJsonObject available = shown.value("availableGeometry").toObject();
     const double left = available.value("x").toInt(), top = available.value("y").toInt();
-    const double width = available.value("width").toInt(),
-                 height = available.value("height").toInt();
-    const trelmane::host::WorkArea area{
-        static_cast<long>(left * ratio), static_cast<long>(top * ratio),
-        static_cast<long>((left + width) * ratio), static_cast<long>((top + height) * ratio)};
-    const auto expected =
-        trelmane::host::centredWindowOrigin(area, static_cast<unsigned>(qRound(96 * ratio)));
+    const double width = available.value("width").toInt(), height = available.value("height").toInt();
+    const trelmane::host::WorkArea area{static_cast<long>(left * ratio), static_cast<long>(top * ratio),
+                                        static_cast<long>((left + width) * ratio),
+                                        static_cast<long>((top + height) * ratio)};
+    const auto expected = trelmane::host::centredWindowOrigin(area, static_cast<unsigned>(qRound(96 * ratio)));
     QCOMPARE(placed, QPoint(expected.x, expected.y));
   }
 
@@ -172,8 +160,7 @@ private slots:
     const QString file = QStringLiteral("data/app.so");
     QTest::newRow("missing") << int(Module::Missing) << QStringList{file, "missing"};
     QTest::newRow("garbage bytes") << int(Module::Garbage) << QStringList{file, "cannot be loaded"};
-    QTest::newRow("no entry point")
-        << int(Module::WithoutEntryPoint) << QStringList{file, "trelmane_main"};
+    QTest::newRow("no entry point") << int(Module::WithoutEntryPoint) << QStringList{file, "trelmane_main"};
   }
 
   void failsWithoutAUsableModule()
@@ -185,12 +172,10 @@ private slots:
     const Run run = runProgram(installedProgram(), {}, scratchEnvironment());
     QVERIFY2(run.finished && run.status == QProcess::NormalExit, qPrintable(run.describe()));
     QVERIFY2(run.exitCode == 1, qPrintable(run.describe()));
-    const QStringList lines =
-        run.err.split(u'\n').filter(QStringLiteral("trelmane: the application module"));
+    const QStringList lines = run.err.split(u'\n').filter(QStringLiteral("trelmane: the application module"));
     QVERIFY2(lines.size() == 1, qPrintable(run.describe()));
     for (const QString &text : expected)
-      QVERIFY2(lines.first().contains(text),
-               qPrintable(QStringLiteral("no \"%1\" in: %2").arg(text, run.err)));
+      QVERIFY2(lines.first().contains(text), qPrintable(QStringLiteral("no \"%1\" in: %2").arg(text, run.err)));
   }
 
   // The real program in place, with no secure store reachable: that must not keep it from
@@ -218,14 +203,12 @@ private slots:
     QVERIFY2(run.finished && run.status == QProcess::NormalExit, qPrintable(run.describe()));
     QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
     if (!screenshot) {
-      QVERIFY2(run.out.split(u'\n').contains(QStringLiteral("first-frame")),
-               qPrintable(run.describe()));
+      QVERIFY2(run.out.split(u'\n').contains(QStringLiteral("first-frame")), qPrintable(run.describe()));
       return;
     }
     const QImage image(picture);
     QVERIFY2(!image.isNull(), qPrintable(run.describe()));
-    QCOMPARE(image.size(),
-             QSize(trelmane::host::kMainWindowWidth, trelmane::host::kMainWindowHeight));
+    QCOMPARE(image.size(), QSize(trelmane::host::kMainWindowWidth, trelmane::host::kMainWindowHeight));
     // The module's content, not an empty window.
     std::set<QRgb> colours;
     for (int y = 0; y < image.height() && colours.size() < 3; y += 8) {
@@ -284,20 +267,15 @@ private slots:
   }
 
 private:
-  QString installedProgram() const
-  {
-    return m_scratch->filePath(QStringLiteral("program/trelmane"));
-  }
+  QString installedProgram() const { return m_scratch->filePath(QStringLiteral("program/trelmane")); }
 
   // The program as it ships: beside its libraries, its module in data/.
   bool install(Module module)
   {
     const QDir program(m_scratch->filePath(QStringLiteral("program")));
     if (!QFile::copy(QString::fromUtf8(TRELMANE_PROGRAM), program.filePath("trelmane")) ||
-        !QFile::copy(QString::fromUtf8(TRELMANE_ENGINE_LIBRARY),
-                     program.filePath("libtrelmane_engine.so")) ||
-        !QFile::copy(QString::fromUtf8(TRELMANE_PLATFORM_LIBRARY),
-                     program.filePath("libtrelmane_platform.so")))
+        !QFile::copy(QString::fromUtf8(TRELMANE_ENGINE_LIBRARY), program.filePath("libtrelmane_engine.so")) ||
+        !QFile::copy(QString::fromUtf8(TRELMANE_PLATFORM_LIBRARY), program.filePath("libtrelmane_platform.so")))
       return false;
     const QString target = program.filePath(QStringLiteral("data/app.so"));
     switch (module) {
@@ -323,8 +301,7 @@ private:
   {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString &name : environment.keys()) {
-      if (name.startsWith(QLatin1String("TRELMANE_")) ||
-          name.startsWith(QLatin1String("TEST_MODULE_")) ||
+      if (name.startsWith(QLatin1String("TRELMANE_")) || name.startsWith(QLatin1String("TEST_MODULE_")) ||
           name.startsWith(QLatin1String("QT_SCALE")) || name == QLatin1String("LC_ALL"))
         environment.remove(name);
     }
@@ -357,14 +334,12 @@ private:
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(config).toJson()) <= 0)
       return false;
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                       QStringLiteral("offscreen:configfile=") + path);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + path);
     return true;
   }
 
   // Started from a folder of its own, so that data/ is found beside the program.
-  Run runProgram(const QString &program, const QStringList &arguments,
-                 const QProcessEnvironment &environment) const
+  Run runProgram(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment) const
   {
     return trelmane::test::runProcess(program, arguments, environment, m_scratch->filePath(QStringLiteral("cwd")));
   }

@@ -43,7 +43,8 @@ private slots:
 
   void vendorsKeepTheirOrderAndNames()
   {
-    QCOMPARE(aiProviders(), QList<AIProvider>({AIProvider::claude, AIProvider::openai, AIProvider::gemini, AIProvider::other}));
+    QCOMPARE(aiProviders(),
+             QList<AIProvider>({AIProvider::claude, AIProvider::openai, AIProvider::gemini, AIProvider::other}));
     QCOMPARE(describe(AIProvider::openai).displayName, QStringLiteral("GPT"));
     QCOMPARE(describe(AIProvider::other).subtitle, QStringLiteral("xAI & more"));
     QCOMPARE(aiProviderText(AIProvider::gemini), QStringLiteral("AIProvider.gemini"));
@@ -57,7 +58,8 @@ private slots:
       QCOMPARE(std::count_if(options.cbegin(), options.cend(), [](const AIModelOption &o) { return o.isDefault; }), 1);
     }
     QCOMPARE(rows, 18);
-    QCOMPARE(modelOptionsByProvider().at(AIProvider::claude).last().description, QStringLiteral("0.33x · Fast & affordable"));
+    QCOMPARE(modelOptionsByProvider().at(AIProvider::claude).last().description,
+             QStringLiteral("0.33x · Fast & affordable"));
   }
 
   void resolvesApiModelIds_data()
@@ -65,11 +67,16 @@ private slots:
     QTest::addColumn<AIProvider>("provider");
     QTest::addColumn<QString>("modelId");
     QTest::addColumn<QString>("apiModelId");
-    QTest::newRow("claude table id") << AIProvider::claude << "claude-opus-4.6" << "claude-opus-4-6";
-    QTest::newRow("already an API id") << AIProvider::claude << "claude-opus-4-6" << "claude-opus-4-6";
-    QTest::newRow("another vendor's row") << AIProvider::gemini << "claude-opus-4.6" << "claude-opus-4.6";
-    QTest::newRow("not in the table") << AIProvider::openai << "o9" << "o9";
-    QTest::newRow("no point") << AIProvider::claude << "claude-sonnet-4" << "claude-sonnet-4";
+    QTest::newRow("claude table id") << AIProvider::claude << "claude-opus-4.6"
+                                     << "claude-opus-4-6";
+    QTest::newRow("already an API id") << AIProvider::claude << "claude-opus-4-6"
+                                       << "claude-opus-4-6";
+    QTest::newRow("another vendor's row") << AIProvider::gemini << "claude-opus-4.6"
+                                          << "claude-opus-4.6";
+    QTest::newRow("not in the table") << AIProvider::openai << "o9"
+                                      << "o9";
+    QTest::newRow("no point") << AIProvider::claude << "claude-sonnet-4"
+                              << "claude-sonnet-4";
   }
   void resolvesApiModelIds()
   {
@@ -83,9 +90,12 @@ private slots:
   {
     QTest::addColumn<QString>("secret");
     QTest::addColumn<QString>("masked");
-    QTest::newRow("12 characters") << "abcdefghijkl" << "****";
-    QTest::newRow("13 characters") << "abcdefghijklm" << "abcd...jklm";
-    QTest::newRow("empty") << "" << "****";
+    QTest::newRow("12 characters") << "abcdefghijkl"
+                                   << "****";
+    QTest::newRow("13 characters") << "abcdefghijklm"
+                                   << "abcd...jklm";
+    QTest::newRow("empty") << ""
+                           << "****";
   }
   void masksKeys()
   {
@@ -102,10 +112,11 @@ private slots:
     const QByteArray text = entry.toJson().serialize();
     QVERIFY2(text.startsWith("{\"id\":\"k1\",\"name\":\"Key\",\"key\":\"sk-secret-value\",\"createdAt\":\""), text);
     QCOMPARE(ApiKeyEntry::fromJson(QJsonDocument::fromJson(text).object()), std::optional(entry));
-    QCOMPARE(ApiKeyEntry::fromJson(QJsonDocument::fromJson(R"({"id":"k","name":"n","key":"s"})").object()), std::nullopt);
-    QCOMPARE(
-        ApiKeyEntry::fromJson(QJsonDocument::fromJson(R"({"id":"k","name":"n","key":1,"createdAt":"2026-01-01"})").object()),
-        std::nullopt);
+    QCOMPARE(ApiKeyEntry::fromJson(QJsonDocument::fromJson(R"({"id":"k","name":"n","key":"s"})").object()),
+             std::nullopt);
+    QCOMPARE(ApiKeyEntry::fromJson(
+                 QJsonDocument::fromJson(R"({"id":"k","name":"n","key":1,"createdAt":"2026-01-01"})").object()),
+             std::nullopt);
     const ApiKeyEntry renamed = entry.copyWith(QStringLiteral("Work"));
     QCOMPARE(renamed.name, QStringLiteral("Work"));
     QCOMPARE(renamed.key, entry.key);

@@ -34,8 +34,8 @@ private slots:
 
   void sessionCopyKeepsWhatIsNotGiven()
   {
-    const ChatSession session{"claw-1", "Claw", QStringLiteral("Model"), {ChatMessage::create(ChatRole::User, "hi", false)},
-                              true};
+    const ChatSession session{
+        "claw-1", "Claw", QStringLiteral("Model"), {ChatMessage::create(ChatRole::User, "hi", false)}, true};
     const ChatSession same = session.copyWith();
     QCOMPARE(same.clawId, QStringLiteral("claw-1"));
     QCOMPARE(same.clawName, QStringLiteral("Claw"));

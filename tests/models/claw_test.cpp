@@ -81,10 +81,18 @@ private slots:
     QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("ip");
     QTest::addColumn<QString>("region");
-    QTest::newRow("ip null, ipAddress") << R"({"id":"c","ip":null,"ipAddress":"203.0.113.7"})" << "203.0.113.7" << "";
-    QTest::newRow("both: ip wins") << R"({"id":"c","ip":"10.0.0.1","ipAddress":"10.0.0.2"})" << "10.0.0.1" << "";
-    QTest::newRow("region null, location") << R"({"id":"c","region":null,"location":"fra1"})" << "" << "fra1";
-    QTest::newRow("both: region wins") << R"({"id":"c","region":"nbg1","location":"fra1"})" << "" << "nbg1";
+    QTest::newRow("ip null, ipAddress") << R"({"id":"c","ip":null,"ipAddress":"203.0.113.7"})"
+                                        << "203.0.113.7"
+                                        << "";
+    QTest::newRow("both: ip wins") << R"({"id":"c","ip":"10.0.0.1","ipAddress":"10.0.0.2"})"
+                                   << "10.0.0.1"
+                                   << "";
+    QTest::newRow("region null, location") << R"({"id":"c","region":null,"location":"fra1"})"
+                                           << ""
+                                           << "fra1";
+    QTest::newRow("both: region wins") << R"({"id":"c","region":"nbg1","location":"fra1"})"
+                                       << ""
+                                       << "nbg1";
   }
 
   void alternativeMembers()
@@ -142,8 +150,7 @@ private slots:
   void wrongTypesFailTheRecord()
   {
     QFETCH(QString, record);
-    QVERIFY_THROWS_EXCEPTION(models::RecordError,
-                             Claw::fromJson(QJsonDocument::fromJson(record.toUtf8()).object()));
+    QVERIFY_THROWS_EXCEPTION(models::RecordError, Claw::fromJson(QJsonDocument::fromJson(record.toUtf8()).object()));
   }
 
   void looseValuesAreNotFailures()
@@ -207,27 +214,42 @@ private slots:
     QTest::newRow("with a port: none") << "203.0.113.7:8080" << QString() << QString() << QString() << false;
     QTest::newRow("IPv6: none") << "2001:db8::1" << QString() << QString() << QString() << false;
     QTest::newRow("other host: none") << "claw.example.com" << QString() << QString() << QString() << false;
-    QTest::newRow("Fly.io host") << "ada.fly.dev" << QString() << "https://ada.fly.dev" << "https://ada.fly.dev" << false;
-    QTest::newRow("hosted beats quad") << "203.0.113.7" << "ada" << "https://203.0.113.7:18789"
+    QTest::newRow("Fly.io host") << "ada.fly.dev" << QString() << "https://ada.fly.dev"
+                                 << "https://ada.fly.dev" << false;
+    QTest::newRow("hosted beats quad") << "203.0.113.7"
+                                       << "ada"
+                                       << "https://203.0.113.7:18789"
                                        << "https://ada.claws.example.test" << false;
-    QTest::newRow("empty subdomain") << "203.0.113.7" << "" << "https://203.0.113.7:18789"
+    QTest::newRow("empty subdomain") << "203.0.113.7"
+                                     << ""
+                                     << "https://203.0.113.7:18789"
                                      << "https://203.0.113.7:18789" << false;
-    QTest::newRow("Render beats hosted") << "ada.onrender.com" << "ada" << "https://ada.onrender.com"
+    QTest::newRow("Render beats hosted") << "ada.onrender.com"
+                                         << "ada"
+                                         << "https://ada.onrender.com"
                                          << "https://ada.onrender.com" << false;
-    QTest::newRow("Northflank") << "p--ada.code.run" << "ada" << "https://p--ada.code.run"
+    QTest::newRow("Northflank") << "p--ada.code.run"
+                                << "ada"
+                                << "https://p--ada.code.run"
                                 << "https://p--ada.code.run" << false;
     QTest::newRow("Vercel Sandbox") << "sb.vercel.run" << QString() << "https://sb.vercel.run"
                                     << "https://sb.vercel.run" << false;
-    QTest::newRow("Cloudflare Workers") << "ada.workers.dev" << "ada" << "https://ada.workers.dev"
+    QTest::newRow("Cloudflare Workers") << "ada.workers.dev"
+                                        << "ada"
+                                        << "https://ada.workers.dev"
                                         << "https://ada.workers.dev" << false;
-    QTest::newRow("Railway with subdomain: dual") << "ada.up.railway.app" << "ada" << "https://ada.up.railway.app"
+    QTest::newRow("Railway with subdomain: dual") << "ada.up.railway.app"
+                                                  << "ada"
+                                                  << "https://ada.up.railway.app"
                                                   << "https://ada.claws.example.test" << true;
-    QTest::newRow("exe.dev with subdomain: dual") << "ada.exe.xyz" << "ada" << "https://ada.exe.xyz"
+    QTest::newRow("exe.dev with subdomain: dual") << "ada.exe.xyz"
+                                                  << "ada"
+                                                  << "https://ada.exe.xyz"
                                                   << "https://ada.claws.example.test" << true;
     QTest::newRow("Railway without subdomain") << "ada.up.railway.app" << QString() << "https://ada.up.railway.app"
                                                << "https://ada.up.railway.app" << false;
-    QTest::newRow("subdomain, no address") << QString() << "ada" << QString() << "https://ada.claws.example.test"
-                                           << false;
+    QTest::newRow("subdomain, no address")
+        << QString() << "ada" << QString() << "https://ada.claws.example.test" << false;
     QTest::newRow("domain match is case-sensitive") << "ADA.FLY.DEV" << QString() << QString() << QString() << false;
   }
 
@@ -254,9 +276,9 @@ private slots:
     const Claw claw = Claw::fromJson(json(R"({"id":"c1","ip":"10.0.0.1","location":"nbg1","planId":"cx23",
         "provisionLogs":[{"message":"x"}],"gatewayReady":true,"createdAt":"2026-01-02T03:04:05Z"})"));
     const core::OrderedJson written = claw.toJson();
-    QCOMPARE(written.keys(), QStringList({"id", "name", "provider", "status", "planId", "ipAddress", "createdAt",
-                                          "expiresAt", "cpu", "memory", "storage", "region", "subdomain",
-                                          "gatewayToken", "metadata"}));
+    QCOMPARE(written.keys(),
+             QStringList({"id", "name", "provider", "status", "planId", "ipAddress", "createdAt", "expiresAt", "cpu",
+                          "memory", "storage", "region", "subdomain", "gatewayToken", "metadata"}));
     const QJsonObject object = QJsonDocument::fromJson(written.serialize()).object();
     QCOMPARE(object.value(QLatin1String("ipAddress")).toString(), QStringLiteral("10.0.0.1"));
     QCOMPARE(object.value(QLatin1String("region")).toString(), QStringLiteral("nbg1"));

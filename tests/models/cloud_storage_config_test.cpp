@@ -83,12 +83,24 @@ private slots:
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("secret of 8") << "secretKey" << "12345678" << "••••••••";
-    QTest::newRow("secret of 9") << "secretKey" << "123456789" << "1234••••6789";
-    QTest::newRow("short secret") << "secretKey" << "ab" << "••••••••";
-    QTest::newRow("not secret") << "accessKey" << "123456789" << "123456789";
-    QTest::newRow("unknown key") << "other" << "123456789" << "123456789";
-    QTest::newRow("absent") << "" << "" << "";
+    QTest::newRow("secret of 8") << "secretKey"
+                                 << "12345678"
+                                 << "••••••••";
+    QTest::newRow("secret of 9") << "secretKey"
+                                 << "123456789"
+                                 << "1234••••6789";
+    QTest::newRow("short secret") << "secretKey"
+                                  << "ab"
+                                  << "••••••••";
+    QTest::newRow("not secret") << "accessKey"
+                                << "123456789"
+                                << "123456789";
+    QTest::newRow("unknown key") << "other"
+                                 << "123456789"
+                                 << "123456789";
+    QTest::newRow("absent") << ""
+                            << ""
+                            << "";
   }
   void maskedValues()
   {
@@ -143,12 +155,16 @@ private slots:
     QTest::newRow("without flags")
         << QByteArray(R"({"id":"a","name":"n","type":"s3","config":{},"createdAt":"2026-01-02T03:04:05.006"})") << true;
     QTest::newRow("with a zone and microseconds")
-        << QByteArray(R"({"id":"a","name":"n","type":"s3","config":{},"createdAt":"2026-01-02T03:04:05.006007Z"})") << true;
-    QTest::newRow("without config") << QByteArray(R"({"id":"a","name":"n","type":"s3","createdAt":"2026-01-02T03:04:05"})")
+        << QByteArray(R"({"id":"a","name":"n","type":"s3","config":{},"createdAt":"2026-01-02T03:04:05.006007Z"})")
+        << true;
+    QTest::newRow("without config") << QByteArray(
+                                           R"({"id":"a","name":"n","type":"s3","createdAt":"2026-01-02T03:04:05"})")
                                     << false;
     QTest::newRow("a number in config")
-        << QByteArray(R"({"id":"a","name":"n","type":"s3","config":{"port":22},"createdAt":"2026-01-02T03:04:05"})") << false;
-    QTest::newRow("null name") << QByteArray(R"({"id":"a","name":null,"type":"s3","config":{},"createdAt":"2026-01-02"})")
+        << QByteArray(R"({"id":"a","name":"n","type":"s3","config":{"port":22},"createdAt":"2026-01-02T03:04:05"})")
+        << false;
+    QTest::newRow("null name") << QByteArray(
+                                      R"({"id":"a","name":null,"type":"s3","config":{},"createdAt":"2026-01-02"})")
                                << false;
     QTest::newRow("bad time") << QByteArray(R"({"id":"a","name":"n","type":"s3","config":{},"createdAt":"yesterday"})")
                               << false;
@@ -157,7 +173,8 @@ private slots:
   {
     QFETCH(QByteArray, json);
     QFETCH(bool, reads);
-    const std::optional<CloudStorageRemote> remote = CloudStorageRemote::fromJson(QJsonDocument::fromJson(json).object());
+    const std::optional<CloudStorageRemote> remote =
+        CloudStorageRemote::fromJson(QJsonDocument::fromJson(json).object());
     QCOMPARE(remote.has_value(), reads);
     if (remote && !json.contains("isEnabled")) {
       QVERIFY(remote->isEnabled);
@@ -183,19 +200,30 @@ private slots:
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("size");
     const QByteArray base = R"("id":"b","clawId":"c","storageConfigId":"r","createdAt":"2026-01-02T03:04:05Z")";
-    QTest::newRow("no status") << "{" + base + "}" << true << "pending" << "";
+    QTest::newRow("no status") << "{" + base + "}" << true << "pending"
+                               << "";
     QTest::newRow("1023 bytes") << "{" + base + R"(,"status":"completed","fileSize":1023})" << true << "completed"
                                 << "1023B";
-    QTest::newRow("1024 bytes") << "{" + base + R"(,"fileSize":1024})" << true << "pending" << "1.0KB";
-    QTest::newRow("1536 bytes") << "{" + base + R"(,"fileSize":1536})" << true << "pending" << "1.5KB";
-    QTest::newRow("1048576 bytes") << "{" + base + R"(,"fileSize":1048576})" << true << "pending" << "1.0MB";
-    QTest::newRow("other status") << "{" + base + R"(,"status":"uploading"})" << true << "uploading" << "";
-    QTest::newRow("fractional size") << "{" + base + R"(,"fileSize":1.5})" << false << "" << "";
-    QTest::newRow("size beyond 64 bits") << "{" + base + R"(,"fileSize":1e19})" << false << "" << "";
-    QTest::newRow("size below 64 bits") << "{" + base + R"(,"fileSize":-1e300})" << false << "" << "";
-    QTest::newRow("size a text") << "{" + base + R"(,"fileSize":"12"})" << false << "" << "";
-    QTest::newRow("bad completion") << "{" + base + R"(,"completedAt":"soon"})" << false << "" << "";
-    QTest::newRow("no claw") << QByteArray(R"({"id":"b","storageConfigId":"r","createdAt":"2026-01-02"})") << false << ""
+    QTest::newRow("1024 bytes") << "{" + base + R"(,"fileSize":1024})" << true << "pending"
+                                << "1.0KB";
+    QTest::newRow("1536 bytes") << "{" + base + R"(,"fileSize":1536})" << true << "pending"
+                                << "1.5KB";
+    QTest::newRow("1048576 bytes") << "{" + base + R"(,"fileSize":1048576})" << true << "pending"
+                                   << "1.0MB";
+    QTest::newRow("other status") << "{" + base + R"(,"status":"uploading"})" << true << "uploading"
+                                  << "";
+    QTest::newRow("fractional size") << "{" + base + R"(,"fileSize":1.5})" << false << ""
+                                     << "";
+    QTest::newRow("size beyond 64 bits") << "{" + base + R"(,"fileSize":1e19})" << false << ""
+                                         << "";
+    QTest::newRow("size below 64 bits") << "{" + base + R"(,"fileSize":-1e300})" << false << ""
+                                        << "";
+    QTest::newRow("size a text") << "{" + base + R"(,"fileSize":"12"})" << false << ""
+                                 << "";
+    QTest::newRow("bad completion") << "{" + base + R"(,"completedAt":"soon"})" << false << ""
+                                    << "";
+    QTest::newRow("no claw") << QByteArray(R"({"id":"b","storageConfigId":"r","createdAt":"2026-01-02"})") << false
+                             << ""
                              << "";
   }
   void backupRecords()

@@ -89,7 +89,8 @@ private slots:
 
   void defaultsAreNotAlwaysFirst()
   {
-    QCOMPARE(deploy_options::plansFor(QStringLiteral("railway"))[2].id, deploy_options::defaultsFor(QStringLiteral("railway")).planId);
+    QCOMPARE(deploy_options::plansFor(QStringLiteral("railway"))[2].id,
+             deploy_options::defaultsFor(QStringLiteral("railway")).planId);
     QCOMPARE(deploy_options::plansFor(QStringLiteral("cloudflare-containers"))[1].id,
              deploy_options::defaultsFor(QStringLiteral("cloudflare-containers")).planId);
   }

@@ -41,41 +41,39 @@ private slots:
     QTest::newRow("number") << json("5") << "" << QStringList();
     QTest::newRow("boolean") << json("true") << "" << QStringList();
     QTest::newRow("object with content text") << json(R"({"content":"hi","text":"no"})") << "hi" << QStringList();
-    QTest::newRow("object with null content falls to text") << json(R"({"content":null,"text":"t"})") << "t"
-                                                             << QStringList();
+    QTest::newRow("object with null content falls to text")
+        << json(R"({"content":null,"text":"t"})") << "t" << QStringList();
     QTest::newRow("object with only text") << json(R"({"text":"t"})") << "t" << QStringList();
     QTest::newRow("object whose text is a number") << json(R"({"text":5})") << "" << QStringList();
     QTest::newRow("nested content") << json(R"({"content":{"content":[{"type":"text","text":"deep"}]}})") << "deep"
                                     << QStringList();
-    QTest::newRow("two text blocks join with nothing") << json(R"([{"type":"text","text":"a"},{"type":"text","text":"b"}])")
-                                                       << "ab" << QStringList();
-    QTest::newRow("plain text elements and blocks") << json(R"(["a",{"type":"text","text":"b"},"c"])") << "abc"
-                                                    << QStringList();
+    QTest::newRow("two text blocks join with nothing")
+        << json(R"([{"type":"text","text":"a"},{"type":"text","text":"b"}])") << "ab" << QStringList();
+    QTest::newRow("plain text elements and blocks")
+        << json(R"(["a",{"type":"text","text":"b"},"c"])") << "abc" << QStringList();
     QTest::newRow("block text that is a number") << json(R"([{"type":"text","text":42}])") << "42" << QStringList();
-    QTest::newRow("block text beyond 64 bits") << json(R"([{"type":"text","text":1e19},{"type":"text","text":-1e19}])")
-                                               << "1e+19-1e+19" << QStringList();
+    QTest::newRow("block text beyond 64 bits")
+        << json(R"([{"type":"text","text":1e19},{"type":"text","text":-1e19}])") << "1e+19-1e+19" << QStringList();
     QTest::newRow("block text that is an exact large integer")
         << json(R"([{"type":"text","text":9007199254740993}])") << "9007199254740993" << QStringList();
-    QTest::newRow("block text that is a fraction or a flag") << json(R"([{"type":"text","text":1.5},{"type":"text","text":true}])")
-                                                             << "1.5true" << QStringList();
+    QTest::newRow("block text that is a fraction or a flag")
+        << json(R"([{"type":"text","text":1.5},{"type":"text","text":true}])") << "1.5true" << QStringList();
     QTest::newRow("block text that is an object or a list")
-        << json(R"([{"type":"text","text":{"b":1,"a":"x"}},{"type":"text","text":[1,"y"]}])") << R"({"a":"x","b":1}[1,"y"])"
-        << QStringList();
+        << json(R"([{"type":"text","text":{"b":1,"a":"x"}},{"type":"text","text":[1,"y"]}])")
+        << R"({"a":"x","b":1}[1,"y"])" << QStringList();
     QTest::newRow("block without text") << json(R"([{"type":"text"}])") << "" << QStringList();
     QTest::newRow("others skipped") << json(R"([3,null,[1],{"text":"x"},{"type":"tool_use","text":"y"},"z"])") << "z"
                                     << QStringList();
     QTest::newRow("text then source image: the element's mime type")
         << json(R"([{"type":"text","text":"T"},{"type":"image","source":{"data":"D","media_type":"image/jpeg"}}])")
         << "T" + imagePlaceholder("image/png", 0) << QStringList{"D"};
-    QTest::newRow("mime type from media_type")
-        << json(R"([{"type":"image","media_type":"image/gif","data":"D"}])") << imagePlaceholder("image/gif", 0)
-        << QStringList{"D"};
+    QTest::newRow("mime type from media_type") << json(R"([{"type":"image","media_type":"image/gif","data":"D"}])")
+                                               << imagePlaceholder("image/gif", 0) << QStringList{"D"};
     QTest::newRow("mimeType before media_type")
         << json(R"([{"type":"image","mimeType":"image/webp","media_type":"image/gif","data":"D"}])")
         << imagePlaceholder("image/webp", 0) << QStringList{"D"};
-    QTest::newRow("mime type from mediaType")
-        << json(R"([{"type":"image","mediaType":"image/jpeg","data":"D"}])") << imagePlaceholder("image/jpeg", 0)
-        << QStringList{"D"};
+    QTest::newRow("mime type from mediaType") << json(R"([{"type":"image","mediaType":"image/jpeg","data":"D"}])")
+                                              << imagePlaceholder("image/jpeg", 0) << QStringList{"D"};
     QTest::newRow("two images numbered in order")
         << json(R"([{"type":"image","data":"A"},{"type":"text","text":"-"},{"type":"image","source":{"data":"B"}}])")
         << imagePlaceholder("image/png", 0) + "-" + imagePlaceholder("image/png", 1) << QStringList{"A", "B"};
@@ -87,9 +85,11 @@ private slots:
     QTest::newRow("bytes not omitted") << json(R"([{"type":"image","bytes":"B","omitted":false}])")
                                        << imagePlaceholder("image/png", 0) << QStringList{"B"};
     QTest::newRow("bytes then url") << json(R"([{"type":"image","bytes":"B","url":"https:\/\/x/u.png"}])")
-                                    << imagePlaceholder("image/png", 0) + address("https://x/u.png") << QStringList{"B"};
+                                    << imagePlaceholder("image/png", 0) + address("https://x/u.png")
+                                    << QStringList{"B"};
     QTest::newRow("empty source data stops everything")
-        << json(R"([{"type":"image","source":{"data":"","url":"https:\/\/x/s.png"},"data":"E","url":"https:\/\/x/u.png"}])")
+        << json(
+               R"([{"type":"image","source":{"data":"","url":"https:\/\/x/s.png"},"data":"E","url":"https:\/\/x/u.png"}])")
         << "" << QStringList();
     QTest::newRow("empty element data stops bytes and url")
         << json(R"([{"type":"image","data":"","bytes":"B","url":"https:\/\/x/u.png"}])") << "" << QStringList();

@@ -77,14 +77,14 @@ private slots:
                                          << "provision.step.installingOpenclaw";
     QTest::newRow("configuring_nginx") << "configuring_nginx" << ProvisionStep::configuringNginx << 5
                                        << "provision.step.configuringNginx";
-    QTest::newRow("configuring_firewall") << "configuring_firewall" << ProvisionStep::configuringFirewall << 6
-                                          << "provision.step.configuringFirewall";
+    QTest::newRow("configuring_firewall")
+        << "configuring_firewall" << ProvisionStep::configuringFirewall << 6 << "provision.step.configuringFirewall";
     QTest::newRow("starting_gateway") << "starting_gateway" << ProvisionStep::startingGateway << 7
                                       << "provision.step.startingGateway";
     QTest::newRow("ready") << "ready" << ProvisionStep::ready << 8 << "provision.step.ready";
     QTest::newRow("failed") << "failed" << ProvisionStep::failed << 0 << "provision.step.failed";
-    QTest::newRow("wrong case falls back") << "SERVER_BOOTING" << ProvisionStep::serverCreating << 1
-                                           << "provision.step.serverCreating";
+    QTest::newRow("wrong case falls back")
+        << "SERVER_BOOTING" << ProvisionStep::serverCreating << 1 << "provision.step.serverCreating";
     QTest::newRow("unknown falls back") << "rebooting" << ProvisionStep::serverCreating << 1
                                         << "provision.step.serverCreating";
   }
@@ -115,18 +115,16 @@ private slots:
     QTest::addColumn<bool>("failed");
     QTest::addColumn<QList<StepStatus>>("expected");
     using S = StepStatus;
-    QTest::newRow("step 4 failed") << 4 << true
-                                   << QList<S>{S::completed, S::completed, S::completed, S::failed,
-                                               S::pending,   S::pending,   S::pending,   S::pending};
-    QTest::newRow("step 4 running") << 4 << false
-                                    << QList<S>{S::completed,  S::completed, S::completed, S::inProgress,
-                                                S::pending,    S::pending,   S::pending,   S::pending};
-    QTest::newRow("ready: step 8 in progress") << 8 << false
-                                               << QList<S>{S::completed, S::completed, S::completed, S::completed,
-                                                           S::completed, S::completed, S::completed, S::inProgress};
-    QTest::newRow("the failed step: all pending") << 0 << true
-                                                  << QList<S>{S::pending, S::pending, S::pending, S::pending,
-                                                              S::pending, S::pending, S::pending, S::pending};
+    QTest::newRow("step 4 failed") << 4 << true << QList<S>{S::completed, S::completed, S::completed, S::failed,
+                                                            S::pending,   S::pending,   S::pending,   S::pending};
+    QTest::newRow("step 4 running") << 4 << false << QList<S>{S::completed, S::completed, S::completed, S::inProgress,
+                                                              S::pending,   S::pending,   S::pending,   S::pending};
+    QTest::newRow("ready: step 8 in progress")
+        << 8 << false << QList<S>{S::completed, S::completed, S::completed, S::completed,
+                                  S::completed, S::completed, S::completed, S::inProgress};
+    QTest::newRow("the failed step: all pending")
+        << 0 << true
+        << QList<S>{S::pending, S::pending, S::pending, S::pending, S::pending, S::pending, S::pending, S::pending};
   }
 
   void stepView()
@@ -155,7 +153,8 @@ private slots:
     const LogEntry nulls = LogEntry::fromJson(QJsonDocument::fromJson(R"({"level":null,"message":null})").object());
     QCOMPARE(nulls.level, QStringLiteral("info"));
     QCOMPARE(nulls.message, QString());
-    const LogEntry custom = LogEntry::fromJson(QJsonDocument::fromJson(R"({"level":"Weird","timestamp":"t"})").object());
+    const LogEntry custom =
+        LogEntry::fromJson(QJsonDocument::fromJson(R"({"level":"Weird","timestamp":"t"})").object());
     QCOMPARE(custom.level, QStringLiteral("Weird"));
     QCOMPARE(custom.timestamp, QStringLiteral("t"));
   }
@@ -176,7 +175,8 @@ private slots:
   void wrongTypesFailTheReport()
   {
     QFETCH(QString, report);
-    QVERIFY_THROWS_EXCEPTION(RecordError, ProvisionProgress::fromJson(QJsonDocument::fromJson(report.toUtf8()).object()));
+    QVERIFY_THROWS_EXCEPTION(RecordError,
+                             ProvisionProgress::fromJson(QJsonDocument::fromJson(report.toUtf8()).object()));
   }
 
   void textForm()

@@ -132,12 +132,15 @@ private slots:
     config->setProperty("typedByUser", "token-draft");
     QQuickItem *settingsItem = child(root, "navItem_nav.settings");
     QQuickItem *accountItem = child(root, "navItem_nav.account");
-    QTest::mouseClick(&view, Qt::LeftButton, {}, settingsItem->mapToScene(settingsItem->boundingRect().center()).toPoint());
+    QTest::mouseClick(&view, Qt::LeftButton, {},
+                      settingsItem->mapToScene(settingsItem->boundingRect().center()).toPoint());
     QCOMPARE(tabs->property("currentIndex").toInt(), 1);
-    QTest::mouseClick(&view, Qt::LeftButton, {}, accountItem->mapToScene(accountItem->boundingRect().center()).toPoint());
+    QTest::mouseClick(&view, Qt::LeftButton, {},
+                      accountItem->mapToScene(accountItem->boundingRect().center()).toPoint());
     QCOMPARE(tabs->property("currentIndex").toInt(), 2);
     QVERIFY(account->isVisible());
-    QTest::mouseClick(&view, Qt::LeftButton, {}, settingsItem->mapToScene(settingsItem->boundingRect().center()).toPoint());
+    QTest::mouseClick(&view, Qt::LeftButton, {},
+                      settingsItem->mapToScene(settingsItem->boundingRect().center()).toPoint());
     QVERIFY(config && config->isVisible());
     QCOMPARE(config->property("typedByUser").toString(), QStringLiteral("token-draft"));
     QVERIFY(settingsItem->property("selected").toBool());
@@ -176,9 +179,9 @@ private slots:
     const QList<QFont> loaded = trelmane::core::AppTheme::firstFrameFonts();
     for (QQuickItem *text : texts) {
       const QFont font = text->property("font").value<QFont>();
-      QVERIFY2(loaded.contains(font), qPrintable(QStringLiteral("%1 draws \"%2\" in %3")
-                                                     .arg(text->objectName(), text->property("text").toString(),
-                                                          font.toString())));
+      QVERIFY2(loaded.contains(font),
+               qPrintable(QStringLiteral("%1 draws \"%2\" in %3")
+                              .arg(text->objectName(), text->property("text").toString(), font.toString())));
     }
   }
 };

@@ -66,8 +66,7 @@ private slots:
   void answerGivenWhileOpeningIsKept()
   {
     Navigator navigator(nullptr);
-    connect(&navigator, &Navigator::routeOpened, &navigator,
-            [&navigator](int id) { navigator.finish(id, true); });
+    connect(&navigator, &Navigator::routeOpened, &navigator, [&navigator](int id) { navigator.finish(id, true); });
     const auto outcome = runTask(navigator.show(QUrl(QStringLiteral("qrc:/dialog.qml"))));
     QVERIFY(outcome.finished);
     QCOMPARE(outcome.value->value().toBool(), true);
@@ -93,7 +92,8 @@ private slots:
   {
     auto navigator = std::make_unique<Navigator>(nullptr);
     const Navigator::Route page = navigator->openPage(QUrl(QStringLiteral("qrc:/a.qml")));
-    auto snack = navigator->showSnackBar(SnackBar::warning(QStringLiteral("w")).withAction(QStringLiteral("Configure")));
+    auto snack =
+        navigator->showSnackBar(SnackBar::warning(QStringLiteral("w")).withAction(QStringLiteral("Configure")));
     navigator.reset();
     QVERIFY(closedWithout(page));
     QCOMPARE(runTask(std::move(snack)).value, std::optional<bool>(false));
@@ -106,7 +106,8 @@ private slots:
     QVERIFY(!navigator.snackBarShown());
 
     auto first = navigator.showSnackBar(SnackBar::failure(QStringLiteral("Start failed")));
-    auto second = navigator.showSnackBar(SnackBar::warning(QStringLiteral("No storage")).withAction(QStringLiteral("Configure")));
+    auto second =
+        navigator.showSnackBar(SnackBar::warning(QStringLiteral("No storage")).withAction(QStringLiteral("Configure")));
     navigator.notify(SnackBar::success(QStringLiteral("Mounted")));
     QCOMPARE(changed.count(), 1); // the later ones wait their turn
     QCOMPARE(navigator.snackBar().text, QStringLiteral("Start failed"));

@@ -41,7 +41,8 @@ private:
 
   std::unique_ptr<FirebaseAuthClient> makeClient(FirebaseAuthSettings settings = test::emulatorSettings())
   {
-    return std::make_unique<FirebaseAuthClient>(std::move(settings), [this]() -> platform::SecureStore & { return store; });
+    return std::make_unique<FirebaseAuthClient>(std::move(settings),
+                                                [this]() -> platform::SecureStore & { return store; });
   }
 
   std::unique_ptr<FirebaseAuthClient> initialisedClient(FirebaseAuthSettings settings = test::emulatorSettings())
@@ -105,13 +106,27 @@ private slots:
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("code");
-    QTest::newRow("empty API key") << "apiKey" << "" << "invalid-api-key";
-    QTest::newRow("short API key") << "apiKey" << "AIzaSyShort" << "invalid-api-key";
-    QTest::newRow("API key with a space") << "apiKey" << "AIzaSy B7tR3lmAnE0pQx4Kd9Vw2sHj6LcYf1Zo" << "invalid-api-key";
-    QTest::newRow("malformed app id") << "appId" << "android-app" << "invalid-app-id";
-    QTest::newRow("app id of another project") << "appId" << "1:999:android:abcdef" << "invalid-app-id";
-    QTest::newRow("empty project") << "projectId" << "" << "invalid-project-id";
-    QTest::newRow("project with upper case") << "projectId" << "Demo-Project" << "invalid-project-id";
+    QTest::newRow("empty API key") << "apiKey"
+                                   << ""
+                                   << "invalid-api-key";
+    QTest::newRow("short API key") << "apiKey"
+                                   << "AIzaSyShort"
+                                   << "invalid-api-key";
+    QTest::newRow("API key with a space") << "apiKey"
+                                          << "AIzaSy B7tR3lmAnE0pQx4Kd9Vw2sHj6LcYf1Zo"
+                                          << "invalid-api-key";
+    QTest::newRow("malformed app id") << "appId"
+                                      << "android-app"
+                                      << "invalid-app-id";
+    QTest::newRow("app id of another project") << "appId"
+                                               << "1:999:android:abcdef"
+                                               << "invalid-app-id";
+    QTest::newRow("empty project") << "projectId"
+                                   << ""
+                                   << "invalid-project-id";
+    QTest::newRow("project with upper case") << "projectId"
+                                             << "Demo-Project"
+                                             << "invalid-project-id";
   }
 
   void initialisationRefusesOptionsThatCannotBeRight()
@@ -294,12 +309,19 @@ private slots:
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("rejected");
-    QTest::newRow("expired") << 400 << QByteArray(R"({"error":{"message":"TOKEN_EXPIRED"}})") << "user-token-expired" << true;
-    QTest::newRow("disabled") << 400 << QByteArray(R"({"error":{"message":"USER_DISABLED"}})") << "user-disabled" << true;
-    QTest::newRow("revoked") << 400 << QByteArray(R"({"error":{"message":"INVALID_REFRESH_TOKEN"}})") << "invalid-user-token" << true;
-    QTest::newRow("with detail") << 400 << QByteArray(R"({"error":{"message":"USER_NOT_FOUND : gone"}})") << "user-not-found" << true;
-    QTest::newRow("bad key") << 400 << QByteArray(R"({"error":{"message":"API key not valid. Please pass a valid API key."}})") << "invalid-api-key" << false;
-    QTest::newRow("throttled") << 400 << QByteArray(R"({"error":{"message":"TOO_MANY_ATTEMPTS_TRY_LATER"}})") << "too-many-requests" << false;
+    QTest::newRow("expired") << 400 << QByteArray(R"({"error":{"message":"TOKEN_EXPIRED"}})") << "user-token-expired"
+                             << true;
+    QTest::newRow("disabled") << 400 << QByteArray(R"({"error":{"message":"USER_DISABLED"}})") << "user-disabled"
+                              << true;
+    QTest::newRow("revoked") << 400 << QByteArray(R"({"error":{"message":"INVALID_REFRESH_TOKEN"}})")
+                             << "invalid-user-token" << true;
+    QTest::newRow("with detail") << 400 << QByteArray(R"({"error":{"message":"USER_NOT_FOUND : gone"}})")
+                                 << "user-not-found" << true;
+    QTest::newRow("bad key") << 400
+                             << QByteArray(R"({"error":{"message":"API key not valid. Please pass a valid API key."}})")
+                             << "invalid-api-key" << false;
+    QTest::newRow("throttled") << 400 << QByteArray(R"({"error":{"message":"TOO_MANY_ATTEMPTS_TRY_LATER"}})")
+                               << "too-many-requests" << false;
     QTest::newRow("outage") << 503 << QByteArray("upstream unavailable") << "internal-error" << false;
   }
 

@@ -34,9 +34,7 @@ bool setTyped(Preferences &preferences, Type type, const QString &key, const QVa
 // What the getter of that type returns, as a variant (invalid for nullopt).
 QVariant getTyped(const Preferences &preferences, Type type, const QString &key)
 {
-  auto wrap = [](const auto &optional) {
-    return optional ? QVariant::fromValue(*optional) : QVariant();
-  };
+  auto wrap = [](const auto &optional) { return optional ? QVariant::fromValue(*optional) : QVariant(); };
   switch (type) {
   case Type::String: return wrap(preferences.getString(key));
   case Type::Bool: return wrap(preferences.getBool(key));
@@ -139,8 +137,7 @@ void PreferencesTest::roundTripSurvivesARestart_data()
   QTest::newRow("empty list") << Type::StringList << QVariant(QStringList{});
   QTest::newRow("one item") << Type::StringList << QVariant(QStringList{"gpt-4o"});
   QTest::newRow("one item with a comma") << Type::StringList << QVariant(QStringList{"a,b"});
-  QTest::newRow("items") << Type::StringList
-                         << QVariant(QStringList{"one", "", "drei, vier", "五", "\"q\""});
+  QTest::newRow("items") << Type::StringList << QVariant(QStringList{"one", "", "drei, vier", "五", "\"q\""});
 }
 
 void PreferencesTest::roundTripSurvivesARestart()
@@ -261,7 +258,8 @@ void PreferencesTest::handWrittenEntriesReadAsText_data()
                            << "zh_TW";
   QTest::newRow("nested") << QByteArray("[claws]\n7f3a\\model=gpt-4o\n") << "claws/7f3a/model"
                           << "gpt-4o";
-  QTest::newRow("looks like a flag") << QByteArray("[General]\nflag=true\n") << "flag" << "true";
+  QTest::newRow("looks like a flag") << QByteArray("[General]\nflag=true\n") << "flag"
+                                     << "true";
 }
 
 void PreferencesTest::handWrittenEntriesReadAsText()
@@ -326,8 +324,10 @@ void PreferencesTest::unreadableFileIsKeptAndStartsEmpty_data()
 {
   QTest::addColumn<QByteArray>("content");
   QTest::newRow("random bytes") << garbage(4096);
-  QTest::newRow("a program") << QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\x00\x00\x00", 12)
-                                    + garbage(512);
+  QTest::newRow("a program") << QByteArray("\x7f"
+                                           "ELF\x02\x01\x01\x00\x00\x00\x00\x00",
+                                           12) +
+                                    garbage(512);
   QTest::newRow("not UTF-8") << QByteArray("[General]\nlocale=\xff\xfe\xfd\n");
   QTest::newRow("NUL bytes") << QByteArrayLiteral("[string]\nlocale=de\0\0\0\n");
   QTest::newRow("broken section") << QByteArray("[string\nlocale=de\n");
@@ -362,7 +362,9 @@ void PreferencesTest::aSecondUnreadableFileKeepsTheFirstCopy()
   const QByteArray first = garbage(100);
   const QByteArray second = garbage(200, 0x9e3779b9);
   QVERIFY(writeFile(filePath(), first));
-  { SettingsPreferences preferences(filePath()); }
+  {
+    SettingsPreferences preferences(filePath());
+  }
   QVERIFY(writeFile(filePath(), second));
   SettingsPreferences preferences(filePath());
   QCOMPARE(preferences.keptUnreadableCopy(), filePath() + ".unreadable.1");
@@ -374,9 +376,12 @@ void PreferencesTest::writeToAnUnwritableLocationFails_data()
 {
   QTest::addColumn<QString>("blocker");
   QTest::addColumn<QString>("path");
-  QTest::newRow("parent is a file") << "blocker" << "blocker/preferences.ini";
-  QTest::newRow("path is a folder") << "" << "folder";
-  QTest::newRow("read-only folder") << "" << "read-only/preferences.ini";
+  QTest::newRow("parent is a file") << "blocker"
+                                    << "blocker/preferences.ini";
+  QTest::newRow("path is a folder") << ""
+                                    << "folder";
+  QTest::newRow("read-only folder") << ""
+                                    << "read-only/preferences.ini";
 }
 
 void PreferencesTest::writeToAnUnwritableLocationFails()
@@ -391,8 +396,7 @@ void PreferencesTest::writeToAnUnwritableLocationFails()
     if (geteuid() == 0)
       QSKIP("root writes into read-only folders");
     QVERIFY(QDir(m_dir->path()).mkdir("read-only"));
-    QVERIFY(QFile::setPermissions(m_dir->filePath("read-only"),
-                                  QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(QFile::setPermissions(m_dir->filePath("read-only"), QFile::ReadOwner | QFile::ExeOwner));
   }
 
   const QString file = m_dir->filePath(path);
@@ -401,8 +405,7 @@ void PreferencesTest::writeToAnUnwritableLocationFails()
   for (Type type : kTypes)
     QVERIFY(!setTyped(preferences, type, "key", QVariant("value")));
   QVERIFY(log.contains(file));
-  QFile::setPermissions(m_dir->filePath("read-only"),
-                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QFile::setPermissions(m_dir->filePath("read-only"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void PreferencesTest::writeSucceedsOnceTheLocationIsWritable()
@@ -420,8 +423,7 @@ void PreferencesTest::writeSucceedsOnceTheLocationIsWritable()
 void PreferencesTest::defaultFileIsInTheConfigurationFolder()
 {
   const QString path = SettingsPreferences::defaultFilePath();
-  QCOMPARE(path, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-                     + "/preferences.ini");
+  QCOMPARE(path, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/preferences.ini");
   QVERIFY2(path.contains("/.qttest/"), qPrintable(path));
 }
 

@@ -89,8 +89,8 @@ int runLockedChild(int argc, char **argv)
   lock << QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath("/org/freedesktop/secrets/collection/login")});
   if (QDBusConnection::sessionBus().call(lock).type() != QDBusMessage::ReplyMessage)
     return ChildOtherError;
-  for (auto outcome : {runTask(describeOutcome(store.read("token")), 20s),
-                       runTask(describeOutcome(store.remove("token")), 20s)}) {
+  for (auto outcome :
+       {runTask(describeOutcome(store.read("token")), 20s), runTask(describeOutcome(store.remove("token")), 20s)}) {
     if (!outcome.finished)
       return ChildTimedOut;
     std::printf("%s\n", qPrintable(*outcome.value));
@@ -228,9 +228,12 @@ void SecureStoreTest::writeThenRead_data()
 {
   QTest::addColumn<QString>("key");
   QTest::addColumn<QString>("value");
-  QTest::newRow("ascii") << "claw/7f3a/token" << "tok-1b8e2c5d9a7f4e3b";
-  QTest::newRow("non-ascii value") << "claw/7f3a/name" << "pässwörd-ключ-密钥-🔑-ø";
-  QTest::newRow("non-ascii key") << "schlüssel/ключ/鍵" << "value-for-a-non-ascii-key-4c1d";
+  QTest::newRow("ascii") << "claw/7f3a/token"
+                         << "tok-1b8e2c5d9a7f4e3b";
+  QTest::newRow("non-ascii value") << "claw/7f3a/name"
+                                   << "pässwörd-ключ-密钥-🔑-ø";
+  QTest::newRow("non-ascii key") << "schlüssel/ключ/鍵"
+                                 << "value-for-a-non-ascii-key-4c1d";
   QTest::newRow("key pair") << "device/keypair"
                             << "{\"public\":\"pk-9e0f3b71\",\n\"private\":\"sk-\\\"q\\\"-2a7c55d1\"}";
   QTest::newRow("large") << "claw/7f3a/blob" << largeValue();
@@ -378,8 +381,7 @@ void SecureStoreTest::failsWithoutSecretService()
   QVERIFY2(*ran.value, qPrintable("the child did not finish: " + output));
   QCOMPARE(child.exitStatus(), QProcess::NormalExit);
   QVERIFY2(child.exitCode() == ChildThrew, qPrintable(output));
-  QVERIFY2(output.contains("SecureStoreError: secure store: could not " + operation),
-           qPrintable(output));
+  QVERIFY2(output.contains("SecureStoreError: secure store: could not " + operation), qPrintable(output));
   QVERIFY2(output.contains(key), qPrintable(output));
   QVERIFY2(!output.contains(value), "the value appeared in the child's output");
 }

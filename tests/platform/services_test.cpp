@@ -59,8 +59,8 @@ void ServicesTest::eachMissingServiceIsLoggedOnce()
     urlLauncher();
     clipboard();
   }
-  for (const char *name : {SecureStore::serviceName, Preferences::serviceName,
-                           UrlLauncher::serviceName, Clipboard::serviceName}) {
+  for (const char *name :
+       {SecureStore::serviceName, Preferences::serviceName, UrlLauncher::serviceName, Clipboard::serviceName}) {
     const QStringList lines = log.matching(QString::fromLatin1(name));
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.first().contains("no plugin published"), qPrintable(lines.first()));

@@ -81,8 +81,8 @@ private slots:
     doubles = std::make_unique<test::TestDoubles>();
     accounts = std::make_unique<test::FakeAccountService>();
     clock = QDateTime::currentDateTimeUtc();
-    signIn = std::make_unique<platform::FirebaseAuthClient>(accounts->settings(&clock),
-                                                            [this]() -> platform::SecureStore & { return doubles->secureStore; });
+    signIn = std::make_unique<platform::FirebaseAuthClient>(
+        accounts->settings(&clock), [this]() -> platform::SecureStore & { return doubles->secureStore; });
     test::publishSignInService(signIn.get());
     test::runTask(signIn->initialize(test::emulatorOptions()));
     test::runTask(signIn->signInAnonymously());
@@ -149,7 +149,8 @@ private slots:
   {
     doubles->secureStore.setEntry(
         "ai_config_claude_api_keys",
-        QStringLiteral(R"([{"id":"k1","name":"Good","key":"sk-good","createdAt":"2026-01-02T03:04:05"},{"id":"k2","name":"Bad"}])"));
+        QStringLiteral(
+            R"([{"id":"k1","name":"Good","key":"sk-good","createdAt":"2026-01-02T03:04:05"},{"id":"k2","name":"Bad"}])"));
     AIConfigNotifier &holder = loadedHolder();
     QCOMPARE(holder.state().config(AIProvider::claude)->apiKeys.size(), 1);
     test::runTask(holder.addApiKey(AIProvider::claude, QStringLiteral("Added"), QStringLiteral("sk-added")));
@@ -269,7 +270,8 @@ private slots:
                                                           {"DEFAULT_MODEL", "google/gemini-3-flash-preview"},
                                                           {"ANTHROPIC_API_KEY", "cla-1"}}));
     // A named key wins for the claw's own vendor; one that is gone falls back to the default.
-    test::runTask(holder.setClawModel("c1", AIProvider::gemini, "gemini-2.5-pro", keyId(holder, AIProvider::gemini, 1)));
+    test::runTask(
+        holder.setClawModel("c1", AIProvider::gemini, "gemini-2.5-pro", keyId(holder, AIProvider::gemini, 1)));
     QCOMPARE(holder.buildEnvVarsForClaw("c1").value("GEMINI_API_KEY"), QStringLiteral("gem-2"));
     test::runTask(holder.setClawModel("c1", AIProvider::gemini, "gemini-2.5-pro", QStringLiteral("gone")));
     QCOMPARE(holder.buildEnvVarsForClaw("c1").value("GEMINI_API_KEY"), QStringLiteral("gem-1"));
@@ -293,7 +295,10 @@ private slots:
     QCOMPARE(received.size(), 1);
     QCOMPARE(received.first().method, QByteArray("PUT"));
     QCOMPARE(received.first().path, QByteArray("/claws/team%2Fc%201/agent-config"));
-    QCOMPARE(received.first().body, QByteArray(R"({"agentId":"main","model":"anthropic/claude-opus-4-6","envVars":{"ANTHROPIC_API_KEY":"sk-ant-secret-1"}})"));
+    QCOMPARE(
+        received.first().body,
+        QByteArray(
+            R"({"agentId":"main","model":"anthropic/claude-opus-4-6","envVars":{"ANTHROPIC_API_KEY":"sk-ant-secret-1"}})"));
   }
 
   void aSyncWithOnlyTheModelSendsNoVariables()

@@ -118,8 +118,8 @@ private slots:
     QVERIFY(state().isGenerating);
 
     TRELMANE_AWAIT_OK(sent, std::move(sending));
-    QCOMPARE(seen.mid(1), (QList<std::pair<QString, bool>>{{"One", true}, {"One two", true}, {"One two three", true},
-                                                            {"One two three", false}}));
+    QCOMPARE(seen.mid(1), (QList<std::pair<QString, bool>>{
+                              {"One", true}, {"One two", true}, {"One two three", true}, {"One two three", false}}));
     QVERIFY(!last().isError);
     QVERIFY(!state().isGenerating);
   }
@@ -140,9 +140,15 @@ private slots:
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("errorMessage");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("no gateway address") << "" << "" << "网关地址不可用";
-    QTest::newRow("gateway unreachable") << "http://127.0.0.1:1/" << "" << "无法连接到网关";
-    QTest::newRow("error event") << "gateway" << "model overloaded" << "model overloaded";
+    QTest::newRow("no gateway address") << ""
+                                        << ""
+                                        << "网关地址不可用";
+    QTest::newRow("gateway unreachable") << "http://127.0.0.1:1/"
+                                         << ""
+                                         << "无法连接到网关";
+    QTest::newRow("error event") << "gateway"
+                                 << "model overloaded"
+                                 << "model overloaded";
   }
 
   void failuresShowInTheAssistantMessage()
@@ -154,7 +160,7 @@ private slots:
     reply.ending = ScriptedReply::Ending::Error;
     reply.errorMessage = errorMessage;
     m_gateway->queueReply(reply);
-    const ChatClaw target = address.isEmpty() ? ChatClaw{"claw-1", "Claw One", std::nullopt, token}
+    const ChatClaw target = address.isEmpty()      ? ChatClaw{"claw-1", "Claw One", std::nullopt, token}
                             : address == "gateway" ? claw()
                                                    : claw(address);
     TRELMANE_AWAIT_OK(sent, m_chat->sendMessage("hi", target));
@@ -333,9 +339,14 @@ private slots:
     QTest::addColumn<QString>("selected"); // the active vendor's selected model, or none
     QTest::addColumn<QString>("name");     // none: no model name
 
-    QTest::newRow("an assigned listed model") << "claude-sonnet-4.5" << "claude-opus-4.6" << "Claude Sonnet 4.5";
-    QTest::newRow("an assigned unlisted model: its id") << "my-model" << "claude-opus-4.6" << "my-model";
-    QTest::newRow("the active vendor's listed model") << QString() << "claude-haiku-4.5" << "Claude Haiku 4.5";
+    QTest::newRow("an assigned listed model") << "claude-sonnet-4.5"
+                                              << "claude-opus-4.6"
+                                              << "Claude Sonnet 4.5";
+    QTest::newRow("an assigned unlisted model: its id") << "my-model"
+                                                        << "claude-opus-4.6"
+                                                        << "my-model";
+    QTest::newRow("the active vendor's listed model") << QString() << "claude-haiku-4.5"
+                                                      << "Claude Haiku 4.5";
     QTest::newRow("the active vendor's unlisted model: none") << QString() << "my-model" << QString();
     QTest::newRow("no configuration: none") << QString() << QString() << QString();
   }
@@ -354,7 +365,8 @@ private slots:
       config.configs = {active};
     }
     if (!assigned.isNull())
-      config.clawModels.insert("claw-1", models::ClawModelAssignment{models::AIProvider::claude, assigned, std::nullopt});
+      config.clawModels.insert("claw-1",
+                               models::ClawModelAssignment{models::AIProvider::claude, assigned, std::nullopt});
     QCOMPARE(providers::chatModelName(config, "claw-1"), name.isNull() ? std::nullopt : std::optional(name));
   }
 };

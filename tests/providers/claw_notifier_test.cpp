@@ -211,8 +211,8 @@ private slots:
     test::Responder responder;
     responder.answer = [&responder](const tools::HttpRequest &) {
       const bool first = responder.received.size() == 1;
-      return tools::HttpResponse::json(
-          200, first ? R"({"data":[{"id":"a","status":"configuring"}]})" : R"({"data":[{"id":"a","status":"running"}]})");
+      return tools::HttpResponse::json(200, first ? R"({"data":[{"id":"a","status":"configuring"}]})"
+                                                  : R"({"data":[{"id":"a","status":"running"}]})");
     };
     responder.delayMs = [](int request) { return request == 0 ? 300 : 0; };
     core::appSettings().backendBaseUrl = responder.server.url();
@@ -233,10 +233,14 @@ private slots:
     QTest::addColumn<QString>("failingRoute");
     QTest::addColumn<bool>("succeeds");
     QTest::addColumn<QString>("status");
-    QTest::newRow("start") << "start" << "" << true << "running";
-    QTest::newRow("stop") << "stop" << "" << true << "stopped";
-    QTest::newRow("start rejected") << "start" << "POST /claws/{id}/start" << false << "stopped";
-    QTest::newRow("stop rejected") << "stop" << "POST /claws/{id}/stop" << false << "stopped";
+    QTest::newRow("start") << "start"
+                           << "" << true << "running";
+    QTest::newRow("stop") << "stop"
+                          << "" << true << "stopped";
+    QTest::newRow("start rejected") << "start"
+                                    << "POST /claws/{id}/start" << false << "stopped";
+    QTest::newRow("stop rejected") << "stop"
+                                   << "POST /claws/{id}/stop" << false << "stopped";
   }
 
   void lifecycle()

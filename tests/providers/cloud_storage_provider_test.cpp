@@ -39,7 +39,8 @@ QJsonObject clawRecord(const QString &id)
 
 QMap<QString, QString> s3Config()
 {
-  return {{"accessKey", "AKIA-visible"}, {"secretKey", "s3-secret-value-123"}, {"region", "eu-west-1"}, {"bucket", "b"}};
+  return {
+      {"accessKey", "AKIA-visible"}, {"secretKey", "s3-secret-value-123"}, {"region", "eu-west-1"}, {"bucket", "b"}};
 }
 
 } // namespace
@@ -268,9 +269,8 @@ private slots:
     slow.delayMs = 200;
     backend->server->setFault(QStringLiteral("DELETE /claws/{id}/mount"), slow);
     bool seenUnderWay = false;
-    connect(holder.get(), &CloudStorageNotifier::stateChanged, this, [&] {
-      seenUnderWay |= holder->state().isMounting && holder->state().mountedClawId == kClaw;
-    });
+    connect(holder.get(), &CloudStorageNotifier::stateChanged, this,
+            [&] { seenUnderWay |= holder->state().isMounting && holder->state().mountedClawId == kClaw; });
     TRELMANE_AWAIT_OK(unmount, holder->unmountStorage(kClaw));
     QVERIFY(*unmount.value);
     QVERIFY(seenUnderWay);
@@ -294,8 +294,8 @@ private slots:
     QVERIFY(test::runTask(holder->mountStorage(QStringLiteral("claw-1"), remote)).value.value_or(false));
     tools::BackendFault refusal;
     refusal.status = 500;
-    backend->server->setFault(unmount ? QStringLiteral("DELETE /claws/{id}/mount") : QStringLiteral("POST /claws/{id}/mount"),
-                              refusal);
+    backend->server->setFault(
+        unmount ? QStringLiteral("DELETE /claws/{id}/mount") : QStringLiteral("POST /claws/{id}/mount"), refusal);
     const auto outcome = unmount ? test::runTask(holder->unmountStorage(QStringLiteral("claw-1")))
                                  : test::runTask(holder->mountStorage(QStringLiteral("claw-1"), remote));
     QCOMPARE(outcome.value, std::optional(false));
@@ -325,10 +325,14 @@ private slots:
     QTest::addColumn<bool>("fails");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("error");
-    QTest::newRow("completes") << 2 << false << "" << "";
-    QTest::newRow("fails with a reason") << 1 << true << "bucket not found" << "bucket not found";
-    QTest::newRow("fails without one") << 0 << true << "" << "Backup failed";
-    QTest::newRow("runs past the last poll") << 100 << false << "" << "Backup timed out";
+    QTest::newRow("completes") << 2 << false << ""
+                               << "";
+    QTest::newRow("fails with a reason") << 1 << true << "bucket not found"
+                                         << "bucket not found";
+    QTest::newRow("fails without one") << 0 << true << ""
+                                       << "Backup failed";
+    QTest::newRow("runs past the last poll") << 100 << false << ""
+                                             << "Backup timed out";
   }
   void backups()
   {

@@ -131,7 +131,8 @@ private slots:
     doubles->preferences.setString("config_aws_access_key", "AKIAOLD");
     doubles->secureStore.setEntry("config_aws_secret_key", "aws-secret");
     auto holder = loadedHolder();
-    QCOMPARE(holder->state().getTokensForProvider("hetzner"), std::optional(Tokens{{"HETZNER_API_TOKEN", "htz-old-token"}}));
+    QCOMPARE(holder->state().getTokensForProvider("hetzner"),
+             std::optional(Tokens{{"HETZNER_API_TOKEN", "htz-old-token"}}));
     QCOMPARE(doubles->secureStore.entries().value("config_hetzner_token"), QStringLiteral("htz-old-token"));
     QVERIFY(!doubles->preferences.contains("config_hetzner_token"));
     QVERIFY(!doubles->preferences.contains("config_aws_access_key"));

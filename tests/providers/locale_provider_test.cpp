@@ -22,12 +22,18 @@ private slots:
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("country");
-    QTest::newRow("nothing stored") << QVariant() << "en" << "";
-    QTest::newRow("language only") << QVariant("de") << "de" << "";
-    QTest::newRow("with country") << QVariant("zh_TW") << "zh" << "TW";
-    QTest::newRow("unsupported country kept for resolution") << QVariant("pt_BR") << "pt" << "BR";
-    QTest::newRow("three parts: the first alone") << QVariant("sr_Latn_RS") << "sr" << "";
-    QTest::newRow("empty text counts as nothing") << QVariant("") << "en" << "";
+    QTest::newRow("nothing stored") << QVariant() << "en"
+                                    << "";
+    QTest::newRow("language only") << QVariant("de") << "de"
+                                   << "";
+    QTest::newRow("with country") << QVariant("zh_TW") << "zh"
+                                  << "TW";
+    QTest::newRow("unsupported country kept for resolution") << QVariant("pt_BR") << "pt"
+                                                             << "BR";
+    QTest::newRow("three parts: the first alone") << QVariant("sr_Latn_RS") << "sr"
+                                                  << "";
+    QTest::newRow("empty text counts as nothing") << QVariant("") << "en"
+                                                  << "";
   }
 
   void storedValueIsRead()

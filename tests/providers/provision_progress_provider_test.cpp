@@ -54,13 +54,14 @@ QByteArray progressPath(const QString &clawId)
 // A progress reply of the test's own.
 tools::HttpResponse report(const char *step, int order, bool complete)
 {
-  return tools::HttpResponse::json(200, QStringLiteral(R"({"success":true,"data":{"currentStep":"%1",)"
-                                                       R"("currentStepOrder":%2,"percentComplete":%3,"isComplete":%4}})")
-                                            .arg(QString::fromLatin1(step))
-                                            .arg(order)
-                                            .arg(order * 100 / 8)
-                                            .arg(complete ? QStringLiteral("true") : QStringLiteral("false"))
-                                            .toUtf8());
+  return tools::HttpResponse::json(200,
+                                   QStringLiteral(R"({"success":true,"data":{"currentStep":"%1",)"
+                                                  R"("currentStepOrder":%2,"percentComplete":%3,"isComplete":%4}})")
+                                       .arg(QString::fromLatin1(step))
+                                       .arg(order)
+                                       .arg(order * 100 / 8)
+                                       .arg(complete ? QStringLiteral("true") : QStringLiteral("false"))
+                                       .toUtf8());
 }
 
 } // namespace
@@ -180,8 +181,10 @@ private slots:
     QTest::addColumn<int>("outcome");
     QTest::addColumn<ProvisionStep>("step");
     QTest::addColumn<int>("order");
-    QTest::newRow("a failed step") << int(tools::ProvisioningOutcome::failsAtStep) << ProvisionStep::installingOpenclaw << 4;
-    QTest::newRow("the failed step") << int(tools::ProvisioningOutcome::failsOnFailedStep) << ProvisionStep::failed << 0;
+    QTest::newRow("a failed step") << int(tools::ProvisioningOutcome::failsAtStep) << ProvisionStep::installingOpenclaw
+                                   << 4;
+    QTest::newRow("the failed step") << int(tools::ProvisioningOutcome::failsOnFailedStep) << ProvisionStep::failed
+                                     << 0;
   }
 
   void aFailedProvisioningStopsWithoutAReload()
@@ -351,10 +354,11 @@ private slots:
   {
     backend->server->setProvisioning({3600 * 1000, tools::ProvisioningOutcome::completes, 5});
     const QJsonArray stored{QJsonObject{{"timestamp", "t"}, {"level", "success"}, {"message", "Done"}}};
-    backend->server->setClaws(backend->uid,
-                              {QJsonObject{{"id", "configuring-with-logs"}, {"status", "configuring"}, {"provisionLogs", stored}},
-                               QJsonObject{{"id", "running-with-logs"}, {"status", "running"}, {"provisionLogs", stored}},
-                               QJsonObject{{"id", "running-without-logs"}, {"status", "running"}}});
+    backend->server->setClaws(
+        backend->uid,
+        {QJsonObject{{"id", "configuring-with-logs"}, {"status", "configuring"}, {"provisionLogs", stored}},
+         QJsonObject{{"id", "running-with-logs"}, {"status", "running"}, {"provisionLogs", stored}},
+         QJsonObject{{"id", "running-without-logs"}, {"status", "running"}}});
     auto notifier = std::make_unique<ClawNotifier>(QPointer(client.get()));
     QTRY_VERIFY(notifier->state().hasValue());
     MultiProvisionProgressNotifier tracker{QPointer(client.get()), notifier.get()};

@@ -41,10 +41,10 @@ QString pngBase64()
 
 QJsonValue imageMessage(const QString &text, const QString &data)
 {
-  return QJsonObject{
-      {"role", "assistant"},
-      {"content", QJsonArray{QJsonObject{{"type", "text"}, {"text", text}},
-                             QJsonObject{{"type", "image"}, {"source", QJsonObject{{"type", "base64"}, {"data", data}}}}}}};
+  return QJsonObject{{"role", "assistant"},
+                     {"content", QJsonArray{QJsonObject{{"type", "text"}, {"text", text}},
+                                            QJsonObject{{"type", "image"},
+                                                        {"source", QJsonObject{{"type", "base64"}, {"data", data}}}}}}};
 }
 
 } // namespace
@@ -187,7 +187,8 @@ private slots:
     QVERIFY(images.first().startsWith("image://chatimages/"));
     chat::ChatImageProvider provider;
     QSize size;
-    const QImage image = provider.requestImage(images.first().mid(QStringLiteral("image://chatimages/").size()), &size, {});
+    const QImage image =
+        provider.requestImage(images.first().mid(QStringLiteral("image://chatimages/").size()), &size, {});
     QCOMPARE(image.size(), QSize(4, 3));
     QVERIFY(chat::ChatImageProvider::decode("not base64!").isNull());
     QVERIFY(chat::ChatImageProvider::decode(QStringLiteral("aGVsbG8=")).isNull()); // Base64, not a picture
@@ -232,12 +233,16 @@ private slots:
   {
     QTest::addColumn<QString>("content");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("a soft break") << "one\ntwo" << "one  \ntwo";
-    QTest::newRow("paragraphs") << "one\n\ntwo" << "one\n\ntwo";
+    QTest::newRow("a soft break") << "one\ntwo"
+                                  << "one  \ntwo";
+    QTest::newRow("paragraphs") << "one\n\ntwo"
+                                << "one\n\ntwo";
     QTest::newRow("a placeholder") << "see\n\n![image](data:image/png;base64,IMG_PLACEHOLDER_0)\n\nabove"
                                    << "seeabove";
-    QTest::newRow("a fenced block") << "```\na\nb\n```" << "```\na\nb\n```";
-    QTest::newRow("an address image stays") << "![x](https://e.com/a.png)" << "![x](https://e.com/a.png)";
+    QTest::newRow("a fenced block") << "```\na\nb\n```"
+                                    << "```\na\nb\n```";
+    QTest::newRow("an address image stays") << "![x](https://e.com/a.png)"
+                                            << "![x](https://e.com/a.png)";
   }
 
   void placeholdersGoAndSoftBreaksStay()

@@ -64,9 +64,10 @@ private slots:
     QStandardPaths::setTestModeEnabled(true);
     core::AppSettings &settings = core::appSettings();
     settings.hostedGatewayDomain = QStringLiteral("claws.example");
-    settings.platformDomains = {QStringLiteral("up.railway.app"), QStringLiteral("fly.dev"), QStringLiteral("exe.xyz"),
-                                QStringLiteral("onrender.com"), QStringLiteral("code.run"),
-                                QStringLiteral("vercel.run"), QStringLiteral("workers.dev")};
+    settings.platformDomains = {QStringLiteral("up.railway.app"), QStringLiteral("fly.dev"),
+                                QStringLiteral("exe.xyz"),        QStringLiteral("onrender.com"),
+                                QStringLiteral("code.run"),       QStringLiteral("vercel.run"),
+                                QStringLiteral("workers.dev")};
   }
 
   void addressRows_data()
@@ -117,14 +118,16 @@ private slots:
     QTest::addColumn<QString>("opened");
     using S = std::optional<QString>;
 
-    QTest::newRow("https gets the fragment") << "https://1.2.3.4:18789" << S("t0k") << "https://1.2.3.4:18789#token=t0k";
-    QTest::newRow("a query stays untouched") << "https://a.example/?x=1" << S("t0k") << "https://a.example/?x=1#token=t0k";
+    QTest::newRow("https gets the fragment")
+        << "https://1.2.3.4:18789" << S("t0k") << "https://1.2.3.4:18789#token=t0k";
+    QTest::newRow("a query stays untouched")
+        << "https://a.example/?x=1" << S("t0k") << "https://a.example/?x=1#token=t0k";
     QTest::newRow("the token is encoded") << "https://a.example" << S("a&b#c") << "https://a.example#token=a%26b%23c";
     QTest::newRow("no token") << "https://a.example" << S() << "https://a.example";
     QTest::newRow("an empty token") << "https://a.example" << S("") << "https://a.example";
     QTest::newRow("plain http elsewhere opens without it") << "http://gw.internal" << S("t0k") << "http://gw.internal";
-    QTest::newRow("plain http to loopback keeps it") << "http://127.0.0.1:18789" << S("t0k")
-                                                     << "http://127.0.0.1:18789#token=t0k";
+    QTest::newRow("plain http to loopback keeps it")
+        << "http://127.0.0.1:18789" << S("t0k") << "http://127.0.0.1:18789#token=t0k";
     QTest::newRow("localhost counts as loopback") << "http://localhost" << S("t0k") << "http://localhost#token=t0k";
   }
 
@@ -230,12 +233,11 @@ private slots:
     QTest::addColumn<QStringList>("segments");
     const QString d = "done", a = "active", p = "pending";
     QTest::newRow("configuring without progress") << ClawStatus::configuring << 0 << false << true << QStringList();
-    QTest::newRow("third of eight") << ClawStatus::stopped << 3 << false << true
-                                    << QStringList{d, d, a, p, p, p, p, p};
-    QTest::newRow("complete but still configuring") << ClawStatus::configuring << 8 << true << true
-                                                    << QStringList{d, d, d, d, d, d, d, a};
-    QTest::newRow("complete and running: the normal body") << ClawStatus::running << 8 << true << false
-                                                          << QStringList();
+    QTest::newRow("third of eight") << ClawStatus::stopped << 3 << false << true << QStringList{d, d, a, p, p, p, p, p};
+    QTest::newRow("complete but still configuring")
+        << ClawStatus::configuring << 8 << true << true << QStringList{d, d, d, d, d, d, d, a};
+    QTest::newRow("complete and running: the normal body")
+        << ClawStatus::running << 8 << true << false << QStringList();
   }
 
   void theProvisioningView()
@@ -249,7 +251,8 @@ private slots:
     progress.isComplete = complete;
     Claw shown = claw(status);
     shown.createdAt = QDateTime::currentDateTime().addSecs(-125);
-    const ClawCard card = screens::makeCard(shown, order ? &progress : nullptr, {}, false, QDateTime::currentDateTime());
+    const ClawCard card =
+        screens::makeCard(shown, order ? &progress : nullptr, {}, false, QDateTime::currentDateTime());
     QCOMPARE(card.provisioning, provisioning);
     QCOMPARE(card.segments, segments);
     if (provisioning) {

@@ -36,12 +36,22 @@ private slots:
     QTest::addColumn<QString>("token");
     QTest::addColumn<QString>("loaded");
 
-    QTest::newRow("https with a token") << "https://claw.example.com" << "s3cr/t+=" << "https://claw.example.com#token=s3cr%2Ft%2B%3D";
-    QTest::newRow("an empty token") << "https://claw.example.com" << "" << "https://claw.example.com";
+    QTest::newRow("https with a token") << "https://claw.example.com"
+                                        << "s3cr/t+="
+                                        << "https://claw.example.com#token=s3cr%2Ft%2B%3D";
+    QTest::newRow("an empty token") << "https://claw.example.com"
+                                    << ""
+                                    << "https://claw.example.com";
     QTest::newRow("no token") << "https://1.2.3.4:18789" << QString() << "https://1.2.3.4:18789";
-    QTest::newRow("plain http elsewhere: not sent") << "http://claw.example.com" << "t" << "http://claw.example.com";
-    QTest::newRow("plain http to loopback") << "http://127.0.0.1:8080/" << "t" << "http://127.0.0.1:8080/#token=t";
-    QTest::newRow("localhost") << "http://localhost:8080" << "t" << "http://localhost:8080#token=t";
+    QTest::newRow("plain http elsewhere: not sent") << "http://claw.example.com"
+                                                    << "t"
+                                                    << "http://claw.example.com";
+    QTest::newRow("plain http to loopback") << "http://127.0.0.1:8080/"
+                                            << "t"
+                                            << "http://127.0.0.1:8080/#token=t";
+    QTest::newRow("localhost") << "http://localhost:8080"
+                               << "t"
+                               << "http://localhost:8080#token=t";
   }
 
   void theTokenTravelsInTheFragment()
@@ -59,10 +69,14 @@ private slots:
   {
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("loaded");
-    QTest::newRow("alone") << "https://a.example.com/?token=abc" << "https://a.example.com/#token=abc";
-    QTest::newRow("with other members") << "https://a.example.com/x?lang=de&token=abc" << "https://a.example.com/x?lang=de#token=abc";
-    QTest::newRow("none") << "https://a.example.com/x?lang=de" << "https://a.example.com/x?lang=de";
-    QTest::newRow("plain http: dropped") << "http://a.example.com/?token=abc" << "http://a.example.com/";
+    QTest::newRow("alone") << "https://a.example.com/?token=abc"
+                           << "https://a.example.com/#token=abc";
+    QTest::newRow("with other members") << "https://a.example.com/x?lang=de&token=abc"
+                                        << "https://a.example.com/x?lang=de#token=abc";
+    QTest::newRow("none") << "https://a.example.com/x?lang=de"
+                          << "https://a.example.com/x?lang=de";
+    QTest::newRow("plain http: dropped") << "http://a.example.com/?token=abc"
+                                         << "http://a.example.com/";
   }
 
   void aTokenInAGivenAddressMovesIntoTheFragment()
@@ -76,8 +90,10 @@ private slots:
   {
     QTest::addColumn<QString>("gatewayUrl");
     QTest::addColumn<QString>("title");
-    QTest::newRow("https") << "https://claw.example.com" << "claw.example.com";
-    QTest::newRow("http stays") << "http://127.0.0.1:1" << "http://127.0.0.1:1";
+    QTest::newRow("https") << "https://claw.example.com"
+                           << "claw.example.com";
+    QTest::newRow("http stays") << "http://127.0.0.1:1"
+                                << "http://127.0.0.1:1";
     QTest::newRow("no address: the name") << QString() << "My Claw";
   }
 
@@ -141,9 +157,12 @@ private slots:
   {
     QTest::addColumn<QString>("mountError");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("the holder's own text") << "Mount failed" << "Mount failed";
-    QTest::newRow("a reason") << "remote not reachable" << "Mount failed: remote not reachable";
-    QTest::newRow("a reason with the prefix") << "Mount failed: quota" << "Mount failed: quota";
+    QTest::newRow("the holder's own text") << "Mount failed"
+                                           << "Mount failed";
+    QTest::newRow("a reason") << "remote not reachable"
+                              << "Mount failed: remote not reachable";
+    QTest::newRow("a reason with the prefix") << "Mount failed: quota"
+                                              << "Mount failed: quota";
     QTest::newRow("none") << QString() << "Mount failed";
   }
 
@@ -151,9 +170,9 @@ private slots:
   {
     QFETCH(QString, mountError);
     QFETCH(QString, shown);
-    QCOMPARE(GatewayFlows::mountFailureText("Mount failed",
-                                            mountError.isNull() ? std::nullopt : std::optional(mountError)),
-             shown);
+    QCOMPARE(
+        GatewayFlows::mountFailureText("Mount failed", mountError.isNull() ? std::nullopt : std::optional(mountError)),
+        shown);
   }
 };
 

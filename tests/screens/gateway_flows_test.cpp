@@ -38,8 +38,10 @@ private slots:
   {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("native chat") << "gatewayOption_chat" << "chatGreeting";
-    QTest::newRow("web control UI") << "gatewayOption_web" << "gatewayError";
+    QTest::newRow("native chat") << "gatewayOption_chat"
+                                 << "chatGreeting";
+    QTest::newRow("web control UI") << "gatewayOption_web"
+                                    << "gatewayError";
   }
 
   void theChooserOpensTheChatOrTheGatewayPage()

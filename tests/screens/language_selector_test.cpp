@@ -52,8 +52,10 @@ private slots:
     QTest::newRow("nothing stored") << QString() << QStringLiteral("🇬🇧") << QStringLiteral("en");
     QTest::newRow("country of its own") << QStringLiteral("zh_TW") << QStringLiteral("🇹🇼") << QStringLiteral("zh_TW");
     QTest::newRow("row without a country") << QStringLiteral("pt_BR") << QStringLiteral("🇵🇹") << QStringLiteral("pt");
-    QTest::newRow("language whose rows all have a country") << QStringLiteral("zh") << QStringLiteral("🇬🇧") << QString();
-    QTest::newRow("three parts: the first alone") << QStringLiteral("de_DE_x") << QStringLiteral("🇩🇪") << QStringLiteral("de");
+    QTest::newRow("language whose rows all have a country")
+        << QStringLiteral("zh") << QStringLiteral("🇬🇧") << QString();
+    QTest::newRow("three parts: the first alone")
+        << QStringLiteral("de_DE_x") << QStringLiteral("🇩🇪") << QStringLiteral("de");
     QTest::newRow("unsupported") << QStringLiteral("xx") << QStringLiteral("🇬🇧") << QString();
   }
 
@@ -86,7 +88,8 @@ private slots:
     trelmane::test::TestDoubles doubles;
     trelmane::state::ProviderContainer container;
     Navigator *navigator = container.read(trelmane::navigation::navigatorProvider);
-    const Navigator::Route sheet = navigator->openPopup(LanguageSelectorController::screenUrl("language/LanguageSheet.qml"));
+    const Navigator::Route sheet =
+        navigator->openPopup(LanguageSelectorController::screenUrl("language/LanguageSheet.qml"));
 
     LanguageSelectorController controller;
     QAbstractItemModelTester tester(controller.languages(), QAbstractItemModelTester::FailureReportingMode::QtTest);

@@ -125,8 +125,12 @@ const QList<BodyCase> &bodyCases()
   static const QList<BodyCase> cases = {
       {"deploy, everything given",
        [](ApiClient &c) {
-         ApiClient::DeployRequest request{{QStringLiteral("openclaw")}, QStringLiteral("docker"), QStringLiteral("fra"),
-                                          QStringLiteral("Ada"), QStringLiteral("g6-nanode-1"), 5.5,
+         ApiClient::DeployRequest request{{QStringLiteral("openclaw")},
+                                          QStringLiteral("docker"),
+                                          QStringLiteral("fra"),
+                                          QStringLiteral("Ada"),
+                                          QStringLiteral("g6-nanode-1"),
+                                          5.5,
                                           QStringLiteral("linode"),
                                           QMap<QString, QString>{{QStringLiteral("LINODE_TOKEN"), QStringLiteral("t")}},
                                           QStringLiteral("remote-1")};
@@ -137,54 +141,70 @@ const QList<BodyCase> &bodyCases()
        R"("appTypes":["openclaw"],"deploymentMethod":"docker","providerToken":{"LINODE_TOKEN":"t"},"storageConfigId":"remote-1"})"},
       {"deploy, no credentials, no storage",
        [](ApiClient &c) {
-         ApiClient::DeployRequest request{{}, QStringLiteral("docker"), QStringLiteral("fra"), QStringLiteral("Ada"),
-                                          QStringLiteral("p"), 4, QStringLiteral("hetzner"), QMap<QString, QString>{},
-                                          std::nullopt};
+         ApiClient::DeployRequest request{
+             {}, QStringLiteral("docker"),  QStringLiteral("fra"),    QStringLiteral("Ada"), QStringLiteral("p"),
+             4,  QStringLiteral("hetzner"), QMap<QString, QString>{}, std::nullopt};
          return discard(c.deployTestClaw(request));
        },
        "POST", "/claws", "",
        R"({"name":"Ada","provider":"hetzner","planId":"p","location":"fra","priceMonthly":4,"appTypes":[],"deploymentMethod":"docker"})"},
       {"agent config, model only",
-       [](ApiClient &c) { return discard(c.updateClawAgentConfig(QStringLiteral("c1"), QMap<QString, QString>{}, QStringLiteral("gpt-5")));},
+       [](ApiClient &c) {
+         return discard(
+             c.updateClawAgentConfig(QStringLiteral("c1"), QMap<QString, QString>{}, QStringLiteral("gpt-5")));
+       },
        "PUT", "/claws/c1/agent-config", "", R"({"agentId":"main","model":"gpt-5"})"},
       {"agent config, keys only",
        [](ApiClient &c) {
-         return discard(c.updateClawAgentConfig(QStringLiteral("c1"), QMap<QString, QString>{{QStringLiteral("OPENAI_API_KEY"), QStringLiteral("k")}}, std::nullopt));},
+         return discard(c.updateClawAgentConfig(
+             QStringLiteral("c1"), QMap<QString, QString>{{QStringLiteral("OPENAI_API_KEY"), QStringLiteral("k")}},
+             std::nullopt));
+       },
        "PUT", "/claws/c1/agent-config", "", R"({"agentId":"main","envVars":{"OPENAI_API_KEY":"k"}})"},
       {"cloud storage always sends its id",
        [](ApiClient &c) {
-         return discard(c.upsertCloudStorageConfig({true, {{QStringLiteral("bucket"), QStringLiteral("b")}}, QStringLiteral("r1"), false, QStringLiteral("Backups"), QStringLiteral("s3")}));},
-       "PUT", "/cloud-storage", "", R"({"name":"Backups","type":"s3","config":{"bucket":"b"},"isEnabled":false,"autoSync":true,"id":"r1"})"},
+         return discard(c.upsertCloudStorageConfig({true,
+                                                    {{QStringLiteral("bucket"), QStringLiteral("b")}},
+                                                    QStringLiteral("r1"),
+                                                    false,
+                                                    QStringLiteral("Backups"),
+                                                    QStringLiteral("s3")}));
+       },
+       "PUT", "/cloud-storage", "",
+       R"({"name":"Backups","type":"s3","config":{"bucket":"b"},"isEnabled":false,"autoSync":true,"id":"r1"})"},
       {"backup start",
-       [](ApiClient &c) { return discard(c.triggerCloudSync(QStringLiteral("c1"), QStringLiteral("r1")));},
-       "POST", "/cloud-storage/sync", "", R"({"clawId":"c1","storageConfigId":"r1","mode":"incremental"})"},
-      {"backup status without an id sends no query",
-       [](ApiClient &c) { return discard(c.getCloudSyncStatus()); }, "GET", "/cloud-storage/sync/status", "", ""},
+       [](ApiClient &c) { return discard(c.triggerCloudSync(QStringLiteral("c1"), QStringLiteral("r1"))); }, "POST",
+       "/cloud-storage/sync", "", R"({"clawId":"c1","storageConfigId":"r1","mode":"incremental"})"},
+      {"backup status without an id sends no query", [](ApiClient &c) { return discard(c.getCloudSyncStatus()); },
+       "GET", "/cloud-storage/sync/status", "", ""},
       {"backup status of one backup",
-       [](ApiClient &c) { return discard(c.getCloudSyncStatus(QStringLiteral("b 1&x")));},
-       "GET", "/cloud-storage/sync/status", "backupId=b%201%26x", ""},
+       [](ApiClient &c) { return discard(c.getCloudSyncStatus(QStringLiteral("b 1&x"))); }, "GET",
+       "/cloud-storage/sync/status", "backupId=b%201%26x", ""},
       {"provision logs",
        [](ApiClient &c) {
-         return discard(c.appendProvisionLogs(QStringLiteral("c1"), {{QStringLiteral("t"), QStringLiteral("step"), QStringLiteral("m")},
-                                                                    {QStringLiteral("u"), QStringLiteral("info"), QString()}}));},
+         return discard(c.appendProvisionLogs(QStringLiteral("c1"),
+                                              {{QStringLiteral("t"), QStringLiteral("step"), QStringLiteral("m")},
+                                               {QStringLiteral("u"), QStringLiteral("info"), QString()}}));
+       },
        "POST", "/claws/c1/provision-logs", "",
        R"({"logEntries":[{"timestamp":"t","level":"step","message":"m"},{"timestamp":"u","level":"info","message":""}]})"},
-      {"mount",
-       [](ApiClient &c) { return discard(c.mountClawStorage(QStringLiteral("c1"), QStringLiteral("r1")));},
+      {"mount", [](ApiClient &c) { return discard(c.mountClawStorage(QStringLiteral("c1"), QStringLiteral("r1"))); },
        "POST", "/claws/c1/mount", "", R"({"storageConfigId":"r1"})"},
       {"provider credentials",
        [](ApiClient &c) {
-         return discard(c.upsertProviderConfig(QStringLiteral("vultr"), {{QStringLiteral("VULTR_API_KEY"), QStringLiteral("v")}}));},
+         return discard(
+             c.upsertProviderConfig(QStringLiteral("vultr"), {{QStringLiteral("VULTR_API_KEY"), QStringLiteral("v")}}));
+       },
        "PUT", "/provider-configs", "", R"({"provider":"vultr","tokens":{"VULTR_API_KEY":"v"}})"},
       {"a claw identifier stays one segment",
-       [](ApiClient &c) { return discard(c.startClaw(QStringLiteral("../a/b?c#d")));},
-       "POST", "/claws/..%2Fa%2Fb%3Fc%23d/start", "", ""},
+       [](ApiClient &c) { return discard(c.startClaw(QStringLiteral("../a/b?c#d"))); }, "POST",
+       "/claws/..%2Fa%2Fb%3Fc%23d/start", "", ""},
       {"a provider identifier stays one segment",
-       [](ApiClient &c) { return discard(c.deleteProviderConfig(QStringLiteral("x/../y")));},
-       "DELETE", "/provider-configs/x%2F..%2Fy", "", ""},
+       [](ApiClient &c) { return discard(c.deleteProviderConfig(QStringLiteral("x/../y"))); }, "DELETE",
+       "/provider-configs/x%2F..%2Fy", "", ""},
       {"a storage identifier stays one segment",
-       [](ApiClient &c) { return discard(c.deleteCloudStorageConfig(QStringLiteral("r 1/2")));},
-       "DELETE", "/cloud-storage/r%201%2F2", "", ""},
+       [](ApiClient &c) { return discard(c.deleteCloudStorageConfig(QStringLiteral("r 1/2"))); }, "DELETE",
+       "/cloud-storage/r%201%2F2", "", ""},
   };
   return cases;
 }
@@ -221,21 +241,27 @@ const QList<ShapeCase> &shapeCases()
       {"claws as a bare list", call(&ApiClient::getClaws), json, R"([{"id":"a"}])", "[]"},
       {"claws as text", call(&ApiClient::getClaws), "text/plain", R"({"data":[{"id":"a"}]})", "[]"},
       {"claws not valid JSON", call(&ApiClient::getClaws), json, R"({"data":[)", "[]"},
-      {"progress under data", provisionProgress(), json, R"({"data":{"currentStep":"boot"}})", R"({"currentStep":"boot"})"},
+      {"progress under data", provisionProgress(), json, R"({"data":{"currentStep":"boot"}})",
+       R"({"currentStep":"boot"})"},
       {"progress with data null is the body", provisionProgress(), json, R"({"data":null,"currentStep":"x"})",
        R"({"currentStep":"x","data":null})"},
-      {"progress without data is the body", provisionProgress(), json, R"({"status":"failed"})", R"({"status":"failed"})"},
+      {"progress without data is the body", provisionProgress(), json, R"({"status":"failed"})",
+       R"({"status":"failed"})"},
       {"progress data that is a list", provisionProgress(), json, R"({"data":[1]})", "absent"},
       {"progress empty", provisionProgress(), json, "", "absent"},
       {"mount status unwrapped", mountStatus(), json, R"({"data":{"mounted":true}})", R"({"mounted":true})"},
       {"mount status as the body", mountStatus(), json, R"({"mounted":false})", R"({"mounted":false})"},
       {"mount status as text", mountStatus(), "text/html", "<html/>", "absent"},
       {"sync status list", syncStatus(), json, R"({"data":[{"status":"running"}]})", R"([{"status":"running"}])"},
-      {"sync status single object", syncStatus(), json, R"({"data":{"status":"completed"}})", R"([{"status":"completed"}])"},
+      {"sync status single object", syncStatus(), json, R"({"data":{"status":"completed"}})",
+       R"([{"status":"completed"}])"},
       {"sync status without data", syncStatus(), json, R"({"success":true})", "[]"},
-      {"provider configs", call(&ApiClient::getProviderConfigs), json, R"({"data":[{"provider":"aws"}]})", R"([{"provider":"aws"}])"},
-      {"provider configs not a list", call(&ApiClient::getProviderConfigs), json, R"({"data":{"provider":"aws"}})", "absent"},
-      {"provider configs with a non-object", call(&ApiClient::getProviderConfigs), json, R"({"data":["aws"]})", "absent"},
+      {"provider configs", call(&ApiClient::getProviderConfigs), json, R"({"data":[{"provider":"aws"}]})",
+       R"([{"provider":"aws"}])"},
+      {"provider configs not a list", call(&ApiClient::getProviderConfigs), json, R"({"data":{"provider":"aws"}})",
+       "absent"},
+      {"provider configs with a non-object", call(&ApiClient::getProviderConfigs), json, R"({"data":["aws"]})",
+       "absent"},
   };
   return cases;
 }
@@ -245,10 +271,14 @@ enum class Fault { ServerError, Unauthorized, PastTimeOut, Text, NotJson, Malfor
 
 const QList<QPair<Fault, const char *>> &faults()
 {
-  static const QList<QPair<Fault, const char *>> all = {
-      {Fault::ServerError, "5xx"},   {Fault::Unauthorized, "401"},       {Fault::PastTimeOut, "past the time-out"},
-      {Fault::Text, "text body"},    {Fault::NotJson, "not JSON"},       {Fault::MalformedRecord, "malformed record"},
-      {Fault::NullData, "data null"}, {Fault::Refused, "connection refused"}};
+  static const QList<QPair<Fault, const char *>> all = {{Fault::ServerError, "5xx"},
+                                                        {Fault::Unauthorized, "401"},
+                                                        {Fault::PastTimeOut, "past the time-out"},
+                                                        {Fault::Text, "text body"},
+                                                        {Fault::NotJson, "not JSON"},
+                                                        {Fault::MalformedRecord, "malformed record"},
+                                                        {Fault::NullData, "data null"},
+                                                        {Fault::Refused, "connection refused"}};
   return all;
 }
 
@@ -304,7 +334,11 @@ QMap<QString, QString> vultrKey()
 
 ApiClient::CloudStorageConfig bucket()
 {
-  return {false, {{QStringLiteral("bucket"), QStringLiteral("b")}}, QStringLiteral("r1"), true, QStringLiteral("Drive"),
+  return {false,
+          {{QStringLiteral("bucket"), QStringLiteral("b")}},
+          QStringLiteral("r1"),
+          true,
+          QStringLiteral("Drive"),
           QStringLiteral("s3")};
 }
 
@@ -314,79 +348,190 @@ const QList<MethodCase> &methodCases()
   static const QString remote = QStringLiteral("r1");
   const auto with = [](auto method) { return [method](ApiClient &c) { return asText((c.*method)(claw)); }; };
   static const QList<MethodCase> cases = {
-      {"getClaws", call(&ApiClient::getClaws), false, "[]", {{"GET /claws", "Error fetching claws: "}},
-       fails(), is("[]"), holds(R"("cpu":2.5)")},
-      {"fetchClaws", call(&ApiClient::fetchClaws), true, {}, {{"GET /claws", nullptr}},
-       fails(), is("[]"), holds(R"("cpu":2.5)")},
-      {"startClaw", with(&ApiClient::startClaw), false, "false", {{"POST /claws/c1/start", "Error starting claw: "}},
-       is("true"), is("true"), is("true")},
-      {"stopClaw", with(&ApiClient::stopClaw), false, "false", {{"POST /claws/c1/stop", "Error stopping claw: "}},
-       is("true"), is("true"), is("true")},
-      {"deleteClaw", with(&ApiClient::deleteClaw), false, "false",
+      {"getClaws",
+       call(&ApiClient::getClaws),
+       false,
+       "[]",
+       {{"GET /claws", "Error fetching claws: "}},
+       fails(),
+       is("[]"),
+       holds(R"("cpu":2.5)")},
+      {"fetchClaws",
+       call(&ApiClient::fetchClaws),
+       true,
+       {},
+       {{"GET /claws", nullptr}},
+       fails(),
+       is("[]"),
+       holds(R"("cpu":2.5)")},
+      {"startClaw",
+       with(&ApiClient::startClaw),
+       false,
+       "false",
+       {{"POST /claws/c1/start", "Error starting claw: "}},
+       is("true"),
+       is("true"),
+       is("true")},
+      {"stopClaw",
+       with(&ApiClient::stopClaw),
+       false,
+       "false",
+       {{"POST /claws/c1/stop", "Error stopping claw: "}},
+       is("true"),
+       is("true"),
+       is("true")},
+      {"deleteClaw",
+       with(&ApiClient::deleteClaw),
+       false,
+       "false",
        {{"DELETE /claws/c1", "Error deleting claw: "},
         {"DELETE /claws/c1/force", "Error force deleting claw: ", "HTTP 404"}},
-       is("true"), is("true"), is("true")},
-      {"forceDeleteClaw", with(&ApiClient::forceDeleteClaw), false, "false",
-       {{"DELETE /claws/c1/force", "Error force deleting claw: "}}, is("true"), is("true"), is("true")},
+       is("true"),
+       is("true"),
+       is("true")},
+      {"forceDeleteClaw",
+       with(&ApiClient::forceDeleteClaw),
+       false,
+       "false",
+       {{"DELETE /claws/c1/force", "Error force deleting claw: "}},
+       is("true"),
+       is("true"),
+       is("true")},
       {"deployTestClaw",
        [](ApiClient &c) {
-         ApiClient::DeployRequest request{{QStringLiteral("openclaw")}, QStringLiteral("docker"), QStringLiteral("fra"),
-                                          QStringLiteral("Ada"), QStringLiteral("g6-nanode-1"), 5,
-                                          QStringLiteral("linode"), std::nullopt, std::nullopt};
+         ApiClient::DeployRequest request{{QStringLiteral("openclaw")},
+                                          QStringLiteral("docker"),
+                                          QStringLiteral("fra"),
+                                          QStringLiteral("Ada"),
+                                          QStringLiteral("g6-nanode-1"),
+                                          5,
+                                          QStringLiteral("linode"),
+                                          std::nullopt,
+                                          std::nullopt};
          return asText(c.deployTestClaw(request));
        },
-       true, {}, {{"POST /claws", "Error deploying test claw: "}}, fails(), holds(R"("data":null)"),
+       true,
+       {},
+       {{"POST /claws", "Error deploying test claw: "}},
+       fails(),
+       holds(R"("data":null)"),
        holds(R"("tokenSource":1)")},
-      {"getProvisionProgress", with(&ApiClient::getProvisionProgress), false, "absent",
-       {{"POST /claws/c1/provision-progress", "Error fetching provision progress: "}}, fails(), holds(R"("data":null)"),
+      {"getProvisionProgress",
+       with(&ApiClient::getProvisionProgress),
+       false,
+       "absent",
+       {{"POST /claws/c1/provision-progress", "Error fetching provision progress: "}},
+       fails(),
+       holds(R"("data":null)"),
        holds(R"("percentComplete":12.5)")},
-      {"fetchProvisionProgress", with(&ApiClient::fetchProvisionProgress), true, {},
-       {{"POST /claws/c1/provision-progress", nullptr}}, fails(), holds(R"("data":null)"),
+      {"fetchProvisionProgress",
+       with(&ApiClient::fetchProvisionProgress),
+       true,
+       {},
+       {{"POST /claws/c1/provision-progress", nullptr}},
+       fails(),
+       holds(R"("data":null)"),
        holds(R"("percentComplete":12.5)")},
       {"appendProvisionLogs",
-       [](ApiClient &c) { return asText(c.appendProvisionLogs(claw, {{QStringLiteral("t"), QStringLiteral("info"), QStringLiteral("hello")}})); },
-       false, "false", {{"POST /claws/c1/provision-logs", "Error appending provision logs: "}}, is("true"), is("true"),
+       [](ApiClient &c) {
+         return asText(
+             c.appendProvisionLogs(claw, {{QStringLiteral("t"), QStringLiteral("info"), QStringLiteral("hello")}}));
+       },
+       false,
+       "false",
+       {{"POST /claws/c1/provision-logs", "Error appending provision logs: "}},
+       is("true"),
+       is("true"),
        is("true")},
       {"updateClawAgentConfig",
        [](ApiClient &c) {
          return asText(c.updateClawAgentConfig(claw, std::nullopt, QStringLiteral("claude-sonnet")));
        },
-       false, "false", {{"PUT /claws/c1/agent-config", "Error updating claw agent config: "}}, is("true"), is("true"),
+       false,
+       "false",
+       {{"PUT /claws/c1/agent-config", "Error updating claw agent config: "}},
+       is("true"),
+       is("true"),
        is("true")},
-      {"getClawMountStatus", with(&ApiClient::getClawMountStatus), false, "absent",
-       {{"GET /claws/c1/mount", "Error getting claw mount status: "}}, fails(), holds(R"("data":null)"),
+      {"getClawMountStatus",
+       with(&ApiClient::getClawMountStatus),
+       false,
+       "absent",
+       {{"GET /claws/c1/mount", "Error getting claw mount status: "}},
+       fails(),
+       holds(R"("data":null)"),
        holds(R"("mounted":"yes")")},
-      {"mountClawStorage", [](ApiClient &c) { return asText(c.mountClawStorage(claw, remote)); }, false, "absent",
-       {{"POST /claws/c1/mount", "Error mounting claw storage: "}}, fails(), holds(R"("data":null)"),
+      {"mountClawStorage",
+       [](ApiClient &c) { return asText(c.mountClawStorage(claw, remote)); },
+       false,
+       "absent",
+       {{"POST /claws/c1/mount", "Error mounting claw storage: "}},
+       fails(),
+       holds(R"("data":null)"),
        holds(R"("mounted":"yes")")},
-      {"unmountClawStorage", with(&ApiClient::unmountClawStorage), false, "false",
-       {{"DELETE /claws/c1/mount", "Error unmounting claw storage: "}}, is("true"), is("true"), is("true")},
-      {"getProviderConfigs", call(&ApiClient::getProviderConfigs), false, "absent",
-       {{"GET /provider-configs", "Error fetching provider configs: "}}, fails(), is("absent"),
+      {"unmountClawStorage",
+       with(&ApiClient::unmountClawStorage),
+       false,
+       "false",
+       {{"DELETE /claws/c1/mount", "Error unmounting claw storage: "}},
+       is("true"),
+       is("true"),
+       is("true")},
+      {"getProviderConfigs",
+       call(&ApiClient::getProviderConfigs),
+       false,
+       "absent",
+       {{"GET /provider-configs", "Error fetching provider configs: "}},
+       fails(),
+       is("absent"),
        holds(R"("tokens":["t"])")},
       {"upsertProviderConfig",
-       [](ApiClient &c) {
-         return asText(c.upsertProviderConfig(QStringLiteral("vultr"), vultrKey()));
-       },
-       false, "false", {{"PUT /provider-configs", "Error saving provider config: "}}, is("true"), is("true"),
+       [](ApiClient &c) { return asText(c.upsertProviderConfig(QStringLiteral("vultr"), vultrKey())); },
+       false,
+       "false",
+       {{"PUT /provider-configs", "Error saving provider config: "}},
+       is("true"),
+       is("true"),
        is("true")},
-      {"deleteProviderConfig", [](ApiClient &c) { return asText(c.deleteProviderConfig(QStringLiteral("vultr"))); },
-       false, "false", {{"DELETE /provider-configs/vultr", "Error deleting provider config: "}}, is("true"), is("true"),
+      {"deleteProviderConfig",
+       [](ApiClient &c) { return asText(c.deleteProviderConfig(QStringLiteral("vultr"))); },
+       false,
+       "false",
+       {{"DELETE /provider-configs/vultr", "Error deleting provider config: "}},
+       is("true"),
+       is("true"),
        is("true")},
       {"upsertCloudStorageConfig",
-       [](ApiClient &c) {
-         return asText(c.upsertCloudStorageConfig(bucket()));
-       },
-       false, "absent", {{"PUT /cloud-storage", "Error saving cloud storage config: "}}, fails(),
-       holds(R"("data":null)"), holds(R"("config":"bucket=b")")},
-      {"deleteCloudStorageConfig", [](ApiClient &c) { return asText(c.deleteCloudStorageConfig(remote)); }, false,
-       "false", {{"DELETE /cloud-storage/r1", "Error deleting cloud storage config: "}}, is("true"), is("true"),
+       [](ApiClient &c) { return asText(c.upsertCloudStorageConfig(bucket())); },
+       false,
+       "absent",
+       {{"PUT /cloud-storage", "Error saving cloud storage config: "}},
+       fails(),
+       holds(R"("data":null)"),
+       holds(R"("config":"bucket=b")")},
+      {"deleteCloudStorageConfig",
+       [](ApiClient &c) { return asText(c.deleteCloudStorageConfig(remote)); },
+       false,
+       "false",
+       {{"DELETE /cloud-storage/r1", "Error deleting cloud storage config: "}},
+       is("true"),
+       is("true"),
        is("true")},
-      {"triggerCloudSync", [](ApiClient &c) { return asText(c.triggerCloudSync(claw, remote)); }, false, "absent",
-       {{"POST /cloud-storage/sync", "Error triggering cloud sync: "}}, fails(), holds(R"("data":null)"),
+      {"triggerCloudSync",
+       [](ApiClient &c) { return asText(c.triggerCloudSync(claw, remote)); },
+       false,
+       "absent",
+       {{"POST /cloud-storage/sync", "Error triggering cloud sync: "}},
+       fails(),
+       holds(R"("data":null)"),
        holds(R"("backupId":12)")},
-      {"getCloudSyncStatus", syncStatus(), false, "[]",
-       {{"GET /cloud-storage/sync/status", "Error fetching cloud sync status: "}}, fails(), is("[]"),
+      {"getCloudSyncStatus",
+       syncStatus(),
+       false,
+       "[]",
+       {{"GET /cloud-storage/sync/status", "Error fetching cloud sync status: "}},
+       fails(),
+       is("[]"),
        holds(R"("status":3)")},
   };
   return cases;
@@ -454,12 +599,16 @@ using test::Backend;
 // An unsigned token with every claim right, for a user the account service never issued.
 QString forgedToken()
 {
-  const QByteArray header = QByteArray(R"({"alg":"none","typ":"JWT"})").toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+  const QByteArray header = QByteArray(R"({"alg":"none","typ":"JWT"})")
+                                .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
   const QString project = test::emulatorOptions().projectId;
-  const QJsonObject claims{{"aud", project}, {"iss", "https://securetoken.google.com/" + project},
+  const QJsonObject claims{{"aud", project},
+                           {"iss", "https://securetoken.google.com/" + project},
                            {"sub", "nobody-" + QUuid::createUuid().toString(QUuid::Id128)},
                            {"exp", double(QDateTime::currentSecsSinceEpoch() + 3600)}};
-  const QByteArray payload = QJsonDocument(claims).toJson(QJsonDocument::Compact).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+  const QByteArray payload = QJsonDocument(claims)
+                                 .toJson(QJsonDocument::Compact)
+                                 .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
   return QString::fromLatin1(header + '.' + payload + '.');
 }
 
@@ -584,7 +733,8 @@ private slots:
     QVERIFY(*deleted.value);
     QCOMPARE(responder->received.size(), 2);
     QCOMPARE(responder->received[0].method + ' ' + responder->received[0].path, QByteArray("DELETE /claws/c%201"));
-    QCOMPARE(responder->received[1].method + ' ' + responder->received[1].path, QByteArray("DELETE /claws/c%201/force"));
+    QCOMPARE(responder->received[1].method + ' ' + responder->received[1].path,
+             QByteArray("DELETE /claws/c%201/force"));
     QVERIFY(log.contains(u"Error deleting claw: "));
 
     responder->answer = [](const HttpRequest &) { return HttpResponse::json(500, "{}"); };
@@ -649,9 +799,15 @@ private slots:
 
     TRELMANE_AWAIT_OK(none, client->getClaws());
     QVERIFY(none.value->isEmpty());
-    ApiClient::DeployRequest request{{QStringLiteral("openclaw")}, QStringLiteral("docker"), QStringLiteral("fra"),
-                                     QStringLiteral("Ada"), QStringLiteral("g6-nanode-1"), 5, QStringLiteral("linode"),
-                                     std::nullopt, std::nullopt};
+    ApiClient::DeployRequest request{{QStringLiteral("openclaw")},
+                                     QStringLiteral("docker"),
+                                     QStringLiteral("fra"),
+                                     QStringLiteral("Ada"),
+                                     QStringLiteral("g6-nanode-1"),
+                                     5,
+                                     QStringLiteral("linode"),
+                                     std::nullopt,
+                                     std::nullopt};
     TRELMANE_AWAIT_OK(deployed, client->deployTestClaw(request));
     QVERIFY((*deployed.value)->value(QLatin1String("success")).toBool());
     const QString id = (*deployed.value)->value(QLatin1String("data")).toObject().value(QLatin1String("id")).toString();
@@ -661,14 +817,18 @@ private slots:
 
     const auto ok = [](const auto &outcome) { return outcome.succeeded() && *outcome.value; };
     QVERIFY(ok(test::runTask(client->startClaw(id))));
-    QCOMPARE(backend.server->claws(backend.uid).first().value(QLatin1String("status")).toString(), QStringLiteral("running"));
+    QCOMPARE(backend.server->claws(backend.uid).first().value(QLatin1String("status")).toString(),
+             QStringLiteral("running"));
     QVERIFY(ok(test::runTask(client->stopClaw(id))));
     TRELMANE_AWAIT_OK(progress, client->getProvisionProgress(id));
     QCOMPARE((*progress.value)->value(QLatin1String("clawId")).toString(), id);
-    QVERIFY(ok(test::runTask(client->appendProvisionLogs(id, {{QStringLiteral("t"), QStringLiteral("info"), QStringLiteral("hello")}}))));
+    QVERIFY(ok(test::runTask(
+        client->appendProvisionLogs(id, {{QStringLiteral("t"), QStringLiteral("info"), QStringLiteral("hello")}}))));
     QVERIFY(ok(test::runTask(client->updateClawAgentConfig(id, std::nullopt, QStringLiteral("claude-sonnet")))));
 
-    TRELMANE_AWAIT_OK(remote, client->upsertCloudStorageConfig({false, {}, QStringLiteral("r1"), true, QStringLiteral("Drive"), QStringLiteral("drive")}));
+    TRELMANE_AWAIT_OK(remote,
+                      client->upsertCloudStorageConfig(
+                          {false, {}, QStringLiteral("r1"), true, QStringLiteral("Drive"), QStringLiteral("drive")}));
     QCOMPARE((*remote.value)->value(QLatin1String("id")).toString(), QStringLiteral("r1"));
     TRELMANE_AWAIT_OK(mounted, client->mountClawStorage(id, QStringLiteral("r1")));
     QVERIFY((*mounted.value)->value(QLatin1String("mounted")).toBool());
@@ -682,7 +842,8 @@ private slots:
     QCOMPARE(allBackups.value->size(), 1);
     QVERIFY(ok(test::runTask(client->unmountClawStorage(id))));
 
-    QVERIFY(ok(test::runTask(client->upsertProviderConfig(QStringLiteral("vultr"), {{QStringLiteral("VULTR_API_KEY"), QStringLiteral("v")}}))));
+    QVERIFY(ok(test::runTask(client->upsertProviderConfig(QStringLiteral("vultr"),
+                                                          {{QStringLiteral("VULTR_API_KEY"), QStringLiteral("v")}}))));
     TRELMANE_AWAIT_OK(configs, client->getProviderConfigs());
     QCOMPARE((*configs.value)->size(), 1);
     QVERIFY(ok(test::runTask(client->deleteProviderConfig(QStringLiteral("vultr")))));
@@ -766,7 +927,7 @@ private slots:
     QVERIFY2(outcome.finished, "the call ends");
 
     const QString transport = transportFailure(kind);
-    const Outcome accepted = kind == Fault::Text ? tried.onText
+    const Outcome accepted = kind == Fault::Text       ? tried.onText
                              : kind == Fault::NullData ? tried.onNullData
                                                        : tried.onMalformedRecord;
     QStringList lines;
@@ -840,7 +1001,9 @@ private slots:
     QCOMPARE(claws.value->first()["gatewayToken"].toString(), QStringLiteral("gw-secret-1"));
 
     const QString all = log.messages().join(u'\n');
-    QVERIFY2(log.contains(QStringLiteral("🚀 deployTestClaw: POST ") + responder->server.url().toString() + QStringLiteral("/claws")), qPrintable(all));
+    QVERIFY2(log.contains(QStringLiteral("🚀 deployTestClaw: POST ") + responder->server.url().toString() +
+                          QStringLiteral("/claws")),
+             qPrintable(all));
     QVERIFY2(log.contains(u"HCLOUD_TOKEN"), "the variable names stay");
     QVERIFY(log.contains(u"🚀 Response: "));
     QVERIFY(log.contains(u"DEBUG getClaws response: "));

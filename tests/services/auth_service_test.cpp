@@ -26,7 +26,8 @@ private:
   std::unique_ptr<platform::FirebaseAuthClient> client;
 
   // A fresh client, published as the sign-in service, initialised with the demo project.
-  platform::FirebaseAuthClient &publish(platform::FirebaseAuthSettings settings = test::emulatorSettings(), bool initialise = true)
+  platform::FirebaseAuthClient &publish(platform::FirebaseAuthSettings settings = test::emulatorSettings(),
+                                        bool initialise = true)
   {
     client = std::make_unique<platform::FirebaseAuthClient>(std::move(settings),
                                                             [this]() -> platform::SecureStore & { return store; });

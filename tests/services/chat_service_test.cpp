@@ -132,10 +132,11 @@ private slots:
     QVERIFY(gateway.rejections().isEmpty()); // token, nonce, device id and signature held
 
     QCOMPARE(gateway.rawRequests().size(), 1);
-    QCOMPARE(memberOrder(gateway.rawRequests().first()),
-             QStringList({"type", "id", "method", "params", "minProtocol", "maxProtocol", "client", "id", "version",
-                          "platform", "mode", "instanceId", "role", "scopes", "device", "id", "publicKey", "signature",
-                          "signedAt", "nonce", "caps", "auth", "token"}));
+    QCOMPARE(
+        memberOrder(gateway.rawRequests().first()),
+        QStringList({"type",      "id",        "method",   "params",     "minProtocol", "maxProtocol", "client", "id",
+                     "version",   "platform",  "mode",     "instanceId", "role",        "scopes",      "device", "id",
+                     "publicKey", "signature", "signedAt", "nonce",      "caps",        "auth",        "token"}));
     const QJsonObject request = gateway.requests().first();
     QCOMPARE(request.value("id").toString(), QStringLiteral("req-1"));
     const QJsonObject params = request.value("params").toObject();
@@ -146,7 +147,8 @@ private slots:
     QCOMPARE(client.value("mode").toString(), QStringLiteral("webchat"));
     QCOMPARE(QUuid::fromString(client.value("instanceId").toString()).version(), QUuid::Random);
     QCOMPARE(params.value("role").toString(), QStringLiteral("operator"));
-    QCOMPARE(params.value("scopes").toArray(), (QJsonArray{"operator.admin", "operator.approvals", "operator.pairing"}));
+    QCOMPARE(params.value("scopes").toArray(),
+             (QJsonArray{"operator.admin", "operator.approvals", "operator.pairing"}));
     QCOMPARE(params.value("caps").toArray(), QJsonArray{"tool-events"});
     QCOMPARE(params.value("auth").toObject().value("token").toString(), token);
     const QJsonObject device = params.value("device").toObject();
@@ -186,9 +188,12 @@ private slots:
   {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("logged");
-    QTest::newRow("https becomes wss") << "https://127.0.0.1:1/" << "[ChatService] Connecting to wss://127.0.0.1:1/";
-    QTest::newRow("refused") << "http://127.0.0.1:1/" << "[ChatService] Connect failed: ";
-    QTest::newRow("malformed") << "not an address" << "[ChatService] Connect failed: ";
+    QTest::newRow("https becomes wss") << "https://127.0.0.1:1/"
+                                       << "[ChatService] Connecting to wss://127.0.0.1:1/";
+    QTest::newRow("refused") << "http://127.0.0.1:1/"
+                             << "[ChatService] Connect failed: ";
+    QTest::newRow("malformed") << "not an address"
+                               << "[ChatService] Connect failed: ";
   }
 
   void addressesThatCannotConnect()
@@ -295,8 +300,9 @@ private slots:
     QVERIFY(gateway.listen());
     auto service = serviceFor(gateway);
     std::optional<bool> first;
-    auto firstTask = [](ChatService &s, std::optional<bool> &into) -> QCoro::Task<> { into = co_await s.connect(); }(
-                         *service, first);
+    auto firstTask = [](ChatService &s, std::optional<bool> &into) -> QCoro::Task<> {
+      into = co_await s.connect();
+    }(*service, first);
     TRELMANE_AWAIT_OK(second, service->connect());
     QVERIFY(*second.value);
     QTRY_COMPARE(first, std::optional(true));
@@ -325,7 +331,8 @@ private slots:
     QCOMPARE(ids(gateway.requests()), QStringLiteral("connect=req-1 sessions.list=req-2 chat.send=req-3 "
                                                      "connect=req-4 chat.send=req-5"));
     const auto connects = gateway.requests("connect");
-    QVERIFY(connects[0].value("params")["client"]["instanceId"] != connects.at(1).value("params")["client"]["instanceId"]);
+    QVERIFY(connects[0].value("params")["client"]["instanceId"] !=
+            connects.at(1).value("params")["client"]["instanceId"]);
   }
 
   void sessionKeys_data()
@@ -335,7 +342,8 @@ private slots:
     QTest::addColumn<QString>("resolved");
     const QJsonArray mixed{"not an object", QJsonObject{{"key", "agent:other:x"}},
                            QJsonObject{{"sessionKey", "agent:main:second"}}, QJsonObject{{"key", "agent:main:third"}}};
-    QTest::newRow("object with sessions") << QJsonValue(QJsonObject{{"sessions", mixed}}) << true << "agent:main:second";
+    QTest::newRow("object with sessions")
+        << QJsonValue(QJsonObject{{"sessions", mixed}}) << true << "agent:main:second";
     QTest::newRow("plain list") << QJsonValue(mixed) << true << "agent:main:second";
     QTest::newRow("key before sessionKey")
         << QJsonValue(QJsonArray{QJsonObject{{"key", "agent:other:y"}, {"sessionKey", "agent:main:z"}}}) << true
@@ -383,7 +391,7 @@ private slots:
 
     const QString raw = gateway.rawRequests().last();
     QCOMPARE(memberOrder(raw), QStringList({"type", "id", "method", "params", "sessionKey", "message", "deliver",
-                                             "timeoutMs", "idempotencyKey"}));
+                                            "timeoutMs", "idempotencyKey"}));
     const QJsonObject params = gateway.requests("chat.send").first().value("params").toObject();
     QCOMPARE(params.value("sessionKey").toString(), mainKey);
     QCOMPARE(params.value("message").toString(), QStringLiteral("hi"));
@@ -425,8 +433,10 @@ private slots:
   {
     QTest::addColumn<QString>("errorMessage");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("with a message") << "model overloaded" << "model overloaded";
-    QTest::newRow("without") << "" << "未知错误";
+    QTest::newRow("with a message") << "model overloaded"
+                                    << "model overloaded";
+    QTest::newRow("without") << ""
+                             << "未知错误";
   }
 
   void errorEvents()

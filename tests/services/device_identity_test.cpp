@@ -67,7 +67,8 @@ private slots:
     QCOMPARE(identity.publicKey(), store.entries().value(publicName));
     QCOMPARE(identity.publicKey().size(), 44);
     QVERIFY(identity.publicKey().endsWith('='));
-    QCOMPARE(identity.id(), QString::fromLatin1(QCryptographicHash::hash(publicKey, QCryptographicHash::Sha256).toHex()));
+    QCOMPARE(identity.id(),
+             QString::fromLatin1(QCryptographicHash::hash(publicKey, QCryptographicHash::Sha256).toHex()));
     QCOMPARE(identity.id().size(), 64);
     QVERIFY(log.contains(u"[DeviceIdentity] Generated new keypair"));
     QVERIFY(log.contains(QString("[DeviceIdentity] Device ID: " + identity.id())));
@@ -133,10 +134,13 @@ private slots:
   {
     QTest::addColumn<QString>("privateValue");
     QTest::addColumn<QString>("publicValue");
-    QTest::newRow("private not Base64") << "not base64!" << "";
-    QTest::newRow("public not Base64") << "" << "%%%";
+    QTest::newRow("private not Base64") << "not base64!"
+                                        << "";
+    QTest::newRow("public not Base64") << ""
+                                       << "%%%";
     QTest::newRow("too short") << QString::fromLatin1(QByteArray(16, 'a').toBase64()) << "";
-    QTest::newRow("halves of two pairs") << "other" << "";
+    QTest::newRow("halves of two pairs") << "other"
+                                         << "";
   }
 
   void anUnreadablePairFailsAndChangesNothing()
@@ -151,8 +155,9 @@ private slots:
     TRELMANE_AWAIT_OK(otherMade, otherMaker.getOrCreate());
 
     MemorySecureStore store;
-    store.setEntry(privateName, privateValue == "other" ? other.entries().value(privateName)
-                                : privateValue.isEmpty() ? good.entries().value(privateName) : privateValue);
+    store.setEntry(privateName, privateValue == "other"  ? other.entries().value(privateName)
+                                : privateValue.isEmpty() ? good.entries().value(privateName)
+                                                         : privateValue);
     store.setEntry(publicName, publicValue.isEmpty() ? good.entries().value(publicName) : publicValue);
     const auto before = store.entries();
 

@@ -78,11 +78,11 @@ private slots:
     // Building the watcher adds 200 elements while its own is being built.
     const Family<Provider<int>> leaf{"leaf", [](Ref, const QString &key) { return key.toInt(); }};
     const Provider<int> sum{"sum", [&](Ref ref) {
-      int total = 0;
-      for (int i = 1; i <= 200; ++i)
-        total += ref.watch(leaf(QString::number(i)));
-      return total;
-    }};
+                              int total = 0;
+                              for (int i = 1; i <= 200; ++i)
+                                total += ref.watch(leaf(QString::number(i)));
+                              return total;
+                            }};
     ProviderContainer container;
     QCOMPARE(container.read(sum), 20100);
     QSignalSpy sumChanged(&container.element(sum), &Element::changed);
@@ -105,7 +105,10 @@ private slots:
     int base = 1;
     int madeDependent = 0;
     const Provider<int> source{"source", [&](Ref) { return base; }};
-    const Provider<int> doubled{"doubled", [&](Ref ref) { ++madeDependent; return ref.watch(source) * 2; }};
+    const Provider<int> doubled{"doubled", [&](Ref ref) {
+                                  ++madeDependent;
+                                  return ref.watch(source) * 2;
+                                }};
     const Provider<int> readOnly{"readOnly", [&](Ref ref) { return ref.read(source) * 10; }};
     ProviderContainer container;
     QCOMPARE(container.read(doubled), 2);
@@ -147,7 +150,8 @@ private slots:
     component.setData("import QtQml\nQtObject { required property QtObject holder; property int first: holder.first; "
                       "property int evaluations: 0; onFirstChanged: evaluations++ }",
                       QUrl());
-    std::unique_ptr<QObject> object(component.createWithInitialProperties({{"holder", QVariant::fromValue(&notifier)}}));
+    std::unique_ptr<QObject> object(
+        component.createWithInitialProperties({{"holder", QVariant::fromValue(&notifier)}}));
     QVERIFY2(object, qPrintable(component.errorString()));
     notifier.setBoth(5, 6); // two fields, one replacement, one re-evaluation
     QCOMPARE(object->property("first").toInt(), 5);
@@ -166,9 +170,9 @@ private slots:
   void futureFailureBecomesErrorState()
   {
     const FutureProvider<int> failing{"failing", [](Ref) -> QCoro::Task<int> {
-      co_await afterDelay(1ms, 0);
-      throw std::runtime_error("backend unreachable");
-    }};
+                                        co_await afterDelay(1ms, 0);
+                                        throw std::runtime_error("backend unreachable");
+                                      }};
     ProviderContainer container;
     container.read(failing);
     QTRY_VERIFY(container.read(failing).hasError());
@@ -204,7 +208,10 @@ private slots:
   void familyKeepsOneInstancePerKey()
   {
     int made = 0;
-    const Family<Provider<Counter *>> perClaw{"perClaw", [&](Ref, const QString &) { ++made; return new Counter; }};
+    const Family<Provider<Counter *>> perClaw{"perClaw", [&](Ref, const QString &) {
+                                                ++made;
+                                                return new Counter;
+                                              }};
     ProviderContainer container;
     Counter *a = container.read(perClaw("a"));
     Counter *b = container.read(perClaw("b"));
@@ -219,12 +226,11 @@ private slots:
   void everyKindComesInFamilies()
   {
     const Family<FutureProvider<QString>> loaded{"loaded", [](Ref, const QString &key) -> QCoro::Task<QString> {
-      co_await afterDelay(1ms, 0);
-      co_return key.toUpper();
-    }};
-    const Family<StreamProvider<QString>> streamed{"streamed", [](Ref, StreamSink<QString> sink, const QString &key) {
-      sink.add(key + "!");
-    }};
+                                                   co_await afterDelay(1ms, 0);
+                                                   co_return key.toUpper();
+                                                 }};
+    const Family<StreamProvider<QString>> streamed{
+        "streamed", [](Ref, StreamSink<QString> sink, const QString &key) { sink.add(key + "!"); }};
     ProviderContainer container;
     container.read(loaded("a"));
     QTRY_VERIFY(container.read(loaded("a")).hasValue());
@@ -248,10 +254,10 @@ private slots:
     QObject emitter; // stands for a service emitting changes
     int connectedRuns = 0;
     const StreamProvider<int> values{"values", [&](Ref ref, StreamSink<int> sink) {
-      ++connectedRuns;
-      QObject::connect(&emitter, &QObject::objectNameChanged, ref.context(),
-                       [sink](const QString &name) { sink.add(name.toInt()); });
-    }};
+                                       ++connectedRuns;
+                                       QObject::connect(&emitter, &QObject::objectNameChanged, ref.context(),
+                                                        [sink](const QString &name) { sink.add(name.toInt()); });
+                                     }};
     ProviderContainer container;
     QVERIFY(container.read(values).isLoading());
     QSignalSpy changed(&container.element(values), &Element::changed);

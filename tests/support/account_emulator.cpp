@@ -61,8 +61,8 @@ QCoro::Task<bool> deleteAccount(QString idToken)
 
 platform::GoogleCredential googleCredential(const QString &subject, const QString &email)
 {
-  const QJsonObject claims{{QStringLiteral("sub"), subject}, {QStringLiteral("email"), email},
-                           {QStringLiteral("email_verified"), true}};
+  const QJsonObject claims{
+      {QStringLiteral("sub"), subject}, {QStringLiteral("email"), email}, {QStringLiteral("email_verified"), true}};
   return {QString(), QString::fromUtf8(QJsonDocument(claims).toJson(QJsonDocument::Compact))};
 }
 

@@ -24,6 +24,6 @@ QString uniqueGoogleSubject();
 
 } // namespace trelmane::test
 
-#define TRELMANE_REQUIRE_ACCOUNT_EMULATOR()                                                     \
-  if (::trelmane::test::accountEmulatorHost().isEmpty())                                     \
+#define TRELMANE_REQUIRE_ACCOUNT_EMULATOR()                                                                            \
+  if (::trelmane::test::accountEmulatorHost().isEmpty())                                                               \
   QFAIL("the account-service emulator is not running: run the tests through scripts/run-tests.sh")

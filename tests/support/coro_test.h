@@ -125,14 +125,14 @@ private:
 
 // Runs the task (and an optional time-out) into `var`, failing the test when it does not
 // finish in time or throws.
-#define TRELMANE_AWAIT_OK(var, ...)                                                            \
-  const auto var = ::trelmane::test::runTask(__VA_ARGS__);                                   \
+#define TRELMANE_AWAIT_OK(var, ...)                                                                                    \
+  const auto var = ::trelmane::test::runTask(__VA_ARGS__);                                                             \
   QVERIFY2(var.succeeded(), qPrintable(var.describe()))
 
 // Runs the task into `var`, failing the test unless it throws ExceptionType in time; what it
 // said is then in var##Message.
-#define TRELMANE_AWAIT_THROWS(var, ExceptionType, ...)                                         \
-  const auto var = ::trelmane::test::runTask(__VA_ARGS__);                                   \
-  QVERIFY2(var.finished, qPrintable(var.describe()));                                        \
-  const auto var##Message = var.template thrown<ExceptionType>();                            \
+#define TRELMANE_AWAIT_THROWS(var, ExceptionType, ...)                                                                 \
+  const auto var = ::trelmane::test::runTask(__VA_ARGS__);                                                             \
+  QVERIFY2(var.finished, qPrintable(var.describe()));                                                                  \
+  const auto var##Message = var.template thrown<ExceptionType>();                                                      \
   QVERIFY2(var##Message.has_value(), qPrintable(var.describe()))

@@ -58,8 +58,9 @@ tools::HttpResponse FakeAccountService::answer(const tools::HttpRequest &request
 {
   if (request.path.endsWith("accounts:signUp")) {
     ++signUps;
-    return reply(200, {{"localId", "fake-user"}, {"idToken", "id-token-0"},
-                       {"refreshToken", "refresh-0"}, {"expiresIn", "3600"}});
+    return reply(
+        200,
+        {{"localId", "fake-user"}, {"idToken", "id-token-0"}, {"refreshToken", "refresh-0"}, {"expiresIn", "3600"}});
   }
   if (request.path.endsWith("accounts:lookup"))
     return reply(200, {{"users", QJsonArray{QJsonObject{{"localId", "fake-user"}, {"createdAt", "1700000000000"}}}}});
@@ -68,7 +69,9 @@ tools::HttpResponse FakeAccountService::answer(const tools::HttpRequest &request
     if (refreshStatus != 200)
       return tools::HttpResponse::json(refreshStatus, refreshError);
     return reply(200, {{"id_token", QStringLiteral("id-token-%1").arg(refreshes)},
-                       {"refresh_token", "refresh-0"}, {"expires_in", "3600"}, {"user_id", "fake-user"}});
+                       {"refresh_token", "refresh-0"},
+                       {"expires_in", "3600"},
+                       {"user_id", "fake-user"}});
   }
   return tools::HttpResponse::json(404, "{}");
 }

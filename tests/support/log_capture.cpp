@@ -26,8 +26,8 @@ void LogCapture::handle(QtMsgType type, const QMessageLogContext &context, const
   auto *capture = current.load();
   if (!capture)
     return;
-  const QString line = QStringLiteral("%1: %2").arg(
-      QLatin1String(context.category ? context.category : "default"), message);
+  const QString line =
+      QStringLiteral("%1: %2").arg(QLatin1String(context.category ? context.category : "default"), message);
   {
     QMutexLocker lock(&capture->m_mutex);
     capture->m_messages.append(line);

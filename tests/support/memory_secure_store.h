@@ -23,14 +23,12 @@ public:
   QCoro::Task<> remove(QString key) override;
 
   // The next call of that operation throws SecureStoreError(message).
-  void failNext(Operation operation,
-                QString message = QStringLiteral("the secure store refused (test)"));
+  void failNext(Operation operation, QString message = QStringLiteral("the secure store refused (test)"));
   // Every call of that operation throws until switched off again.
   void setFailing(Operation operation, bool failing,
                   QString message = QStringLiteral("the secure store refused (test)"));
   // Every call of every operation throws (or none does).
-  void setAllFailing(bool failing,
-                     QString message = QStringLiteral("the secure store is locked (test)"));
+  void setAllFailing(bool failing, QString message = QStringLiteral("the secure store is locked (test)"));
   // How long each call takes; zero finishes on the next turn of the loop.
   void setDelay(std::chrono::milliseconds delay) { m_delay = delay; }
 

@@ -23,8 +23,8 @@ QString ProcessRun::describe() const
       .arg(out, err);
 }
 
-ProcessRun runProcess(const QString &program, const QStringList &arguments,
-                      const QProcessEnvironment &environment, const QString &workingDirectory)
+ProcessRun runProcess(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
+                      const QString &workingDirectory)
 {
   QProcess process;
   process.setProcessEnvironment(environment);

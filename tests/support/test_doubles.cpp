@@ -9,8 +9,8 @@ namespace {
 template <class Service>
 void publish(const char *pluginName, Service *service)
 {
-  TrelmanePluginRegistrarPublishService(TrelmaneGetStandalonePluginRegistrar(pluginName),
-                                        Service::serviceName, static_cast<QObject *>(service));
+  TrelmanePluginRegistrarPublishService(TrelmaneGetStandalonePluginRegistrar(pluginName), Service::serviceName,
+                                        static_cast<QObject *>(service));
 }
 
 } // namespace

@@ -45,17 +45,25 @@ private slots:
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("delayMs");
     QTest::addColumn<QString>("switches");
-    QTest::newRow("a status") << "GET /claws=503" << "GET /claws" << 503 << 0 << "";
-    QTest::newRow("every route, slow and unauthorized") << "*=delay:1500,401" << "*" << 401 << 1500 << "";
+    QTest::newRow("a status") << "GET /claws=503"
+                              << "GET /claws" << 503 << 0 << "";
+    QTest::newRow("every route, slow and unauthorized") << "*=delay:1500,401"
+                                                        << "*" << 401 << 1500 << "";
     QTest::newRow("bodies") << "POST /claws/{id}/provision-progress=text,not-json,null-data,malformed-record"
                             << "POST /claws/{id}/provision-progress" << 0 << 0
                             << "text not-json null-data malformed-record";
-    QTest::newRow("no such route") << "GET /claw=503" << "" << 0 << 0 << "";
-    QTest::newRow("no fault named") << "GET /claws=" << "" << 0 << 0 << "";
-    QTest::newRow("no route named") << "503" << "" << 0 << 0 << "";
-    QTest::newRow("an unknown kind") << "GET /claws=slow" << "" << 0 << 0 << "";
-    QTest::newRow("a status out of range") << "GET /claws=700" << "" << 0 << 0 << "";
-    QTest::newRow("a delay that is no number") << "GET /claws=delay:soon" << "" << 0 << 0 << "";
+    QTest::newRow("no such route") << "GET /claw=503"
+                                   << "" << 0 << 0 << "";
+    QTest::newRow("no fault named") << "GET /claws="
+                                    << "" << 0 << 0 << "";
+    QTest::newRow("no route named") << "503"
+                                    << "" << 0 << 0 << "";
+    QTest::newRow("an unknown kind") << "GET /claws=slow"
+                                     << "" << 0 << 0 << "";
+    QTest::newRow("a status out of range") << "GET /claws=700"
+                                           << "" << 0 << 0 << "";
+    QTest::newRow("a delay that is no number") << "GET /claws=delay:soon"
+                                               << "" << 0 << 0 << "";
   }
 
   void theCommandLineNamesFaults()

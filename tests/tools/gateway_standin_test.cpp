@@ -38,9 +38,15 @@ QCoro::Task<QJsonObject> connectWith(QString url, DeviceIdentity identity, QStri
   const QString token = spoil == "token" ? "wrong" : "tok";
   const QString signedNonce = spoil == "nonce" ? "other-nonce" : nonce;
   const qint64 signedAt = 1700000000000;
-  const QString signedText = QStringList{"v2", identity.id(), "openclaw-control-ui", "webchat", "operator",
+  const QString signedText = QStringList{"v2",
+                                         identity.id(),
+                                         "openclaw-control-ui",
+                                         "webchat",
+                                         "operator",
                                          "operator.admin,operator.approvals,operator.pairing",
-                                         QString::number(signedAt), token, signedNonce}
+                                         QString::number(signedAt),
+                                         token,
+                                         signedNonce}
                                  .join('|');
   const QJsonObject params{
       {"minProtocol", 3},
@@ -77,12 +83,18 @@ private slots:
   {
     QTest::addColumn<QString>("spoil");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("nothing") << "" << "";
-    QTest::newRow("token") << "token" << "unauthorized: gateway token mismatch";
-    QTest::newRow("nonce") << "nonce" << "device nonce mismatch";
-    QTest::newRow("device id") << "device id" << "device id does not match its public key";
-    QTest::newRow("signature") << "signature" << "device signature invalid";
-    QTest::newRow("protocol") << "protocol" << "protocol mismatch: this gateway speaks protocol 3";
+    QTest::newRow("nothing") << ""
+                             << "";
+    QTest::newRow("token") << "token"
+                           << "unauthorized: gateway token mismatch";
+    QTest::newRow("nonce") << "nonce"
+                           << "device nonce mismatch";
+    QTest::newRow("device id") << "device id"
+                               << "device id does not match its public key";
+    QTest::newRow("signature") << "signature"
+                               << "device signature invalid";
+    QTest::newRow("protocol") << "protocol"
+                              << "protocol mismatch: this gateway speaks protocol 3";
   }
 
   void checksTheConnectProof()
@@ -120,7 +132,8 @@ private slots:
 
     services::ChatServiceSettings settings;
     settings.identities = &m_identities;
-    services::ChatService service(QStringLiteral("http://127.0.0.1:%1").arg(port), QStringLiteral("tok-program"), settings);
+    services::ChatService service(QStringLiteral("http://127.0.0.1:%1").arg(port), QStringLiteral("tok-program"),
+                                  settings);
     QString done;
     TRELMANE_AWAIT_OK(sent, service.sendChatMessage(
                                 "hi", "agent:main:main", [](const auto &) {},

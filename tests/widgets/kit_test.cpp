@@ -20,8 +20,12 @@ namespace {
 
 trelmane::screens::Confirmation question(bool dismissable)
 {
-  return {QStringLiteral("Delete Remote"), QStringLiteral("Delete \"backups\"?"), QStringLiteral("Delete"),
-          QStringLiteral("Cancel"), QColor(Qt::red), dismissable};
+  return {QStringLiteral("Delete Remote"),
+          QStringLiteral("Delete \"backups\"?"),
+          QStringLiteral("Delete"),
+          QStringLiteral("Cancel"),
+          QColor(Qt::red),
+          dismissable};
 }
 
 } // namespace
@@ -114,9 +118,10 @@ private slots:
   {
     QQuickWindow &window = m_root->view();
     std::optional<bool> pressed;
-    QCoro::connect(m_navigator->showSnackBar(SnackBar::warning(QStringLiteral("No storage configured"))
-                                                 .withAction(QStringLiteral("Configure"))),
-                   m_navigator, [&pressed](bool action) { pressed = action; });
+    QCoro::connect(
+        m_navigator->showSnackBar(
+            SnackBar::warning(QStringLiteral("No storage configured")).withAction(QStringLiteral("Configure"))),
+        m_navigator, [&pressed](bool action) { pressed = action; });
     QTRY_VERIFY(findVisible(window, QStringLiteral("snackBarText")));
     QCOMPARE(findVisible(window, QStringLiteral("snackBarText"))->property("text").toString(),
              QStringLiteral("No storage configured"));

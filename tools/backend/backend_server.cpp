@@ -24,8 +24,7 @@ const QStringList &routes()
 
 BackendServer::BackendServer(BackendSettings settings, QObject *parent)
     : QObject(parent), m_settings(std::move(settings)),
-      m_http([this](HttpRequest request) { return handle(std::move(request)); }),
-      m_verifier(m_settings.idTokens)
+      m_http([this](HttpRequest request) { return handle(std::move(request)); }), m_verifier(m_settings.idTokens)
 {
 }
 
@@ -141,14 +140,16 @@ QCoro::Task<HttpResponse> BackendServer::handle(HttpRequest request)
 }
 
 Answer BackendServer::answer(UserState &state, const QString &route, const QStringList &parameters,
-                                            const HttpRequest &request) const
+                             const HttpRequest &request) const
 {
   const QJsonDocument document = QJsonDocument::fromJson(request.body);
-  static const QStringList withBody = {
-      QStringLiteral("POST /claws"), QStringLiteral("POST /claws/{id}/provision-logs"),
-      QStringLiteral("PUT /claws/{id}/agent-config"), QStringLiteral("POST /claws/{id}/mount"),
-      QStringLiteral("PUT /provider-configs"), QStringLiteral("PUT /cloud-storage"),
-      QStringLiteral("POST /cloud-storage/sync")};
+  static const QStringList withBody = {QStringLiteral("POST /claws"),
+                                       QStringLiteral("POST /claws/{id}/provision-logs"),
+                                       QStringLiteral("PUT /claws/{id}/agent-config"),
+                                       QStringLiteral("POST /claws/{id}/mount"),
+                                       QStringLiteral("PUT /provider-configs"),
+                                       QStringLiteral("PUT /cloud-storage"),
+                                       QStringLiteral("POST /cloud-storage/sync")};
   if (withBody.contains(route) && !document.isObject())
     return {400, failure(QStringLiteral("the body must be a JSON object"))};
   if (route.contains(QLatin1String("{id}")) && state.clawIndex(parameters.value(0)) < 0)

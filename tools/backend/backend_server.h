@@ -69,7 +69,8 @@ private:
   QCoro::Task<HttpResponse> handle(HttpRequest request);
   // The route's pattern and its parameters, or absent for an unknown path.
   static std::optional<QPair<QString, QStringList>> match(const QByteArray &method, const QStringList &segments);
-  Answer answer(UserState &state, const QString &route, const QStringList &parameters, const HttpRequest &request) const;
+  Answer answer(UserState &state, const QString &route, const QStringList &parameters,
+                const HttpRequest &request) const;
 
   BackendSettings m_settings;
   LoopbackHttpServer m_http;

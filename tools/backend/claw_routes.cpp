@@ -77,7 +77,8 @@ std::optional<Answer> answerClawRoute(UserState &state, const RouteCall &call)
     return Answer{200, envelope()};
   }
   if (route == QLatin1String("POST /claws/{id}/provision-progress")) {
-    const bool configuring = state.claws[claw].value(QLatin1String("status")).toString() == QLatin1String("configuring");
+    const bool configuring =
+        state.claws[claw].value(QLatin1String("status")).toString() == QLatin1String("configuring");
     if (configuring && !state.provisioning.contains(id))
       startProvisioning(state, id);
     advanceProvisioning(state, id, true);

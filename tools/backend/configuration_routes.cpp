@@ -39,8 +39,9 @@ void advanceBackup(UserState &state, const QString &backupId)
   } else {
     backup.insert(QStringLiteral("status"), QStringLiteral("completed"));
     backup.insert(QStringLiteral("fileSize"), 1536);
-    backup.insert(QStringLiteral("filePath"), QStringLiteral("backups/%1/%2.tar.gz")
-                                                  .arg(backup.value(QLatin1String("clawId")).toString(), backupId));
+    backup.insert(
+        QStringLiteral("filePath"),
+        QStringLiteral("backups/%1/%2.tar.gz").arg(backup.value(QLatin1String("clawId")).toString(), backupId));
     backup.insert(QStringLiteral("completedAt"), nowText());
   }
   state.runningBackups.erase(running);
@@ -87,7 +88,8 @@ std::optional<Answer> answerConfigurationRoute(UserState &state, const RouteCall
     if (!state.cloudStorage.contains(storage))
       return Answer{404, failure(QStringLiteral("no such storage remote"))};
     state.mounts.insert(id, storage);
-    return Answer{200, envelope(QJsonObject{{QStringLiteral("mounted"), true}, {QStringLiteral("storageConfigId"), storage}})};
+    return Answer{
+        200, envelope(QJsonObject{{QStringLiteral("mounted"), true}, {QStringLiteral("storageConfigId"), storage}})};
   }
   if (route == QLatin1String("DELETE /claws/{id}/mount")) {
     state.mounts.remove(id);
@@ -99,8 +101,9 @@ std::optional<Answer> answerConfigurationRoute(UserState &state, const RouteCall
     const QString provider = body.value(QLatin1String("provider")).toString();
     if (provider.isEmpty() || !body.value(QLatin1String("tokens")).isObject())
       return Answer{400, failure(QStringLiteral("provider and tokens are required"))};
-    state.providerConfigs.insert(provider, QJsonObject{{QStringLiteral("provider"), provider},
-                                                       {QStringLiteral("tokens"), body.value(QLatin1String("tokens"))}});
+    state.providerConfigs.insert(provider,
+                                 QJsonObject{{QStringLiteral("provider"), provider},
+                                             {QStringLiteral("tokens"), body.value(QLatin1String("tokens"))}});
     return Answer{200, envelope()};
   }
   if (route == QLatin1String("DELETE /provider-configs/{provider}")) {

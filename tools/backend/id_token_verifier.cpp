@@ -64,7 +64,8 @@ QCoro::Task<std::optional<QString>> IdTokenVerifier::verify(QByteArray token, QS
   if (claims->value(QLatin1String("aud")).toString() != m_settings.projectId ||
       claims->value(QLatin1String("iss")).toString() != issuer)
     co_return refuse("issued for another project");
-  const QDateTime expires = QDateTime::fromSecsSinceEpoch(qint64(claims->value(QLatin1String("exp")).toDouble()), Qt::UTC);
+  const QDateTime expires =
+      QDateTime::fromSecsSinceEpoch(qint64(claims->value(QLatin1String("exp")).toDouble()), Qt::UTC);
   if (expires <= now)
     co_return refuse("expired");
   const QString subject = claims->value(QLatin1String("sub")).toString();
@@ -73,7 +74,8 @@ QCoro::Task<std::optional<QString>> IdTokenVerifier::verify(QByteArray token, QS
   if (auto known = m_confirmed.constFind(token); known != m_confirmed.constEnd() && known->second > now)
     co_return known->first;
 
-  QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(m_network.post(lookupRequest(m_settings), lookupBody(token)));
+  QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(
+      m_network.post(lookupRequest(m_settings), lookupBody(token)));
   co_await reply.get();
   if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
     co_return refuse("not known to the account service");

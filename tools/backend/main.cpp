@@ -26,8 +26,8 @@ int main(int argc, char **argv)
   const QCommandLineOption apiKey(QStringLiteral("api-key"), QStringLiteral("API key for the account service."),
                                   QStringLiteral("key"), QStringLiteral("demo-api-key-for-the-local-emulator-000"));
   const QCommandLineOption stepSeconds(QStringLiteral("provision-step-seconds"),
-                                      QStringLiteral("Seconds per provisioning step (0: one step per poll)."),
-                                      QStringLiteral("seconds"), QStringLiteral("5"));
+                                       QStringLiteral("Seconds per provisioning step (0: one step per poll)."),
+                                       QStringLiteral("seconds"), QStringLiteral("5"));
   const QCommandLineOption outcome(QStringLiteral("provision-outcome"),
                                    QStringLiteral("completes, fails (at a step) or fails-on-failed-step."),
                                    QStringLiteral("outcome"), QStringLiteral("completes"));

@@ -17,9 +17,9 @@ struct Step {
 };
 
 constexpr Step kStepTable[kSteps] = {
-    {"server_creating", "Creating VPS instance"},   {"server_booting", "Booting server"},
-    {"installing_nodejs", "Installing Node.js 22"}, {"installing_openclaw", "Installing OpenClaw"},
-    {"configuring_nginx", "Configuring Nginx"},     {"configuring_firewall", "Configuring firewall"},
+    {"server_creating", "Creating VPS instance"},      {"server_booting", "Booting server"},
+    {"installing_nodejs", "Installing Node.js 22"},    {"installing_openclaw", "Installing OpenClaw"},
+    {"configuring_nginx", "Configuring Nginx"},        {"configuring_firewall", "Configuring firewall"},
     {"starting_gateway", "Starting OpenClaw gateway"}, {"ready", "Ready"},
 };
 
@@ -44,7 +44,8 @@ QJsonArray ownLines(const Provisioning &run)
 {
   QJsonArray lines;
   for (int order = 1; order <= run.order; ++order)
-    lines.append(line(run, order, u"step"_s, QString::fromLatin1(kStepTable[order - 1].label), kStepTable[order - 1].key));
+    lines.append(
+        line(run, order, u"step"_s, QString::fromLatin1(kStepTable[order - 1].label), kStepTable[order - 1].key));
   if (run.complete)
     lines.append(line(run, run.order, u"success"_s, u"OpenClaw gateway is ready"_s));
   if (run.failed)

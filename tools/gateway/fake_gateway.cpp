@@ -52,8 +52,9 @@ struct FakeGateway::Run {
 FakeGateway::FakeGateway(QObject *parent)
     : QObject(parent),
       m_server(new QWebSocketServer(QStringLiteral("trelmane-gateway"), QWebSocketServer::NonSecureMode, this)),
-      m_sessionsPayload(QJsonObject{
-          {QStringLiteral("sessions"), QJsonArray{QJsonObject{{QStringLiteral("key"), QStringLiteral("agent:main:main")}}}}})
+      m_sessionsPayload(
+          QJsonObject{{QStringLiteral("sessions"),
+                       QJsonArray{QJsonObject{{QStringLiteral("key"), QStringLiteral("agent:main:main")}}}}})
 {
   connect(m_server, &QWebSocketServer::newConnection, this, &FakeGateway::accept);
 }
@@ -186,15 +187,20 @@ void FakeGateway::answerConnect(Client &client, const QString &id, const QJsonOb
   QStringList scopes;
   for (const QJsonValue &scope : params.value(QLatin1StringView("scopes")).toArray())
     scopes.append(scope.toString());
-  const QString signedText =
-      QStringList{QStringLiteral("v2"), device.value(QLatin1StringView("id")).toString(),
-                  clientInfo.value(QLatin1StringView("id")).toString(), clientInfo.value(QLatin1StringView("mode")).toString(),
-                  params.value(QLatin1StringView("role")).toString(), scopes.join(QLatin1Char(',')),
-                  QString::number(device.value(QLatin1StringView("signedAt")).toInteger()), token, nonce}
-          .join(QLatin1Char('|'));
+  const QString signedText = QStringList{QStringLiteral("v2"),
+                                         device.value(QLatin1StringView("id")).toString(),
+                                         clientInfo.value(QLatin1StringView("id")).toString(),
+                                         clientInfo.value(QLatin1StringView("mode")).toString(),
+                                         params.value(QLatin1StringView("role")).toString(),
+                                         scopes.join(QLatin1Char(',')),
+                                         QString::number(device.value(QLatin1StringView("signedAt")).toInteger()),
+                                         token,
+                                         nonce}
+                                 .join(QLatin1Char('|'));
 
   QString refusal;
-  if (params.value(QLatin1StringView("minProtocol")).toInt() > 3 || params.value(QLatin1StringView("maxProtocol")).toInt() < 3)
+  if (params.value(QLatin1StringView("minProtocol")).toInt() > 3 ||
+      params.value(QLatin1StringView("maxProtocol")).toInt() < 3)
     refusal = QStringLiteral("protocol mismatch: this gateway speaks protocol 3");
   else if (token != m_token)
     refusal = QStringLiteral("unauthorized: gateway token mismatch");
@@ -234,14 +240,14 @@ void FakeGateway::startRun(Client &client, const QString &id, const QJsonObject 
            QJsonObject{{QStringLiteral("runId"), reply.runId}, {QStringLiteral("status"), QStringLiteral("started")}});
 
   const auto lastEnded = m_lastEnded.constFind({client.socket.data(), sessionKey});
-  if (reply.answer != ScriptedReply::Answer::Reject && m_followUpWindow.count() > 0 && lastEnded != m_lastEnded.cend() &&
-      !lastEnded->hasExpired(m_followUpWindow.count())) {
+  if (reply.answer != ScriptedReply::Answer::Reject && m_followUpWindow.count() > 0 &&
+      lastEnded != m_lastEnded.cend() && !lastEnded->hasExpired(m_followUpWindow.count())) {
     // Queued as a follow-up: the message's own run ends empty, the reply comes under another id.
-    client.socket->sendTextMessage(compact(eventFrame(QStringLiteral("chat"),
-                                                      {{QStringLiteral("runId"), reply.runId},
-                                                       {QStringLiteral("sessionKey"), sessionKey},
-                                                       {QStringLiteral("seq"), 1},
-                                                       {QStringLiteral("state"), QStringLiteral("final")}})));
+    client.socket->sendTextMessage(
+        compact(eventFrame(QStringLiteral("chat"), {{QStringLiteral("runId"), reply.runId},
+                                                    {QStringLiteral("sessionKey"), sessionKey},
+                                                    {QStringLiteral("seq"), 1},
+                                                    {QStringLiteral("state"), QStringLiteral("final")}})));
     reply.runId = QStringLiteral("followup-%1").arg(++m_runCounter);
     ++m_followUpCount;
     QTimer::singleShot(20, this, [this, socket = QPointer(client.socket), sessionKey, reply = std::move(reply)] {
@@ -309,7 +315,8 @@ void FakeGateway::finishRun(Run &run)
   m_lastEnded[{run.socket.data(), run.sessionKey}].start();
   run.timer.stop();
   // Later: this may run inside the run's own timer.
-  QTimer::singleShot(0, this, [this, target = &run] { m_runs.removeIf([&](const auto &r) { return r.get() == target; }); });
+  QTimer::singleShot(0, this,
+                     [this, target = &run] { m_runs.removeIf([&](const auto &r) { return r.get() == target; }); });
 }
 
 // Without a run id, every run of the session stops.
@@ -323,10 +330,10 @@ void FakeGateway::abortRuns(Client &client, const QString &id, const QJsonObject
       continue;
     if (!runId.isUndefined() && runId.toString() != run->runId)
       continue;
-    run->socket->sendTextMessage(compact(eventFrame(QStringLiteral("chat"),
-                                               {{QStringLiteral("runId"), run->runId},
-                                                {QStringLiteral("sessionKey"), run->sessionKey},
-                                                {QStringLiteral("state"), QStringLiteral("aborted")}})));
+    run->socket->sendTextMessage(
+        compact(eventFrame(QStringLiteral("chat"), {{QStringLiteral("runId"), run->runId},
+                                                    {QStringLiteral("sessionKey"), run->sessionKey},
+                                                    {QStringLiteral("state"), QStringLiteral("aborted")}})));
     finishRun(*run);
   }
 }

@@ -49,7 +49,10 @@ public:
   void setSessionsPayload(QJsonValue payload, bool ok = true);
   // The reply to the next "chat.send"; with none queued, the default one (an echo).
   void queueReply(ScriptedReply reply) { m_replies.append(std::move(reply)); }
-  void setDefaultReply(std::function<ScriptedReply(const QString &message)> reply) { m_defaultReply = std::move(reply); }
+  void setDefaultReply(std::function<ScriptedReply(const QString &message)> reply)
+  {
+    m_defaultReply = std::move(reply);
+  }
   // 250 ms by default, as measured against a real gateway; zero answers every message under its own run.
   void setFollowUpWindow(std::chrono::milliseconds window) { m_followUpWindow = window; }
   // A connection to the path "/raw" gets this reply's events at once, with no handshake: the

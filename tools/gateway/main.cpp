@@ -27,8 +27,8 @@ int main(int argc, char **argv)
                                  QStringLiteral("token"));
   const QCommandLineOption replyFile(QStringLiteral("reply-file"), QStringLiteral("Text every reply streams."),
                                      QStringLiteral("file"));
-  const QCommandLineOption deltas(QStringLiteral("deltas"), QStringLiteral("Deltas per reply."), QStringLiteral("count"),
-                                  QStringLiteral("100"));
+  const QCommandLineOption deltas(QStringLiteral("deltas"), QStringLiteral("Deltas per reply."),
+                                  QStringLiteral("count"), QStringLiteral("100"));
   const QCommandLineOption interval(QStringLiteral("interval-ms"), QStringLiteral("Pause between events."),
                                     QStringLiteral("ms"), QStringLiteral("0"));
   parser.addOptions({port, token, replyFile, deltas, interval});
@@ -42,7 +42,8 @@ int main(int argc, char **argv)
       std::fprintf(stderr, "cannot read %s\n", qPrintable(file.fileName()));
       return 2;
     }
-    ScriptedReply reply = ScriptedReply::growing(QString::fromUtf8(file.readAll()), qMax(1, parser.value(deltas).toInt()));
+    ScriptedReply reply =
+        ScriptedReply::growing(QString::fromUtf8(file.readAll()), qMax(1, parser.value(deltas).toInt()));
     reply.interval = std::chrono::milliseconds(parser.value(interval).toInt());
     gateway.setDefaultReply([reply](const QString &) { return reply; });
     gateway.setRawReply(reply);
@@ -51,7 +52,8 @@ int main(int argc, char **argv)
     std::fprintf(stderr, "cannot listen on port %s\n", qPrintable(parser.value(port)));
     return 1;
   }
-  const QJsonObject listening{{QStringLiteral("event"), QStringLiteral("listening")}, {QStringLiteral("port"), gateway.port()}};
+  const QJsonObject listening{{QStringLiteral("event"), QStringLiteral("listening")},
+                              {QStringLiteral("port"), gateway.port()}};
   std::printf("%s\n", QJsonDocument(listening).toJson(QJsonDocument::Compact).constData());
   std::fflush(stdout);
   return app.exec();

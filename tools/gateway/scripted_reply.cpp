@@ -21,10 +21,10 @@ ScriptedReply ScriptedReply::growing(QString text, int count)
 
 QJsonValue ScriptedReply::textMessage(const QString &text)
 {
-  return QJsonObject{{QStringLiteral("role"), QStringLiteral("assistant")},
-                     {QStringLiteral("content"),
-                      QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
-                                             {QStringLiteral("text"), text}}}}};
+  return QJsonObject{
+      {QStringLiteral("role"), QStringLiteral("assistant")},
+      {QStringLiteral("content"),
+       QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("text")}, {QStringLiteral("text"), text}}}}};
 }
 
 int ScriptedReply::deltaCount() const

@@ -20,8 +20,7 @@ const CurlLibrary *load()
   // Kept loaded for the life of the process, as a linked library would be.
   static QLibrary library(QStringLiteral("curl"), 4);
   static CurlLibrary curl;
-  const bool complete = library.load() &&
-                        resolve(library, curl.global_init, "curl_global_init") &&
+  const bool complete = library.load() && resolve(library, curl.global_init, "curl_global_init") &&
                         resolve(library, curl.multi_init, "curl_multi_init") &&
                         resolve(library, curl.multi_setopt, "curl_multi_setopt") &&
                         resolve(library, curl.multi_cleanup, "curl_multi_cleanup") &&

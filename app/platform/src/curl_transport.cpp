@@ -80,8 +80,7 @@ class SocketWatch : public QObject
 {
 public:
   SocketWatch(CurlTransport &transport, curl_socket_t socket)
-      : m_read(qintptr(socket), QSocketNotifier::Read, this),
-        m_write(qintptr(socket), QSocketNotifier::Write, this)
+      : m_read(qintptr(socket), QSocketNotifier::Read, this), m_write(qintptr(socket), QSocketNotifier::Write, this)
   {
     connect(&m_read, &QSocketNotifier::activated, this,
             [&transport, socket] { transport.act(int(socket), CURL_CSELECT_IN); });
@@ -242,8 +241,8 @@ QCoro::Task<HttpResult> CurlTransport::post(QUrl url, QByteArray body, Headers h
     co_return result;
   }
   if (pending->result != CURLE_OK) {
-    result.transportError = QString::fromUtf8(pending->errorText[0] ? pending->errorText
-                                                                    : m_curl->easy_strerror(pending->result));
+    result.transportError =
+        QString::fromUtf8(pending->errorText[0] ? pending->errorText : m_curl->easy_strerror(pending->result));
     co_return result;
   }
   m_curl->easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.status);

@@ -9,9 +9,8 @@
 namespace trelmane::platform {
 
 DesktopUrlLauncher::DesktopUrlLauncher(QObject *parent)
-    : UrlLauncher(parent)
-    , m_schemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"),
-                QStringLiteral("file")}
+    : UrlLauncher(parent), m_schemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"),
+                                     QStringLiteral("file")}
 {
 }
 
@@ -41,11 +40,10 @@ bool DesktopUrlLauncher::launch(const QUrl &url)
 {
   // Addresses may carry sign-in codes in their query: only the scheme and host are logged.
   if (!canLaunch(url)) {
-    qCWarning(lcUrlLauncher).noquote()
-        << "refused to open an address"
-        << (url.scheme().isEmpty() ? QStringLiteral("without a scheme")
-                                   : QStringLiteral("of scheme %1").arg(url.scheme()))
-        << "(not absolute, incomplete or of a scheme nothing opens)";
+    qCWarning(lcUrlLauncher).noquote() << "refused to open an address"
+                                       << (url.scheme().isEmpty() ? QStringLiteral("without a scheme")
+                                                                  : QStringLiteral("of scheme %1").arg(url.scheme()))
+                                       << "(not absolute, incomplete or of a scheme nothing opens)";
     return false;
   }
   // QDesktopServices needs the GUI application's platform services.
@@ -53,9 +51,8 @@ bool DesktopUrlLauncher::launch(const QUrl &url)
     qCWarning(lcUrlLauncher) << "cannot open addresses without a GUI application";
     return false;
   }
-  const QString where = url.host().isEmpty()
-                            ? QStringLiteral("a %1 address").arg(url.scheme())
-                            : QStringLiteral("a %1 address on %2").arg(url.scheme(), url.host());
+  const QString where = url.host().isEmpty() ? QStringLiteral("a %1 address").arg(url.scheme())
+                                             : QStringLiteral("a %1 address on %2").arg(url.scheme(), url.host());
   const bool opened = QDesktopServices::openUrl(url);
   if (opened)
     qCDebug(lcUrlLauncher).noquote() << "opened" << where;

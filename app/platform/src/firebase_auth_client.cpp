@@ -37,12 +37,14 @@ void validate(const FirebaseOptions &options)
                     QString::fromLatin1("the API key must be 39 letters, digits, '_' or '-'"));
   const QRegularExpressionMatch appId = appIdForm.match(options.appId);
   if (!appId.hasMatch())
-    throw AuthError(QString::fromLatin1("invalid-app-id"), QString::fromLatin1("the application identifier is malformed"));
+    throw AuthError(QString::fromLatin1("invalid-app-id"),
+                    QString::fromLatin1("the application identifier is malformed"));
   if (!options.messagingSenderId.isEmpty() && appId.captured(1) != options.messagingSenderId)
     throw AuthError(QString::fromLatin1("invalid-app-id"),
                     QString::fromLatin1("the application identifier names another project number"));
   if (!projectForm.match(options.projectId).hasMatch())
-    throw AuthError(QString::fromLatin1("invalid-project-id"), QString::fromLatin1("the project identifier is malformed"));
+    throw AuthError(QString::fromLatin1("invalid-project-id"),
+                    QString::fromLatin1("the project identifier is malformed"));
 }
 
 CurlTransport::Headers contentType(const char *type)
@@ -206,15 +208,16 @@ QCoro::Task<QJsonObject> FirebaseAuthClient::identityToolkit(QString method, QJs
   QUrl url = m_settings.identityToolkitBase;
   url.setPath(url.path() + QString::fromLatin1("/accounts:") + method);
   url.setQuery(QUrlQuery{{QString::fromLatin1("key"), m_options->apiKey}});
-  const HttpResult result = co_await transport().post(
-      url, QJsonDocument(body).toJson(QJsonDocument::Compact), contentType("application/json"));
+  const HttpResult result = co_await transport().post(url, QJsonDocument(body).toJson(QJsonDocument::Compact),
+                                                      contentType("application/json"));
   if (result.status == 0)
     throw networkFailure(result.transportError);
   if (result.status < 200 || result.status >= 300)
     throw authErrorFromReply(result.status, result.body);
   const QJsonDocument reply = QJsonDocument::fromJson(result.body);
   if (!reply.isObject())
-    throw AuthError(QString::fromLatin1("internal-error"), QString::fromLatin1("the account service's reply is not a JSON object"));
+    throw AuthError(QString::fromLatin1("internal-error"),
+                    QString::fromLatin1("the account service's reply is not a JSON object"));
   co_return reply.object();
 }
 
@@ -317,7 +320,8 @@ QCoro::Task<SignInUser> FirebaseAuthClient::linkWithGoogle(GoogleCredential cred
 {
   requireInitialized();
   if (!m_session)
-    throw AuthError(QString::fromLatin1("no-current-user"), QString::fromLatin1("there is no signed-in user to link to"));
+    throw AuthError(QString::fromLatin1("no-current-user"),
+                    QString::fromLatin1("there is no signed-in user to link to"));
   QPointer<FirebaseAuthClient> self(this);
   const QString idToken = co_await getIdToken(false);
   if (!self)
@@ -345,7 +349,7 @@ QCoro::Task<QString> FirebaseAuthClient::getIdToken(bool forceRefresh)
   form.addQueryItem(QString::fromLatin1("grant_type"), QString::fromLatin1("refresh_token"));
   form.addQueryItem(QString::fromLatin1("refresh_token"), m_session->refreshToken);
   const HttpResult result = co_await transport().post(url, form.toString(QUrl::FullyEncoded).toUtf8(),
-                                                       contentType("application/x-www-form-urlencoded"));
+                                                      contentType("application/x-www-form-urlencoded"));
   if (!self)
     throw goneAway();
   if (result.status == 0)
@@ -370,8 +374,7 @@ QCoro::Task<QString> FirebaseAuthClient::getIdToken(bool forceRefresh)
     refreshed.idToken = idToken;
     if (const QString refreshToken = reply.value(QLatin1String("refresh_token")).toString(); !refreshToken.isEmpty())
       refreshed.refreshToken = refreshToken;
-    refreshed.idTokenExpiresAt =
-        now().addSecs(reply.value(QLatin1String("expires_in")).toString().toLongLong());
+    refreshed.idTokenExpiresAt = now().addSecs(reply.value(QLatin1String("expires_in")).toString().toLongLong());
     const bool credentialRotated = refreshed.refreshToken != m_session->refreshToken;
     // The same user with a new token: nothing to announce.
     *m_session = refreshed;

@@ -57,9 +57,9 @@ QString errorName(QKeychain::Error error)
 SecureStoreError failure(const char *operation, const QString &storeNamespace, const QString &key,
                          const QKeychain::Job &job)
 {
-  const QString detail = job.errorString().isEmpty() ? errorName(job.error())
-                                                     : QStringLiteral("%1: %2").arg(
-                                                         errorName(job.error()), job.errorString());
+  const QString detail = job.errorString().isEmpty()
+                             ? errorName(job.error())
+                             : QStringLiteral("%1: %2").arg(errorName(job.error()), job.errorString());
   const QString message = QStringLiteral("secure store: could not %1 \"%2\" in \"%3\" (%4)")
                               .arg(QLatin1String(operation), key, storeNamespace, detail);
   qCWarning(lcSecureStore).noquote() << message;
@@ -78,16 +78,14 @@ SecureStoreError lockedFailure(const char *operation, const QString &storeNamesp
 void requireKey(const char *operation, const QString &key)
 {
   if (key.isEmpty())
-    throw SecureStoreError(QStringLiteral("secure store: cannot %1 an entry without a key")
-                               .arg(QLatin1String(operation))
-                               .toStdString());
+    throw SecureStoreError(
+        QStringLiteral("secure store: cannot %1 an entry without a key").arg(QLatin1String(operation)).toStdString());
 }
 
 } // namespace
 
 KeychainSecureStore::KeychainSecureStore(QString storeNamespace, QObject *parent)
-    : SecureStore(parent)
-    , m_namespace(std::move(storeNamespace))
+    : SecureStore(parent), m_namespace(std::move(storeNamespace))
 {
 }
 

@@ -15,8 +15,7 @@ namespace {
 template <class Service>
 void publish(TrelmanePluginRegistrarRef registrar, Service *service)
 {
-  TrelmanePluginRegistrarPublishService(registrar, Service::serviceName,
-                                        static_cast<QObject *>(service));
+  TrelmanePluginRegistrarPublishService(registrar, Service::serviceName, static_cast<QObject *>(service));
 }
 
 } // namespace
@@ -29,15 +28,13 @@ void registerFirebaseAuthPlugin(TrelmanePluginRegistrarRef registrar)
 
 void registerSecureStoragePlugin(TrelmanePluginRegistrarRef registrar)
 {
-  static SecureStore *const store =
-      new KeychainSecureStore(QString::fromLatin1(KeychainSecureStore::defaultNamespace));
+  static SecureStore *const store = new KeychainSecureStore(QString::fromLatin1(KeychainSecureStore::defaultNamespace));
   publish(registrar, store);
 }
 
 void registerPreferencesPlugin(TrelmanePluginRegistrarRef registrar)
 {
-  static Preferences *const preferences =
-      new SettingsPreferences(SettingsPreferences::defaultFilePath());
+  static Preferences *const preferences = new SettingsPreferences(SettingsPreferences::defaultFilePath());
   publish(registrar, preferences);
 }
 

@@ -22,9 +22,9 @@ QCoro::Task<QDBusMessage> call(QDBusMessage message)
 
 QCoro::Task<bool> defaultCollectionLocked()
 {
-  QDBusMessage alias = QDBusMessage::createMethodCall(QString::fromLatin1(service), QStringLiteral("/org/freedesktop/secrets"),
-                                                      QStringLiteral("org.freedesktop.Secret.Service"),
-                                                      QStringLiteral("ReadAlias"));
+  QDBusMessage alias =
+      QDBusMessage::createMethodCall(QString::fromLatin1(service), QStringLiteral("/org/freedesktop/secrets"),
+                                     QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("ReadAlias"));
   alias << QStringLiteral("default");
   const QDBusMessage aliasReply = co_await call(alias);
   if (aliasReply.type() != QDBusMessage::ReplyMessage || aliasReply.arguments().isEmpty())
@@ -33,9 +33,8 @@ QCoro::Task<bool> defaultCollectionLocked()
   if (path.isEmpty() || path == QLatin1String("/"))
     co_return false;
 
-  QDBusMessage locked = QDBusMessage::createMethodCall(QString::fromLatin1(service), path,
-                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                       QStringLiteral("Get"));
+  QDBusMessage locked = QDBusMessage::createMethodCall(
+      QString::fromLatin1(service), path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
   locked << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
   const QDBusMessage lockedReply = co_await call(locked);
   if (lockedReply.type() != QDBusMessage::ReplyMessage || lockedReply.arguments().isEmpty())

@@ -5,7 +5,6 @@
 
 #include <trelmane/engine_binding.h>
 
-
 namespace trelmane::platform {
 namespace {
 
@@ -30,10 +29,7 @@ public:
   }
 
 private:
-  static SecureStoreError unavailable()
-  {
-    return SecureStoreError("the secure store is not available");
-  }
+  static SecureStoreError unavailable() { return SecureStoreError("the secure store is not available"); }
 };
 
 class UnavailableSignInService final : public SignInService
@@ -110,8 +106,7 @@ Interface &resolve(const char *behaviour)
   if (auto *published = ServiceRegistry::resolve<Interface>(Interface::serviceName))
     return *published;
   static StandIn *const standIn = [behaviour] {
-    qCWarning(lcServices).noquote() << "no plugin published" << Interface::serviceName << "-"
-                                    << behaviour;
+    qCWarning(lcServices).noquote() << "no plugin published" << Interface::serviceName << "-" << behaviour;
     return new StandIn;
   }();
   return *standIn;
@@ -126,14 +121,12 @@ SignInService &signInService()
 
 SecureStore &secureStore()
 {
-  return resolve<SecureStore, UnavailableSecureStore>(
-      "secrets can be neither read nor saved in this run");
+  return resolve<SecureStore, UnavailableSecureStore>("secrets can be neither read nor saved in this run");
 }
 
 Preferences &preferences()
 {
-  return resolve<Preferences, MemoryPreferences>(
-      "preferences are kept in memory and not saved");
+  return resolve<Preferences, MemoryPreferences>("preferences are kept in memory and not saved");
 }
 
 UrlLauncher &urlLauncher()
@@ -143,8 +136,7 @@ UrlLauncher &urlLauncher()
 
 Clipboard &clipboard()
 {
-  return resolve<Clipboard, InMemoryClipboard>(
-      "copied text stays inside the application");
+  return resolve<Clipboard, InMemoryClipboard>("copied text stays inside the application");
 }
 
 bool isPublished(const char *serviceName)

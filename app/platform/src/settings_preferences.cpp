@@ -23,8 +23,7 @@ constexpr std::array kTypeNames = {"", "bool", "int", "stringlist"};
 
 QString encodeList(const QStringList &list)
 {
-  return QString::fromUtf8(
-      QJsonDocument(QJsonArray::fromStringList(list)).toJson(QJsonDocument::Compact));
+  return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(list)).toJson(QJsonDocument::Compact));
 }
 
 std::optional<QStringList> decodeList(const QString &text)
@@ -70,8 +69,7 @@ QString keptCopyPath(const QString &filePath)
 } // namespace
 
 SettingsPreferences::SettingsPreferences(QString filePath, QObject *parent)
-    : Preferences(parent)
-    , m_filePath(std::move(filePath))
+    : Preferences(parent), m_filePath(std::move(filePath))
 {
   open();
 }
@@ -80,8 +78,7 @@ SettingsPreferences::~SettingsPreferences() = default;
 
 QString SettingsPreferences::defaultFilePath()
 {
-  return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-         + QStringLiteral("/preferences.ini");
+  return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/preferences.ini");
 }
 
 void SettingsPreferences::open()
@@ -98,9 +95,8 @@ void SettingsPreferences::open()
   const QString copy = keptCopyPath(m_filePath);
   if (QFile::rename(m_filePath, copy)) {
     m_keptCopy = copy;
-    qCWarning(lcPreferences).noquote()
-        << "preferences file" << m_filePath << "could not be read; kept it as" << copy
-        << "and starting with empty preferences";
+    qCWarning(lcPreferences).noquote() << "preferences file" << m_filePath << "could not be read; kept it as" << copy
+                                       << "and starting with empty preferences";
     m_settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
   } else {
     // Writing would destroy the only copy: read empty, refuse to write.
@@ -117,8 +113,8 @@ QString SettingsPreferences::typeKey(const QString &key)
 
 bool SettingsPreferences::usable(const QString &key) const
 {
-  return m_settings && !key.isEmpty() && key != QLatin1String(kTypesGroup)
-         && !key.startsWith(QLatin1String(kTypesGroup) + u'/');
+  return m_settings && !key.isEmpty() && key != QLatin1String(kTypesGroup) &&
+         !key.startsWith(QLatin1String(kTypesGroup) + u'/');
 }
 
 std::optional<QString> SettingsPreferences::stored(Type type, const QString &key) const
@@ -126,8 +122,7 @@ std::optional<QString> SettingsPreferences::stored(Type type, const QString &key
   if (!usable(key))
     return std::nullopt;
   const QVariant recorded = m_settings->value(typeKey(key));
-  const QString typeName =
-      recorded.typeId() == QMetaType::QString ? recorded.toString() : QString();
+  const QString typeName = recorded.typeId() == QMetaType::QString ? recorded.toString() : QString();
   if (typeName != QLatin1String(kTypeNames[size_t(type)]))
     return std::nullopt;
   const QVariant value = m_settings->value(key);
@@ -228,9 +223,8 @@ bool SettingsPreferences::commit(const QString &key)
   m_settings->sync();
   if (m_settings->status() == QSettings::NoError)
     return true;
-  qCWarning(lcPreferences).noquote()
-      << "could not save preference" << key << "to" << m_filePath << "(status"
-      << m_settings->status() << ")";
+  qCWarning(lcPreferences).noquote() << "could not save preference" << key << "to" << m_filePath << "(status"
+                                     << m_settings->status() << ")";
   return false;
 }
 

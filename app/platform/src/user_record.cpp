@@ -66,8 +66,7 @@ std::optional<SessionUser> decodeUserRecord(const QByteArray &record)
   if (!fb::VerifyStoredUserBuffer(verifier))
     return std::nullopt;
   const fb::StoredUser *stored = fb::GetStoredUser(bytes);
-  if (!stored->uid() || stored->uid()->size() == 0 || !stored->refresh_token() ||
-      stored->refresh_token()->size() == 0)
+  if (!stored->uid() || stored->uid()->size() == 0 || !stored->refresh_token() || stored->refresh_token()->size() == 0)
     return std::nullopt;
 
   SessionUser session;

@@ -94,24 +94,16 @@ QVariant ChatMessageListModel::data(const QModelIndex &index, int role) const
   const Row &row = m_rows[index.row()];
   const ChatMessage &message = row.message;
   switch (role) {
-  case MessageIdRole:
-    return message.id;
-  case IsUserRole:
-    return message.role == ChatRole::User;
-  case TextRole:
-    return row.text;
-  case IsStreamingRole:
-    return message.isStreaming;
-  case IsErrorRole:
-    return message.isError;
+  case MessageIdRole: return message.id;
+  case IsUserRole: return message.role == ChatRole::User;
+  case TextRole: return row.text;
+  case IsStreamingRole: return message.isStreaming;
+  case IsErrorRole: return message.isError;
   case ShowsDotsRole:
     return message.role == ChatRole::Assistant && !message.isError && message.isStreaming && message.content.isEmpty();
-  case ImagesRole:
-    return row.images;
-  case IsLastRole:
-    return index.row() == m_rows.size() - 1;
-  default:
-    return {};
+  case ImagesRole: return row.images;
+  case IsLastRole: return index.row() == m_rows.size() - 1;
+  default: return {};
   }
 }
 

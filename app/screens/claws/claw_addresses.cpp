@@ -33,8 +33,8 @@ bool onDualPlatform(const QString &host)
 
 bool onAnyPlatform(const QString &host)
 {
-  return onDualPlatform(host) || onAny(host, {&Domains::render, &Domains::northflank, &Domains::vercelSandbox,
-                                              &Domains::cloudflareWorkers});
+  return onDualPlatform(host) ||
+         onAny(host, {&Domains::render, &Domains::northflank, &Domains::vercelSandbox, &Domains::cloudflareWorkers});
 }
 
 QUrl httpsUrl(const QString &host, int port = -1)

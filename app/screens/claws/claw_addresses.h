@@ -15,8 +15,8 @@ namespace trelmane::screens::claws {
 
 struct AddressRow {
   QString label; // empty: the row has no chip
-  QString text; // what the row shows and what copying copies
-  QUrl url; // what the globe opens (before the token); invalid: nothing to open
+  QString text;  // what the row shows and what copying copies
+  QUrl url;      // what the globe opens (before the token); invalid: nothing to open
   bool highlighted = false;
   friend bool operator==(const AddressRow &, const AddressRow &) = default;
 };

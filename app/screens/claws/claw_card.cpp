@@ -30,7 +30,8 @@ void fillProgress(ClawCard &card, const models::Claw &claw, const models::Provis
                   const QDateTime &now)
 {
   if (claw.createdAt)
-    card.deployTime = translate("card.deployTime").replace(QLatin1String("{time}"), formatDuration(*claw.createdAt, now));
+    card.deployTime =
+        translate("card.deployTime").replace(QLatin1String("{time}"), formatDuration(*claw.createdAt, now));
   if (!progress)
     return;
   card.hasProgress = true;
@@ -104,7 +105,9 @@ QString formatDuration(const QDateTime &from, const QDateTime &now)
   const qint64 seconds = std::max<qint64>(0, from.secsTo(now));
   const QString s = QString::number(seconds % 60);
   if (seconds >= 60)
-    return translate("card.min").replace(QLatin1String("{m}"), QString::number(seconds / 60)).replace(QLatin1String("{s}"), s);
+    return translate("card.min")
+        .replace(QLatin1String("{m}"), QString::number(seconds / 60))
+        .replace(QLatin1String("{s}"), s);
   return translate("card.sec").replace(QLatin1String("{s}"), s);
 }
 

@@ -85,7 +85,7 @@ public:
   bool failed = false;
   // One per step: "done", "active" or "pending".
   QStringList segments;
-  QString deployTime; // empty without a creation time
+  QString deployTime;   // empty without a creation time
   QStringList logLines; // the last five, marked; empty: "Collecting logs..."
 
   friend bool operator==(const ClawCard &, const ClawCard &) = default;

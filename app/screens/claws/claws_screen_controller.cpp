@@ -87,9 +87,9 @@ void ClawsScreenController::updateAICard()
   const providers::AIConfigState &ai = container().read(providers::aiConfigProvider)->state();
   const models::AIProviderConfig *active = ai.activeConfig();
   const bool configured = active && active->isConfigured();
-  const QString subtitle = configured ? models::describe(ai.activeProvider).displayName + QStringLiteral(" · ") +
-                                            active->selectedModel
-                                      : translate(QStringLiteral("aiConfig.notConfigured"));
+  const QString subtitle =
+      configured ? models::describe(ai.activeProvider).displayName + QStringLiteral(" · ") + active->selectedModel
+                 : translate(QStringLiteral("aiConfig.notConfigured"));
   const QColor color = configured ? aiProviderColor(ai.activeProvider) : QColor();
   if (configured == m_aiConfigured && subtitle == m_aiSubtitle && color == m_aiColor)
     return;
@@ -207,8 +207,8 @@ QCoro::Task<> ClawsScreenController::runLifecycle(QString clawId, bool start)
   // The card keeps its status; a failure is worth saying, not silently dropped.
   if (!self || !navigator || done)
     co_return;
-  navigator->notify(SnackBar::failure(
-      withName(QString::fromLatin1(start ? "claws.startFailed" : "claws.stopFailed"), name)));
+  navigator->notify(
+      SnackBar::failure(withName(QString::fromLatin1(start ? "claws.startFailed" : "claws.stopFailed"), name)));
 }
 
 void ClawsScreenController::deleteClaw(const QString &clawId)
@@ -227,15 +227,19 @@ QCoro::Task<> ClawsScreenController::runDelete(QString clawId)
   // Named first: GCC 12 mishandles temporaries built inside a co_await expression.
   Confirmation question{translate(QString::fromLatin1("claws.deleteClaw")),
                         withName(QString::fromLatin1("claws.deleteConfirm"), target.name),
-                        translate(QString::fromLatin1("claws.delete")), translate(QString::fromLatin1("claws.cancel")),
-                        kAccent, true};
+                        translate(QString::fromLatin1("claws.delete")),
+                        translate(QString::fromLatin1("claws.cancel")),
+                        kAccent,
+                        true};
   const bool confirmed = co_await confirm(*navigator, std::move(question));
   if (!self || !navigator || !notifier || !confirmed)
     co_return;
-  const QString note = target.provider == QLatin1String("gcp") ? translate(QString::fromLatin1("claws.gcpDeleteNote"))
-                                                                : translate(QString::fromLatin1("claws.removingResources"));
-  const QVariantMap texts{{QString::fromLatin1("message"), withName(QString::fromLatin1("claws.deleting"), target.name)},
-                          {QString::fromLatin1("note"), note}};
+  const QString note = target.provider == QLatin1String("gcp")
+                           ? translate(QString::fromLatin1("claws.gcpDeleteNote"))
+                           : translate(QString::fromLatin1("claws.removingResources"));
+  const QVariantMap texts{
+      {QString::fromLatin1("message"), withName(QString::fromLatin1("claws.deleting"), target.name)},
+      {QString::fromLatin1("note"), note}};
   const navigation::Navigator::Route progress =
       navigator->openPopup(screenUrl(QString::fromLatin1("claws/ClawDeletingDialog.qml")), texts);
   const bool deleted = co_await notifier->deleteClaw(clawId);
@@ -260,7 +264,9 @@ QCoro::Task<> ClawsScreenController::runCancel(QString clawId)
   Confirmation question{translate(QString::fromLatin1("card.cancelDeployTitle")),
                         translate(QString::fromLatin1("card.cancelDeployConfirm")),
                         translate(QString::fromLatin1("card.confirmCancel")),
-                        translate(QString::fromLatin1("card.continueDeploy")), kAccent, true};
+                        translate(QString::fromLatin1("card.continueDeploy")),
+                        kAccent,
+                        true};
   const bool confirmed = co_await confirm(navigator(), std::move(question));
   if (self && confirmed && claw(clawId))
     co_await runDelete(clawId);
@@ -292,7 +298,8 @@ void ClawsScreenController::copyAddress(const QString &clawId, int row)
     return;
   const QString &text = rows.at(row).text;
   platform::clipboard().setText(text);
-  navigator().notify(SnackBar::notice(translate(QStringLiteral("common.copied")).replace(QLatin1String("{url}"), text)));
+  navigator().notify(
+      SnackBar::notice(translate(QStringLiteral("common.copied")).replace(QLatin1String("{url}"), text)));
 }
 
 QUrl ClawsScreenController::addressToOpen(const QString &clawId, int row) const

@@ -31,8 +31,7 @@ QString modelName(models::AIProvider provider, const QString &modelId)
 } // namespace
 
 ModelPickerController::ModelPickerController(QObject *parent)
-    : ScreenController(parent),
-      m_modelRows({"kind", "title", "subtitle", "color", "keyCount", "selected"}),
+    : ScreenController(parent), m_modelRows({"kind", "title", "subtitle", "color", "keyCount", "selected"}),
       m_keyRows({"keyId", "name", "masked", "isDefault", "selected"})
 {
 }

@@ -133,8 +133,12 @@ QCoro::Task<> GatewayFlows::performMount(QString clawId, QString remoteId)
 QCoro::Task<> GatewayFlows::unmountStorage(QString clawId)
 {
   QPointer self(this);
-  Confirmation question{text("cloudStorage.unmountTitle"), text("cloudStorage.unmountConfirm"),
-                        text("cloudStorage.unmount"), text("claws.cancel"), QColor(), true};
+  Confirmation question{text("cloudStorage.unmountTitle"),
+                        text("cloudStorage.unmountConfirm"),
+                        text("cloudStorage.unmount"),
+                        text("claws.cancel"),
+                        QColor(),
+                        true};
   const bool confirmed = co_await confirm(navigator(), std::move(question));
   if (!self || !confirmed)
     co_return;

@@ -17,15 +17,11 @@ QVariant LanguageListModel::data(const QModelIndex &index, int role) const
     return {};
   const core::LocaleInfo &row = core::supportedLanguages().at(index.row());
   switch (role) {
-  case FlagRole:
-    return row.flag;
+  case FlagRole: return row.flag;
   case NativeNameRole:
-  case Qt::DisplayRole:
-    return row.nativeName;
-  case TagRole:
-    return row.locale.tag();
-  case CurrentRole:
-    return index.row() == m_currentRow;
+  case Qt::DisplayRole: return row.nativeName;
+  case TagRole: return row.locale.tag();
+  case CurrentRole: return index.row() == m_currentRow;
   }
   return {};
 }

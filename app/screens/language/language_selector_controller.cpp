@@ -12,8 +12,8 @@ int LanguageSelectorController::matchingRow(const core::AppLocale &locale)
   const QList<core::LocaleInfo> &rows = core::supportedLanguages();
   for (int row = 0; row < rows.size(); ++row) {
     const core::AppLocale &candidate = rows[row].locale;
-    if (candidate.languageCode == locale.languageCode
-        && (candidate.countryCode.isEmpty() || candidate.countryCode == locale.countryCode))
+    if (candidate.languageCode == locale.languageCode &&
+        (candidate.countryCode.isEmpty() || candidate.countryCode == locale.countryCode))
       return row;
   }
   return -1;

@@ -56,8 +56,7 @@ public:
   }
   // Which plugin published a service (empty when none did).
   static QByteArray publisher(const QByteArray &name);
-  static void publish(const QByteArray &pluginName, const QByteArray &serviceName,
-                      QObject *service);
+  static void publish(const QByteArray &pluginName, const QByteArray &serviceName, QObject *service);
   // Forgets every service (tests start from nothing).
   static void clear();
 };

@@ -155,17 +155,15 @@ private slots:
     QStringList asked;
     for (const QJsonObject &event : m_default.all("registrar"))
       asked.append(event.value("name").toString());
-    QCOMPARE(asked, (QStringList{"FirebaseAuthPlugin", "FirebaseCorePlugin", "SecureStoragePlugin",
-                                 "UrlLauncherPlugin", "WebViewPlugin", "PreferencesPlugin",
-                                 "ClipboardPlugin"}));
+    QCOMPARE(asked, (QStringList{"FirebaseAuthPlugin", "FirebaseCorePlugin", "SecureStoragePlugin", "UrlLauncherPlugin",
+                                 "WebViewPlugin", "PreferencesPlugin", "ClipboardPlugin"}));
     QStringList published;
     for (const QJsonObject &event : m_default.all("publish"))
       published.append(event.value("registrar").toString() + u':' + event.value("service").toString());
-    QCOMPARE(published, (QStringList{"FirebaseAuthPlugin:firebase_auth",
-                                     "FirebaseCorePlugin:firebase_core",
-                                     "SecureStoragePlugin:secure_storage",
-                                     "UrlLauncherPlugin:url_launcher", "WebViewPlugin:web_view",
-                                     "PreferencesPlugin:preferences", "ClipboardPlugin:clipboard"}));
+    QCOMPARE(published,
+             (QStringList{"FirebaseAuthPlugin:firebase_auth", "FirebaseCorePlugin:firebase_core",
+                          "SecureStoragePlugin:secure_storage", "UrlLauncherPlugin:url_launcher",
+                          "WebViewPlugin:web_view", "PreferencesPlugin:preferences", "ClipboardPlugin:clipboard"}));
     QVERIFY(m_default.indexOf("publish") > m_default.indexOf("create"));
     QVERIFY(m_default.indexOf("publish") < m_default.indexOf("frameDrawn"));
   }
@@ -201,8 +199,7 @@ private slots:
 
     // The view was made the size of the client area it fills.
     const QJsonObject create = report.first("create");
-    QCOMPARE(QSize(create.value("width").toInt(), create.value("height").toInt()),
-             rectOf(host.value("client")).size());
+    QCOMPARE(QSize(create.value("width").toInt(), create.value("height").toInt()), rectOf(host.value("client")).size());
   }
 
   void staysHiddenUntilTheFirstFrame()
@@ -241,8 +238,8 @@ private slots:
     QCOMPARE(version.value("language").toInt(), 0x409);
     QCOMPARE(version.value("codePage").toInt(), 1252);
     const QString manifest = resources.value("manifest").toString();
-    for (const char *part : {"level=\"asInvoker\"", "uiAccess=\"false\"", ">PerMonitorV2<",
-                             "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"})
+    for (const char *part :
+         {"level=\"asInvoker\"", "uiAccess=\"false\"", ">PerMonitorV2<", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"})
       QVERIFY2(manifest.contains(QLatin1String(part)), part);
   }
 
@@ -326,8 +323,7 @@ private slots:
   {
     QFETCH(QString, fail);
     const Report report = runProgram(Setup{96, Theme::Dark, {}, fail});
-    QVERIFY2(report.run.finished && report.run.status == QProcess::NormalExit,
-             qPrintable(report.describe()));
+    QVERIFY2(report.run.finished && report.run.status == QProcess::NormalExit, qPrintable(report.describe()));
     QVERIFY2(report.run.exitCode == 1, qPrintable(report.describe()));
     QVERIFY2(report.run.err.contains(QStringLiteral("trelmane: the main window could not be created")),
              qPrintable(report.describe()));

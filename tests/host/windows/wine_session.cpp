@@ -9,8 +9,7 @@ namespace {
 QString wineTool(const QString &name)
 {
   const QString inPath = QStandardPaths::findExecutable(name);
-  return inPath.isEmpty() ? QStandardPaths::findExecutable(name, {QStringLiteral("/usr/lib/wine")})
-                          : inPath;
+  return inPath.isEmpty() ? QStandardPaths::findExecutable(name, {QStringLiteral("/usr/lib/wine")}) : inPath;
 }
 
 } // namespace
@@ -57,8 +56,7 @@ QString WineSession::start(QSize screen)
     return QStringLiteral("Xvfb did not start: ") + QString::fromUtf8(m_xvfb.readAllStandardError());
 
   // A persistent server keeps every later start quick; it goes with the session.
-  const ProcessRun server =
-      runProcess(wineTool(QStringLiteral("wineserver")), {QStringLiteral("-p")}, environment());
+  const ProcessRun server = runProcess(wineTool(QStringLiteral("wineserver")), {QStringLiteral("-p")}, environment());
   m_serverUp = server.cleanExit();
   const ProcessRun boot = wine({QStringLiteral("wineboot"), QStringLiteral("-i")});
   if (!boot.cleanExit())
@@ -68,17 +66,15 @@ QString WineSession::start(QSize screen)
 
 bool WineSession::setRegistryValue(const QString &key, const QString &name, unsigned value) const
 {
-  return wine({QStringLiteral("reg"), QStringLiteral("add"), key, QStringLiteral("/v"), name,
-               QStringLiteral("/t"), QStringLiteral("REG_DWORD"), QStringLiteral("/d"),
-               QString::number(value), QStringLiteral("/f")})
+  return wine({QStringLiteral("reg"), QStringLiteral("add"), key, QStringLiteral("/v"), name, QStringLiteral("/t"),
+               QStringLiteral("REG_DWORD"), QStringLiteral("/d"), QString::number(value), QStringLiteral("/f")})
       .cleanExit();
 }
 
 void WineSession::removeRegistryValue(const QString &key, const QString &name) const
 {
   // Fails when the value is not there, which is what was asked for.
-  wine({QStringLiteral("reg"), QStringLiteral("delete"), key, QStringLiteral("/v"), name,
-        QStringLiteral("/f")});
+  wine({QStringLiteral("reg"), QStringLiteral("delete"), key, QStringLiteral("/v"), name, QStringLiteral("/f")});
 }
 
 ProcessRun WineSession::run(const QString &program, const QStringList &arguments,
@@ -87,8 +83,7 @@ ProcessRun WineSession::run(const QString &program, const QStringList &arguments
   QProcessEnvironment environment = this->environment();
   for (const QString &name : extra.keys())
     environment.insert(name, extra.value(name));
-  return runProcess(wineLoader(), QStringList{program} + arguments, environment,
-                    QFileInfo(program).absolutePath());
+  return runProcess(wineLoader(), QStringList{program} + arguments, environment, QFileInfo(program).absolutePath());
 }
 
 QString WineSession::windowsPath(const QString &path)

@@ -32,8 +32,7 @@ public:
   void removeRegistryValue(const QString &key, const QString &name) const;
 
   // A Windows program, run to its end from its own folder, with extra environment variables.
-  ProcessRun run(const QString &program, const QStringList &arguments,
-                 const QProcessEnvironment &extra = {}) const;
+  ProcessRun run(const QString &program, const QStringList &arguments, const QProcessEnvironment &extra = {}) const;
 
   // The path under which Windows programs in this session see a file of ours.
   static QString windowsPath(const QString &path);

@@ -17,7 +17,9 @@ const Case kCases[] = {
     {"no text", nullptr, ""},
     {"empty text", L"", ""},
     {"ASCII", L"a b", "a b"},
-    {"Latin and a symbol", L"Gr\u00fc\u00dfe \u2713", "Gr\xc3\xbc\xc3\x9f" "e \xe2\x9c\x93"},
+    {"Latin and a symbol", L"Gr\u00fc\u00dfe \u2713",
+     "Gr\xc3\xbc\xc3\x9f"
+     "e \xe2\x9c\x93"},
     {"a surrogate pair", L"\U0001F980", "\xf0\x9f\xa6\x80"},
     {"an unpaired high surrogate", L"a\xd83e", ""},
     {"an unpaired low surrogate", L"\xdd80z", ""},

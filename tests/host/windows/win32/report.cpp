@@ -8,8 +8,8 @@ void report(const JsonLine &line)
   const DWORD length = GetEnvironmentVariableW(L"TRELMANE_TEST_ENGINE_REPORT", path, MAX_PATH);
   if (length == 0 || length >= MAX_PATH)
     return;
-  HANDLE file = CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE)
     return;
   const std::string text = line.toString() + "\n";

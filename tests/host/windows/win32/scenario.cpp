@@ -39,9 +39,7 @@ void activate(HWND host, HWND view)
   SetFocus(host);
   const bool focusMoved = GetFocus() == host;
   SendMessageW(host, WM_ACTIVATE, WA_ACTIVE, 0);
-  report(JsonLine("activated")
-             .flag("focusMovedAway", focusMoved)
-             .flag("viewHasFocus", GetFocus() == view));
+  report(JsonLine("activated").flag("focusMovedAway", focusMoved).flag("viewHasFocus", GetFocus() == view));
 }
 
 // Flips the user's app theme, if one is set, and tells the window as Windows would.
@@ -49,13 +47,12 @@ void switchTheme(HWND host)
 {
   DWORD light = 0;
   DWORD size = sizeof light;
-  const bool set = RegGetValueW(HKEY_CURRENT_USER, kPersonalize, L"AppsUseLightTheme",
-                                RRF_RT_REG_DWORD, nullptr, &light, &size) == ERROR_SUCCESS;
+  const bool set = RegGetValueW(HKEY_CURRENT_USER, kPersonalize, L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr,
+                                &light, &size) == ERROR_SUCCESS;
   JsonLine line("themeSwitched");
   if (set) {
     light = light ? 0 : 1;
-    RegSetKeyValueW(HKEY_CURRENT_USER, kPersonalize, L"AppsUseLightTheme", REG_DWORD, &light,
-                    sizeof light);
+    RegSetKeyValueW(HKEY_CURRENT_USER, kPersonalize, L"AppsUseLightTheme", REG_DWORD, &light, sizeof light);
     line.number("appsUseLightTheme", static_cast<long>(light));
   }
   report(line);

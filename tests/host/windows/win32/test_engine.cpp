@@ -54,9 +54,8 @@ void drawFrame(TrelmaneViewController_ &controller)
 {
   ++controller.view.framesDrawn;
   InvalidateRect(controller.view.window, nullptr, FALSE);
-  report(JsonLine("frameDrawn")
-             .number("frame", controller.view.framesDrawn)
-             .flag("hostVisible", programWindowVisible()));
+  report(
+      JsonLine("frameDrawn").number("frame", controller.view.framesDrawn).flag("hostVisible", programWindowVisible()));
   TrelmaneVoidCallback callback = controller.engine.nextFrameCallback;
   if (!callback)
     return;
@@ -74,9 +73,7 @@ LRESULT CALLBACK viewProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
 {
   auto *controller = reinterpret_cast<TrelmaneViewController_ *>(GetWindowLongPtrW(window, GWLP_USERDATA));
   switch (message) {
-  case kDrawFrame:
-    drawFrame(*controller);
-    return 0;
+  case kDrawFrame: drawFrame(*controller); return 0;
   case kScenarioStep:
     if (runScenarioStep(*controller, static_cast<int>(wparam)))
       PostMessageW(window, kScenarioStep, wparam + 1, 0);
@@ -107,9 +104,8 @@ HWND createView(TrelmaneViewController_ *controller, int width, int height)
   if (!registered)
     return nullptr;
   // A child waiting under the message-only parent until the host takes it in.
-  HWND view = CreateWindowExW(0, kViewClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0,
-                              0, width, height, HWND_MESSAGE, nullptr,
-                              GetModuleHandleW(L"trelmane_engine.dll"), nullptr);
+  HWND view = CreateWindowExW(0, kViewClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, width, height,
+                              HWND_MESSAGE, nullptr, GetModuleHandleW(L"trelmane_engine.dll"), nullptr);
   SetWindowLongPtrW(view, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(controller));
   return view;
 }
@@ -126,8 +122,7 @@ using namespace trelmane::test;
 
 extern "C" {
 
-TrelmaneViewControllerRef TrelmaneViewControllerCreate(int width, int height,
-                                                       const TrelmaneProject *project)
+TrelmaneViewControllerRef TrelmaneViewControllerCreate(int width, int height, const TrelmaneProject *project)
 {
   rememberHostClass();
   std::vector<std::string> arguments;
@@ -190,8 +185,8 @@ TrelmaneNativeWindow TrelmaneViewGetNativeWindow(TrelmaneViewRef view)
   return view->window;
 }
 
-bool TrelmaneViewControllerHandleTopLevelWindowProc(TrelmaneViewControllerRef controller, HWND,
-                                                    UINT message, WPARAM, LPARAM, LRESULT *result)
+bool TrelmaneViewControllerHandleTopLevelWindowProc(TrelmaneViewControllerRef controller, HWND, UINT message, WPARAM,
+                                                    LPARAM, LRESULT *result)
 {
   controller->offeredMessages.insert(message);
   if (message != kEngineOwnedMessage)
@@ -210,16 +205,14 @@ TrelmanePluginRegistrarRef TrelmaneEngineGetPluginRegistrar(TrelmaneEngineRef, c
   return slot.get();
 }
 
-void TrelmanePluginRegistrarPublishService(TrelmanePluginRegistrarRef registrar,
-                                           const char *service_name, void *)
+void TrelmanePluginRegistrarPublishService(TrelmanePluginRegistrarRef registrar, const char *service_name, void *)
 {
   report(JsonLine("publish")
              .text("registrar", registrar ? registrar->pluginName : "(none)")
              .text("service", service_name ? service_name : ""));
 }
 
-void TrelmaneEngineSetNextFrameCallback(TrelmaneEngineRef engine, TrelmaneVoidCallback callback,
-                                        void *user_data)
+void TrelmaneEngineSetNextFrameCallback(TrelmaneEngineRef engine, TrelmaneVoidCallback callback, void *user_data)
 {
   report(JsonLine("nextFrameCallback").flag("hostVisible", programWindowVisible()));
   engine->nextFrameCallback = callback;

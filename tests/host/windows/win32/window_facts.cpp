@@ -62,13 +62,12 @@ std::string versionJson()
   if (info.empty() || !GetFileVersionInfoW(path, 0, static_cast<DWORD>(info.size()), info.data()))
     return "null";
   JsonLine version;
-  for (const wchar_t *name : {L"ProductName", L"FileDescription", L"InternalName",
-                              L"OriginalFilename", L"FileVersion", L"ProductVersion", L"CompanyName"})
+  for (const wchar_t *name : {L"ProductName", L"FileDescription", L"InternalName", L"OriginalFilename", L"FileVersion",
+                              L"ProductVersion", L"CompanyName"})
     version.text(utf8Of(name).c_str(), versionString(info, name));
   DWORD *translation = nullptr;
   UINT length = 0;
-  if (VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation",
-                     reinterpret_cast<void **>(&translation), &length) &&
+  if (VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void **>(&translation), &length) &&
       length >= sizeof(DWORD))
     version.number("language", LOWORD(*translation)).number("codePage", HIWORD(*translation));
   return version.toString();
@@ -171,8 +170,7 @@ std::string hostWindowJson(HWND host, HWND view)
       .raw("view", rectJson(rectInClientOf(host, view)))
       .flag("viewIsChild", GetParent(view) == host)
       .flag("viewHasFocus", GetFocus() == view)
-      .flag("classIconIsProgramIcon",
-            classIcon && classIcon == LoadIconW(programModule(), MAKEINTRESOURCEW(101)))
+      .flag("classIconIsProgramIcon", classIcon && classIcon == LoadIconW(programModule(), MAKEINTRESOURCEW(101)))
       .raw("workArea", rectJson(info.rcWork))
       .number("monitorDpi", static_cast<long>(dpiX))
       .number("windowDpi", static_cast<long>(GetDpiForWindow(host)))
