@@ -1,12 +1,11 @@
 #include "providers/claw_provider.h"
 
 #include "core/fire_and_forget.h"
+#include "core/next_emission.h"
 #include "services/app_startup.h"
 #include "services/logging.h"
 
 #include <trelmane/platform/services.h>
-
-#include <QCoroSignal>
 
 #include <stdexcept>
 
@@ -57,7 +56,7 @@ QCoro::Task<QPointer<services::ApiClient>> authenticatedClient(state::Ref ref)
       throw std::runtime_error(error->message.toStdString());
     if (const QPointer<services::ApiClient> *ready = client.valueOrNull())
       co_return *ready;
-    co_await qCoro(element.data(), &state::Element::changed);
+    co_await core::nextEmission(element.data(), &state::Element::changed);
   }
   co_return QPointer<services::ApiClient>();
 }

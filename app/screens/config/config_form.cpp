@@ -2,6 +2,7 @@
 
 #include "core/app_settings.h"
 #include "core/fire_and_forget.h"
+#include "core/next_emission.h"
 #include "navigation/navigator.h"
 #include "providers/config_provider.h"
 #include "screens/config/config_tables.h"
@@ -10,7 +11,6 @@
 
 #include <trelmane/platform/services.h>
 
-#include <QCoroSignal>
 #include <QPointer>
 
 namespace trelmane::screens::config {
@@ -134,8 +134,7 @@ QCoro::Task<std::optional<QString>> ConfigForm::save()
   QPointer<ConfigForm> self(this);
   bool waited = false;
   while (m_saving) {
-    co_await qCoro(this, &ConfigForm::savingChanged);
-    if (!self)
+    if (!co_await core::nextEmission(this, &ConfigForm::savingChanged) || !self)
       co_return QString::fromLatin1("the form went away");
     waited = true;
   }
@@ -185,8 +184,8 @@ QCoro::Task<> ConfigForm::load()
   // The store's load (started when it was made) first moves what an earlier version left in
   // the preferences into the secure store: read after it.
   while (m_store && m_store->state().isLoading) {
-    co_await qCoro(m_store.data(), &state::Notifier::stateChanged);
-    if (!self)
+    // The store goes with the container, and this form with it.
+    if (!co_await core::nextEmission(m_store.data(), &state::Notifier::stateChanged) || !self)
       co_return;
   }
 
