@@ -1,7 +1,9 @@
 #include "memory_secure_store.h"
 
-#include <QCoroTimer>
+#include "core/next_emission.h"
+
 #include <QPointer>
+#include <QTimer>
 
 namespace trelmane::test {
 
@@ -38,12 +40,18 @@ std::optional<QString> MemorySecureStore::begin(Operation operation)
 }
 
 // Counts the call, lets a later turn of the loop come as the real store does, then fails as
-// switched or yields the store, when it still exists.
+// switched or yields the store, when it still exists. The wait is on a timer of the store's, so
+// a call still under way when the store goes ends then, and nothing is left waiting.
 QCoro::Task<MemorySecureStore *> MemorySecureStore::enter(Operation operation)
 {
   const auto failure = begin(operation);
   QPointer self(this);
-  co_await QCoro::sleepFor(m_delay);
+  auto *turn = new QTimer(this);
+  turn->setSingleShot(true);
+  turn->start(m_delay);
+  co_await core::nextEmission(turn, &QTimer::timeout);
+  if (self)
+    delete turn;
   if (failure)
     throw SecureStoreError(failure->toStdString());
   if (!self)

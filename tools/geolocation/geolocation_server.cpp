@@ -1,5 +1,6 @@
 #include "geolocation_server.h"
 
+#include <QCoreApplication>
 #include <QCoroSignal>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -71,7 +72,10 @@ GeolocationServer::GeolocationServer(QObject *parent)
 
 GeolocationServer::~GeolocationServer()
 {
+  // The waits resume through events queued to this object, which would go with it: deliver
+  // them now, while the connections can still answer.
   emit stallsReleased();
+  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 bool GeolocationServer::listen(quint16 port)

@@ -2,6 +2,7 @@
 
 #include "oauth_pages.h"
 
+#include <QCoreApplication>
 #include <QCoroSignal>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -71,9 +72,11 @@ OAuthStandIn::OAuthStandIn(QObject *parent)
 
 OAuthStandIn::~OAuthStandIn()
 {
-  // Stalled requests end (with a failure) while their connections still exist.
+  // Stalled requests end (with a failure) while their connections still exist. Their waits
+  // resume through events queued to this object, which would go with it: deliver them now.
   m_closing = true;
   emit stallsReleased();
+  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 bool OAuthStandIn::listen(quint16 port)
