@@ -4,6 +4,7 @@
 #include "gzip.h"
 
 #include <QCoroSignal>
+#include <QPointer>
 #include <QSocketNotifier>
 
 #include <curl/curl.h>
@@ -230,9 +231,11 @@ QCoro::Task<HttpResult> CurlTransport::post(QUrl url, QByteArray body, Headers h
     result.transportError = QString::fromUtf8(m_curl->multi_strerror(added));
     co_return result;
   }
+  // A transfer may end just before the transport goes, and resume only after it has.
+  QPointer<CurlTransport> self(this);
   co_await qCoro(pending.get(), &PendingTransfer::finished);
 
-  if (pending->abandoned) {
+  if (!self || pending->abandoned) {
     result.transportError = QStringLiteral("the request was abandoned");
     co_return result;
   }
