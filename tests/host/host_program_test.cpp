@@ -301,6 +301,9 @@ private:
   {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString &name : environment.keys()) {
+      // The outside addresses stay as the test run set them: on loopback.
+      if (name.startsWith(QLatin1String("TRELMANE_")) && name.endsWith(QLatin1String("_URL")))
+        continue;
       if (name.startsWith(QLatin1String("TRELMANE_")) || name.startsWith(QLatin1String("TEST_MODULE_")) ||
           name.startsWith(QLatin1String("QT_SCALE")) || name == QLatin1String("LC_ALL"))
         environment.remove(name);
