@@ -66,7 +66,8 @@ public:
   std::optional<Opened> waitFor(const QString &file)
   {
     std::optional<Opened> found;
-    QTest::qWaitFor(
+    // Nothing found is the answer when it did not open.
+    (void)QTest::qWaitFor(
         [&] {
           for (const Opened &route : opened) {
             if (route.url.path().endsWith(file) && m_navigator->isOpen(route.id))

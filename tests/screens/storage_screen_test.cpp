@@ -209,10 +209,11 @@ private slots:
   {
     container.reset();
     // A request the holder sent last (a mount check, an upsert) ends on the stand-in first.
-    QTest::qWaitFor([&] { return backend->server->requestsUnderWay() == 0; });
+    const bool settled = QTest::qWaitFor([&] { return backend->server->requestsUnderWay() == 0; });
     test::publishSignInService(nullptr);
     backend.reset();
     doubles.reset();
+    QVERIFY2(settled, "a request was still under way on the stand-in");
   }
 
   void timeAgoTruncatesToTheLargestUnit_data()
