@@ -22,11 +22,19 @@
 namespace trelmane {
 namespace {
 
+// "name" is the object name, or with a trailing "*" its beginning (names that end in an id).
+bool named(const QObject &object, const QString &name)
+{
+  if (name.endsWith(QLatin1Char('*')))
+    return object.objectName().startsWith(QStringView(name).chopped(1));
+  return object.objectName() == name;
+}
+
 QQuickItem *findInTree(QQuickItem *item, const QString &name)
 {
   if (!item->isVisible())
     return nullptr;
-  if (item->objectName() == name)
+  if (named(*item, name))
     return item;
   for (QQuickItem *child : item->childItems()) {
     if (QQuickItem *found = findInTree(child, name))
@@ -42,8 +50,8 @@ QQuickItem *findVisibleItem(QQuickWindow &window, const QString &name)
   if (QQuickItem *item = findInTree(window.contentItem(), name))
     return item;
   // A popup (a sheet, a dialog) is no item itself: while it is open, its content stands for it.
-  for (QObject *object : window.contentItem()->findChildren<QObject *>(name)) {
-    if (qobject_cast<QQuickItem *>(object) || !object->property("visible").toBool())
+  for (QObject *object : window.contentItem()->findChildren<QObject *>()) {
+    if (!named(*object, name) || qobject_cast<QQuickItem *>(object) || !object->property("visible").toBool())
       continue;
     if (auto *content = object->property("contentItem").value<QQuickItem *>(); content && content->isVisible())
       return content;

@@ -61,7 +61,7 @@ private:
 void engineFirstFramePresented(QQuickWindow &window);
 
 // The first visible item with this object name, depth first, or the content of an open popup
-// with that name, or null.
+// with that name, or null. A name ending in "*" matches the object names that begin so.
 QQuickItem *findVisibleItem(QQuickWindow &window, const QString &name);
 // Clicks the middle of the first visible item with this object name; false when there is none.
 bool clickItem(QQuickWindow &window, const QString &name);

@@ -54,6 +54,10 @@ private:
         pressKey(argument);
         return next(kPollMs);
       }
+      if (verb == QLatin1String("type")) {
+        typeText(line.mid(space + 1));
+        return next(kPollMs);
+      }
       if (verb == QLatin1String("shot")) {
         shoot(argument);
         continue;
@@ -98,6 +102,17 @@ private:
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
       QKeyEvent event(type, key.key(), key.keyboardModifiers());
       QGuiApplication::sendEvent(&m_window, &event);
+    }
+  }
+
+  // Each character as a key with that text, to the item with the active focus.
+  void typeText(const QString &text)
+  {
+    for (const QChar character : text) {
+      for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QGuiApplication::sendEvent(&m_window, &event);
+      }
     }
   }
 

@@ -4,7 +4,9 @@
 //   waitfor <name> [<ms>]     wait until a visible item with this object name exists (5000 ms)
 //   click <name>              click the middle of the visible item with this object name
 //   key <key>                 press and release a key (a QKeySequence name: Escape, Back, ...)
+//   type <text>               type the text (the rest of the line) into the item with the focus
 //   shot <file.png>           save the window; prints "shot <file>"
+// A name ending in "*" stands for any object name that begins so (names that end in an id).
 // Blank lines and lines starting with # are skipped. A step that finds no item says so and the
 // next shot is skipped (printing "skipped <file>: <why>"), so a picture never shows a screen
 // other than its name says; the plan goes on after it. The window closes at the end.

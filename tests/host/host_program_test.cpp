@@ -220,6 +220,7 @@ private slots:
 
   // A plan of steps, with steps that find nothing in the middle: their pictures are skipped with
   // the reason, the others show what the steps before them did; an open popup counts as there.
+  // Names ending in "*" find what begins so.
   void walksAScreensPlan()
   {
     QVERIFY(install(Module::StandIn));
@@ -228,8 +229,8 @@ private slots:
     QVERIFY(plan.open(QIODevice::WriteOnly));
     plan.write(QStringLiteral("# the first frame\n"
                               "shot %1/before.png\n"
-                              "click square\n"
-                              "waitfor popup\n"
+                              "click squ*\n"
+                              "waitfor pop*\n"
                               "shot %1/clicked.png\n"
                               "key Escape\n"
                               "wait 50\n"
