@@ -558,6 +558,21 @@ private slots:
                 routes.opened.last().url.path().endsWith("deploy/TestDeployScreen.qml"));
   }
 
+  // Parts that the list and the card make only when needed: the entry cards above the claws and
+  // a provisioning claw's progress view.
+  void theListShowsItsEntryCardsAndProvisioningView()
+  {
+    backend->server->setClaws(backend->uid, {claw("a"), claw("p", "configuring")});
+    test::RootView root(*container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    QTRY_VERIFY(test::findVisible(window, "clawCard_p"));
+    QVERIFY(test::findVisible(window, "aiEntryCard"));
+    QVERIFY(test::findVisible(window, "storageEntryCard"));
+    QTRY_VERIFY(test::findItem(test::findVisible(window, "clawCard_p"), "provisionBar", true));
+    QVERIFY(!test::findItem(test::findVisible(window, "clawCard_a"), "provisionBar"));
+  }
+
   void theEmptyTabOffersTheDeploy()
   {
     backend->server->setClaws(backend->uid, {});

@@ -37,6 +37,9 @@ private slots:
 
     QVERIFY(test::clickItem(window, QStringLiteral("navItem_nav.settings")));
     QTRY_VERIFY(test::findVisible(window, QStringLiteral("providerCard_linode")));
+    // The list's header and footer are made too.
+    QVERIFY(test::findVisible(window, QStringLiteral("aiEntryCard")));
+    QVERIFY(test::findItem(window.contentItem(), QStringLiteral("syncToCloudButton")));
     QQuickItem *card = test::findVisible(window, QStringLiteral("providerCard_linode"));
     QVERIFY(!test::findItem(card, QStringLiteral("configuredBadge"), true));
     QVERIFY(!test::findVisible(window, QStringLiteral("saveButton")));

@@ -113,13 +113,18 @@ AppCard {
             }
         }
 
-        Loader {
-            Layout.fillWidth: true
-            active: card.card.provisioning
-            visible: active
-            sourceComponent: ProvisioningView {
-                card: card.card
-                controller: card.controller
+        // Made only while the claw is provisioning. A Repeater, not a Loader: a Loader cannot
+        // make this file's bound components.
+        Repeater {
+            id: provisioning
+            // Passed on by name: inside the view, "card" is its own property.
+            readonly property clawCard shownCard: card.card
+            readonly property ClawsScreenController shownController: card.controller
+            model: card.card.provisioning ? 1 : 0
+            ProvisioningView {
+                Layout.fillWidth: true
+                card: provisioning.shownCard
+                controller: provisioning.shownController
             }
         }
 

@@ -110,29 +110,9 @@ Rectangle {
                         y: 16
                         width: parent.width - 32
                         spacing: 12
-                        EntryCard {
+                        EntryCards {
                             Layout.fillWidth: true
-                            objectName: "aiEntryCard"
-                            title: Localizations.current.translate("aiConfig.title")
-                            subtitle: screen.controller.aiSubtitle
-                            active: screen.controller.aiConfigured
-                            tint: screen.controller.aiConfigured ? screen.controller.aiColor : AppTheme.darkTheme.accent
-                            codePoint: 0xe74e
-                            noteCodePoint: screen.controller.aiConfigured ? 0 : 0xe4e0
-                            subtitleColor: screen.controller.aiConfigured ? screen.controller.aiColor : "#FFC107"
-                            onClicked: screen.controller.openAIConfig()
-                        }
-                        EntryCard {
-                            Layout.fillWidth: true
-                            objectName: "storageEntryCard"
-                            title: Localizations.current.translate("cloudStorage.title")
-                            subtitle: screen.controller.storageSubtitle
-                            active: screen.controller.storageConfigured
-                            tint: "#4FC3F7"
-                            codePoint: 0xe1aa
-                            noteCodePoint: screen.controller.storageConfigured ? 0 : 0xe1aa
-                            subtitleColor: screen.controller.storageConfigured ? "#4FC3F7" : AppTheme.darkTheme.secondaryText
-                            onClicked: screen.controller.openCloudStorage()
+                            controller: screen.controller
                         }
                         Rectangle {
                             Layout.topMargin: 48
@@ -195,35 +175,12 @@ Rectangle {
                     onDragEnded: if (contentY < originY - topMargin - 64)
                         screen.controller.refresh()
 
-                    header: ColumnLayout {
-                        width: list.width - list.leftMargin - list.rightMargin
-                        spacing: 12
-                        EntryCard {
-                            Layout.fillWidth: true
-                            objectName: "aiEntryCard"
-                            title: Localizations.current.translate("aiConfig.title")
-                            subtitle: screen.controller.aiSubtitle
-                            active: screen.controller.aiConfigured
-                            tint: screen.controller.aiConfigured ? screen.controller.aiColor : AppTheme.darkTheme.accent
-                            codePoint: 0xe74e
-                            noteCodePoint: screen.controller.aiConfigured ? 0 : 0xe4e0
-                            subtitleColor: screen.controller.aiConfigured ? screen.controller.aiColor : "#FFC107"
-                            onClicked: screen.controller.openAIConfig()
-                        }
-                        EntryCard {
-                            Layout.fillWidth: true
-                            objectName: "storageEntryCard"
-                            title: Localizations.current.translate("cloudStorage.title")
-                            subtitle: screen.controller.storageSubtitle
-                            active: screen.controller.storageConfigured
-                            tint: "#4FC3F7"
-                            codePoint: 0xe1aa
-                            noteCodePoint: screen.controller.storageConfigured ? 0 : 0xe1aa
-                            subtitleColor: screen.controller.storageConfigured ? "#4FC3F7" : AppTheme.darkTheme.secondaryText
-                            onClicked: screen.controller.openCloudStorage()
-                        }
-                        Item { Layout.preferredHeight: 0 }
+                    ClawListHeader {
+                        id: listHeader
+                        list: list
+                        controller: screen.controller
                     }
+                    header: listHeader.component
 
                     delegate: ClawCard {
                         width: list.width - list.leftMargin - list.rightMargin

@@ -134,7 +134,9 @@ AppSheet {
 
         Repeater {
             model: sheet.controller.modelRows
-            Loader {
+            // A vendor's header or one of its models. Both are made and one shown: a Loader
+            // cannot make this file's bound components.
+            ColumnLayout {
                 id: row
                 required property int index
                 required property string kind
@@ -143,42 +145,38 @@ AppSheet {
                 required property color color
                 required property int keyCount
                 required property bool selected
+                readonly property bool isHeader: kind === "header"
                 Layout.fillWidth: true
-                sourceComponent: kind === "header" ? header : tile
+                spacing: 0
 
-                Component {
-                    id: header
-                    RowLayout {
-                        spacing: 8
-                        Label {
-                            Layout.leftMargin: 24
-                            Layout.topMargin: 8
-                            Layout.bottomMargin: 6
-                            text: row.title
-                            color: row.color
-                            font: AppTheme.darkTheme.labelLarge.font
-                        }
-                        PillBadge {
-                            visible: row.keyCount > 1
-                            text: row.keyCount + " keys"
-                            tint: row.color
-                        }
-                        Item { Layout.fillWidth: true }
+                RowLayout {
+                    visible: row.isHeader
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Label {
+                        Layout.leftMargin: 24
+                        Layout.topMargin: 8
+                        Layout.bottomMargin: 6
+                        text: row.title
+                        color: row.color
+                        font: AppTheme.darkTheme.labelLarge.font
                     }
+                    PillBadge {
+                        visible: row.keyCount > 1
+                        text: row.keyCount + " keys"
+                        tint: row.color
+                    }
+                    Item { Layout.fillWidth: true }
                 }
-                Component {
-                    id: tile
-                    ColumnLayout {
-                        spacing: 0
-                        Tile {
-                            objectName: "modelTile_" + row.index
-                            text: row.title
-                            subtitle: row.subtitle
-                            checked: row.selected
-                            tint: row.color
-                            onClicked: sheet.controller.selectModel(row.index)
-                        }
-                    }
+                Tile {
+                    visible: !row.isHeader
+                    Layout.fillWidth: true
+                    objectName: "modelTile_" + row.index
+                    text: row.title
+                    subtitle: row.subtitle
+                    checked: row.selected
+                    tint: row.color
+                    onClicked: sheet.controller.selectModel(row.index)
                 }
             }
         }
