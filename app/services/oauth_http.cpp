@@ -1,6 +1,7 @@
 #include "services/oauth_http.h"
 
 #include "core/app_settings.h"
+#include "core/delete_later.h"
 
 #include <QCoroNetworkReply>
 #include <QJsonDocument>
@@ -41,9 +42,9 @@ QString describeFailure(const QUrl &url, QNetworkReply &reply, int status, const
   return text;
 }
 
-QCoro::Task<OAuthHttpReply> finish(QUrl url, std::unique_ptr<QNetworkAccessManager> network, QNetworkReply *sent)
+QCoro::Task<OAuthHttpReply> finish(QUrl url, core::LaterPtr<QNetworkAccessManager> network, QNetworkReply *sent)
 {
-  std::unique_ptr<QNetworkReply> reply(sent);
+  const core::LaterPtr<QNetworkReply> reply(sent);
   co_await reply.get();
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
@@ -56,7 +57,7 @@ QCoro::Task<OAuthHttpReply> finish(QUrl url, std::unique_ptr<QNetworkAccessManag
 
 QCoro::Task<OAuthHttpReply> oauthGet(QUrl url, QString bearerToken)
 {
-  auto network = std::make_unique<QNetworkAccessManager>();
+  core::LaterPtr<QNetworkAccessManager> network(new QNetworkAccessManager);
   QNetworkRequest get = request(url);
   if (!bearerToken.isEmpty())
     get.setRawHeader("Authorization", "Bearer " + bearerToken.toUtf8());
@@ -66,7 +67,7 @@ QCoro::Task<OAuthHttpReply> oauthGet(QUrl url, QString bearerToken)
 
 QCoro::Task<OAuthHttpReply> oauthPostForm(QUrl url, QByteArray form)
 {
-  auto network = std::make_unique<QNetworkAccessManager>();
+  core::LaterPtr<QNetworkAccessManager> network(new QNetworkAccessManager);
   QNetworkRequest post = request(url);
   post.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
   QNetworkReply *reply = network->post(post, form);

@@ -1,5 +1,6 @@
 #include "screens/config/ovh_endpoint_detector.h"
 
+#include "core/delete_later.h"
 #include "screens/config/config_tables.h"
 
 #include <QCoroNetworkReply>
@@ -27,14 +28,15 @@ QCoro::Task<QString> detectOvhEndpoint(QUrl service, std::chrono::milliseconds t
 {
   if (!service.isValid() || service.isEmpty())
     co_return kDefaultOvhEndpoint;
-  QNetworkAccessManager transport;
+  // Both go later: the reply's events may still be queued when this returns.
+  const core::LaterPtr<QNetworkAccessManager> transport(new QNetworkAccessManager);
   QNetworkRequest request(service);
   // Nothing of ours goes to the service: no cookies, no credentials, no redirect to plain HTTP.
   request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
   request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
   request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-  QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(transport.get(request));
+  QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(transport->get(request));
   QTimer bound;
   bound.setSingleShot(true);
   QNetworkReply *pending = reply.get();
