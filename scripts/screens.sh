@@ -20,6 +20,15 @@ pictures=(
   "shell-settings-data|--seed-demo-fleet|click navItem_nav.settings"
   "shell-account-data|--seed-demo-fleet|click navItem_nav.account"
   "language-sheet-data|--seed-demo-fleet|click languageChip; waitfor languageSheet; wait 400"
+  "claws-loading|--seed-demo-fleet --fault 'GET /claws=delay:30000'|waitfor clawsLoading"
+  "claws-empty||waitfor clawsEmpty"
+  "claws-error|--fault 'GET /claws=500'|waitfor clawsError"
+  "claws-list|--seed-demo-fleet|waitfor clawList"
+  "claws-provisioning-log|--seed-demo-fleet|click viewAllLogs_*; waitfor clawLogsSheet; wait 400"
+  "model-picker-models|--seed-demo-fleet|click modelSelector_*; waitfor modelPickerSheet; wait 400"
+  "model-picker-keys|--seed-demo-fleet|click modelSelector_*; waitfor modelPickerSheet; click modelTile_1; waitfor keyViewBack; wait 400"
+  "claws-delete-confirm|--seed-demo-fleet|click deleteButton_*; waitfor confirmAccept; wait 300"
+  "claws-deleting|--seed-demo-fleet --fault 'DELETE /claws/{id}=delay:60000'|click deleteButton_*; waitfor confirmAccept; click confirmAccept; waitfor clawDeletingDialog"
 )
 all_locales=(en fr de es pt ja ko zh_CN zh_TW ru it tr ar vi)
 settle_ms=400
@@ -74,8 +83,8 @@ if [ "${1:-}" = --inside-emulator ]; then
   declare -A seen=()
   for picture in "${pictures[@]}"; do
     IFS='|' read -r _ switches _ <<< "$picture"
-    [ -z "${seen[$switches]+x}" ] || continue
-    seen[$switches]=1
+    [ -z "${seen[x$switches]+x}" ] || continue
+    seen[x$switches]=1
     QT_LOGGING_RULES="trelmane.tools.backend.info=false" TRELMANE_BACKEND_PORT=$(scripts/free-ports.sh 1) \
       TRELMANE_BACKEND_ARGS="$switches" scripts/with-backend.sh "$0" --inside-backend "$switches" "$out" "$@"
   done
