@@ -14,7 +14,8 @@ cd "$(dirname "$0")/.."
 # The pictures. One line each: "<screen>-<state>|<backend switches>|<steps>". The steps are plan
 # steps separated by ";", starting on the claws tab with nothing open; the script then waits for
 # the screen to settle and saves it, and afterwards presses Escape and goes back to the claws tab.
-# Pictures with the same switches are taken in one run. A screen's issue adds its lines here.
+# Pictures with the same switches are taken in one run, in this order, so what one picture's
+# steps typed in (the AI keys) is there for the next. A screen's issue adds its lines here.
 pictures=(
   "shell-claws-data|--seed-demo-fleet|click navItem_nav.claws"
   "shell-settings-data|--seed-demo-fleet|click navItem_nav.settings"
@@ -25,8 +26,8 @@ pictures=(
   "claws-error|--fault 'GET /claws=500'|waitfor clawsError"
   "claws-list|--seed-demo-fleet|waitfor clawList"
   "claws-provisioning-log|--seed-demo-fleet|click viewAllLogs_*; waitfor clawLogsSheet; wait 400"
-  "model-picker-models|--seed-demo-fleet|click modelSelector_*; waitfor modelPickerSheet; wait 400"
-  "model-picker-keys|--seed-demo-fleet|click modelSelector_*; waitfor modelPickerSheet; click modelTile_1; waitfor keyViewBack; wait 400"
+  "model-picker-models|--seed-demo-fleet|click aiEntryCard; waitfor addKey_claude; wait 600; click addKey_claude; waitfor apiKey; wait 300; click apiKey; type sk-ant-api03-demo-0123456789abcdef; click saveKey; wait 1200; click addKey_claude; waitfor apiKey; wait 300; click apiKey; type sk-ant-api03-demo-zyxwvutsrq987654; click saveKey; wait 1200; click appBarBack; wait 800; click modelSelector_*; waitfor modelPickerSheet; wait 400"
+  "model-picker-keys|--seed-demo-fleet|click modelSelector_*; waitfor modelPickerSheet; wait 300; click modelTile_1; waitfor keyViewBack; wait 400"
   "claws-delete-confirm|--seed-demo-fleet|click deleteButton_*; waitfor confirmAccept; wait 300"
   "claws-deleting|--seed-demo-fleet --fault 'DELETE /claws/{id}=delay:60000'|click deleteButton_*; waitfor confirmAccept; click confirmAccept; waitfor clawDeletingDialog"
 )

@@ -151,6 +151,8 @@ AppCard {
                 Accessible.name: card.card.modelText
                 onClicked: card.controller.openModelPicker(card.card.clawId)
                 readonly property color tint: card.card.modelConfigured ? card.card.modelColor : AppTheme.darkTheme.secondaryText
+                leftPadding: 12
+                rightPadding: 12
                 background: Rectangle {
                     radius: 8
                     color: card.card.modelConfigured ? Qt.rgba(selector.tint.r, selector.tint.g, selector.tint.b, 0.08) : AppTheme.darkTheme.background
@@ -159,9 +161,6 @@ AppCard {
                 }
                 contentItem: RowLayout {
                     spacing: 8
-                    anchors.fill: parent
-                    anchors.leftMargin: 12
-                    anchors.rightMargin: 12
                     Icon {
                         codePoint: 0xe74e
                         size: 16

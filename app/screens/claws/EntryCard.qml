@@ -22,6 +22,8 @@ AbstractButton {
     focusPolicy: QtConstants.tabFocus
     Accessible.name: title
 
+    leftPadding: 16
+    rightPadding: 16
     background: Rectangle {
         radius: AppTheme.darkTheme.cardRadius
         color: entry.hovered ? Qt.lighter(AppTheme.darkTheme.cardColor, 1.15) : AppTheme.darkTheme.cardColor
@@ -31,9 +33,6 @@ AbstractButton {
 
     contentItem: RowLayout {
         spacing: 14
-        anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
         Rectangle {
             Layout.preferredWidth: 40
             Layout.preferredHeight: 40

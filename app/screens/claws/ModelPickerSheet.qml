@@ -36,6 +36,8 @@ AppSheet {
         focusPolicy: QtConstants.tabFocus
         Accessible.name: text
         Accessible.checked: checked
+        leftPadding: 14
+        rightPadding: 14
         background: Rectangle {
             radius: 10
             color: tile.checked ? Qt.rgba(tile.tint.r, tile.tint.g, tile.tint.b, 0.12)
@@ -45,9 +47,6 @@ AppSheet {
         }
         contentItem: RowLayout {
             spacing: 8
-            anchors.fill: parent
-            anchors.leftMargin: 14
-            anchors.rightMargin: 14
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
