@@ -10,6 +10,11 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRELMAN
 cmake --build build/release -j "$(nproc)" --target trelmane bench_startup bench_bare_window bench_chat_stream trelmane-gateway \
   bench_fleet trelmane-backend
 export QT_QPA_PLATFORM=offscreen
+# Nothing reaches past this machine: every outside address is a closed loopback port.
+for variable in BACKEND WEBSITE GOOGLE_ACCOUNTS GOOGLE_OAUTH2 MICROSOFT_LOGIN AZURE_RESOURCE_MANAGER \
+  GOOGLE_CLOUD_RESOURCE_MANAGER GEOLOCATION; do
+  export "TRELMANE_${variable}_URL=http://127.0.0.1:9"
+done
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" \
