@@ -47,6 +47,9 @@ AppSheet {
                     Layout.fillWidth: true
                     text: row.nativeName
                     elide: Text.ElideRight
+                    // Set, so that mirroring puts a Latin name at the start of a right-to-left row
+                    // too (a name's own direction would otherwise decide).
+                    horizontalAlignment: Text.AlignLeft
                     color: row.current ? AppTheme.darkTheme.accent : "white"
                     font.family: AppTheme.darkTheme.bodyLarge.font.family
                     font.pixelSize: 16
