@@ -10,10 +10,18 @@
 # Exits 1 when a picture could not be taken (its reason is printed); the others are still taken.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Nothing reaches past this machine: the outside addresses without a peer here are a closed
+# loopback port (with-backend.sh sets the backend's; this script runs again inside it).
+for variable in BACKEND WEBSITE GOOGLE_ACCOUNTS GOOGLE_OAUTH2 MICROSOFT_LOGIN AZURE_RESOURCE_MANAGER \
+  GOOGLE_CLOUD_RESOURCE_MANAGER GEOLOCATION; do
+  name="TRELMANE_${variable}_URL"
+  export "$name=${!name:-http://127.0.0.1:9}"
+done
 
-# The pictures. One line each: "<screen>-<state>|<backend switches>|<steps>". The steps are plan
-# steps separated by ";", starting on the claws tab with nothing open; the script then waits for
-# the screen to settle and saves it, and afterwards presses Escape and goes back to the claws tab.
+# The pictures. One line each: "<screen>-<state>|<backend switches>|<steps>[|<steps after>]". The
+# steps are plan steps separated by ";", starting on the claws tab with nothing open; the script
+# then waits for the screen to settle and saves it, and afterwards presses Escape, takes the steps
+# after (closing a dialog, say), closes the pages still open and goes back to the claws tab.
 # Pictures with the same switches are taken in one run, in this order, so what one picture's
 # steps typed in (the AI keys) is there for the next. A screen's issue adds its lines here.
 pictures=(
@@ -28,6 +36,15 @@ pictures=(
   "claws-provisioning-log|--seed-demo-fleet|click viewAllLogs_*; waitfor clawLogsSheet; wait 400"
   "model-picker-models|--seed-demo-fleet|click aiEntryCard; waitfor addKey_claude; wait 600; click addKey_claude; waitfor apiKey; wait 300; click apiKey; type sk-ant-api03-demo-0123456789abcdef; click saveKey; wait 1200; click addKey_claude; waitfor apiKey; wait 300; click apiKey; type sk-ant-api03-demo-zyxwvutsrq987654; click saveKey; wait 1200; click appBarBack; wait 800; click modelSelector_*; waitfor modelPickerSheet; wait 400"
   "model-picker-keys|--seed-demo-fleet|click modelSelector_*; waitfor modelPickerSheet; wait 300; click modelTile_1; waitfor keyViewBack; wait 400"
+  "ai-unconfigured|--seed-demo-fleet --provision-outcome completes|click aiEntryCard; waitfor addKey_claude; wait 600"
+  "ai-add-key|--seed-demo-fleet --provision-outcome completes|click aiEntryCard; waitfor addKey_claude; wait 600; click addKey_claude; waitfor apiKey; wait 300; click apiKey; type sk-ant-api03-demo-0123456789abcdef; wait 300"
+  "ai-configured|--seed-demo-fleet --provision-outcome completes|click aiEntryCard; waitfor addKey_claude; wait 600; click addKey_claude; waitfor apiKey; wait 300; click apiKey; type sk-ant-api03-demo-0123456789abcdef; click saveKey; wait 1200; click addKey_openai; waitfor apiKey; wait 300; click apiKey; type sk-proj-demo-abcdefghijklmnop4321; click saveKey; wait 1200"
+  "ai-edit-key|--seed-demo-fleet --provision-outcome completes|click aiEntryCard; waitfor addKey_claude; wait 600; click editKey; waitfor apiKey; wait 400"
+  "ai-delete-key|--seed-demo-fleet --provision-outcome completes|click aiEntryCard; waitfor addKey_claude; wait 600; click deleteKey; waitfor confirmAccept; wait 400"
+  "account-guest|--seed-demo-fleet|click navItem_nav.account; waitfor profileCard"
+  "link-account-anonymous|--seed-demo-fleet|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor linkAccountScreen; wait 600"
+  "account-signout-confirm|--seed-demo-fleet|click navItem_nav.account; waitfor signOutRow; click signOutRow; waitfor confirmAccept; wait 300"
+  "account-signed-out|--seed-demo-fleet --provision-outcome fails|click navItem_nav.account; waitfor signOutRow; click signOutRow; waitfor confirmAccept; click confirmAccept; wait 1500"
   "claws-delete-confirm|--seed-demo-fleet|click deleteButton_*; waitfor confirmAccept; wait 300"
   "claws-deleting|--seed-demo-fleet --fault 'DELETE /claws/{id}=delay:60000'|click deleteButton_*; waitfor confirmAccept; click confirmAccept; waitfor clawDeletingDialog"
 )
@@ -47,13 +64,16 @@ run_locale() {
   {
     echo "wait $settle_ms"
     for picture in "${pictures[@]}"; do
-      IFS='|' read -r name picture_switches steps <<< "$picture"
+      IFS='|' read -r name picture_switches steps after <<< "$picture"
       [ "$picture_switches" = "$switches" ] || continue
       tr ';' '\n' <<< "$steps"
       echo "wait $settle_ms"
       echo "shot $out/$locale/$name.png"
       echo "key Escape"
       echo "wait 200"
+      [ -z "${after:-}" ] || tr ';' '\n' <<< "$after"
+      # Pages still open go back to the shell.
+      printf 'click? appBarBack\nwait 400\n%.0s' 1 2 3
       echo "click navItem_nav.claws"
     done
   } > "$scratch/plan"

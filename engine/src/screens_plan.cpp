@@ -44,8 +44,8 @@ private:
         return next(argument.toInt());
       if (verb == QLatin1String("waitfor"))
         return waitFor(argument);
-      if (verb == QLatin1String("click")) {
-        if (!clickItem(m_window, argument))
+      if (verb == QLatin1String("click") || verb == QLatin1String("click?")) {
+        if (!clickItem(m_window, argument) && verb == QLatin1String("click"))
           fail(QStringLiteral("no visible item named %1 to click").arg(argument));
         // One turn of the loop, so what the click changed is laid out before the next step.
         return next(kPollMs);

@@ -220,7 +220,7 @@ private slots:
 
   // A plan of steps, with steps that find nothing in the middle: their pictures are skipped with
   // the reason, the others show what the steps before them did; an open popup counts as there.
-  // Names ending in "*" find what begins so.
+  // Names ending in "*" find what begins so; "click?" finding nothing is no failure.
   void walksAScreensPlan()
   {
     QVERIFY(install(Module::StandIn));
@@ -239,6 +239,8 @@ private slots:
                               "shot %1/skipped.png\n"
                               "click nothingHere\n"
                               "shot %1/skipped-too.png\n"
+                              "click? nothingHere\n"
+                              "shot %1/optional.png\n"
                               "shot %1/last.png\n")
                    .arg(scratch.path())
                    .toUtf8());
@@ -263,6 +265,7 @@ private slots:
       QVERIFY2(run.out.contains(QStringLiteral("skipped %1: no visible item named").arg(path)),
                qPrintable(run.describe()));
     }
+    QVERIFY2(QFile::exists(scratch.filePath(QStringLiteral("optional.png"))), qPrintable(run.describe()));
     QVERIFY2(run.out.contains(QStringLiteral("shot ") + scratch.filePath(QStringLiteral("last.png"))),
              qPrintable(run.describe()));
   }
