@@ -20,6 +20,7 @@ pictures=(
   "shell-settings-data|--seed-demo-fleet|click navItem_nav.settings"
   "shell-account-data|--seed-demo-fleet|click navItem_nav.account"
   "language-sheet-data|--seed-demo-fleet|click languageChip; waitfor languageSheet; wait 400"
+  "deploy-wizard-data|--seed-demo-fleet|click deployButton; waitfor deployName; wait 400"
 )
 all_locales=(en fr de es pt ja ko zh_CN zh_TW ru it tr ar vi)
 settle_ms=400
