@@ -87,7 +87,8 @@ AppCard {
                     anchors.centerIn: parent
                     width: 26
                     height: 26
-                    sourceSize: Qt.size(26, 26)
+                    sourceSize.width: 26
+                    sourceSize.height: 26
                     source: ProviderLogos.logoSource(card.card.providerLogo, card.card.providerColor)
                 }
             }

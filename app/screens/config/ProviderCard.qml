@@ -155,7 +155,8 @@ AppCard {
                     anchors.centerIn: parent
                     width: 24
                     height: 24
-                    sourceSize: Qt.size(24, 24)
+                    sourceSize.width: 24
+                    sourceSize.height: 24
                     source: ProviderLogos.logoSource(card.provider, card.brandColor)
                 }
             }
