@@ -45,6 +45,7 @@ pictures=(
   "link-account-anonymous|--seed-demo-fleet|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor linkAccountScreen; wait 600"
   "account-signout-confirm|--seed-demo-fleet|click navItem_nav.account; waitfor signOutRow; click signOutRow; waitfor confirmAccept; wait 300"
   "account-signed-out|--seed-demo-fleet --provision-outcome fails|click navItem_nav.account; waitfor signOutRow; click signOutRow; waitfor confirmAccept; click confirmAccept; wait 1500"
+  "deploy-default|--seed-demo-fleet|click deployButton; waitfor deployName; wait 400"
   "claws-delete-confirm|--seed-demo-fleet|click deleteButton_*; waitfor confirmAccept; wait 300"
   "claws-deleting|--seed-demo-fleet --fault 'DELETE /claws/{id}=delay:60000'|click deleteButton_*; waitfor confirmAccept; click confirmAccept; waitfor clawDeletingDialog"
 )

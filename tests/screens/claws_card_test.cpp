@@ -2,6 +2,7 @@
 // token only in the fragment, never over plain http), the texts and rows by status, the
 // provisioning view's derived values, and the status badge's table and pulse rule.
 #include "core/app_settings.h"
+#include "core/provider_logos.h"
 #include "screens/claws/claw_addresses.h"
 #include "screens/claws/claw_card.h"
 #include "screens/claws/status_badge_controller.h"
@@ -9,6 +10,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace trelmane;
 using models::Claw;
@@ -221,7 +224,21 @@ private slots:
   {
     QCOMPARE(screens::providerLook("nimbus").color, QColor(0xFF6366F1));
     QCOMPARE(screens::providerLook("nimbus").logo, QStringLiteral("hetzner"));
-    QCOMPARE(screens::providerLook("vercel-sandbox").logo, QStringLiteral("vercel"));
+    QCOMPARE(screens::providerLook("vercel-sandbox").color, QColor(0xFF27272A));
+  }
+
+  // A logo id the set does not know would draw as a bare initial.
+  void everyProviderHasItsOwnLogo()
+  {
+    for (const char *provider :
+         {"linode", "vultr", "digitalocean", "hetzner", "ovhcloud", "flyio", "railway", "exedev", "render",
+          "northflank", "vercel-sandbox", "gcp", "aws", "azure", "contabo", "cloudflare-containers"}) {
+      const QString logo = screens::providerLook(QString::fromLatin1(provider)).logo;
+      QCOMPARE(logo, QString::fromLatin1(provider));
+      QVERIFY2(std::ranges::any_of(core::providerLogos(),
+                                   [&](const core::ProviderLogo &known) { return logo == QLatin1String(known.id); }),
+               provider);
+    }
   }
 
   void theProvisioningView_data()

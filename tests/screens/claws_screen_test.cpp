@@ -1,8 +1,8 @@
 // The claws tab through its controllers against the backend stand-in over loopback: the bodies
 // by fleet state (a failed load keeps its error through a failed retry), cards reported one by
 // one as the tracker follows a deployment, the delete and cancel flows with their dialogs and
-// snack bars, start and stop failures said, the cross-area actions, the model picker's two
-// views, and the QML seam with real clicks.
+// snack bars, start and stop failures said, the cross-area actions (the globe's gateway page
+// among them), the model picker's two views, and the QML seam with real clicks.
 #include "account_emulator.h"
 #include "backend_fixture.h"
 #include "coro_test.h"
@@ -16,6 +16,8 @@
 #include "providers/claw_provider.h"
 #include "screens/claws/claws_screen_controller.h"
 #include "screens/claws/model_picker_controller.h"
+#include "screens/gateway/gateway_dialog_controller.h"
+#include "screens/gateway/gateway_flows.h"
 #include "services/app_startup.h"
 
 #include <trelmane/engine_binding.h>
@@ -387,14 +389,83 @@ private slots:
     // The first running claw in fleet order.
     QCOMPARE(routes.opened.at(2).properties, (QVariantMap{{"clawId", "a"}, {"clawName", "A"}}));
 
-    // Copy copies what the row shows; the globe opens it with the token in the fragment.
+    // Copy copies what the row shows.
     screen->copyAddress("a", 0);
     QCOMPARE(doubles->clipboard.text(), QStringLiteral("1.2.3.4"));
     QCOMPARE(navigator()->snackBar().text, QStringLiteral("Copied: 1.2.3.4"));
-    screen->openAddress("a", 0);
-    QCOMPARE(doubles->urlLauncher.launched(), QList<QUrl>({QUrl("https://1.2.3.4:18789#token=gw-secret-1")}));
-    screen->openAddress("a", 5);
-    QCOMPARE(doubles->urlLauncher.launched().size(), 1);
+  }
+
+  void theGlobeOpensTheGatewayPage_data()
+  {
+    QTest::addColumn<QString>("ipAddress");
+    QTest::addColumn<QString>("subdomain");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("title");
+    const QString hosted = "mine." + core::appSettings().hostedGatewayDomain;
+    QTest::newRow("an IP address: its gateway port, the token in the fragment")
+        << "1.2.3.4"
+        << ""
+        << "gw-secret-1"
+        << "https://1.2.3.4:18789#token=gw-secret-1"
+        << "1.2.3.4";
+    QTest::newRow("a subdomain is shown, the IP address opened") << "1.2.3.4"
+                                                                 << "mine"
+                                                                 << "gw-secret-1"
+                                                                 << "https://1.2.3.4:18789#token=gw-secret-1" << hosted;
+    QTest::newRow("no token: no fragment") << "1.2.3.4"
+                                           << ""
+                                           << ""
+                                           << "https://1.2.3.4:18789"
+                                           << "1.2.3.4";
+    QTest::newRow("plain http elsewhere: without the token") << "gw.example.org"
+                                                             << ""
+                                                             << "gw-secret-1"
+                                                             << "http://gw.example.org"
+                                                             << "gw.example.org";
+    QTest::newRow("plain http to loopback: with it") << "localhost"
+                                                     << ""
+                                                     << "gw-secret-1"
+                                                     << "http://localhost#token=gw-secret-1"
+                                                     << "localhost";
+  }
+
+  // The globe shows the gateway's page in the application, under the row's text, through the
+  // gateway area's flow; nothing goes to the system browser.
+  void theGlobeOpensTheGatewayPage()
+  {
+    QFETCH(QString, ipAddress);
+    QFETCH(QString, subdomain);
+    QFETCH(QString, token);
+    QFETCH(QString, address);
+    QFETCH(QString, title);
+    QJsonObject target = claw("g");
+    target["ipAddress"] = ipAddress;
+    target["subdomain"] = subdomain;
+    target["gatewayToken"] = token;
+    backend->server->setClaws(backend->uid, {target});
+    auto screen = loadedScreen();
+    screens::GatewayFlows flows;
+    flows.attach(*container);
+    Routes routes(navigator());
+
+    screen->openAddress("g", 0);
+    const std::optional<Opened> page = routes.waitFor("gateway/GatewayDialog.qml");
+    QVERIFY(page);
+    QCOMPARE(page->kind, int(Navigator::Popup));
+    QCOMPARE(page->properties, (QVariantMap{{"address", address}, {"pageTitle", title}}));
+    screens::GatewayDialogController dialog;
+    dialog.setProperty("address", page->properties.value("address"));
+    dialog.setProperty("givenTitle", page->properties.value("pageTitle"));
+    dialog.attach(*container);
+    QCOMPARE(dialog.pageUrl(), QUrl(address));
+    QVERIFY(!dialog.pageUrl().hasQuery());
+    QCOMPARE(dialog.title(), title);
+    QVERIFY(doubles->urlLauncher.launched().isEmpty());
+
+    screen->openAddress("g", 1);
+    screen->openAddress("nobody", 0);
+    QCOMPARE(routes.opened.size(), 1);
   }
 
   void theAICard()

@@ -11,11 +11,13 @@
 #include "test_namespace.h"
 
 #include "core/app_settings.h"
+#include "core/provider_logos.h"
 #include "providers/config_provider.h"
 #include "screens/config/config_actions.h"
 #include "screens/config/config_form.h"
 #include "screens/config/config_screen_controller.h"
 #include "screens/config/config_tables.h"
+#include "screens/config/provider_card_model.h"
 
 #include <trelmane/platform/keychain_secure_store.h>
 #include <trelmane/platform/settings_preferences.h>
@@ -28,6 +30,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace trelmane;
 using namespace std::chrono_literals;
@@ -199,6 +203,19 @@ private slots:
     store.reset();
     keychain.reset();
     doubles.reset();
+  }
+
+  // A card draws the logo its provider id names; one the logo set lacked would show an initial.
+  void everyCardDrawsItsProvidersLogo()
+  {
+    const screens::config::ProviderCardModel cards;
+    QCOMPARE(cards.rowCount(), 14);
+    for (int row = 0; row < cards.rowCount(); ++row) {
+      const QString id = cards.data(cards.index(row), screens::config::ProviderCardModel::ProviderRole).toString();
+      QVERIFY2(std::ranges::any_of(core::providerLogos(),
+                                   [&](const core::ProviderLogo &known) { return id == QLatin1String(known.id); }),
+               qPrintable(id));
+    }
   }
 
   // Typing "abc" with pauses under 800 ms: one save of all 26 keys in order, trimmed, and one

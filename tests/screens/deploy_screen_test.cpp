@@ -5,12 +5,16 @@
 #include "quick_test.h"
 
 #include "core/app_fonts.h"
+#include "core/provider_logos.h"
 #include "providers/cloud_storage_provider.h"
 #include "screens/deploy/test_deploy_controller.h"
 
 #include <QAbstractItemModelTester>
+#include <QColor>
 #include <QJsonDocument>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 using namespace trelmane;
 using screens::DeployChoiceModel;
@@ -122,6 +126,26 @@ private slots:
              QStringLiteral("Coming Soon"));
     QCOMPARE(role(apps, QStringLiteral("n8n"), DeployChoiceModel::EnabledRole).toBool(), false);
     QCOMPARE(wizard.controller.order().appTypes, QStringList{QStringLiteral("openclaw")});
+  }
+
+  // Each provider card draws its own logo (vercel-sandbox's too) in the table's colour.
+  void providerCardsCarryTheirLogoAndTint()
+  {
+    test::DeployScene scene(*world);
+    Wizard wizard(scene);
+    DeployChoiceModel *providers = wizard.controller.providers();
+    QCOMPARE(providers->rowCount(), 14);
+    for (const screens::DeployChoice &row : providers->rows()) {
+      const QString logo = role(providers, row.id, DeployChoiceModel::LogoRole).toString();
+      QCOMPARE(logo, row.id);
+      QVERIFY2(std::ranges::any_of(core::providerLogos(),
+                                   [&](const core::ProviderLogo &known) { return logo == QLatin1String(known.id); }),
+               qPrintable(logo));
+    }
+    QCOMPARE(role(providers, QStringLiteral("vercel-sandbox"), DeployChoiceModel::ColorRole).value<QColor>(),
+             QColor(0xFF27272A));
+    QCOMPARE(role(providers, QStringLiteral("azure"), DeployChoiceModel::ColorRole).value<QColor>(),
+             QColor(0xFF2563EB));
   }
 
   // A provider brings its method, plan and region; the other method is shown unavailable and

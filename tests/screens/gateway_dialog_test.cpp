@@ -77,6 +77,12 @@ private slots:
                           << "https://a.example.com/x?lang=de";
     QTest::newRow("plain http: dropped") << "http://a.example.com/?token=abc"
                                          << "http://a.example.com/";
+    QTest::newRow("in the fragment already") << "https://a.example.com/#token=abc"
+                                             << "https://a.example.com/#token=abc";
+    QTest::newRow("in the fragment over plain http: dropped") << "http://a.example.com/#token=abc"
+                                                              << "http://a.example.com/";
+    QTest::newRow("in the fragment to loopback: kept") << "http://127.0.0.1:18789/#token=abc"
+                                                       << "http://127.0.0.1:18789/#token=abc";
   }
 
   void aTokenInAGivenAddressMovesIntoTheFragment()

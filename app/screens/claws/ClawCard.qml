@@ -6,9 +6,9 @@ import Trelmane.Core
 import Trelmane.Screens
 import Trelmane.Widgets
 
-// One claw: the header (provider tile, name, plan, status), then either the provisioning view
-// or the sizes, the model selector, the apply button, the addresses, the storage row and the
-// actions its status allows. Every action goes to the screen's controller.
+// One claw: the header (provider logo on its tile, name, plan, status), then either the
+// provisioning view or the sizes, the model selector, the apply button, the addresses, the
+// storage row and the actions its status allows. Every action goes to the screen's controller.
 AppCard {
     id: card
 
@@ -82,12 +82,14 @@ AppCard {
                 Layout.preferredHeight: 44
                 radius: 10
                 color: Qt.rgba(card.card.providerColor.r, card.card.providerColor.g, card.card.providerColor.b, 0.15)
-                Label {
+                Image {
+                    objectName: "providerLogo"
                     anchors.centerIn: parent
-                    text: card.card.providerInitial
-                    color: card.card.providerColor
-                    font.pixelSize: 20
-                    font.weight: Font.Bold
+                    width: 26
+                    height: 26
+                    sourceSize.width: 26
+                    sourceSize.height: 26
+                    source: ProviderLogos.logoSource(card.card.providerLogo, card.card.providerColor)
                 }
             }
             ColumnLayout {

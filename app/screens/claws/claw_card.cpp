@@ -63,25 +63,29 @@ void fillModel(ClawCard &card, const models::Claw &claw, const providers::AIConf
 
 ProviderLook providerLook(const QString &provider)
 {
-  static const QHash<QString, ProviderLook> table{
-      {QStringLiteral("hetzner"), {QColor(0xFFDC2626), QStringLiteral("hetzner")}},
-      {QStringLiteral("vultr"), {QColor(0xFF0EA5E9), QStringLiteral("vultr")}},
-      {QStringLiteral("digitalocean"), {QColor(0xFF2563EB), QStringLiteral("digitalocean")}},
-      {QStringLiteral("linode"), {QColor(0xFF059669), QStringLiteral("linode")}},
-      {QStringLiteral("ovhcloud"), {QColor(0xFF1D4ED8), QStringLiteral("ovhcloud")}},
-      {QStringLiteral("flyio"), {QColor(0xFF7C3AED), QStringLiteral("flyio")}},
-      {QStringLiteral("railway"), {QColor(0xFF9333EA), QStringLiteral("railway")}},
-      {QStringLiteral("exedev"), {QColor(0xFFD97706), QStringLiteral("exedev")}},
-      {QStringLiteral("render"), {QColor(0xFF0D9488), QStringLiteral("render")}},
-      {QStringLiteral("northflank"), {QColor(0xFF4F46E5), QStringLiteral("northflank")}},
-      {QStringLiteral("vercel-sandbox"), {QColor(0xFF27272A), QStringLiteral("vercel")}},
-      {QStringLiteral("gcp"), {QColor(0xFF3B82F6), QStringLiteral("gcp")}},
-      {QStringLiteral("aws"), {QColor(0xFFF97316), QStringLiteral("aws")}},
-      {QStringLiteral("azure"), {QColor(0xFF2563EB), QStringLiteral("azure")}},
-      {QStringLiteral("contabo"), {QColor(0xFF1D4ED8), QStringLiteral("contabo")}},
-      {QStringLiteral("cloudflare-containers"), {QColor(0xFFF48120), QStringLiteral("cloudflare")}},
+  static const QHash<QString, QColor> colors{
+      {QStringLiteral("hetzner"), QColor(0xFFDC2626)},
+      {QStringLiteral("vultr"), QColor(0xFF0EA5E9)},
+      {QStringLiteral("digitalocean"), QColor(0xFF2563EB)},
+      {QStringLiteral("linode"), QColor(0xFF059669)},
+      {QStringLiteral("ovhcloud"), QColor(0xFF1D4ED8)},
+      {QStringLiteral("flyio"), QColor(0xFF7C3AED)},
+      {QStringLiteral("railway"), QColor(0xFF9333EA)},
+      {QStringLiteral("exedev"), QColor(0xFFD97706)},
+      {QStringLiteral("render"), QColor(0xFF0D9488)},
+      {QStringLiteral("northflank"), QColor(0xFF4F46E5)},
+      {QStringLiteral("vercel-sandbox"), QColor(0xFF27272A)},
+      {QStringLiteral("gcp"), QColor(0xFF3B82F6)},
+      {QStringLiteral("aws"), QColor(0xFFF97316)},
+      {QStringLiteral("azure"), QColor(0xFF2563EB)},
+      {QStringLiteral("contabo"), QColor(0xFF1D4ED8)},
+      {QStringLiteral("cloudflare-containers"), QColor(0xFFF48120)},
   };
-  return table.value(provider, {QColor(0xFF6366F1), QStringLiteral("hetzner")});
+  // The logo set is keyed by provider identifier.
+  const auto known = colors.constFind(provider);
+  if (known == colors.cend())
+    return {QColor(0xFF6366F1), QStringLiteral("hetzner")};
+  return {*known, provider};
 }
 
 QColor aiProviderColor(models::AIProvider provider)
@@ -153,7 +157,6 @@ ClawCard makeCard(const models::Claw &claw, const models::ProvisionProgress *pro
   const ProviderLook look = providerLook(claw.provider);
   card.providerColor = look.color;
   card.providerLogo = look.logo;
-  card.providerInitial = claw.provider.left(1).toUpper();
   card.provisioning = isProvisioning(claw, progress);
   if (card.provisioning) {
     fillProgress(card, claw, progress, now);

@@ -26,7 +26,6 @@ struct ClawCard {
   Q_PROPERTY(QString status MEMBER status CONSTANT)
   Q_PROPERTY(QColor providerColor MEMBER providerColor CONSTANT)
   Q_PROPERTY(QString providerLogo MEMBER providerLogo CONSTANT)
-  Q_PROPERTY(QString providerInitial MEMBER providerInitial CONSTANT)
   Q_PROPERTY(bool provisioning MEMBER provisioning CONSTANT)
   Q_PROPERTY(QString cpuText MEMBER cpuText CONSTANT)
   Q_PROPERTY(QString memoryText MEMBER memoryText CONSTANT)
@@ -57,8 +56,7 @@ public:
   QString plan;
   QString status;
   QColor providerColor;
-  QString providerLogo;
-  QString providerInitial;
+  QString providerLogo; // its id in the logo set
   bool provisioning = false;
   // Normal body.
   QString cpuText;
@@ -93,7 +91,7 @@ public:
 
 struct ProviderLook {
   QColor color;
-  QString logo;
+  QString logo; // the id in the logo set (ProviderLogos)
 };
 
 // The provider's colour and logo; the fallback for an identifier outside the table.

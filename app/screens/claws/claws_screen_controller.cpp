@@ -302,20 +302,16 @@ void ClawsScreenController::copyAddress(const QString &clawId, int row)
       SnackBar::notice(translate(QStringLiteral("common.copied")).replace(QLatin1String("{url}"), text)));
 }
 
-QUrl ClawsScreenController::addressToOpen(const QString &clawId, int row) const
+void ClawsScreenController::openAddress(const QString &clawId, int row)
 {
   const models::Claw *target = claw(clawId);
   const QList<claws::AddressRow> rows = target ? claws::addressRows(*target) : QList<claws::AddressRow>();
-  if (row < 0 || row >= rows.size())
-    return {};
-  return claws::withGatewayToken(rows.at(row).url, target->gatewayToken);
-}
-
-void ClawsScreenController::openAddress(const QString &clawId, int row)
-{
-  const QUrl url = addressToOpen(clawId, row);
-  if (url.isValid())
-    platform::urlLauncher().launch(url);
+  if (row < 0 || row >= rows.size() || !rows.at(row).url.isValid())
+    return;
+  const claws::AddressRow &shown = rows.at(row);
+  emit container()
+      .read(navigation::intentsProvider)
+      ->gatewayPageRequested(claws::withGatewayToken(shown.url, target->gatewayToken), shown.text);
 }
 
 void ClawsScreenController::applyConfig(const QString &clawId)

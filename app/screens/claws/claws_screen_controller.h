@@ -62,13 +62,12 @@ public:
   Q_INVOKABLE void mountStorage(const QString &clawId);
   Q_INVOKABLE void unmountStorage(const QString &clawId);
   Q_INVOKABLE void copyAddress(const QString &clawId, int row);
+  // The globe: the gateway's page at the row's address, with the gateway token, titled with
+  // what the row shows.
   Q_INVOKABLE void openAddress(const QString &clawId, int row);
   Q_INVOKABLE void applyConfig(const QString &clawId);
   Q_INVOKABLE void openModelPicker(const QString &clawId);
   Q_INVOKABLE void openLogs(const QString &clawId);
-
-  // Where the globe leads: the row's address with the gateway token, or nothing to open.
-  QUrl addressToOpen(const QString &clawId, int row) const;
 
 signals:
   void bodyChanged();

@@ -145,19 +145,19 @@ AppCard {
         RowLayout {
             Layout.fillWidth: true
             spacing: 12
-            // Until the provider logos land: the brand colour's tile with the title's initial.
             Rectangle {
                 Layout.preferredWidth: 40
                 Layout.preferredHeight: 40
                 radius: 10
                 color: Qt.rgba(card.brandColor.r, card.brandColor.g, card.brandColor.b, 0.15)
-                Label {
+                Image {
+                    objectName: "providerLogo"
                     anchors.centerIn: parent
-                    text: card.title.charAt(0)
-                    color: Qt.lighter(card.brandColor, 1.4)
-                    font.family: AppTheme.darkTheme.titleMedium.font.family
-                    font.pixelSize: 18
-                    font.weight: Font.Bold
+                    width: 24
+                    height: 24
+                    sourceSize.width: 24
+                    sourceSize.height: 24
+                    source: ProviderLogos.logoSource(card.provider, card.brandColor)
                 }
             }
             ColumnLayout {

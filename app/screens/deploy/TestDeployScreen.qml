@@ -246,25 +246,25 @@ AppPage {
                 model: page.controller.providers
                 delegate: ChoiceCard {
                     id: providerCard
-                    required property string tint
+                    required property color tint
+                    required property string logo
                     objectName: "provider_" + choiceId
                     boldName: true
                     onChosen: page.controller.chooseProvider(choiceId)
-                    // The logo's backdrop in the provider's colour; the logo itself is its initial
-                    // until the logo set is in.
+                    // The logo in the provider's colour on a backdrop of the same colour.
                     Rectangle {
                         implicitWidth: 40
                         implicitHeight: 40
                         radius: 10
-                        color: Qt.rgba(Qt.color(providerCard.tint).r, Qt.color(providerCard.tint).g,
-                                       Qt.color(providerCard.tint).b, 0.15)
-                        Label {
+                        color: Qt.rgba(providerCard.tint.r, providerCard.tint.g, providerCard.tint.b, 0.15)
+                        Image {
+                            objectName: "providerLogo"
                             anchors.centerIn: parent
-                            text: providerCard.name.charAt(0)
-                            color: providerCard.tint
-                            font.family: AppTheme.darkTheme.titleLarge.font.family
-                            font.pixelSize: 20
-                            font.bold: true
+                            width: 24
+                            height: 24
+                            sourceSize.width: 24
+                            sourceSize.height: 24
+                            source: ProviderLogos.logoSource(providerCard.logo, providerCard.tint)
                         }
                     }
                 }

@@ -1,5 +1,7 @@
 #include "screens/deploy/deploy_choice_model.h"
 
+#include <QColor>
+
 namespace trelmane::screens {
 
 int DeployChoiceModel::rowCount(const QModelIndex &parent) const
@@ -18,7 +20,7 @@ QVariant DeployChoiceModel::data(const QModelIndex &index, int role) const
   case DetailRole: return row.detail;
   case EmojiRole: return row.emoji;
   case CodePointRole: return row.codePoint;
-  case ColorRole: return row.color;
+  case ColorRole: return QColor(row.color);
   case LogoRole: return row.logo;
   case EnabledRole: return row.enabled;
   case SelectedRole: return row.selected;

@@ -16,7 +16,7 @@ struct DeployChoice {
   QString emoji;
   int codePoint = 0; // an icon-font glyph
   QString color;     // #RRGGBB tint of a provider's logo
-  QString logo;
+  QString logo;      // a provider's id in the logo set
   bool enabled = true;
   bool selected = false;
   friend bool operator==(const DeployChoice &, const DeployChoice &) = default;

@@ -257,7 +257,7 @@ void TestDeployController::showSelection()
       continue;
     DeployChoice row = choice(card.id, card.name, card.desc);
     row.color = card.color;
-    row.logo = card.logo;
+    row.logo = card.id; // the logo set knows each provider by its id
     row.selected = card.id == m_order.provider;
     cards.append(row);
   }

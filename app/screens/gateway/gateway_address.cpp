@@ -48,8 +48,16 @@ QUrl tokenisedAddress(const QString &gatewayUrl, const std::optional<QString> &t
 QUrl withTokenInFragment(const QUrl &address)
 {
   QUrlQuery query(address);
-  if (!query.hasQueryItem(tokenKey))
-    return address;
+  if (!query.hasQueryItem(tokenKey)) {
+    // One given in the fragment already stays only where a token may travel.
+    if (!address.fragment().startsWith(tokenKey + u'=') || mayCarryToken(address))
+      return address;
+    qCWarning(lcGatewayAddress).noquote()
+        << "The gateway at" << address.host() << "is not encrypted; its page opens without the token";
+    QUrl bare = address;
+    bare.setFragment(QString());
+    return bare;
+  }
   const QString token = query.queryItemValue(tokenKey, QUrl::FullyDecoded);
   query.removeAllQueryItems(tokenKey);
   QUrl bare = address;

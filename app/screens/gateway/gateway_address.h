@@ -16,7 +16,8 @@ namespace trelmane::screens::gateway {
 // token or an unencrypted address that is not loopback.
 QUrl tokenisedAddress(const QString &gatewayUrl, const std::optional<QString> &token);
 // A given address whose query carries "token": the token moves into the
-// fragment (or goes, on an unencrypted address that is not loopback).
+// fragment (or goes, on an unencrypted address that is not loopback, as does
+// one given in the fragment).
 QUrl withTokenInFragment(const QUrl &address);
 // Whether a token may travel to this address: https, or http to loopback.
 bool mayCarryToken(const QUrl &address);

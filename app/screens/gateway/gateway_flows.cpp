@@ -27,6 +27,7 @@ void GatewayFlows::attached()
   navigation::Intents *intents = container().read(navigation::intentsProvider);
   connect(intents, &navigation::Intents::gatewayRequested, this,
           [this](const QString &id) { QCoro::connect(openGateway(id), this, [] {}); });
+  connect(intents, &navigation::Intents::gatewayPageRequested, this, &GatewayFlows::showGatewayDialogWithUrl);
   connect(intents, &navigation::Intents::mountRequested, this,
           [this](const QString &id) { QCoro::connect(showMountDialog(id), this, [] {}); });
   connect(intents, &navigation::Intents::unmountRequested, this,
@@ -67,6 +68,13 @@ void GatewayFlows::openChatScreen(const QString &clawId)
 void GatewayFlows::showGatewayDialog(const QString &clawId)
 {
   navigator().openPopup(screenUrl(QStringLiteral("gateway/GatewayDialog.qml")), {{QStringLiteral("clawId"), clawId}});
+}
+
+void GatewayFlows::showGatewayDialogWithUrl(const QUrl &address, const QString &title)
+{
+  navigator().openPopup(
+      screenUrl(QStringLiteral("gateway/GatewayDialog.qml")),
+      {{QStringLiteral("address"), address.toString(QUrl::FullyEncoded)}, {QStringLiteral("pageTitle"), title}});
 }
 
 QCoro::Task<> GatewayFlows::showMountDialog(QString clawId)

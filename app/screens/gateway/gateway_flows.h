@@ -1,8 +1,9 @@
 // The claw card's gateway, mount and unmount flows, served from the start for
 // the whole application: the chooser between the native chat and the gateway's
-// web page; the mount of a configured storage remote (none: a way to the
-// storage screen; one: at once; several: a picker); the unmount after a
-// confirmation. Each reports in a snack bar and reloads the fleet on success.
+// web page; the gateway page at one of the card's addresses; the mount of a
+// configured storage remote (none: a way to the storage screen; one: at once;
+// several: a picker); the unmount after a confirmation. Each reports in a snack
+// bar and reloads the fleet on success.
 #pragma once
 
 #include "screens/screen_controller.h"
@@ -24,9 +25,11 @@ public:
   QCoro::Task<> performMount(QString clawId, QString remoteId);
   QCoro::Task<> unmountStorage(QString clawId);
 
-  // The chat page for the claw, and the gateway page's dialog.
+  // The chat page for the claw, and the gateway page's dialog, for the claw or
+  // for a given address and title.
   void openChatScreen(const QString &clawId);
   void showGatewayDialog(const QString &clawId);
+  void showGatewayDialogWithUrl(const QUrl &address, const QString &title);
 
   // "Mount failed" and the holder's text, the prefix once when the text repeats
   // it.
