@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Trelmane.Core
 
 // A round button showing one glyph of the icon font; its name is what screen readers say.
@@ -15,6 +16,8 @@ AbstractButton {
 
     implicitWidth: 40
     implicitHeight: 40
+    // Its own size in a row, where a control would otherwise take a share of the free width.
+    Layout.fillWidth: false
     hoverEnabled: true
     focusPolicy: QtConstants.tabFocus
     Accessible.role: Accessible.Button

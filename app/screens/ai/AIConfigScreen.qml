@@ -33,7 +33,7 @@ AppPage {
 
         ColumnLayout {
             id: column
-            x: 24
+            x: (flick.width - width) / 2 // centred in a wide window
             y: 24
             width: Math.min(flick.width - 48, 800)
             spacing: 16

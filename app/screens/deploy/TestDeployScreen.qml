@@ -121,7 +121,7 @@ AppPage {
 
         ColumnLayout {
             id: column
-            x: 24
+            x: (scroller.width - width) / 2 // centred in a wide window
             y: 16
             width: Math.min(scroller.width - 48, 720)
             spacing: 8
