@@ -1,6 +1,7 @@
 #include "models/ai_model_config.h"
 
 #include "models/local_time.h"
+#include "models/secret_mask.h"
 
 #include <QJsonValue>
 
@@ -111,7 +112,7 @@ ApiKeyEntry ApiKeyEntry::copyWith(std::optional<QString> name, std::optional<QSt
 
 QString ApiKeyEntry::maskedKey() const
 {
-  if (key.size() <= 12)
+  if (key.size() <= kShortSecretLength)
     return QStringLiteral("****");
   return key.left(4) + QStringLiteral("...") + key.right(4);
 }

@@ -56,7 +56,7 @@ struct ApiKeyEntry {
   QDateTime createdAt;
 
   ApiKeyEntry copyWith(std::optional<QString> name = std::nullopt, std::optional<QString> key = std::nullopt) const;
-  // "****" up to 12 characters; else the first and last four around "...".
+  // "****" for a short key (see secret_mask.h); else the first and last four around "...".
   QString maskedKey() const;
 
   // "id", "name", "key", "createdAt" in this order.

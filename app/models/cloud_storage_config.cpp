@@ -2,6 +2,7 @@
 
 #include "models/json_fields.h"
 #include "models/local_time.h"
+#include "models/secret_mask.h"
 
 #include <QJsonValue>
 
@@ -228,7 +229,7 @@ QString CloudStorageRemote::getMaskedValue(const QString &key) const
       continue;
     if (!definition.isSecret)
       return value;
-    if (value.size() <= 8)
+    if (value.size() <= kShortSecretLength)
       return bullets8;
     return value.left(4) + bullets4 + value.right(4);
   }

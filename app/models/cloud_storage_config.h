@@ -65,7 +65,8 @@ struct CloudStorageRemote {
 
   // Every required field of the kind has a non-empty value.
   bool isConfigured() const;
-  // The value as it may be shown: secrets masked, others as stored; empty when absent.
+  // The value as it may be shown: a short secret (see secret_mask.h) as eight bullets, a longer one
+  // as its first and last four around four bullets, others as stored; empty when absent.
   QString getMaskedValue(const QString &key) const;
   CloudStorageRemote copyWith(std::optional<QString> name = std::nullopt,
                               std::optional<QMap<QString, QString>> config = std::nullopt,

@@ -86,16 +86,25 @@ private slots:
     QCOMPARE(resolveApiModelId(provider, modelId), apiModelId);
   }
 
+  // Eight characters kept of a key of 16 or fewer would be half of it or more: such a key shows none.
   void masksKeys_data()
   {
     QTest::addColumn<QString>("secret");
     QTest::addColumn<QString>("masked");
-    QTest::newRow("12 characters") << "abcdefghijkl"
-                                   << "****";
-    QTest::newRow("13 characters") << "abcdefghijklm"
-                                   << "abcd...jklm";
     QTest::newRow("empty") << ""
                            << "****";
+    QTest::newRow("1") << "a"
+                       << "****";
+    QTest::newRow("13") << "abcdefghijklm"
+                        << "****";
+    QTest::newRow("15") << "abcdefghijklmno"
+                        << "****";
+    QTest::newRow("16") << "abcdefghijklmnop"
+                        << "****";
+    QTest::newRow("17") << "abcdefghijklmnopq"
+                        << "abcd...nopq";
+    QTest::newRow("long") << "sk-ant-api03-0123456789abcdefghijklmnopqrstuvwxyz-XYZW"
+                          << "sk-a...XYZW";
   }
   void masksKeys()
   {

@@ -78,20 +78,32 @@ private slots:
     }
   }
 
+  // Eight characters kept of a secret of 16 or fewer would be half of it or more: such a secret
+  // shows none; a longer one keeps its first and last four.
   void maskedValues_data()
   {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("secret of 8") << "secretKey"
-                                 << "12345678"
-                                 << "••••••••";
+    const QString eight(8, QChar(0x2022));
+    const QString four(4, QChar(0x2022));
+    QTest::newRow("empty secret") << "secretKey"
+                                  << ""
+                                  << "";
+    QTest::newRow("secret of 1") << "secretKey"
+                                 << "a" << eight;
     QTest::newRow("secret of 9") << "secretKey"
-                                 << "123456789"
-                                 << "1234••••6789";
-    QTest::newRow("short secret") << "secretKey"
-                                  << "ab"
-                                  << "••••••••";
+                                 << "123456789" << eight;
+    QTest::newRow("secret of 15") << "secretKey"
+                                  << "abcdefghijklmno" << eight;
+    QTest::newRow("secret of 16") << "secretKey"
+                                  << "abcdefghijklmnop" << eight;
+    QTest::newRow("secret of 17") << "secretKey"
+                                  << "abcdefghijklmnopq"
+                                  << "abcd" + four + "nopq";
+    QTest::newRow("long secret") << "secretKey"
+                                 << "wJalrXUtnFEMI/K7MDENG/bPxRfiCYEXAMPLEKEY"
+                                 << "wJal" + four + "EKEY";
     QTest::newRow("not secret") << "accessKey"
                                 << "123456789"
                                 << "123456789";

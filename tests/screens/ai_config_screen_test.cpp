@@ -11,7 +11,6 @@
 #include "providers/ai_model_provider.h"
 #include "screens/ai/ai_config_controller.h"
 #include "screens/ai/api_key_form_controller.h"
-#include "screens/storage/masked_secret.h"
 
 #include <trelmane/platform/keychain_secure_store.h>
 
@@ -192,7 +191,6 @@ private slots:
     auto controller = screen();
     addKey(AIProvider::claude, "K", qPrintable(key));
     QCOMPARE(controller->vendors()->keys(kClaude)->rows().value(0).maskedKey, shown);
-    QCOMPARE(screens::maskedApiKey({QString(), QString(), key, {}}), shown);
   }
 
   // The Default badge is the configuration's default key; deleting it moves the badge to the next

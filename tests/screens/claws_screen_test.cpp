@@ -569,7 +569,7 @@ private slots:
     QVERIFY(fresh.showKeySelection());
     QCOMPARE(fresh.keyRows()->rowCount(), 3);
     QVERIFY(!fresh.canConfirm());
-    QCOMPARE(fresh.keyRows()->rows().at(0).value("masked").toString(), QStringLiteral("sk-k...er-1"));
+    QCOMPARE(fresh.keyRows()->rows().at(0).value("masked").toString(), QStringLiteral("****"));
     fresh.selectKey(2);
     QVERIFY(fresh.canConfirm());
     QVERIFY(fresh.keyRows()->rows().at(2).value("selected").toBool());

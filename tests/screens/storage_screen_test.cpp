@@ -14,7 +14,6 @@
 #include "navigation/navigator.h"
 #include "providers/cloud_storage_provider.h"
 #include "screens/storage/cloud_storage_controller.h"
-#include "screens/storage/masked_secret.h"
 #include "screens/storage/remote_form_controller.h"
 #include "screens/storage/time_ago.h"
 

@@ -3,7 +3,6 @@
 #include "core/app_localizations.h"
 #include "screens/dialogs.h"
 #include "screens/storage/follow_save.h"
-#include "screens/storage/masked_secret.h"
 
 #include <QPointer>
 
@@ -60,7 +59,7 @@ void AIConfigController::update()
 
     QList<ApiKeyRow> keys;
     for (const models::ApiKeyEntry &entry : config.apiKeys)
-      keys.append({entry.id, entry.name, maskedApiKey(entry), config.defaultApiKeyId == entry.id});
+      keys.append({entry.id, entry.name, entry.maskedKey(), config.defaultApiKeyId == entry.id});
     m_vendors.keys(row)->setRows(std::move(keys));
     m_vendors.chips(row)->setSelected(config.selectedModel);
 

@@ -1,6 +1,5 @@
 #include "screens/storage/remote_list_model.h"
 
-#include "screens/storage/masked_secret.h"
 #include "screens/storage/storage_kinds.h"
 #include "screens/storage/time_ago.h"
 
@@ -39,7 +38,7 @@ RemoteRow remoteRow(const providers::CloudStorageState &state, const CloudStorag
   row.configured = remote.isConfigured();
   for (const models::StorageFieldDef &field : kind.fields) {
     if (!remote.config.value(field.key).isEmpty())
-      row.chips.append(field.label + QStringLiteral(": ") + maskedRemoteValue(remote, field.key));
+      row.chips.append(field.label + QStringLiteral(": ") + remote.getMaskedValue(field.key));
   }
   if (const std::optional<BackupRecord> last = newestBackup(state.backupHistory, remote.id)) {
     const QString when = timeAgo(last->completedAt.value_or(last->createdAt), now);
