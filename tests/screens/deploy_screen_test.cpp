@@ -6,9 +6,7 @@
 
 #include "core/app_fonts.h"
 #include "providers/cloud_storage_provider.h"
-#include "screens/deploy/test_deploy_controller.h"
 
-#include <QAbstractItemModelTester>
 #include <QJsonDocument>
 #include <QStandardPaths>
 
@@ -46,21 +44,6 @@ class DeployScreenTest : public QObject
 
 private:
   std::unique_ptr<test::DeployWorld> world;
-
-  // A controller for the scene's page, with testers on every list before it gets its rows.
-  struct Wizard {
-    explicit Wizard(test::DeployScene &scene)
-    {
-      for (DeployChoiceModel *model : {controller.appTypes(), controller.methods(), controller.providers(),
-                                       controller.plans(), controller.regions(), controller.storageChoices()})
-        testers.emplace_back(
-            std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::QtTest));
-      controller.setProperty("routeId", scene.page.id);
-      controller.attach(scene.container);
-    }
-    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
-    TestDeployController controller;
-  };
 
 private slots:
   void initTestCase()
@@ -102,7 +85,7 @@ private slots:
       scene.claws->refresh();
       QVERIFY(scene.claws->state().isLoading());
     }
-    Wizard wizard(scene);
+    test::DeployWizard wizard(scene);
     QCOMPARE(wizard.controller.name(), name);
     QTRY_VERIFY(wizard.controller.signedIn());
     // The delayed load ends inside the test, not in a stand-in frame left at exit.
@@ -113,7 +96,7 @@ private slots:
   void appTilesKeepTheLastOne()
   {
     test::DeployScene scene(*world);
-    Wizard wizard(scene);
+    test::DeployWizard wizard(scene);
     DeployChoiceModel *apps = wizard.controller.appTypes();
     for (const char *id : {"openclaw", "n8n", "corvalen", "openclaw"})
       wizard.controller.toggleAppType(QString::fromLatin1(id));
@@ -129,7 +112,7 @@ private slots:
   void providerChoiceResetsMethodPlanAndRegion()
   {
     test::DeployScene scene(*world);
-    Wizard wizard(scene);
+    test::DeployWizard wizard(scene);
     TestDeployController &c = wizard.controller;
     c.setName(QStringLiteral("Kept"));
 
@@ -169,7 +152,7 @@ private slots:
   void storageSectionFollowsTheRemotes()
   {
     test::DeployScene scene(*world);
-    Wizard wizard(scene);
+    test::DeployWizard wizard(scene);
     TestDeployController &c = wizard.controller;
     QVERIFY(!c.hasStorageChoices());
     QSignalSpy opened(scene.navigator, &navigation::Navigator::routeOpened);
@@ -200,7 +183,7 @@ private slots:
   void formIsLockedWhileDeploying()
   {
     test::DeployScene scene(*world);
-    Wizard wizard(scene);
+    test::DeployWizard wizard(scene);
     TestDeployController &c = wizard.controller;
     c.chooseProvider(QStringLiteral("hetzner"));
     c.setName(QStringLiteral("Pressed"));
@@ -234,7 +217,7 @@ private slots:
   void errorBoxCopiesItsText()
   {
     test::DeployScene scene(*world);
-    Wizard wizard(scene);
+    test::DeployWizard wizard(scene);
     TestDeployController &c = wizard.controller;
     c.setName(QStringLiteral("   "));
     c.deploy();

@@ -139,9 +139,6 @@ QCoro::Task<> uploadSeed(QPointer<services::ApiClient> client, QString clawId, Q
     co_await client->appendProvisionLogs(clawId, entries);
 }
 
-// The credentials live on the settings tab until they get a page of their own.
-constexpr int kSettingsTab = 1;
-
 } // namespace
 
 DeployAction::DeployAction(state::ProviderContainer &container, QObject *parent)
@@ -337,8 +334,11 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
     const navigation::Navigator::Result answer = co_await navigator->show(dialog, std::move(properties));
     if (!self)
       co_return;
-    if (answer && answer->toBool())
-      container.read(navigation::navigatorProvider)->showTab(kSettingsTab);
+    // Over the wizard, which keeps its choices: the next Deploy reads the credentials again.
+    if (answer && answer->toBool() && pageShown(routeId))
+      container.read(navigation::navigatorProvider)
+          ->openPage(ScreenController::screenUrl(QStringLiteral("config/ConfigScreen.qml")),
+                     {{QStringLiteral("asPage"), true}});
     co_return;
   }
   fail(routeId, failure->text, false);
