@@ -277,7 +277,12 @@ private slots:
     QCOMPARE(body.value(QLatin1String("provider")).toString(), QStringLiteral("linode"));
     QCOMPARE(body.value(QLatin1String("deploymentMethod")).toString(), QStringLiteral("npm"));
     QCOMPARE(body.value(QLatin1String("appTypes")).toArray(), QJsonArray{QStringLiteral("openclaw")});
-    QCOMPARE(scene.navigator->snackBar().text, QStringLiteral("Deployment started! Check progress in the list."));
+    const navigation::SnackBar started = scene.navigator->snackBar();
+    QCOMPARE(started.text, QStringLiteral("Deployment started! Check progress in the list."));
+    QCOMPARE(started.kind, navigation::SnackBar::Success);
+    QCOMPARE(started.icon, 0xe184); // check-circle
+    QVERIFY(started.floating);
+    QTRY_VERIFY(test::findVisible(window, QStringLiteral("snackBarIcon")));
   }
 };
 

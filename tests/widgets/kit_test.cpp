@@ -125,9 +125,26 @@ private slots:
     QTRY_VERIFY(findVisible(window, QStringLiteral("snackBarText")));
     QCOMPARE(findVisible(window, QStringLiteral("snackBarText"))->property("text").toString(),
              QStringLiteral("No storage configured"));
+    QVERIFY(!findVisible(window, QStringLiteral("snackBarIcon")));
     QVERIFY(clickItem(window, QStringLiteral("snackBarAction")));
     QTRY_COMPARE(pressed, std::optional<bool>(true));
     QTRY_VERIFY(!findVisible(window, QStringLiteral("snackBarText")));
+  }
+
+  // A bar with an icon draws that glyph before its text, on its kind's colour.
+  void snackBarDrawsItsIconOnItsColour()
+  {
+    QQuickWindow &window = m_root->view();
+    const SnackBar bar = SnackBar::success(QStringLiteral("aws synced to cloud")).withIcon(0xe1b0);
+    m_navigator->notify(bar);
+    QTRY_VERIFY(findVisible(window, QStringLiteral("snackBarIcon")));
+    QCOMPARE(findVisible(window, QStringLiteral("snackBarIcon"))->property("text").toString(), QString(QChar(0xe1b0)));
+    QCOMPARE(findVisible(window, QStringLiteral("snackBar"))->property("color").value<QColor>(), bar.color());
+    QQuickItem *icon = findVisible(window, QStringLiteral("snackBarIcon"));
+    QQuickItem *text = findVisible(window, QStringLiteral("snackBarText"));
+    QVERIFY(icon->mapToScene(QPointF(icon->width(), 0)).x() <= text->mapToScene(QPointF(0, 0)).x());
+    m_navigator->dismissSnackBar();
+    QTRY_VERIFY(!findVisible(window, QStringLiteral("snackBarIcon")));
   }
 
   // A page pushed over the shell hides it; its back button closes it without a result.

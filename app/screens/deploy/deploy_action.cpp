@@ -129,7 +129,7 @@ navigation::SnackBar startedBar()
       navigation::SnackBar::success(QStringLiteral("Deployment started! Check progress in the list."));
   bar.durationMs = 3000;
   bar.floating = true;
-  return bar;
+  return bar.withIcon(0xe184); // check-circle
 }
 
 // Not waited for: the seed is already shown, and the upload's outcome changes nothing here.
