@@ -8,6 +8,7 @@
 
 #include "coro_test.h"
 
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -99,6 +100,31 @@ private slots:
     QTRY_VERIFY(result.has_value());
     QCOMPARE(*result, staysOpen ? false : answer);
     QTRY_VERIFY(!findVisible(window, QStringLiteral("confirmAccept")));
+  }
+
+  // The window closes with a dialog shown or still closing: the dialog goes with it without a
+  // script error, and whoever waits on it hears it was dismissed.
+  void popupGoesWithTheWindow_data()
+  {
+    QTest::addColumn<bool>("closing");
+    QTest::newRow("shown") << false;
+    QTest::newRow("closing") << true;
+  }
+
+  void popupGoesWithTheWindow()
+  {
+    QFETCH(bool, closing);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("TypeError|PopupHost")));
+    QQuickWindow &window = m_root->view();
+    const Navigator::Route progress = trelmane::screens::showProgress(*m_navigator, QStringLiteral("Deleting..."));
+    QTRY_VERIFY(findVisible(window, QStringLiteral("progressMessage")));
+    if (closing)
+      m_navigator->dismiss(progress.id);
+    m_root.reset();
+    QVERIFY(!m_navigator->isOpen(progress.id));
+    const auto outcome = trelmane::test::runTask(progress.result());
+    QVERIFY(outcome.finished);
+    QCOMPARE(*outcome.value, std::nullopt);
   }
 
   // A progress dialog closes when its owner says so, not by Escape.
