@@ -1,6 +1,7 @@
 #include "screens/deploy/deploy_action.h"
 
 #include "core/fire_and_forget.h"
+#include "core/next_emission.h"
 #include "core/secret_redaction.h"
 #include "models/deploy_options.h"
 #include "models/local_time.h"
@@ -10,6 +11,7 @@
 #include "providers/claw_provider.h"
 #include "providers/config_provider.h"
 #include "providers/provision_progress_provider.h"
+#include "screens/config/config_form.h"
 #include "screens/screen_controller.h"
 #include "services/api_client.h"
 
@@ -264,6 +266,17 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
   if (client)
     client->authToken = *token;
   setStatus(creatingLine(order.provider));
+
+  // The credentials page saves its last edits as it closes: those are the ones to send.
+  if (container.exists(config::configFormProvider)) {
+    const QPointer<config::ConfigForm> form = container.read(config::configFormProvider);
+    while (form && form->isSaving()) {
+      if (!co_await core::nextEmission(form.data(), &config::ConfigForm::savingChanged))
+        break;
+    }
+    if (!self)
+      co_return;
+  }
 
   std::optional<Failure> failure;
   try {
