@@ -26,6 +26,9 @@ inline constexpr QRgb schemeBackground = 0xFF121212;
 inline constexpr QRgb success = 0xFF4CAF50;
 inline constexpr QRgb warning = 0xFFFF9800;
 inline constexpr QRgb error = 0xFFF44336;
+// Snack bars that inform (blue) or report a neutral outcome (grey).
+inline constexpr QRgb info = 0xFF2196F3;
+inline constexpr QRgb neutral = 0xFF757575;
 } // namespace AppColors
 
 // One text style: a font and its colour.

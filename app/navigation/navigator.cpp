@@ -21,6 +21,8 @@ QColor SnackBar::color() const
   case Success: return QColor::fromRgba(colors::success);
   case Failure: return QColor::fromRgba(colors::accent);
   case Warning: return QColor::fromRgba(colors::warning);
+  case Info: return QColor::fromRgba(colors::info);
+  case Neutral: return QColor::fromRgba(colors::neutral);
   case Notice: break;
   }
   return QColor::fromRgba(colors::border);

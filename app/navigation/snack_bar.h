@@ -1,4 +1,5 @@
-// One snack bar: a short message at the bottom of the window, coloured by what it reports.
+// One snack bar: a short message at the bottom of the window, coloured by what it reports,
+// optionally led by an icon.
 #pragma once
 
 #include <QColor>
@@ -13,13 +14,15 @@ struct SnackBar {
   Q_PROPERTY(QString text MEMBER text CONSTANT)
   Q_PROPERTY(Kind kind MEMBER kind CONSTANT)
   Q_PROPERTY(QColor color READ color CONSTANT)
+  Q_PROPERTY(int icon MEMBER icon CONSTANT)
   Q_PROPERTY(int durationMs MEMBER durationMs CONSTANT)
   Q_PROPERTY(QString actionText MEMBER actionText CONSTANT)
   Q_PROPERTY(bool floating MEMBER floating CONSTANT)
   QML_VALUE_TYPE(snackBar)
 public:
-  // Success on green, failure on the accent colour, warning on orange, notice on the surface.
-  enum Kind { Success, Failure, Warning, Notice };
+  // Success on green, failure on the accent colour, warning on orange, notice on the surface,
+  // information on blue, a neutral outcome on grey.
+  enum Kind { Success, Failure, Warning, Notice, Info, Neutral };
   Q_ENUM(Kind)
 
   QString text;
@@ -27,6 +30,7 @@ public:
   int durationMs = 2000; // 0: stays until its action is pressed or it is dismissed
   QString actionText;
   bool floating = false;
+  int icon = 0; // a code point of the icon font, drawn before the text; 0 for none
 
   QColor color() const;
 
@@ -42,6 +46,13 @@ public:
     SnackBar bar = *this;
     bar.actionText = label;
     bar.durationMs = duration;
+    return bar;
+  }
+
+  SnackBar withIcon(int codePoint) const
+  {
+    SnackBar bar = *this;
+    bar.icon = codePoint;
     return bar;
   }
 

@@ -4,7 +4,7 @@ import Trelmane.Core
 import Trelmane.Navigation
 
 // Shows the navigator's current snack bar at the bottom of the window: a coloured bar across
-// the width, or a floating rounded one, with its action button when it has one. The bar is made
+// the width, or a floating rounded one, led by its icon and with its action button when it has them. The bar is made
 // only while one shows, so the first frame has none of its texts to lay out.
 Item {
     Loader {
@@ -33,10 +33,19 @@ Item {
                     anchors { left: parent.left; leftMargin: 16; right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
                     spacing: 8
 
+                    Icon {
+                        id: icon
+                        objectName: "snackBarIcon"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: content.snack.icon !== 0
+                        codePoint: content.snack.icon
+                        size: 20
+                    }
                     Label {
                         id: message
                         objectName: "snackBarText"
-                        width: Math.min(implicitWidth, row.width - (action.visible ? action.width + row.spacing : 0))
+                        width: Math.min(implicitWidth, row.width - (icon.visible ? icon.width + row.spacing : 0)
+                                        - (action.visible ? action.width + row.spacing : 0))
                         anchors.verticalCenter: parent.verticalCenter
                         text: content.snack.text
                         wrapMode: Text.Wrap

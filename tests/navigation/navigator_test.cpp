@@ -125,6 +125,41 @@ private slots:
     navigator.dismissSnackBar();
     QVERIFY(!navigator.snackBarShown());
   }
+
+  // What the host draws: the colour of the bar's kind, and the icon it was given, kept in the queue.
+  void snackBarCarriesItsToneAndIcon_data()
+  {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("success, check") << int(SnackBar::Success) << 0xe182 << QColor(0xFF4CAF50);
+    QTest::newRow("failure, none") << int(SnackBar::Failure) << 0 << QColor(0xFFEF5350);
+    QTest::newRow("warning, trash") << int(SnackBar::Warning) << 0xe4a6 << QColor(0xFFFF9800);
+    QTest::newRow("info, cloud download") << int(SnackBar::Info) << 0xe1ac << QColor(0xFF2196F3);
+    QTest::newRow("neutral, trash") << int(SnackBar::Neutral) << 0xe4a6 << QColor(0xFF757575);
+    QTest::newRow("notice, none") << int(SnackBar::Notice) << 0 << QColor(0xFF2A2A2E);
+  }
+
+  void snackBarCarriesItsToneAndIcon()
+  {
+    QFETCH(int, kind);
+    QFETCH(int, icon);
+    QFETCH(QColor, color);
+    Navigator navigator(nullptr);
+    navigator.notify(SnackBar::notice(QStringLiteral("before")));
+    SnackBar bar{QStringLiteral("shown"), SnackBar::Kind(kind), 2000};
+    navigator.notify(bar.withIcon(icon));
+    QCOMPARE(navigator.snackBar().icon, 0);
+    navigator.dismissSnackBar();
+    QCOMPARE(navigator.snackBar().text, QStringLiteral("shown"));
+    QCOMPARE(navigator.snackBar().icon, icon);
+    QCOMPARE(navigator.snackBar().color(), color);
+    // QML reads the same through the gadget's properties.
+    const QVariant shown = navigator.property("snackBar");
+    const QMetaObject &meta = SnackBar::staticMetaObject;
+    QCOMPARE(meta.property(meta.indexOfProperty("icon")).readOnGadget(shown.constData()).toInt(), icon);
+    QCOMPARE(meta.property(meta.indexOfProperty("color")).readOnGadget(shown.constData()).value<QColor>(), color);
+  }
 };
 
 QTEST_GUILESS_MAIN(NavigatorTest)

@@ -35,11 +35,10 @@
 
 using namespace trelmane;
 using namespace std::chrono_literals;
+using navigation::SnackBar;
 using screens::ConfigScreenController;
 using screens::config::ConfigActions;
 using screens::config::ConfigForm;
-using screens::config::ConfigMessage;
-using Tone = ConfigMessage::Tone;
 using tools::GeolocationAnswer;
 
 namespace {
@@ -65,7 +64,7 @@ private:
   QString token;
   std::unique_ptr<tools::GeolocationServer> geolocation;
   std::unique_ptr<state::ProviderContainer> container;
-  QList<ConfigMessage> messages;
+  QList<SnackBar> messages;
   // What the sign-in doubles made from now on answer.
   std::optional<services::AzureCredentials> azureResult;
   QString azureFailure;
@@ -76,7 +75,7 @@ private:
   ConfigForm *loadedForm()
   {
     ConfigForm *form = container->read(screens::config::configFormProvider);
-    connect(form, &ConfigForm::messageShown, this, [this](const ConfigMessage &message) { messages.append(message); });
+    connect(form, &ConfigForm::messageShown, this, [this](const SnackBar &message) { messages.append(message); });
     if (!QTest::qWaitFor([&] { return !form->isLoading() && !form->isDetectingEndpoint(); }, 10000))
       qFatal("the form did not load");
     return form;
@@ -87,7 +86,7 @@ private:
   QStringList texts() const
   {
     QStringList result;
-    for (const ConfigMessage &message : messages)
+    for (const SnackBar &message : messages)
       result << message.text;
     return result;
   }
@@ -234,8 +233,10 @@ private slots:
     QTRY_COMPARE(texts(), QStringList({"Configuration saved successfully"}));
     QTest::qWait(1000);
     QCOMPARE(texts().size(), 1);
-    QCOMPARE(messages.first().tone, Tone::success);
+    QCOMPARE(messages.first().kind, SnackBar::Success);
     QCOMPARE(messages.first().icon, 0xe182);
+    // The snack bar shown is the message itself, icon and all.
+    QCOMPARE(navigator().snackBar(), messages.first());
     QCOMPARE(store->writes, screens::config::saveOrder());
     QCOMPARE(stored(kHetzner), std::optional<QString>("abc"));
     QCOMPARE(stored("config_aws_secret_key"), std::optional<QString>("secret"));
@@ -400,7 +401,7 @@ private slots:
     form->clear("flyio");
     form->clear("aws");
     QCOMPARE(texts(), QStringList({"flyio token cleared", "aws token cleared"}));
-    QCOMPARE(messages.first().tone, Tone::failure);
+    QCOMPARE(messages.first().kind, SnackBar::Failure);
     QCOMPARE(form->value("config_flyio_org_slug"), QString());
     QCOMPARE(form->value("config_aws_region"), QStringLiteral("eu-west-1"));
     QTRY_COMPARE(texts().size(), 3);
@@ -419,19 +420,19 @@ private slots:
     form->setValue("config_aws_secret_key", "secret ");
     switchFault("PUT /provider-configs", status, delayMs);
     TRELMANE_AWAIT_OK(sync, actions()->syncCard("aws"));
-    const ConfigMessage &shown = messages.last();
+    const SnackBar &shown = messages.last();
     backend->server->setRefusingConnections(false);
     backend->server->clearFaults();
     if (reason.isEmpty()) {
       QCOMPARE(shown.text, QStringLiteral("aws synced to cloud"));
-      QCOMPARE(shown.tone, Tone::success);
+      QCOMPARE(shown.kind, SnackBar::Success);
       const QJsonObject tokens = cloud().value("aws");
       QCOMPARE(tokens.value("AWS_ACCESS_KEY_ID").toString(), QStringLiteral("AKIA1"));
       QCOMPARE(tokens.value("AWS_SECRET_ACCESS_KEY").toString(), QStringLiteral("secret"));
       QCOMPARE(tokens.value("AWS_REGION").toString(), QStringLiteral("us-east-1"));
     } else {
       QCOMPARE(shown.text, QStringLiteral("Failed to sync aws: ") + reason);
-      QCOMPARE(shown.tone, Tone::failure);
+      QCOMPARE(shown.kind, SnackBar::Failure);
       QVERIFY(cloud().isEmpty());
     }
     QVERIFY(!actions()->isSyncing("aws"));
@@ -497,7 +498,7 @@ private slots:
       QCOMPARE(cloud().value("hetzner").value("HETZNER_API_TOKEN").toString(), QStringLiteral("htz"));
     } else {
       QCOMPARE(texts().last(), QStringLiteral("Cloud sync failed: Failed to sync hetzner to cloud: ") + reason);
-      QCOMPARE(messages.last().tone, Tone::failure);
+      QCOMPARE(messages.last().kind, SnackBar::Failure);
     }
     QVERIFY(!actions()->isSyncingAll());
   }
@@ -524,12 +525,12 @@ private slots:
     TRELMANE_AWAIT_OK(load, actions()->loadFromCloud());
     QCOMPARE(texts(), QStringList({text}));
     if (status == 0) {
-      QCOMPARE(messages.last().tone, Tone::info);
+      QCOMPARE(messages.last().kind, SnackBar::Info);
       QCOMPARE(messages.last().durationMs, 4000);
       QCOMPARE(form->value("config_vultr_token"), QStringLiteral("cloud-vultr"));
       QCOMPARE(form->value("config_contabo_client_id"), QStringLiteral("cid"));
     } else {
-      QCOMPARE(messages.last().tone, Tone::failure);
+      QCOMPARE(messages.last().kind, SnackBar::Failure);
       QCOMPARE(form->value("config_vultr_token"), QStringLiteral("local-vultr"));
     }
   }
@@ -573,7 +574,7 @@ private slots:
     backend->server->clearRequests();
     TRELMANE_AWAIT_OK(sync, actions()->syncCard("hetzner"));
     QCOMPARE(texts().last(), QStringLiteral("Please sign in to sync"));
-    QCOMPARE(messages.last().tone, Tone::warning);
+    QCOMPARE(messages.last().kind, SnackBar::Warning);
     QVERIFY(backend->server->requests().isEmpty());
   }
 

@@ -4,6 +4,8 @@
 #include "deploy_test_support.h"
 #include "log_capture.h"
 
+#include "screens/config/config_screen_controller.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStandardPaths>
@@ -171,7 +173,7 @@ private slots:
   }
 
   // A backend without the provider's token: the dialog instead of the error box; "Cancel" leaves
-  // the wizard idle, "Go to Settings" shows the credentials.
+  // the wizard idle, "Go to Settings" opens the credentials as a page over the wizard.
   void missingProviderTokenOpensTheDialog_data()
   {
     QTest::addColumn<QByteArray>("message");
@@ -210,10 +212,66 @@ private slots:
     QVERIFY(finished.count() > 0 || finished.wait(5000));
     QVERIFY(!scene.action->state().isDeploying);
     QCOMPARE(scene.action->state().error, std::nullopt);
-    QCOMPARE(tabs.count(), goToSettings ? 1 : 0);
-    if (goToSettings)
-      QCOMPARE(tabs.front().at(0).toInt(), 1);
+    QCOMPARE(tabs.count(), 0);
+    QCOMPARE(opened.count(), goToSettings ? 2 : 1);
+    QVERIFY(scene.navigator->isOpen(scene.page.id));
+    QCOMPARE(scene.navigator->pageCount(), goToSettings ? 2 : 1);
+    if (goToSettings) {
+      QCOMPARE(opened.at(1).at(1).toInt(), int(navigation::Navigator::Page));
+      QCOMPARE(opened.at(1).at(2).toUrl(),
+               screens::ScreenController::screenUrl(QStringLiteral("config/ConfigScreen.qml")));
+      QCOMPARE(opened.at(1).at(3).toMap(), QVariantMap({{QStringLiteral("asPage"), true}}));
+    }
     QVERIFY(scene.progress->state().isEmpty());
+  }
+
+  // Back from the credentials page, the wizard has its choices, and the next Deploy sends what
+  // was typed there, even when the page closed before its autosave.
+  void credentialsFromThePageReachTheNextDeploy()
+  {
+    const QJsonObject refusal{{"success", false}, {"message", "No API token configured for hetzner"}};
+    deployReply = tools::HttpResponse::json(400, QJsonDocument(refusal).toJson(QJsonDocument::Compact));
+    test::DeployScene scene(*world);
+    test::DeployWizard wizard(scene);
+    screens::TestDeployController &c = wizard.controller;
+    c.chooseProvider(QStringLiteral("hetzner"));
+    c.choosePlan(QStringLiteral("cx43"));
+    c.setName(QStringLiteral("Kept"));
+    QSignalSpy opened(scene.navigator, &navigation::Navigator::routeOpened);
+    QSignalSpy finished(scene.action, &screens::DeployAction::finished);
+    c.deploy();
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 10000);
+    scene.navigator->finish(opened.front().at(0).toInt(), true);
+    QVERIFY(finished.count() > 0 || finished.wait(5000));
+    QCOMPARE(opened.count(), 2);
+    const int settingsPage = opened.at(1).at(0).toInt();
+
+    {
+      screens::ConfigScreenController settings;
+      settings.attach(scene.container);
+      QTRY_VERIFY_WITH_TIMEOUT(!settings.loading(), 5000);
+      settings.setValue(QStringLiteral("config_hetzner_token"), QStringLiteral(" htz-from-page "));
+    } // the page closes at once, well within the autosave's delay
+    scene.navigator->dismiss(settingsPage);
+    QVERIFY(scene.navigator->isOpen(scene.page.id));
+    QVERIFY(!c.isDeploying());
+    QVERIFY(!c.hasError());
+    QCOMPARE(c.selectedProvider(), QStringLiteral("hetzner"));
+    QCOMPARE(c.selectedPlan(), QStringLiteral("cx43"));
+
+    deployReply = tools::HttpResponse::json(200, R"({"success":true,"data":{"id":"htz-1"}})");
+    responder->received.clear();
+    finished.clear();
+    c.deploy();
+    QVERIFY(finished.wait(10000));
+    const QList<tools::HttpRequest> posted = receivedTo("POST", "/claws");
+    QCOMPARE(posted.size(), 1);
+    const QJsonObject body = QJsonDocument::fromJson(posted.front().body).object();
+    QCOMPARE(body.value(QLatin1String("name")).toString(), QStringLiteral("Kept"));
+    QCOMPARE(body.value(QLatin1String("planId")).toString(), QStringLiteral("cx43"));
+    QCOMPARE(body.value(QLatin1String("providerToken")).toObject(),
+             QJsonObject({{QStringLiteral("HETZNER_API_TOKEN"), QStringLiteral("htz-from-page")}}));
+    QVERIFY(!scene.navigator->isOpen(scene.page.id));
   }
 };
 

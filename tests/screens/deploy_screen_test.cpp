@@ -7,9 +7,7 @@
 #include "core/app_fonts.h"
 #include "core/provider_logos.h"
 #include "providers/cloud_storage_provider.h"
-#include "screens/deploy/test_deploy_controller.h"
 
-#include <QAbstractItemModelTester>
 #include <QColor>
 #include <QJsonDocument>
 #include <QStandardPaths>
@@ -51,21 +49,6 @@ class DeployScreenTest : public QObject
 private:
   std::unique_ptr<test::DeployWorld> world;
 
-  // A controller for the scene's page, with testers on every list before it gets its rows.
-  struct Wizard {
-    explicit Wizard(test::DeployScene &scene)
-    {
-      for (DeployChoiceModel *model : {controller.appTypes(), controller.methods(), controller.providers(),
-                                       controller.plans(), controller.regions(), controller.storageChoices()})
-        testers.emplace_back(
-            std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::QtTest));
-      controller.setProperty("routeId", scene.page.id);
-      controller.attach(scene.container);
-    }
-    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
-    TestDeployController controller;
-  };
-
 private slots:
   void initTestCase()
   {
@@ -106,7 +89,7 @@ private slots:
       scene.claws->refresh();
       QVERIFY(scene.claws->state().isLoading());
     }
-    Wizard wizard(scene);
+    test::DeployWizard wizard(scene);
     QCOMPARE(wizard.controller.name(), name);
     QTRY_VERIFY(wizard.controller.signedIn());
     // The delayed load ends inside the test, not in a stand-in frame left at exit.
@@ -117,7 +100,7 @@ private slots:
   void appTilesKeepTheLastOne()
   {
     test::DeployScene scene(*world);
-    Wizard wizard(scene);
+    test::DeployWizard wizard(scene);
     DeployChoiceModel *apps = wizard.controller.appTypes();
     for (const char *id : {"openclaw", "n8n", "corvalen", "openclaw"})
       wizard.controller.toggleAppType(QString::fromLatin1(id));
@@ -153,7 +136,7 @@ private slots:
   void providerChoiceResetsMethodPlanAndRegion()
   {
     test::DeployScene scene(*world);
-    Wizard wizard(scene);
+    test::DeployWizard wizard(scene);
     TestDeployController &c = wizard.controller;
     c.setName(QStringLiteral("Kept"));
 
@@ -193,7 +176,7 @@ private slots:
   void storageSectionFollowsTheRemotes()
   {
     test::DeployScene scene(*world);
-    Wizard wizard(scene);
+    test::DeployWizard wizard(scene);
     TestDeployController &c = wizard.controller;
     QVERIFY(!c.hasStorageChoices());
     QSignalSpy opened(scene.navigator, &navigation::Navigator::routeOpened);
@@ -224,7 +207,7 @@ private slots:
   void formIsLockedWhileDeploying()
   {
     test::DeployScene scene(*world);
-    Wizard wizard(scene);
+    test::DeployWizard wizard(scene);
     TestDeployController &c = wizard.controller;
     c.chooseProvider(QStringLiteral("hetzner"));
     c.setName(QStringLiteral("Pressed"));
@@ -258,7 +241,7 @@ private slots:
   void errorBoxCopiesItsText()
   {
     test::DeployScene scene(*world);
-    Wizard wizard(scene);
+    test::DeployWizard wizard(scene);
     TestDeployController &c = wizard.controller;
     c.setName(QStringLiteral("   "));
     c.deploy();
@@ -318,7 +301,12 @@ private slots:
     QCOMPARE(body.value(QLatin1String("provider")).toString(), QStringLiteral("linode"));
     QCOMPARE(body.value(QLatin1String("deploymentMethod")).toString(), QStringLiteral("npm"));
     QCOMPARE(body.value(QLatin1String("appTypes")).toArray(), QJsonArray{QStringLiteral("openclaw")});
-    QCOMPARE(scene.navigator->snackBar().text, QStringLiteral("Deployment started! Check progress in the list."));
+    const navigation::SnackBar started = scene.navigator->snackBar();
+    QCOMPARE(started.text, QStringLiteral("Deployment started! Check progress in the list."));
+    QCOMPARE(started.kind, navigation::SnackBar::Success);
+    QCOMPARE(started.icon, 0xe184); // check-circle
+    QVERIFY(started.floating);
+    QTRY_VERIFY(test::findVisible(window, QStringLiteral("snackBarIcon")));
   }
 };
 

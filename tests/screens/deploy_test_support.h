@@ -13,11 +13,13 @@
 #include "providers/claw_provider.h"
 #include "providers/provision_progress_provider.h"
 #include "screens/deploy/deploy_action.h"
+#include "screens/deploy/test_deploy_controller.h"
 #include "screens/screen_controller.h"
 #include "services/app_startup.h"
 
 #include <trelmane/platform/sign_in_service.h>
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -138,6 +140,21 @@ struct DeployScene {
   providers::MultiProvisionProgressNotifier *progress = nullptr;
   screens::DeployAction *action = nullptr;
   navigation::Navigator::Route page;
+};
+
+// The wizard's controller for the scene's page, with testers on every list before it gets its rows.
+struct DeployWizard {
+  explicit DeployWizard(DeployScene &scene)
+  {
+    for (screens::DeployChoiceModel *model : {controller.appTypes(), controller.methods(), controller.providers(),
+                                              controller.plans(), controller.regions(), controller.storageChoices()})
+      testers.emplace_back(
+          std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::QtTest));
+    controller.setProperty("routeId", scene.page.id);
+    controller.attach(scene.container);
+  }
+  std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+  screens::TestDeployController controller;
 };
 
 inline screens::DeployOrder hetznerOrder(const QString &name = QStringLiteral("Ada"))

@@ -8,6 +8,7 @@
 
 #include "coro_test.h"
 
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -101,6 +102,31 @@ private slots:
     QTRY_VERIFY(!findVisible(window, QStringLiteral("confirmAccept")));
   }
 
+  // The window closes with a dialog shown or still closing: the dialog goes with it without a
+  // script error, and whoever waits on it hears it was dismissed.
+  void popupGoesWithTheWindow_data()
+  {
+    QTest::addColumn<bool>("closing");
+    QTest::newRow("shown") << false;
+    QTest::newRow("closing") << true;
+  }
+
+  void popupGoesWithTheWindow()
+  {
+    QFETCH(bool, closing);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("TypeError|PopupHost")));
+    QQuickWindow &window = m_root->view();
+    const Navigator::Route progress = trelmane::screens::showProgress(*m_navigator, QStringLiteral("Deleting..."));
+    QTRY_VERIFY(findVisible(window, QStringLiteral("progressMessage")));
+    if (closing)
+      m_navigator->dismiss(progress.id);
+    m_root.reset();
+    QVERIFY(!m_navigator->isOpen(progress.id));
+    const auto outcome = trelmane::test::runTask(progress.result());
+    QVERIFY(outcome.finished);
+    QCOMPARE(*outcome.value, std::nullopt);
+  }
+
   // A progress dialog closes when its owner says so, not by Escape.
   void progressDialogClosesOnlyByItsOwner()
   {
@@ -125,9 +151,26 @@ private slots:
     QTRY_VERIFY(findVisible(window, QStringLiteral("snackBarText")));
     QCOMPARE(findVisible(window, QStringLiteral("snackBarText"))->property("text").toString(),
              QStringLiteral("No storage configured"));
+    QVERIFY(!findVisible(window, QStringLiteral("snackBarIcon")));
     QVERIFY(clickItem(window, QStringLiteral("snackBarAction")));
     QTRY_COMPARE(pressed, std::optional<bool>(true));
     QTRY_VERIFY(!findVisible(window, QStringLiteral("snackBarText")));
+  }
+
+  // A bar with an icon draws that glyph before its text, on its kind's colour.
+  void snackBarDrawsItsIconOnItsColour()
+  {
+    QQuickWindow &window = m_root->view();
+    const SnackBar bar = SnackBar::success(QStringLiteral("aws synced to cloud")).withIcon(0xe1b0);
+    m_navigator->notify(bar);
+    QTRY_VERIFY(findVisible(window, QStringLiteral("snackBarIcon")));
+    QCOMPARE(findVisible(window, QStringLiteral("snackBarIcon"))->property("text").toString(), QString(QChar(0xe1b0)));
+    QCOMPARE(findVisible(window, QStringLiteral("snackBar"))->property("color").value<QColor>(), bar.color());
+    QQuickItem *icon = findVisible(window, QStringLiteral("snackBarIcon"));
+    QQuickItem *text = findVisible(window, QStringLiteral("snackBarText"));
+    QVERIFY(icon->mapToScene(QPointF(icon->width(), 0)).x() <= text->mapToScene(QPointF(0, 0)).x());
+    m_navigator->dismissSnackBar();
+    QTRY_VERIFY(!findVisible(window, QStringLiteral("snackBarIcon")));
   }
 
   // A page pushed over the shell hides it; its back button closes it without a result.

@@ -6,6 +6,7 @@ import Trelmane.Navigation
 Item {
     id: host
 
+    // Route id to its popup and the handler of its closing.
     property var popups: ({})
 
     Connections {
@@ -22,21 +23,33 @@ Item {
                 Navigator.dismiss(routeId)
                 return
             }
-            host.popups[routeId] = popup
-            popup.finished.connect(result => Navigator.finish(routeId, result))
-            popup.closed.connect(() => {
+            const onClosed = () => {
                 Navigator.dismiss(routeId)
-                if (host) // gone already when the window closes with the popup open
-                    delete host.popups[routeId]
+                delete host.popups[routeId]
                 popup.destroy()
-            })
+            }
+            host.popups[routeId] = { popup: popup, onClosed: onClosed }
+            popup.finished.connect(result => Navigator.finish(routeId, result))
+            popup.closed.connect(onClosed)
             popup.open()
         }
 
         function onRouteClosed(routeId) {
-            const popup = host.popups[routeId]
-            if (popup)
-                popup.close()
+            const shown = host.popups[routeId]
+            if (shown)
+                shown.popup.close()
         }
+    }
+
+    // The window closes with popups still shown or closing: each goes with the host, and its
+    // destructor reports its closing when neither it nor the host can be used any more. So the
+    // host stops listening first and ends their routes dismissed itself.
+    Component.onDestruction: {
+        for (const routeId in popups) {
+            const shown = popups[routeId]
+            shown.popup.closed.disconnect(shown.onClosed)
+            Navigator.dismiss(Number(routeId))
+        }
+        popups = {}
     }
 }

@@ -107,20 +107,20 @@ QCoro::Task<> ConfigActions::syncCard(QString provider)
   for (const QString &value : tokens)
     anything = anything || !value.isEmpty();
   if (!anything) {
-    m_form->show(ConfigMessage::nothingToSync());
+    m_form->show(messages::nothingToSync());
     co_return;
   }
   setBusy(m_syncing, provider, true);
-  std::optional<ConfigMessage> outcome;
+  std::optional<navigation::SnackBar> outcome;
   if (std::unique_ptr<services::ApiClient> client = co_await freshClient()) {
     try {
       co_await client->putProviderConfig(provider, tokens);
-      outcome = ConfigMessage::cardSynced(provider);
+      outcome = messages::cardSynced(provider);
     } catch (const services::ApiError &error) {
-      outcome = ConfigMessage::cardSyncFailed(provider, failureReason(error));
+      outcome = messages::cardSyncFailed(provider, failureReason(error));
     }
   } else {
-    outcome = ConfigMessage::signInToSync();
+    outcome = messages::signInToSync();
   }
   if (!self)
     co_return;
@@ -140,17 +140,17 @@ QCoro::Task<> ConfigActions::deleteCard(QString provider)
   if (!self || !confirmed || isDeleting(provider))
     co_return;
   setBusy(m_deleting, provider, true);
-  std::optional<ConfigMessage> outcome;
+  std::optional<navigation::SnackBar> outcome;
   if (std::unique_ptr<services::ApiClient> client = co_await freshClient()) {
     try {
       co_await client->removeProviderConfig(provider);
-      outcome = ConfigMessage::cardDeleted(provider);
+      outcome = messages::cardDeleted(provider);
     } catch (const services::ApiError &error) {
-      outcome = error.status() == 404 ? ConfigMessage::cardNotInCloud(provider)
-                                      : ConfigMessage::cardDeleteFailed(provider, failureReason(error));
+      outcome = error.status() == 404 ? messages::cardNotInCloud(provider)
+                                      : messages::cardDeleteFailed(provider, failureReason(error));
     }
   } else {
-    outcome = ConfigMessage::signInToDelete();
+    outcome = messages::signInToDelete();
   }
   if (!self)
     co_return;
@@ -166,27 +166,27 @@ QCoro::Task<> ConfigActions::syncAll()
   if (!m_form || m_syncingAll || store->state().isSyncing)
     co_return;
   setBusy(m_syncingAll, true);
-  std::optional<ConfigMessage> outcome;
+  std::optional<navigation::SnackBar> outcome;
   try {
     if (m_form->hasChanges() || m_form->isSaving()) {
       if (const std::optional<QString> failure = co_await m_form->save())
-        outcome = ConfigMessage::syncAllFailed(*failure);
+        outcome = messages::syncAllFailed(*failure);
     }
     if (!outcome && self) {
       // The store then holds exactly what was just saved.
       co_await store->loadLocal();
       std::unique_ptr<services::ApiClient> client = co_await freshClient();
       if (!client) {
-        outcome = ConfigMessage::signInToSyncAll();
+        outcome = messages::signInToSyncAll();
       } else {
         const int count = co_await store->syncToCloud(client.get());
-        outcome = ConfigMessage::syncedAll(count);
+        outcome = messages::syncedAll(count);
       }
     }
   } catch (const providers::ProviderSyncError &error) {
-    outcome = ConfigMessage::syncAllFailed(syncFailure(error));
+    outcome = messages::syncAllFailed(syncFailure(error));
   } catch (const std::exception &error) {
-    outcome = ConfigMessage::syncAllFailed(QString::fromUtf8(error.what()));
+    outcome = messages::syncAllFailed(QString::fromUtf8(error.what()));
   }
   if (!self)
     co_return;
@@ -202,26 +202,26 @@ QCoro::Task<> ConfigActions::loadFromCloud()
   if (!m_form || m_loadingFromCloud || store->state().isSyncing || store->state().isLoading)
     co_return;
   setBusy(m_loadingFromCloud, true);
-  std::optional<ConfigMessage> outcome;
+  std::optional<navigation::SnackBar> outcome;
   try {
     // An edit not saved yet would otherwise be lost when the fields reload.
     std::optional<QString> failure;
     if (m_form->hasChanges() || m_form->isSaving())
       failure = co_await m_form->save();
     if (failure) {
-      outcome = ConfigMessage::loadFailed(*failure);
+      outcome = messages::loadFailed(*failure);
     } else if (std::unique_ptr<services::ApiClient> client = co_await freshClient()) {
       co_await store->loadFromCloud(client.get());
       if (self && m_form)
         co_await m_form->load();
-      outcome = ConfigMessage::loadedFromCloud();
+      outcome = messages::loadedFromCloud();
     } else {
-      outcome = ConfigMessage::signInToLoad();
+      outcome = messages::signInToLoad();
     }
   } catch (const services::ApiError &error) {
-    outcome = ConfigMessage::loadFailed(failureReason(error));
+    outcome = messages::loadFailed(failureReason(error));
   } catch (const std::exception &error) {
-    outcome = ConfigMessage::loadFailed(QString::fromUtf8(error.what()));
+    outcome = messages::loadFailed(QString::fromUtf8(error.what()));
   }
   if (!self)
     co_return;
@@ -241,7 +241,7 @@ QCoro::Task<> ConfigActions::deleteAll()
   if (!self || !confirmed || m_deletingAll)
     co_return;
   setBusy(m_deletingAll, true);
-  std::optional<ConfigMessage> outcome;
+  std::optional<navigation::SnackBar> outcome;
   if (std::unique_ptr<services::ApiClient> client = co_await freshClient()) {
     int deleted = 0;
     for (const providers::ProviderKeys &row : providers::providerKeys()) {
@@ -251,7 +251,7 @@ QCoro::Task<> ConfigActions::deleteAll()
       } catch (const services::ApiError &error) {
         // Nothing stored for this provider is no failure; anything else would meet the rest too.
         if (error.status() != 404) {
-          outcome = ConfigMessage::deleteAllFailed(deleted, failureReason(error));
+          outcome = messages::deleteAllFailed(deleted, failureReason(error));
           break;
         }
       }
@@ -259,9 +259,9 @@ QCoro::Task<> ConfigActions::deleteAll()
         co_return;
     }
     if (!outcome)
-      outcome = deleted == 0 ? ConfigMessage::nothingToDelete() : ConfigMessage::deletedAll(deleted);
+      outcome = deleted == 0 ? messages::nothingToDelete() : messages::deletedAll(deleted);
   } else {
-    outcome = ConfigMessage::signInToDeleteAll();
+    outcome = messages::signInToDeleteAll();
   }
   if (!self)
     co_return;
@@ -276,7 +276,7 @@ QCoro::Task<> ConfigActions::signInAzure()
   if (m_azure)
     co_return;
   setBusy(m_azure, true);
-  std::optional<ConfigMessage> outcome;
+  std::optional<navigation::SnackBar> outcome;
   try {
     const std::optional<services::AzureCredentials> credentials =
         co_await m_container.read(services::azureAuthServiceProvider)->signIn();
@@ -285,11 +285,11 @@ QCoro::Task<> ConfigActions::signInAzure()
       filled.insert(QString::fromLatin1("config_azure_subscription_id"), credentials->subscriptionId);
       filled.insert(QString::fromLatin1("config_azure_tenant_id"), credentials->tenantId);
       m_form->setValues(filled);
-      outcome = ConfigMessage::azureFilled();
+      outcome = messages::azureFilled();
     }
   } catch (const std::exception &error) {
     qCWarning(lcConfig).noquote() << "Microsoft sign-in failed:" << QString::fromUtf8(error.what());
-    outcome = ConfigMessage::azureFailed();
+    outcome = messages::azureFailed();
   }
   if (!self)
     co_return;
@@ -304,23 +304,23 @@ QCoro::Task<> ConfigActions::signInGcp()
   if (m_gcp)
     co_return;
   setBusy(m_gcp, true);
-  std::optional<ConfigMessage> outcome;
+  std::optional<navigation::SnackBar> outcome;
   try {
     const QList<services::GcpProject> projects =
         co_await m_container.read(services::gcpAuthServiceProvider)->signInAndGetProjects();
     if (!self)
       co_return;
     if (projects.isEmpty()) {
-      outcome = ConfigMessage::noGcpProjects();
+      outcome = messages::noGcpProjects();
     } else {
       const std::optional<services::GcpProject> chosen = co_await pickProject(projects);
       if (chosen && self && m_form) {
         m_form->setValue(QString::fromLatin1("config_gcp_project_id"), chosen->projectId);
-        outcome = ConfigMessage::projectChosen(chosen->name);
+        outcome = messages::projectChosen(chosen->name);
       }
     }
   } catch (const std::exception &error) {
-    outcome = ConfigMessage::gcpFailed(QString::fromUtf8(error.what()));
+    outcome = messages::gcpFailed(QString::fromUtf8(error.what()));
   }
   if (!self)
     co_return;
@@ -350,11 +350,11 @@ void ConfigActions::openUrl(const QUrl &address)
 {
   platform::UrlLauncher &launcher = platform::urlLauncher();
   const QString text = address.toString();
-  std::optional<ConfigMessage> failure;
+  std::optional<navigation::SnackBar> failure;
   if (!launcher.canLaunch(address))
-    failure = ConfigMessage::cannotOpen(text);
+    failure = messages::cannotOpen(text);
   else if (!launcher.launch(address))
-    failure = ConfigMessage::openFailed(text);
+    failure = messages::openFailed(text);
   if (!failure)
     return;
   platform::clipboard().setText(text);
@@ -366,7 +366,7 @@ void ConfigActions::copyToken(const QString &text)
 {
   platform::clipboard().setText(text);
   if (m_form)
-    m_form->show(ConfigMessage::tokenCopied());
+    m_form->show(messages::tokenCopied());
 }
 
 const state::Provider<ConfigActions *> configActionsProvider{

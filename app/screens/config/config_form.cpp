@@ -79,7 +79,7 @@ void ConfigForm::clear(const QString &provider)
     emit valuesChanged();
     edited();
   }
-  show(ConfigMessage::cleared(provider));
+  show(messages::cleared(provider));
 }
 
 QMap<QString, QString> ConfigForm::tokenMap(const QString &provider) const
@@ -162,14 +162,14 @@ QCoro::Task<std::optional<QString>> ConfigForm::write()
     const QString why = QString::fromUtf8(error.what());
     if (self) {
       setSaving(false);
-      show(ConfigMessage::saveFailed(why));
+      show(messages::saveFailed(why));
     }
     co_return why;
   }
   m_endpointStored = true;
   setSavedEdits(edits);
   setSaving(false);
-  show(ConfigMessage::saved());
+  show(messages::saved());
   // An edit made while this save wrote: its timer may have fired meanwhile and done nothing.
   if (hasChanges() && !m_autosave.isActive())
     m_autosave.start();
@@ -252,10 +252,10 @@ QCoro::Task<> ConfigForm::detectEndpoint()
   emit valuesChanged();
 }
 
-void ConfigForm::show(const ConfigMessage &message)
+void ConfigForm::show(const navigation::SnackBar &message)
 {
   if (m_navigator)
-    m_navigator->notify(message.snackBar());
+    m_navigator->notify(message);
   emit messageShown(message);
 }
 

@@ -64,7 +64,7 @@ public:
   void flush();
 
   // Shows a message of the screen: the snack bar, and messageShown for whoever listens.
-  void show(const ConfigMessage &message);
+  void show(const navigation::SnackBar &message);
 
   // How long the geolocation service may take (tests shorten it).
   std::chrono::milliseconds geolocationTimeout;
@@ -75,7 +75,7 @@ signals:
   void detectingChanged();
   void savingChanged();
   void changesChanged();
-  void messageShown(const trelmane::screens::config::ConfigMessage &message);
+  void messageShown(const trelmane::navigation::SnackBar &message);
 
 private:
   void edited();

@@ -15,180 +15,170 @@ constexpr int trash = 0xe4a6;
 constexpr int cloudDownload = 0xe1ac;
 } // namespace icons
 
-using Tone = ConfigMessage::Tone;
-constexpr int kDefault = ConfigMessage::kDefaultDurationMs;
+using navigation::SnackBar;
 
-ConfigMessage message(QString text, Tone tone, int icon = 0, int durationMs = kDefault)
+SnackBar message(QString text, SnackBar::Kind kind, int icon = 0, int durationMs = messages::kDefaultDurationMs)
 {
-  return {std::move(text), tone, icon, durationMs, false};
+  SnackBar bar{std::move(text), kind, durationMs};
+  bar.icon = icon;
+  return bar;
 }
 
 } // namespace
 
-navigation::SnackBar ConfigMessage::snackBar() const
+namespace messages {
+
+SnackBar saved()
 {
-  using navigation::SnackBar;
-  SnackBar::Kind kind = SnackBar::Notice;
-  switch (tone) {
-  case Tone::success: kind = SnackBar::Success; break;
-  case Tone::failure: kind = SnackBar::Failure; break;
-  case Tone::warning: kind = SnackBar::Warning; break;
-  case Tone::info:
-  case Tone::neutral:
-  case Tone::plain: break;
-  }
-  return SnackBar{text, kind, durationMs, {}, floating};
+  return message(translated("config.saved"), SnackBar::Success, icons::check);
 }
 
-ConfigMessage ConfigMessage::saved()
+SnackBar saveFailed(const QString &error)
 {
-  return message(translated("config.saved"), Tone::success, icons::check);
+  return message(translated("config.saveFailed").replace(QLatin1String("{error}"), error), SnackBar::Failure);
 }
 
-ConfigMessage ConfigMessage::saveFailed(const QString &error)
+SnackBar tokenCopied()
 {
-  return message(translated("config.saveFailed").replace(QLatin1String("{error}"), error), Tone::failure);
-}
-
-ConfigMessage ConfigMessage::tokenCopied()
-{
-  ConfigMessage copied = message(QStringLiteral("Token copied to clipboard"), Tone::plain, 0, 1000);
+  SnackBar copied = message(QStringLiteral("Token copied to clipboard"), SnackBar::Notice, 0, 1000);
   copied.floating = true;
   return copied;
 }
 
-ConfigMessage ConfigMessage::cleared(const QString &provider)
+SnackBar cleared(const QString &provider)
 {
-  return message(provider + QStringLiteral(" token cleared"), Tone::failure, icons::sweep);
+  return message(provider + QStringLiteral(" token cleared"), SnackBar::Failure, icons::sweep);
 }
 
-ConfigMessage ConfigMessage::nothingToSync()
+SnackBar nothingToSync()
 {
-  return message(QStringLiteral("No token to sync"), Tone::warning);
+  return message(QStringLiteral("No token to sync"), SnackBar::Warning);
 }
 
-ConfigMessage ConfigMessage::signInToSync()
+SnackBar signInToSync()
 {
-  return message(QStringLiteral("Please sign in to sync"), Tone::warning, 0, 4000);
+  return message(QStringLiteral("Please sign in to sync"), SnackBar::Warning, 0, 4000);
 }
 
-ConfigMessage ConfigMessage::cardSynced(const QString &provider)
+SnackBar cardSynced(const QString &provider)
 {
-  return message(provider + QStringLiteral(" synced to cloud"), Tone::success, icons::cloudDone);
+  return message(provider + QStringLiteral(" synced to cloud"), SnackBar::Success, icons::cloudDone);
 }
 
-ConfigMessage ConfigMessage::cardSyncFailed(const QString &provider, const QString &reason)
+SnackBar cardSyncFailed(const QString &provider, const QString &reason)
 {
-  return message(QStringLiteral("Failed to sync %1: %2").arg(provider, reason), Tone::failure, icons::error);
+  return message(QStringLiteral("Failed to sync %1: %2").arg(provider, reason), SnackBar::Failure, icons::error);
 }
 
-ConfigMessage ConfigMessage::signInToDelete()
+SnackBar signInToDelete()
 {
-  return message(QStringLiteral("Please sign in to delete"), Tone::warning, 0, 4000);
+  return message(QStringLiteral("Please sign in to delete"), SnackBar::Warning, 0, 4000);
 }
 
-ConfigMessage ConfigMessage::cardDeleted(const QString &provider)
+SnackBar cardDeleted(const QString &provider)
 {
-  return message(provider + QStringLiteral(" deleted from cloud"), Tone::warning, icons::trash);
+  return message(provider + QStringLiteral(" deleted from cloud"), SnackBar::Warning, icons::trash);
 }
 
-ConfigMessage ConfigMessage::cardNotInCloud(const QString &provider)
+SnackBar cardNotInCloud(const QString &provider)
 {
-  return message(provider + QStringLiteral(" has no token in the cloud"), Tone::neutral, icons::trash);
+  return message(provider + QStringLiteral(" has no token in the cloud"), SnackBar::Neutral, icons::trash);
 }
 
-ConfigMessage ConfigMessage::cardDeleteFailed(const QString &provider, const QString &reason)
+SnackBar cardDeleteFailed(const QString &provider, const QString &reason)
 {
-  return message(QStringLiteral("Failed to delete %1: %2").arg(provider, reason), Tone::failure, icons::error);
+  return message(QStringLiteral("Failed to delete %1: %2").arg(provider, reason), SnackBar::Failure, icons::error);
 }
 
-ConfigMessage ConfigMessage::signInToSyncAll()
+SnackBar signInToSyncAll()
 {
-  return message(QStringLiteral("Please sign in to sync to cloud"), Tone::warning, 0, 4000);
+  return message(QStringLiteral("Please sign in to sync to cloud"), SnackBar::Warning, 0, 4000);
 }
 
-ConfigMessage ConfigMessage::syncedAll(int count)
+SnackBar syncedAll(int count)
 {
-  return message(QStringLiteral("Synced %1 provider(s) to cloud").arg(count), Tone::success, icons::cloudDone);
+  return message(QStringLiteral("Synced %1 provider(s) to cloud").arg(count), SnackBar::Success, icons::cloudDone);
 }
 
-ConfigMessage ConfigMessage::syncAllFailed(const QString &reason)
+SnackBar syncAllFailed(const QString &reason)
 {
-  return message(QStringLiteral("Cloud sync failed: ") + reason, Tone::failure);
+  return message(QStringLiteral("Cloud sync failed: ") + reason, SnackBar::Failure);
 }
 
-ConfigMessage ConfigMessage::signInToLoad()
+SnackBar signInToLoad()
 {
-  return message(QStringLiteral("Please sign in to load from cloud"), Tone::warning, 0, 4000);
+  return message(QStringLiteral("Please sign in to load from cloud"), SnackBar::Warning, 0, 4000);
 }
 
-ConfigMessage ConfigMessage::loadedFromCloud()
+SnackBar loadedFromCloud()
 {
-  return message(QStringLiteral("Loaded from cloud"), Tone::info, icons::cloudDownload, 4000);
+  return message(QStringLiteral("Loaded from cloud"), SnackBar::Info, icons::cloudDownload, 4000);
 }
 
-ConfigMessage ConfigMessage::loadFailed(const QString &reason)
+SnackBar loadFailed(const QString &reason)
 {
-  return message(QStringLiteral("Could not load from cloud: ") + reason, Tone::failure, icons::error);
+  return message(QStringLiteral("Could not load from cloud: ") + reason, SnackBar::Failure, icons::error);
 }
 
-ConfigMessage ConfigMessage::signInToDeleteAll()
+SnackBar signInToDeleteAll()
 {
-  return message(QStringLiteral("Please sign in to delete cloud tokens"), Tone::warning);
+  return message(QStringLiteral("Please sign in to delete cloud tokens"), SnackBar::Warning);
 }
 
-ConfigMessage ConfigMessage::nothingToDelete()
+SnackBar nothingToDelete()
 {
-  return message(QStringLiteral("No cloud tokens to delete"), Tone::neutral, icons::trash);
+  return message(QStringLiteral("No cloud tokens to delete"), SnackBar::Neutral, icons::trash);
 }
 
-ConfigMessage ConfigMessage::deletedAll(int count)
+SnackBar deletedAll(int count)
 {
-  return message(QStringLiteral("Deleted %1 cloud token(s)").arg(count), Tone::failure, icons::trash);
+  return message(QStringLiteral("Deleted %1 cloud token(s)").arg(count), SnackBar::Failure, icons::trash);
 }
 
-ConfigMessage ConfigMessage::deleteAllFailed(int deleted, const QString &reason)
+SnackBar deleteAllFailed(int deleted, const QString &reason)
 {
   const QString text = deleted > 0
                            ? QStringLiteral("Deleted %1 cloud token(s), then failed: %2").arg(deleted).arg(reason)
                            : QStringLiteral("Failed to delete cloud tokens: ") + reason;
-  return message(text, Tone::failure, icons::error);
+  return message(text, SnackBar::Failure, icons::error);
 }
 
-ConfigMessage ConfigMessage::azureFilled()
+SnackBar azureFilled()
 {
-  return message(QStringLiteral("Subscription & Tenant ID filled"), Tone::success);
+  return message(QStringLiteral("Subscription & Tenant ID filled"), SnackBar::Success);
 }
 
-ConfigMessage ConfigMessage::azureFailed()
+SnackBar azureFailed()
 {
-  return message(QStringLiteral("Login failed. Try manual entry with the buttons above."), Tone::failure, 0, 4000);
+  return message(QStringLiteral("Login failed. Try manual entry with the buttons above."), SnackBar::Failure, 0, 4000);
 }
 
-ConfigMessage ConfigMessage::noGcpProjects()
+SnackBar noGcpProjects()
 {
-  return message(QStringLiteral("No GCP projects found in your account"), Tone::warning, 0, 4000);
+  return message(QStringLiteral("No GCP projects found in your account"), SnackBar::Warning, 0, 4000);
 }
 
-ConfigMessage ConfigMessage::gcpFailed(const QString &reason)
+SnackBar gcpFailed(const QString &reason)
 {
-  return message(QStringLiteral("Failed to login: ") + reason, Tone::failure);
+  return message(QStringLiteral("Failed to login: ") + reason, SnackBar::Failure);
 }
 
-ConfigMessage ConfigMessage::projectChosen(const QString &name)
+SnackBar projectChosen(const QString &name)
 {
-  return message(QStringLiteral("Selected: ") + name, Tone::success, icons::check);
+  return message(QStringLiteral("Selected: ") + name, SnackBar::Success, icons::check);
 }
 
-ConfigMessage ConfigMessage::cannotOpen(const QString &address)
+SnackBar cannotOpen(const QString &address)
 {
-  return message(QStringLiteral("Could not open URL. Copied to clipboard: ") + address, Tone::warning);
+  return message(QStringLiteral("Could not open URL. Copied to clipboard: ") + address, SnackBar::Warning);
 }
 
-ConfigMessage ConfigMessage::openFailed(const QString &address)
+SnackBar openFailed(const QString &address)
 {
-  return message(QStringLiteral("Error opening URL. Copied to clipboard: ") + address, Tone::warning);
+  return message(QStringLiteral("Error opening URL. Copied to clipboard: ") + address, SnackBar::Warning);
 }
+
+} // namespace messages
 
 QString failureReason(const services::ApiError &error)
 {

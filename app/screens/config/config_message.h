@@ -1,5 +1,4 @@
-// Every message the credentials screen shows: its text, colour, icon and how long it stays.
-// The snack bar draws the text in the tone's colour for the duration.
+// The credentials screen's messages and the texts they are made of.
 #pragma once
 
 #include "navigation/snack_bar.h"
@@ -12,53 +11,43 @@ class ApiError;
 
 namespace trelmane::screens::config {
 
-struct ConfigMessage {
-  // green, red, orange, blue, grey, and the snack bar's own colour
-  enum class Tone { success, failure, warning, info, neutral, plain };
+// Every message the credentials screen shows, by action: a snack bar with its text, colour,
+// icon and how long it stays (the toolkit's usual 4 s unless the action says otherwise).
+namespace messages {
 
-  QString text;
-  Tone tone = Tone::plain;
-  int icon = 0; // a Phosphor code point; 0 for none
-  int durationMs = kDefaultDurationMs;
-  bool floating = false;
+inline constexpr int kDefaultDurationMs = 4000;
 
-  static constexpr int kDefaultDurationMs = 4000;
+navigation::SnackBar saved();
+navigation::SnackBar saveFailed(const QString &error);
+navigation::SnackBar tokenCopied();
+navigation::SnackBar cleared(const QString &provider);
+navigation::SnackBar nothingToSync();
+navigation::SnackBar signInToSync();
+navigation::SnackBar cardSynced(const QString &provider);
+navigation::SnackBar cardSyncFailed(const QString &provider, const QString &reason);
+navigation::SnackBar signInToDelete();
+navigation::SnackBar cardDeleted(const QString &provider);
+navigation::SnackBar cardNotInCloud(const QString &provider);
+navigation::SnackBar cardDeleteFailed(const QString &provider, const QString &reason);
+navigation::SnackBar signInToSyncAll();
+navigation::SnackBar syncedAll(int count);
+navigation::SnackBar syncAllFailed(const QString &reason);
+navigation::SnackBar signInToLoad();
+navigation::SnackBar loadedFromCloud();
+navigation::SnackBar loadFailed(const QString &reason);
+navigation::SnackBar signInToDeleteAll();
+navigation::SnackBar nothingToDelete();
+navigation::SnackBar deletedAll(int count);
+navigation::SnackBar deleteAllFailed(int deleted, const QString &reason);
+navigation::SnackBar azureFilled();
+navigation::SnackBar azureFailed();
+navigation::SnackBar noGcpProjects();
+navigation::SnackBar gcpFailed(const QString &reason);
+navigation::SnackBar projectChosen(const QString &name);
+navigation::SnackBar cannotOpen(const QString &address);
+navigation::SnackBar openFailed(const QString &address);
 
-  navigation::SnackBar snackBar() const;
-
-  // The table, by action.
-  static ConfigMessage saved();
-  static ConfigMessage saveFailed(const QString &error);
-  static ConfigMessage tokenCopied();
-  static ConfigMessage cleared(const QString &provider);
-  static ConfigMessage nothingToSync();
-  static ConfigMessage signInToSync();
-  static ConfigMessage cardSynced(const QString &provider);
-  static ConfigMessage cardSyncFailed(const QString &provider, const QString &reason);
-  static ConfigMessage signInToDelete();
-  static ConfigMessage cardDeleted(const QString &provider);
-  static ConfigMessage cardNotInCloud(const QString &provider);
-  static ConfigMessage cardDeleteFailed(const QString &provider, const QString &reason);
-  static ConfigMessage signInToSyncAll();
-  static ConfigMessage syncedAll(int count);
-  static ConfigMessage syncAllFailed(const QString &reason);
-  static ConfigMessage signInToLoad();
-  static ConfigMessage loadedFromCloud();
-  static ConfigMessage loadFailed(const QString &reason);
-  static ConfigMessage signInToDeleteAll();
-  static ConfigMessage nothingToDelete();
-  static ConfigMessage deletedAll(int count);
-  static ConfigMessage deleteAllFailed(int deleted, const QString &reason);
-  static ConfigMessage azureFilled();
-  static ConfigMessage azureFailed();
-  static ConfigMessage noGcpProjects();
-  static ConfigMessage gcpFailed(const QString &reason);
-  static ConfigMessage projectChosen(const QString &name);
-  static ConfigMessage cannotOpen(const QString &address);
-  static ConfigMessage openFailed(const QString &address);
-
-  friend bool operator==(const ConfigMessage &, const ConfigMessage &) = default;
-};
+} // namespace messages
 
 // Why a backend request failed, for the user: no connection, a sign-in the backend refused,
 // nothing there, or the backend's own failure.

@@ -1,6 +1,7 @@
 #include "screens/deploy/deploy_action.h"
 
 #include "core/fire_and_forget.h"
+#include "core/next_emission.h"
 #include "core/secret_redaction.h"
 #include "models/deploy_options.h"
 #include "models/local_time.h"
@@ -10,6 +11,7 @@
 #include "providers/claw_provider.h"
 #include "providers/config_provider.h"
 #include "providers/provision_progress_provider.h"
+#include "screens/config/config_form.h"
 #include "screens/screen_controller.h"
 #include "services/api_client.h"
 
@@ -129,7 +131,7 @@ navigation::SnackBar startedBar()
       navigation::SnackBar::success(QStringLiteral("Deployment started! Check progress in the list."));
   bar.durationMs = 3000;
   bar.floating = true;
-  return bar;
+  return bar.withIcon(0xe184); // check-circle
 }
 
 // Not waited for: the seed is already shown, and the upload's outcome changes nothing here.
@@ -138,9 +140,6 @@ QCoro::Task<> uploadSeed(QPointer<services::ApiClient> client, QString clawId, Q
   if (client)
     co_await client->appendProvisionLogs(clawId, entries);
 }
-
-// The credentials live on the settings tab until they get a page of their own.
-constexpr int kSettingsTab = 1;
 
 } // namespace
 
@@ -268,6 +267,17 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
     client->authToken = *token;
   setStatus(creatingLine(order.provider));
 
+  // The credentials page saves its last edits as it closes: those are the ones to send.
+  if (container.exists(config::configFormProvider)) {
+    const QPointer<config::ConfigForm> form = container.read(config::configFormProvider);
+    while (form && form->isSaving()) {
+      if (!co_await core::nextEmission(form.data(), &config::ConfigForm::savingChanged))
+        break;
+    }
+    if (!self)
+      co_return;
+  }
+
   std::optional<Failure> failure;
   try {
     // Read again: credentials saved since the wizard opened are the ones to use.
@@ -337,8 +347,11 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
     const navigation::Navigator::Result answer = co_await navigator->show(dialog, std::move(properties));
     if (!self)
       co_return;
-    if (answer && answer->toBool())
-      container.read(navigation::navigatorProvider)->showTab(kSettingsTab);
+    // Over the wizard, which keeps its choices: the next Deploy reads the credentials again.
+    if (answer && answer->toBool() && pageShown(routeId))
+      container.read(navigation::navigatorProvider)
+          ->openPage(ScreenController::screenUrl(QStringLiteral("config/ConfigScreen.qml")),
+                     {{QStringLiteral("asPage"), true}});
     co_return;
   }
   fail(routeId, failure->text, false);
