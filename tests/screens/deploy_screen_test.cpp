@@ -115,7 +115,7 @@ private slots:
   void providerCardsCarryTheirLogoAndTint()
   {
     test::DeployScene scene(*world);
-    Wizard wizard(scene);
+    test::DeployWizard wizard(scene);
     DeployChoiceModel *providers = wizard.controller.providers();
     QCOMPARE(providers->rowCount(), 14);
     for (const screens::DeployChoice &row : providers->rows()) {
