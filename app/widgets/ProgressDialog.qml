@@ -26,6 +26,7 @@ AppDialog {
             color: AppTheme.darkTheme.onSurface
             font: AppTheme.darkTheme.bodyMedium.font
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
         }
     }
 }

@@ -193,6 +193,7 @@ Flickable {
             }
             Label {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: row.title
                 elide: Text.ElideRight
                 color: row.tinted ? row.tint : "white"

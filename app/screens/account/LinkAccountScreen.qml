@@ -51,6 +51,7 @@ AppPage {
                     Label {
                         objectName: "linkedEmail"
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         visible: text.length > 0
                         text: page.controller.emailLine
                         wrapMode: Text.Wrap
@@ -61,6 +62,7 @@ AppPage {
                     Label {
                         objectName: "linkedName"
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         visible: text.length > 0
                         text: page.controller.nameLine
                         wrapMode: Text.Wrap
@@ -82,6 +84,7 @@ AppPage {
                     Icon { codePoint: 58062; filled: true; size: 24; color: AppTheme.darkTheme.accent }
                     Label {
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: "Link your Google account to keep your data safe. You can sign in on any device after linking."
                         wrapMode: Text.Wrap
                         color: "white"
@@ -146,6 +149,7 @@ AppPage {
                     Label {
                         objectName: "errorText"
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: page.controller.errorText
                         wrapMode: Text.Wrap
                         color: AppTheme.errorBox
@@ -165,6 +169,7 @@ AppPage {
                     Icon { codePoint: 0xe184; size: 24; color: AppTheme.success }
                     Label {
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: page.controller.successText
                         wrapMode: Text.Wrap
                         color: AppTheme.success

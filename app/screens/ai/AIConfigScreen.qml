@@ -49,6 +49,7 @@ AppPage {
                 }
                 Label {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: Localizations.current.translate("aiConfig.subtitleDesc")
                     wrapMode: Text.Wrap
                     color: AppTheme.darkTheme.secondaryText
@@ -68,6 +69,7 @@ AppPage {
                     }
                     Label {
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: Localizations.current.translate("aiConfig.defaultProviderDesc")
                         wrapMode: Text.Wrap
                         color: AppTheme.darkTheme.secondaryText
@@ -117,6 +119,7 @@ AppPage {
                                         }
                                         Label {
                                             Layout.fillWidth: true
+                                            horizontalAlignment: Text.AlignLeft
                                             text: tile.label
                                             elide: Text.ElideRight
                                             color: tile.active ? tile.accent : AppTheme.darkTheme.secondaryText

@@ -77,6 +77,7 @@ AppCard {
                 }
                 Label {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: Localizations.current.translate(card.descriptionKey)
                     elide: Text.ElideRight
                     color: AppTheme.darkTheme.secondaryText
@@ -94,6 +95,7 @@ AppCard {
         RowLayout {
             Label {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: Localizations.current.translate("aiConfig.apiKeys")
                 color: AppTheme.darkTheme.secondaryText
                 font: AppTheme.darkTheme.labelLarge.font

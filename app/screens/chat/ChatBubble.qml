@@ -116,6 +116,7 @@ Item {
                 }
                 Label {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: bubble.isError ? bubble.text : ""
                     color: AppTheme.darkTheme.accent
                     wrapMode: Text.Wrap

@@ -97,6 +97,7 @@ AppCard {
                 spacing: 2
                 Label {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: card.card.name
                     elide: Text.ElideRight
                     color: "white"
@@ -104,6 +105,7 @@ AppCard {
                 }
                 Label {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: card.card.plan
                     elide: Text.ElideRight
                     color: AppTheme.darkTheme.secondaryText
@@ -170,6 +172,7 @@ AppCard {
                     }
                     Label {
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: card.card.modelText
                         elide: Text.ElideRight
                         color: selector.tint
@@ -231,6 +234,7 @@ AppCard {
                             spacing: 6
                             Label {
                                 Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignLeft
                                 text: address.modelData.text
                                 elide: Text.ElideRight
                                 color: address.modelData.highlighted ? "white" : AppTheme.darkTheme.secondaryText
@@ -274,6 +278,7 @@ AppCard {
                         spacing: 0
                         Label {
                             Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
                             text: Localizations.current.translate("cloudStorage.persistentStorage")
                             elide: Text.ElideRight
                             color: "white"

@@ -29,6 +29,7 @@ AppDialog {
             Label {
                 objectName: "clawDeletingMessage"
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: dialog.message
                 wrapMode: Text.Wrap
                 color: AppTheme.darkTheme.onSurface
@@ -37,6 +38,7 @@ AppDialog {
             Label {
                 objectName: "clawDeletingNote"
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: dialog.note
                 wrapMode: Text.Wrap
                 color: AppTheme.darkTheme.secondaryText

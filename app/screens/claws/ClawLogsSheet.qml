@@ -15,6 +15,7 @@ AppSheet {
 
     Label {
         Layout.fillWidth: true
+        horizontalAlignment: Text.AlignLeft
         Layout.leftMargin: 24
         Layout.rightMargin: 24
         Layout.bottomMargin: 12
@@ -31,6 +32,7 @@ AppSheet {
 
             objectName: "clawLogLine"
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             Layout.leftMargin: 24
             Layout.rightMargin: 24
             Layout.bottomMargin: 6

@@ -50,6 +50,7 @@ AbstractButton {
             spacing: 2
             Label {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: entry.title
                 elide: Text.ElideRight
                 color: "white"
@@ -67,6 +68,7 @@ AbstractButton {
                 Label {
                     objectName: entry.objectName + "Subtitle"
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: entry.subtitle
                     elide: Text.ElideRight
                     color: entry.subtitleColor

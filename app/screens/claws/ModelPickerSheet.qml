@@ -52,6 +52,7 @@ AppSheet {
                 spacing: 2
                 Label {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: tile.text
                     elide: Text.ElideRight
                     color: tile.checked ? tile.tint : "white"
@@ -59,6 +60,7 @@ AppSheet {
                 }
                 Label {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: tile.subtitle
                     elide: Text.ElideRight
                     color: AppTheme.darkTheme.secondaryText
@@ -102,6 +104,7 @@ AppSheet {
                 }
                 Label {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: sheet.clawName
                     elide: Text.ElideRight
                     color: AppTheme.darkTheme.secondaryText
@@ -215,6 +218,7 @@ AppSheet {
                 }
                 Label {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: sheet.controller.keyViewSubtitle
                     elide: Text.ElideRight
                     color: sheet.controller.keyViewColor

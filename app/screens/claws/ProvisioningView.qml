@@ -84,6 +84,7 @@ ColumnLayout {
             }
             Label {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: view.card.stepText
                 elide: Text.ElideRight
                 color: view.card.failed ? AppTheme.darkTheme.accent : "white"
@@ -130,6 +131,7 @@ ColumnLayout {
                     }
                     Label {
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: Localizations.current.translate("card.deployLogs")
                         color: AppTheme.darkTheme.secondaryText
                         font: AppTheme.darkTheme.bodySmall.font
@@ -152,6 +154,7 @@ ColumnLayout {
                     Label {
                         required property string modelData
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: modelData
                         elide: Text.ElideRight
                         color: AppTheme.darkTheme.secondaryText

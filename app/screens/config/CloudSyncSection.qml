@@ -22,6 +22,7 @@ AppCard {
         }
         Label {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: "Sync your provider tokens to the cloud so they can be used during deployment. Tokens stored in the cloud are only accessible by your account."
             wrapMode: Text.Wrap
             color: AppTheme.darkTheme.secondaryText

@@ -42,6 +42,7 @@ ColumnLayout {
                 }
                 Label {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: "API tokens are stored locally on your device by default. If you use Cloud Sync, tokens will be encrypted and stored in your account on our servers. Tokens are only used for deployment and are never shared with third parties."
                     wrapMode: Text.Wrap
                     color: AppTheme.darkTheme.secondaryText

@@ -80,6 +80,7 @@ ColumnLayout {
     }
     Label {
         Layout.fillWidth: true
+        horizontalAlignment: Text.AlignLeft
         text: Localizations.current.translate("config.cloudProvidersDesc")
         wrapMode: Text.Wrap
         color: AppTheme.darkTheme.secondaryText
@@ -116,6 +117,7 @@ ColumnLayout {
                 }
                 Label {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: "You must configure at least one provider API token to deploy. Tap the ? icon on each provider card to learn how to get your token."
                     wrapMode: Text.Wrap
                     color: AppTheme.darkTheme.mutedText

@@ -29,6 +29,7 @@ AppSheet {
         }
         Label {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: "Select GCP Project"
             color: "white"
             font: AppTheme.darkTheme.titleMedium.font
@@ -62,6 +63,7 @@ AppSheet {
                 spacing: 2
                 Label {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: row.name
                     elide: Text.ElideRight
                     color: "white"
@@ -69,6 +71,7 @@ AppSheet {
                 }
                 Label {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: row.projectId
                     elide: Text.ElideRight
                     color: AppTheme.darkTheme.secondaryText

@@ -109,6 +109,7 @@ AppCard {
                 Label {
                     required property string modelData
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: modelData
                     wrapMode: Text.Wrap
                     color: AppTheme.darkTheme.mutedText
@@ -179,6 +180,7 @@ AppCard {
                 }
                 Label {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: card.description
                     elide: Text.ElideRight
                     color: AppTheme.darkTheme.secondaryText
@@ -379,6 +381,7 @@ AppCard {
             }
             Label {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: "One-click login auto-fills (work/school account).\nOr find IDs manually via the buttons above."
                 wrapMode: Text.Wrap
                 color: AppTheme.darkTheme.secondaryText

@@ -25,6 +25,7 @@ AppDialog {
         }
         Label {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             Layout.topMargin: 24
             Layout.rightMargin: 24
             text: "API Token Required"

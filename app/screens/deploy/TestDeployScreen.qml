@@ -79,6 +79,7 @@ AppPage {
                 spacing: 2
                 Label {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: card.name
                     elide: Text.ElideRight
                     color: card.selected && !card.boldName ? page.accent : "white"
@@ -88,6 +89,7 @@ AppPage {
                 }
                 Label {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: card.detail
                     elide: Text.ElideRight
                     color: AppTheme.darkTheme.secondaryText
@@ -142,6 +144,7 @@ AppPage {
                     Icon { codePoint: 0xe2ce; size: 20; color: "#2196F3" }
                     Label {
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: "Not signed in - Will auto sign in when deploying"
                         wrapMode: Text.Wrap
                         color: "#90CAF9"
@@ -300,6 +303,7 @@ AppPage {
                         }
                         Label {
                             Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
                             text: planRow.name
                             elide: Text.ElideRight
                             color: "white"
@@ -349,6 +353,7 @@ AppPage {
             }
             Label {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: "Mount cloud storage for persistent chat history that survives reboots."
                 wrapMode: Text.Wrap
                 color: AppTheme.darkTheme.secondaryText
@@ -388,6 +393,7 @@ AppPage {
                         }
                         Label {
                             Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
                             text: storageRow.name
                             elide: Text.ElideRight
                             color: "white"
@@ -422,6 +428,7 @@ AppPage {
                     Icon { codePoint: 0xe3d6; size: 20; color: page.accent }
                     Label {
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: "Configure cloud storage first"
                         elide: Text.ElideRight
                         color: "white"
@@ -455,6 +462,7 @@ AppPage {
                         Label {
                             objectName: "deployErrorText"
                             Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
                             text: page.controller.error
                             wrapMode: Text.Wrap
                             color: AppTheme.errorBox

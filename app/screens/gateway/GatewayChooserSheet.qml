@@ -13,6 +13,7 @@ AppSheet {
 
     Label {
         Layout.fillWidth: true
+        horizontalAlignment: Text.AlignLeft
         Layout.leftMargin: 24
         Layout.bottomMargin: 12
         text: Localizations.current.translate("card.gateway")

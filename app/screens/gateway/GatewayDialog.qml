@@ -60,6 +60,7 @@ AppDialog {
             Label {
                 objectName: "gatewayDialogTitle"
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: dialog.controller.title
                 color: "white"
                 font.pixelSize: 16

@@ -45,6 +45,7 @@ ItemDelegate {
             spacing: 2
             Label {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: tile.title
                 color: tile.tint
                 font.pixelSize: 16
@@ -53,6 +54,7 @@ ItemDelegate {
             }
             Label {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: tile.subtitle
                 color: AppTheme.darkTheme.secondaryText
                 font.pixelSize: 13

@@ -16,6 +16,7 @@ AppSheet {
 
     Label {
         Layout.fillWidth: true
+        horizontalAlignment: Text.AlignLeft
         Layout.leftMargin: 24
         Layout.bottomMargin: 8
         text: Localizations.current.translate("cloudStorage.selectMountRemote")
@@ -50,6 +51,7 @@ AppSheet {
                     spacing: 2
                     Label {
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: row.modelData.name
                         color: "white"
                         font.pixelSize: 16
@@ -57,6 +59,7 @@ AppSheet {
                     }
                     Label {
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: row.modelData.kindName
                         color: AppTheme.darkTheme.secondaryText
                         font.pixelSize: 13

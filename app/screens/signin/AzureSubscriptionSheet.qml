@@ -27,6 +27,7 @@ AppSheet {
         Icon { codePoint: 0xe1aa; size: 24; color: "#0078D4" }
         Label {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: "Select Subscription"
             color: "white"
             font.family: AppTheme.darkTheme.bodyLarge.font.family
@@ -73,6 +74,7 @@ AppSheet {
                     spacing: 2
                     Label {
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: row.displayName
                         elide: Text.ElideRight
                         color: "white"
@@ -81,6 +83,7 @@ AppSheet {
                     }
                     Label {
                         Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: row.subscriptionId
                         elide: Text.ElideRight
                         color: AppTheme.darkTheme.secondaryText

@@ -48,6 +48,7 @@ AppDialog {
             Icon { codePoint: 0xe2fa; size: 20; color: "white" }
             Label {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: dialog.controller.title
                 elide: Text.ElideRight
                 color: "white"

@@ -36,6 +36,7 @@ Rectangle {
         }
         Label {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: banner.text
             color: banner.tint
             wrapMode: Text.Wrap

@@ -64,6 +64,7 @@ AppPage {
                 }
                 Label {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: Localizations.current.translate("cloudStorage.subtitleDesc")
                     wrapMode: Text.Wrap
                     color: AppTheme.darkTheme.secondaryText

@@ -33,6 +33,7 @@ ColumnLayout {
     }
     Label {
         Layout.fillWidth: true
+        horizontalAlignment: Text.AlignLeft
         text: Localizations.current.translate("cloudStorage.persistentMountDesc")
         wrapMode: Text.Wrap
         color: AppTheme.darkTheme.secondaryText
@@ -66,6 +67,7 @@ ColumnLayout {
             }
             Label {
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 visible: section.controller.mountedHere
                 text: section.controller.mountedRemoteName
                 elide: Text.ElideRight
@@ -109,6 +111,7 @@ ColumnLayout {
     Label {
         objectName: "mountError"
         Layout.fillWidth: true
+        horizontalAlignment: Text.AlignLeft
         visible: section.controller.mountError.length > 0
         text: section.controller.mountError
         wrapMode: Text.Wrap
@@ -126,6 +129,7 @@ ColumnLayout {
         }
         Label {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: Localizations.current.translate("cloudStorage.persistentMountInfo")
             wrapMode: Text.Wrap
             color: AppTheme.darkTheme.mutedText

@@ -60,6 +60,7 @@ AppCard {
                         spacing: 8
                         Label {
                             Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
                             Layout.maximumWidth: implicitWidth
                             text: card.name
                             elide: Text.ElideRight

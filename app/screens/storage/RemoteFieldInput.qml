@@ -25,6 +25,7 @@ ColumnLayout {
 
     Text {
         Layout.fillWidth: true
+        horizontalAlignment: Text.AlignLeft
         textFormat: Text.StyledText
         text: input.label + (input.optional ? " <font color='" + AppTheme.darkTheme.secondaryText + "'>("
                                               + Localizations.current.translate("cloudStorage.optional") + ")</font>" : "")

@@ -27,6 +27,7 @@ AppSheet {
         Layout.rightMargin: 12
         Label {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             text: Localizations.current.translate(sheet.controller.editing ? "cloudStorage.editRemote" : "cloudStorage.addRemote")
             color: "white"
             font: AppTheme.darkTheme.titleLarge.font
@@ -93,6 +94,7 @@ AppSheet {
                 }
                 Label {
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
                     text: sheet.controller.kindName
                     color: sheet.controller.kindColor
                     font: AppTheme.darkTheme.titleMedium.font
