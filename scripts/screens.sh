@@ -45,8 +45,8 @@ pictures=(
   "link-account-anonymous|--seed-demo-fleet|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor linkAccountScreen; wait 600"
   "account-signout-confirm|--seed-demo-fleet|click navItem_nav.account; waitfor signOutRow; click signOutRow; waitfor confirmAccept; wait 300"
   "account-signed-out|--seed-demo-fleet --provision-outcome fails|click navItem_nav.account; waitfor signOutRow; click signOutRow; waitfor confirmAccept; click confirmAccept; wait 1500"
-  "deploy-default|--seed-demo-fleet|click deployButton; waitfor deployName; wait 400"
   "claws-delete-confirm|--seed-demo-fleet|click deleteButton_*; waitfor confirmAccept; wait 300"
+  "deploy-default|--seed-demo-fleet|click deployButton; waitfor deployName; wait 400"
   "claws-deleting|--seed-demo-fleet --fault 'DELETE /claws/{id}=delay:60000'|click deleteButton_*; waitfor confirmAccept; click confirmAccept; waitfor clawDeletingDialog"
 )
 all_locales=(en fr de es pt ja ko zh_CN zh_TW ru it tr ar vi)
@@ -74,7 +74,7 @@ run_locale() {
       echo "wait 200"
       [ -z "${after:-}" ] || tr ';' '\n' <<< "$after"
       # Pages still open go back to the shell.
-      printf 'click? appBarBack\nwait 400\n%.0s' 1 2 3
+      printf 'click? appBarBack\nwait 700\n%.0s' 1 2
       echo "click navItem_nav.claws"
     done
   } > "$scratch/plan"
