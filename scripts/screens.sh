@@ -47,6 +47,7 @@ pictures=(
   "account-signed-out|--seed-demo-fleet --provision-outcome fails|click navItem_nav.account; waitfor signOutRow; click signOutRow; waitfor confirmAccept; click confirmAccept; wait 1500"
   "claws-delete-confirm|--seed-demo-fleet|click deleteButton_*; waitfor confirmAccept; wait 300"
   "deploy-default|--seed-demo-fleet|click deployButton; waitfor deployName; wait 400"
+  "deploy-flyio|--seed-demo-fleet|click deployButton; waitfor provider_flyio; wait 600; show provider_flyio; click provider_flyio; wait 500; show method_docker; wait 300"
   "claws-deleting|--seed-demo-fleet --fault 'DELETE /claws/{id}=delay:60000'|click deleteButton_*; waitfor confirmAccept; click confirmAccept; waitfor clawDeletingDialog"
 )
 all_locales=(en fr de es pt ja ko zh_CN zh_TW ru it tr ar vi)
@@ -74,7 +75,7 @@ run_locale() {
       echo "wait 200"
       [ -z "${after:-}" ] || tr ';' '\n' <<< "$after"
       # Pages still open go back to the shell.
-      printf 'click? appBarBack\nwait 700\n%.0s' 1 2
+      printf 'click? appBarBack\nclick? deployClose\nwait 700\n%.0s' 1 2
       echo "click navItem_nav.claws"
     done
   } > "$scratch/plan"

@@ -12,6 +12,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace trelmane {
@@ -48,6 +49,11 @@ private:
         if (!clickItem(m_window, argument) && verb == QLatin1String("click"))
           fail(QStringLiteral("no visible item named %1 to click").arg(argument));
         // One turn of the loop, so what the click changed is laid out before the next step.
+        return next(kPollMs);
+      }
+      if (verb == QLatin1String("show")) {
+        if (!scrollIntoView(argument))
+          fail(QStringLiteral("no visible item named %1 to show").arg(argument));
         return next(kPollMs);
       }
       if (verb == QLatin1String("key")) {
@@ -103,6 +109,28 @@ private:
       QKeyEvent event(type, key.key(), key.keyboardModifiers());
       QGuiApplication::sendEvent(&m_window, &event);
     }
+  }
+
+  // Scrolls the flickables the item is in until it is in their view (a row further down a list,
+  // say); false when there is no such item.
+  bool scrollIntoView(const QString &name)
+  {
+    QQuickItem *item = findVisibleItem(m_window, name);
+    if (!item)
+      return false;
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+      auto *content = up->property("contentItem").value<QQuickItem *>();
+      const QVariant contentY = up->property("contentY");
+      if (!content || !contentY.isValid() || !up->property("contentHeight").isValid())
+        continue;
+      const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+      const qreal origin = up->property("originY").toReal();
+      const qreal room = up->property("contentHeight").toReal() - up->height();
+      // The item a little below the top, but no further than the content goes.
+      const qreal wanted = std::clamp(top - up->height() / 4, origin, origin + std::max<qreal>(room, 0));
+      up->setProperty("contentY", wanted);
+    }
+    return true;
   }
 
   // Each character as a key with that text, to the item with the active focus.

@@ -4,6 +4,7 @@
 //   waitfor <name> [<ms>]     wait until a visible item with this object name exists (5000 ms)
 //   click <name>              click the middle of the visible item with this object name
 //   click? <name>             the same when there is one; nothing, and no failure, otherwise
+//   show <name>               scroll the lists and pages it is in until the item is in view
 //   key <key>                 press and release a key (a QKeySequence name: Escape, Back, ...)
 //   type <text>               type the text (the rest of the line) into the item with the focus
 //   shot <file.png>           save the window; prints "shot <file>"

@@ -229,6 +229,7 @@ private slots:
     QVERIFY(plan.open(QIODevice::WriteOnly));
     plan.write(QStringLiteral("# the first frame\n"
                               "shot %1/before.png\n"
+                              "show squ*\n"
                               "click squ*\n"
                               "waitfor pop*\n"
                               "shot %1/clicked.png\n"
