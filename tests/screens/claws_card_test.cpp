@@ -6,6 +6,7 @@
 #include "screens/claws/claw_addresses.h"
 #include "screens/claws/claw_card.h"
 #include "screens/claws/status_badge_controller.h"
+#include "screens/gateway/gateway_address.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -139,7 +140,7 @@ private slots:
     QFETCH(QString, url);
     QFETCH(std::optional<QString>, token);
     QFETCH(QString, opened);
-    const QUrl result = screens::claws::withGatewayToken(QUrl(url), token);
+    const QUrl result = screens::gateway::tokenisedAddress(url, token);
     QCOMPARE(result.toString(QUrl::FullyEncoded), opened);
     QVERIFY(!result.hasQuery() || QUrl(url).hasQuery());
   }

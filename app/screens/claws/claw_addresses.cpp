@@ -46,11 +46,6 @@ QUrl httpsUrl(const QString &host, int port = -1)
   return url.isValid() && !url.host().isEmpty() ? url : QUrl();
 }
 
-bool isLoopback(const QString &host)
-{
-  return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
-}
-
 } // namespace
 
 bool isUnderDomain(const QString &host, const QString &domain)
@@ -125,19 +120,6 @@ QList<AddressRow> addressRows(const models::Claw &claw)
       url = QUrl();
   }
   return {{QString(), text, url, true}};
-}
-
-QUrl withGatewayToken(const QUrl &url, const std::optional<QString> &token)
-{
-  if (!url.isValid() || !token || token->isEmpty())
-    return url;
-  const bool secure = url.scheme() == QLatin1String("https");
-  if (!secure && !(url.scheme() == QLatin1String("http") && isLoopback(url.host())))
-    return url;
-  QUrl withToken = url;
-  withToken.setFragment(QStringLiteral("token=") + QString::fromLatin1(QUrl::toPercentEncoding(*token)),
-                        QUrl::StrictMode);
-  return withToken;
 }
 
 } // namespace trelmane::screens::claws

@@ -34,9 +34,4 @@ std::optional<QUrl> providerUrl(const models::Claw &claw);
 // No rows without an address; two (hosted, then provider) for a dual-address platform; else one.
 QList<AddressRow> addressRows(const models::Claw &claw);
 
-// The address with the gateway token for the gateway's page: in the fragment (the page reads it
-// from there; it never reaches a server log, the history's query or a Referer), and never over
-// plain http to anything but loopback.
-QUrl withGatewayToken(const QUrl &url, const std::optional<QString> &token);
-
 } // namespace trelmane::screens::claws

@@ -8,6 +8,7 @@
 #include "providers/provision_progress_provider.h"
 #include "screens/claws/claw_addresses.h"
 #include "screens/dialogs.h"
+#include "screens/gateway/gateway_address.h"
 
 #include <trelmane/platform/services.h>
 
@@ -311,7 +312,8 @@ void ClawsScreenController::openAddress(const QString &clawId, int row)
   const claws::AddressRow &shown = rows.at(row);
   emit container()
       .read(navigation::intentsProvider)
-      ->gatewayPageRequested(claws::withGatewayToken(shown.url, target->gatewayToken), shown.text);
+      ->gatewayPageRequested(gateway::tokenisedAddress(shown.url.toString(QUrl::FullyEncoded), target->gatewayToken),
+                             shown.text);
 }
 
 void ClawsScreenController::applyConfig(const QString &clawId)
