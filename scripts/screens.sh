@@ -3,15 +3,15 @@
 #
 # Takes a picture of every screen, sheet and dialog in each state a user can see, in each
 # language (all 14 unless --locale names some), headless and against the local peers only (the
-# account-service emulator and the backend stand-in, on free loopback ports): one PNG per
-# screen × state × language as OUTDIR/<locale>/<screen>-<state>.png, and OUTDIR/index.html, a
-# contact sheet of all of them. The program runs once per language and set of backend switches,
+# account-service emulator, the backend stand-in and the OAuth stand-in, on free loopback
+# ports): one PNG per screen × state × language as OUTDIR/<locale>/<screen>-<state>.png, and
+# OUTDIR/index.html, a contact sheet of all of them. The program runs once per language and set of backend switches,
 # walking a plan (engine/src/screens_plan.h) that reaches and saves each picture in turn.
 # Exits 1 when a picture could not be taken (its reason is printed); the others are still taken.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Nothing reaches past this machine: the outside addresses without a peer here are a closed
-# loopback port (with-backend.sh sets the backend's; this script runs again inside it).
+# loopback port (with-backend.sh and with-oauth.sh set theirs; this script runs again inside them).
 for variable in BACKEND WEBSITE GOOGLE_ACCOUNTS GOOGLE_OAUTH2 MICROSOFT_LOGIN AZURE_RESOURCE_MANAGER \
   GOOGLE_CLOUD_RESOURCE_MANAGER GEOLOCATION; do
   name="TRELMANE_${variable}_URL"
@@ -99,7 +99,7 @@ if [ "${1:-}" = --inside-backend ]; then
   exit 0
 fi
 
-# Inside the emulator: one backend stand-in per set of switches.
+# Inside the emulator: one backend stand-in (and OAuth stand-in) per set of switches.
 if [ "${1:-}" = --inside-emulator ]; then
   out=$2
   shift 2
@@ -109,7 +109,8 @@ if [ "${1:-}" = --inside-emulator ]; then
     [ -z "${seen[x$switches]+x}" ] || continue
     seen[x$switches]=1
     QT_LOGGING_RULES="trelmane.tools.backend.info=false" TRELMANE_BACKEND_PORT=$(scripts/free-ports.sh 1) \
-      TRELMANE_BACKEND_ARGS="$switches" scripts/with-backend.sh "$0" --inside-backend "$switches" "$out" "$@"
+      TRELMANE_OAUTH_PORT=$(scripts/free-ports.sh 1) TRELMANE_BACKEND_ARGS="$switches" \
+      scripts/with-oauth.sh scripts/with-backend.sh "$0" --inside-backend "$switches" "$out" "$@"
   done
   exit 0
 fi
@@ -138,7 +139,7 @@ if [ ! -f build/release/build.ninja ]; then
   scripts/setup.sh
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build build/release --target trelmane app trelmane-backend
+cmake --build build/release --target trelmane app trelmane-backend trelmane-oauth
 
 for locale in "${locales[@]}"; do rm -f "$out/$locale"/*.png; done
 TRELMANE_AUTH_EMULATOR_PORT=$(scripts/free-ports.sh 3) \
