@@ -79,7 +79,10 @@ run_locale() {
       echo "click navItem_nav.claws"
     done
   } > "$scratch/plan"
-  XDG_CONFIG_HOME="$scratch/config" QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software \
+  # Web pages run headless as root, with their caches in the scratch directory.
+  mkdir -m 700 "$scratch/runtime"
+  XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" \
+    QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QTWEBENGINE_DISABLE_SANDBOX=1 \
     TRELMANE_SCREENS_PLAN="$scratch/plan" \
     timeout 180 scripts/with-secret-service.sh "$program" > "$scratch/out" 2> "$scratch/err" || true
   sed "s/^/$locale: /" "$scratch/out"
