@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace trelmane::platform {
 
@@ -21,10 +23,12 @@ namespace {
 // only ever switched off by whoever starts the program, never by the program itself.
 bool sandboxAllowsThisUser()
 {
-  if (::geteuid() != 0)
-    return true;
-  return qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") ||
-         qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QStringLiteral("--no-sandbox"));
+#ifdef Q_OS_UNIX
+  if (::geteuid() == 0)
+    return qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") ||
+           qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QStringLiteral("--no-sandbox"));
+#endif
+  return true;
 }
 
 } // namespace
