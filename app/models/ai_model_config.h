@@ -83,10 +83,10 @@ struct AIProviderConfig {
 
   // What a change names.
   struct Changes {
-    std::optional<QList<ApiKeyEntry>> apiKeys;
-    std::optional<QString> defaultApiKeyId;
-    std::optional<QString> selectedModel;
-    std::optional<bool> isEnabled;
+    std::optional<QList<ApiKeyEntry>> apiKeys{};
+    std::optional<QString> defaultApiKeyId{};
+    std::optional<QString> selectedModel{};
+    std::optional<bool> isEnabled{};
   };
   // A named field takes the named value, the others keep theirs (the default key id cannot be
   // cleared this way).

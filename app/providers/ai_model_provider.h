@@ -38,12 +38,12 @@ struct AIConfigState {
 
   // What a change names; storeError is named with an inner none to clear it.
   struct Changes {
-    std::optional<models::AIProvider> activeProvider;
-    std::optional<QMap<QString, models::ClawModelAssignment>> clawModels;
-    std::optional<QList<models::AIProviderConfig>> configs;
-    std::optional<bool> isLoading;
-    std::optional<QMap<QString, bool>> syncingClaws;
-    std::optional<std::optional<QString>> storeError;
+    std::optional<models::AIProvider> activeProvider{};
+    std::optional<QMap<QString, models::ClawModelAssignment>> clawModels{};
+    std::optional<QList<models::AIProviderConfig>> configs{};
+    std::optional<bool> isLoading{};
+    std::optional<QMap<QString, bool>> syncingClaws{};
+    std::optional<std::optional<QString>> storeError{};
   };
   // Named fields take the named value, the others keep theirs.
   AIConfigState copyWith(Changes changes) const;
