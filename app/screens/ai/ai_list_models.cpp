@@ -6,22 +6,17 @@ namespace trelmane::screens {
 
 using models::AIProvider;
 
-int ApiKeyListModel::rowCount(const QModelIndex &parent) const
-{
-  return parent.isValid() ? 0 : int(m_rows.size());
-}
-
 QVariant ApiKeyListModel::data(const QModelIndex &index, int role) const
 {
-  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+  const ApiKeyRow *row = rowAt(index);
+  if (!row)
     return {};
-  const ApiKeyRow &row = m_rows.at(index.row());
   switch (role) {
-  case KeyIdRole: return row.id;
+  case KeyIdRole: return row->id;
   case NameRole:
-  case Qt::DisplayRole: return row.name;
-  case MaskedKeyRole: return row.maskedKey;
-  case DefaultRole: return row.isDefault;
+  case Qt::DisplayRole: return row->name;
+  case MaskedKeyRole: return row->maskedKey;
+  case DefaultRole: return row->isDefault;
   }
   return {};
 }
@@ -29,25 +24,6 @@ QVariant ApiKeyListModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> ApiKeyListModel::roleNames() const
 {
   return {{KeyIdRole, "keyId"}, {NameRole, "name"}, {MaskedKeyRole, "maskedKey"}, {DefaultRole, "isDefault"}};
-}
-
-void ApiKeyListModel::setRows(QList<ApiKeyRow> rows)
-{
-  const bool sameKeys =
-      rows.size() == m_rows.size() && std::equal(rows.cbegin(), rows.cend(), m_rows.cbegin(),
-                                                 [](const ApiKeyRow &a, const ApiKeyRow &b) { return a.id == b.id; });
-  if (!sameKeys) {
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-    return;
-  }
-  for (int row = 0; row < rows.size(); ++row) {
-    if (rows[row] == m_rows[row])
-      continue;
-    m_rows[row] = rows[row];
-    emit dataChanged(index(row), index(row));
-  }
 }
 
 ModelChipListModel::ModelChipListModel(AIProvider provider, QObject *parent)

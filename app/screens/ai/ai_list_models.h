@@ -3,6 +3,7 @@
 #pragma once
 
 #include "models/ai_model_config.h"
+#include "screens/row_list_model.h"
 
 #include <QAbstractListModel>
 #include <QColor>
@@ -21,7 +22,7 @@ struct ApiKeyRow {
   friend bool operator==(const ApiKeyRow &, const ApiKeyRow &) = default;
 };
 
-class ApiKeyListModel : public QAbstractListModel
+class ApiKeyListModel : public RowListModel<ApiKeyRow>
 {
   Q_OBJECT
   QML_ELEMENT
@@ -29,18 +30,10 @@ class ApiKeyListModel : public QAbstractListModel
 public:
   enum Role { KeyIdRole = Qt::UserRole + 1, NameRole, MaskedKeyRole, DefaultRole };
 
-  using QAbstractListModel::QAbstractListModel;
+  using RowListModel::RowListModel;
 
-  int rowCount(const QModelIndex &parent = {}) const override;
   QVariant data(const QModelIndex &index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
-
-  // The same keys in the same order change row by row; others replace the list.
-  void setRows(QList<ApiKeyRow> rows);
-  const QList<ApiKeyRow> &rows() const { return m_rows; }
-
-private:
-  QList<ApiKeyRow> m_rows;
 };
 
 // A vendor's rows of the model table, the chosen one marked.

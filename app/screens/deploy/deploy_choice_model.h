@@ -2,8 +2,8 @@
 // storage remotes): what each row shows and whether it can be and is chosen.
 #pragma once
 
-#include <QAbstractListModel>
-#include <QList>
+#include "screens/row_list_model.h"
+
 #include <QtQml/qqmlregistration.h>
 
 namespace trelmane::screens {
@@ -22,7 +22,7 @@ struct DeployChoice {
   friend bool operator==(const DeployChoice &, const DeployChoice &) = default;
 };
 
-class DeployChoiceModel : public QAbstractListModel
+class DeployChoiceModel : public RowListModel<DeployChoice>
 {
   Q_OBJECT
   QML_ELEMENT
@@ -40,19 +40,12 @@ public:
     SelectedRole,
   };
 
-  using QAbstractListModel::QAbstractListModel;
+  using RowListModel::RowListModel;
 
-  int rowCount(const QModelIndex &parent = {}) const override;
   QVariant data(const QModelIndex &index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
 
-  // The same ids in the same order report only the rows that changed; other lists reset.
-  void setRows(QList<DeployChoice> rows);
-  const QList<DeployChoice> &rows() const { return m_rows; }
   int indexOf(const QString &id) const;
-
-private:
-  QList<DeployChoice> m_rows;
 };
 
 } // namespace trelmane::screens

@@ -64,33 +64,28 @@ RemoteRow remoteRow(const providers::CloudStorageState &state, const CloudStorag
   return row;
 }
 
-int RemoteListModel::rowCount(const QModelIndex &parent) const
-{
-  return parent.isValid() ? 0 : int(m_rows.size());
-}
-
 QVariant RemoteListModel::data(const QModelIndex &index, int role) const
 {
-  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+  const RemoteRow *row = rowAt(index);
+  if (!row)
     return {};
-  const RemoteRow &row = m_rows.at(index.row());
   switch (role) {
-  case IdRole: return row.id;
+  case IdRole: return row->id;
   case NameRole:
-  case Qt::DisplayRole: return row.name;
-  case KindNameRole: return row.kindName;
-  case KindColorRole: return row.kindColor;
-  case KindGlyphRole: return row.kindGlyph;
-  case ActiveRole: return row.active;
-  case AutoSyncRole: return row.autoSync;
-  case ConfiguredRole: return row.configured;
-  case ChipsRole: return row.chips;
-  case LastBackupStateRole: return row.lastBackupState;
-  case LastBackupTextRole: return row.lastBackupText;
-  case BackupVisibleRole: return row.backupVisible;
-  case BackingUpRole: return row.backingUp;
-  case BackupEnabledRole: return row.backupEnabled;
-  case BackupLabelKeyRole: return row.backupLabelKey;
+  case Qt::DisplayRole: return row->name;
+  case KindNameRole: return row->kindName;
+  case KindColorRole: return row->kindColor;
+  case KindGlyphRole: return row->kindGlyph;
+  case ActiveRole: return row->active;
+  case AutoSyncRole: return row->autoSync;
+  case ConfiguredRole: return row->configured;
+  case ChipsRole: return row->chips;
+  case LastBackupStateRole: return row->lastBackupState;
+  case LastBackupTextRole: return row->lastBackupText;
+  case BackupVisibleRole: return row->backupVisible;
+  case BackingUpRole: return row->backingUp;
+  case BackupEnabledRole: return row->backupEnabled;
+  case BackupLabelKeyRole: return row->backupLabelKey;
   }
   return {};
 }
@@ -112,25 +107,6 @@ QHash<int, QByteArray> RemoteListModel::roleNames() const
           {BackingUpRole, "backingUp"},
           {BackupEnabledRole, "backupEnabled"},
           {BackupLabelKeyRole, "backupLabelKey"}};
-}
-
-void RemoteListModel::setRows(QList<RemoteRow> rows)
-{
-  const bool sameRemotes =
-      rows.size() == m_rows.size() && std::equal(rows.cbegin(), rows.cend(), m_rows.cbegin(),
-                                                 [](const RemoteRow &a, const RemoteRow &b) { return a.id == b.id; });
-  if (!sameRemotes) {
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-    return;
-  }
-  for (int row = 0; row < rows.size(); ++row) {
-    if (rows[row] == m_rows[row])
-      continue;
-    m_rows[row] = rows[row];
-    emit dataChanged(index(row), index(row));
-  }
 }
 
 } // namespace trelmane::screens

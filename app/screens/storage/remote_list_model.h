@@ -2,8 +2,8 @@
 #pragma once
 
 #include "providers/cloud_storage_provider.h"
+#include "screens/row_list_model.h"
 
-#include <QAbstractListModel>
 #include <QDateTime>
 #include <QColor>
 #include <QStringList>
@@ -40,7 +40,7 @@ struct RemoteRow {
 RemoteRow remoteRow(const providers::CloudStorageState &state, const models::CloudStorageRemote &remote,
                     const QString &clawId, const QDateTime &now);
 
-class RemoteListModel : public QAbstractListModel
+class RemoteListModel : public RowListModel<RemoteRow>
 {
   Q_OBJECT
   QML_ELEMENT
@@ -64,18 +64,10 @@ public:
     BackupLabelKeyRole,
   };
 
-  using QAbstractListModel::QAbstractListModel;
+  using RowListModel::RowListModel;
 
-  int rowCount(const QModelIndex &parent = {}) const override;
   QVariant data(const QModelIndex &index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
-
-  // The same remotes in the same order change row by row; any other list replaces them all.
-  void setRows(QList<RemoteRow> rows);
-  const QList<RemoteRow> &rows() const { return m_rows; }
-
-private:
-  QList<RemoteRow> m_rows;
 };
 
 } // namespace trelmane::screens
