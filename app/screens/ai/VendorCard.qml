@@ -148,6 +148,7 @@ AppCard {
                         Layout.fillWidth: true
                         spacing: 2
                         RowLayout {
+                            Layout.fillWidth: true
                             spacing: 6
                             Label {
                                 text: keyRow.name
@@ -163,6 +164,8 @@ AppCard {
                                 text: Localizations.current.translate("aiConfig.default")
                                 tint: card.accent
                             }
+                            // Takes the slack, so the row's buttons keep to the far end.
+                            Item { Layout.fillWidth: true }
                         }
                         Label {
                             objectName: "maskedKey"
