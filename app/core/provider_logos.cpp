@@ -153,7 +153,13 @@ ProviderLogos *ProviderLogos::create(QQmlEngine *qmlEngine, QJSEngine *)
 
 QUrl ProviderLogos::logoSource(const QString &id, const QColor &tint) const
 {
-  return sourceFor(id, tint);
+  // The screens are dark: a brand colour that would vanish on them (a black or near-black mark)
+  // is drawn light in the same hue instead.
+  constexpr float kDarkest = 0.2f;
+  constexpr float kLifted = 0.8f;
+  if (tint.lightnessF() >= kDarkest)
+    return sourceFor(id, tint);
+  return sourceFor(id, QColor::fromHslF(tint.hslHueF(), tint.hslSaturationF(), kLifted, tint.alphaF()));
 }
 
 QUrl ProviderLogos::sourceFor(const QString &id, const QColor &tint)

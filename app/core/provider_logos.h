@@ -55,6 +55,7 @@ public:
   // that can ask for a source can also draw it.
   static ProviderLogos *create(QQmlEngine *qmlEngine, QJSEngine *);
 
+  // The source for a screen: like sourceFor, with a tint too dark for the dark theme lightened.
   Q_INVOKABLE QUrl logoSource(const QString &id, const QColor &tint) const;
   static QUrl sourceFor(const QString &id, const QColor &tint);
 

@@ -115,6 +115,35 @@ private slots:
     QCOMPARE(ProviderLogos::sourceFor(id, tint), source);
   }
 
+  void screensDrawNearBlackMarksLight_data()
+  {
+    QTest::addColumn<QColor>("tint");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("black") << QColor(Qt::black) << QStringLiteral("cccccc");
+    QTest::newRow("near-black, its hue kept") << QColor(0x0B0D0E) << QStringLiteral("c6ced2");
+    QTest::newRow("a readable brand colour") << QColor(0x0080FF) << QStringLiteral("0080ff");
+    QTest::newRow("a dark green still readable") << QColor(0x059669) << QStringLiteral("059669");
+  }
+
+  void screensDrawNearBlackMarksLight()
+  {
+    QFETCH(QColor, tint);
+    QFETCH(QString, colour);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+      import QtQuick
+      import Trelmane.Core
+      QtObject { property color tint; readonly property url source: ProviderLogos.logoSource("vercel", tint) }
+    )",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    object->setProperty("tint", tint);
+    QCOMPARE(object->property("source").toUrl(), QUrl(QStringLiteral("image://logo/vercel/") + colour));
+  }
+
   void theImageProviderDrawsWhatItIsAskedFor_data()
   {
     QTest::addColumn<QString>("request");
