@@ -5,7 +5,7 @@
 # language (all 14 unless --locale names some), headless and against the local peers only (the
 # account-service emulator, the backend stand-in and the OAuth stand-in, on free loopback
 # ports): one PNG per screen × state × language as OUTDIR/<locale>/<screen>-<state>.png, and
-# OUTDIR/index.html, a contact sheet of all of them. The program runs once per language and set of backend switches,
+# OUTDIR/index.html, a contact sheet of all of them. The program runs once per language and set of switches,
 # walking a plan (engine/src/screens_plan.h) that reaches and saves each picture in turn.
 # Exits 1 when a picture could not be taken (its reason is printed); the others are still taken.
 set -euo pipefail
@@ -18,12 +18,16 @@ for variable in BACKEND WEBSITE GOOGLE_ACCOUNTS GOOGLE_OAUTH2 MICROSOFT_LOGIN AZ
   export "$name=${!name:-http://127.0.0.1:9}"
 done
 
-# The pictures. One line each: "<screen>-<state>|<backend switches>|<steps>[|<steps after>]". The
+# The pictures. One line each: "<screen>-<state>|<switches>|<steps>[|<steps after>]". The
 # steps are plan steps separated by ";", starting on the claws tab with nothing open; the script
 # then waits for the screen to settle and saves it, and afterwards presses Escape, takes the steps
 # after (closing a dialog, say), closes the pages still open and goes back to the claws tab.
 # Pictures with the same switches are taken in one run, in this order, so what one picture's
-# steps typed in (the AI keys) is there for the next. A screen's issue adds its lines here.
+# steps typed in (the AI keys) is there for the next. The switches are the backend stand-in's,
+# then, after "oauth:", the OAuth stand-in's (say "--seed-demo-fleet oauth: --subscriptions 4").
+# In the steps, {locale} is the language's tag: the languages share one account-service emulator,
+# so what must be each run's own (the Google address a guest links) names it. A screen's issue
+# adds its lines here.
 pictures=(
   "shell-claws-data|--seed-demo-fleet|click navItem_nav.claws"
   "shell-settings-data|--seed-demo-fleet|click navItem_nav.settings"
@@ -49,6 +53,13 @@ pictures=(
   "deploy-default|--seed-demo-fleet|click deployButton; waitfor deployName; wait 400"
   "deploy-flyio|--seed-demo-fleet|click deployButton; waitfor provider_flyio; wait 600; show provider_flyio; click provider_flyio; wait 500; show method_docker; wait 300"
   "claws-deleting|--seed-demo-fleet --fault 'DELETE /claws/{id}=delay:60000'|click deleteButton_*; waitfor confirmAccept; click confirmAccept; waitfor clawDeletingDialog"
+  "google-dialog|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor googleButton; wait 400; click googleButton; waitfor signInPage; wait 6000|click? signInClose"
+  "microsoft-dialog|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.settings; waitfor loginWithMicrosoftButton; wait 1500; show loginWithMicrosoftButton; click loginWithMicrosoftButton; waitfor signInPage; wait 6000|click? signInClose"
+  "azure-subscriptions|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.settings; waitfor loginWithMicrosoftButton; show loginWithMicrosoftButton; click loginWithMicrosoftButton; waitfor signInPage; wait 2500; click signInPage; wait 300; key Tab; key Ctrl+A; type ada@example.com; key Return; waitfor azureSubscriptionSheet 10000; wait 400"
+  "settings-gcp-projects|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.settings; waitfor loginWithGoogleButton; show loginWithGoogleButton; click loginWithGoogleButton; waitfor signInPage; wait 2500; click signInPage; wait 300; key Tab; key Ctrl+A; type ada@example.com; key Return; waitfor gcpProjectSheet 10000; wait 400"
+  "link-account-linked|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor googleButton; wait 400; click googleButton; waitfor signInPage; wait 2500; click signInPage; wait 300; key Tab; key Ctrl+A; type ada.{locale}@example.com; key Return; waitfor successBox 15000; wait 400"
+  "account-linked|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.account; waitfor profileCard; wait 600"
+  "link-account-error|--seed-demo-fleet oauth: --fault google-consent=error-for-code|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor googleButton; wait 400; click googleButton; waitfor signInPage; wait 6000; click signInPage; wait 300; key Tab; key Ctrl+A; type ada@example.com; key Return; waitfor errorBox 15000; wait 400"
 )
 all_locales=(en fr de es pt ja ko zh_CN zh_TW ru it tr ar vi)
 settle_ms=400
@@ -68,7 +79,7 @@ run_locale() {
     for picture in "${pictures[@]}"; do
       IFS='|' read -r name picture_switches steps after <<< "$picture"
       [ "$picture_switches" = "$switches" ] || continue
-      tr ';' '\n' <<< "$steps"
+      tr ';' '\n' <<< "${steps//\{locale\}/$locale}"
       echo "wait $settle_ms"
       echo "shot $out/$locale/$name.png"
       echo "key Escape"
@@ -111,8 +122,11 @@ if [ "${1:-}" = --inside-emulator ]; then
     IFS='|' read -r _ switches _ <<< "$picture"
     [ -z "${seen[x$switches]+x}" ] || continue
     seen[x$switches]=1
+    backend_switches=${switches%%oauth:*} oauth_switches=
+    [[ $switches != *oauth:* ]] || oauth_switches=${switches#*oauth:}
     QT_LOGGING_RULES="trelmane.tools.backend.info=false" TRELMANE_BACKEND_PORT=$(scripts/free-ports.sh 1) \
-      TRELMANE_OAUTH_PORT=$(scripts/free-ports.sh 1) TRELMANE_BACKEND_ARGS="$switches" \
+      TRELMANE_OAUTH_PORT=$(scripts/free-ports.sh 1) TRELMANE_BACKEND_ARGS="$backend_switches" \
+      TRELMANE_OAUTH_ARGS="$oauth_switches" \
       scripts/with-oauth.sh scripts/with-backend.sh "$0" --inside-backend "$switches" "$out" "$@"
   done
   exit 0
