@@ -17,8 +17,9 @@ void print(const char *prefix, const std::exception &error)
   qCInfo(lcClaws).noquote() << QString::fromLatin1(prefix) + QString::fromUtf8(error.what());
 }
 
-// The signed-in user's token for a request about to leave; absent (the client keeps what it
-// has) when nobody is signed in or the token cannot be had.
+// The signed-in user's token for a request about to leave: none once nobody is signed in, so a
+// signed-out user's token never goes out again; absent (the client keeps what it has) when the
+// token cannot be had.
 QCoro::Task<std::optional<QString>> currentToken()
 {
   if (!services::firebaseInitialized)
@@ -26,7 +27,7 @@ QCoro::Task<std::optional<QString>> currentToken()
   try {
     platform::SignInService &auth = platform::signInService();
     if (!auth.currentUser())
-      co_return std::nullopt;
+      co_return QString();
     co_return co_await auth.getIdToken(false);
   } catch (const std::exception &error) {
     print("ApiClient token error: ", error);

@@ -172,7 +172,9 @@ QCoro::Task<ApiClient::Reply> ApiClient::send(QByteArray verb, QString path, std
     std::optional<QString> token = co_await m_tokenSource();
     if (!self)
       throw ApiError(QString::fromLatin1("the client went away"));
-    if (token)
+    if (token && token->isEmpty())
+      authToken.reset();
+    else if (token)
       authToken = std::move(token);
   }
 

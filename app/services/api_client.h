@@ -52,7 +52,7 @@ public:
   std::optional<QString> authToken;
 
   // Asked for the current token before each request leaves; a token it yields replaces
-  // authToken, absent leaves authToken as it is.
+  // authToken, an empty one (nobody is signed in) clears it, absent leaves it as it is.
   using TokenSource = std::function<QCoro::Task<std::optional<QString>>()>;
   void setTokenSource(TokenSource source) { m_tokenSource = std::move(source); }
 

@@ -143,10 +143,11 @@ private slots:
     QCOMPARE(accounts->refreshes, 1);
     QCOMPARE(sentTokens.last(), QByteArray("Bearer id-token-1"));
 
-    // Signed out: the previous token stays until a writer runs again.
+    // Signed out: the signed-out user's token never goes out again.
     test::runTask(client->signOut());
     TRELMANE_AWAIT_OK(third, _apiClient().startClaw(QStringLiteral("c1")));
-    QCOMPARE(sentTokens.last(), QByteArray("Bearer id-token-1"));
+    QCOMPARE(sentTokens.last(), QByteArray());
+    QCOMPARE(_apiClient().authToken, std::nullopt);
   }
 };
 

@@ -672,6 +672,27 @@ private slots:
     QCOMPARE(responder->received[1].header("authorization"), QByteArray("Bearer token-2"));
   }
 
+  void theTokenSourceDecidesTheToken_data()
+  {
+    QTest::addColumn<std::optional<QString>>("yielded");
+    QTest::addColumn<QByteArray>("authorization");
+    QTest::newRow("a token replaces the one held")
+        << std::optional<QString>(QStringLiteral("fresh")) << QByteArray("Bearer fresh");
+    QTest::newRow("absent keeps the one held") << std::optional<QString>() << QByteArray("Bearer held");
+    QTest::newRow("empty: signed out, none sent") << std::optional<QString>(QString()) << QByteArray();
+  }
+
+  void theTokenSourceDecidesTheToken()
+  {
+    QFETCH(std::optional<QString>, yielded);
+    QFETCH(QByteArray, authorization);
+    auto client = clientFor(responder->server.url());
+    client->authToken = QStringLiteral("held");
+    client->setTokenSource([yielded]() -> QCoro::Task<std::optional<QString>> { co_return yielded; });
+    TRELMANE_AWAIT_OK(started, client->startClaw(QStringLiteral("c1")));
+    QCOMPARE(responder->received.first().header("authorization"), authorization);
+  }
+
   void replyShapes_data()
   {
     QTest::addColumn<int>("index");
