@@ -49,6 +49,11 @@ pictures=(
   "deploy-default|--seed-demo-fleet|click deployButton; waitfor deployName; wait 400"
   "deploy-flyio|--seed-demo-fleet|click deployButton; waitfor provider_flyio; wait 600; show provider_flyio; click provider_flyio; wait 500; show method_docker; wait 300"
   "claws-deleting|--seed-demo-fleet --fault 'DELETE /claws/{id}=delay:60000'|click deleteButton_*; waitfor confirmAccept; click confirmAccept; waitfor clawDeletingDialog"
+  "deploy-no-storage|--seed-demo-fleet --require-provider-token|click deployButton; waitfor deployName; wait 400; show deployConfigureStorage; wait 300"
+  "deploy-storage-choice|--seed-demo-fleet --require-provider-token|click deployButton; waitfor deployName; wait 400; show deployConfigureStorage; wait 300; click deployConfigureStorage; waitfor addRemoteButton; wait 600; click addRemoteButton; waitfor addRemoteSheet; wait 400; click kindChip_dropbox; wait 200; click remoteName; type Chat history; click saveRemote; wait 1000; click appBarBack; waitfor deployStorage; wait 600; show deployStorage; wait 300; click deployStorage; waitfor storageChoice_1; wait 300; click storageChoice_1; wait 400"
+  "deploy-token-required|--seed-demo-fleet --require-provider-token|click deployButton; waitfor deployName; wait 400; show deployButton; wait 300; click deployButton; waitfor apiTokenDialog 10000; wait 400|click? apiTokenCancel; wait 300"
+  "deploy-deploying|--seed-demo-fleet --fault 'POST /claws=delay:60000'|click deployButton; waitfor deployName; wait 400; show deployButton; wait 300; click deployButton; waitfor deployProgress; wait 600"
+  "deploy-error|--seed-demo-fleet --fault 'POST /claws=503'|click deployButton; waitfor deployName; wait 400; show deployButton; wait 300; click deployButton; waitfor deployError 10000; wait 300; show deployError; wait 300"
 )
 all_locales=(en fr de es pt ja ko zh_CN zh_TW ru it tr ar vi)
 settle_ms=400
