@@ -114,10 +114,27 @@ AppPage {
         }
     }
 
-    // A drop-down whose closed text starts at the reading side, also in right-to-left languages.
+    // A drop-down whose closed text and list start at the reading side, also in right-to-left
+    // languages, its list on a plain card (the style's shadowed one is not drawn without a GPU).
     component Choices: ComboBox {
         id: choices
         property string emoji
+        popup.background: Rectangle {
+            radius: 4 // the rows' highlight is square
+            color: AppTheme.darkTheme.surface
+            border.color: AppTheme.darkTheme.border
+        }
+        // The list opens in the window's overlay, outside the page's mirroring.
+        popup.contentItem: ListView {
+            clip: true
+            implicitHeight: contentHeight
+            model: choices.delegateModel
+            currentIndex: choices.highlightedIndex
+            highlightMoveDuration: 0
+            LayoutMirroring.enabled: choices.mirrored
+            LayoutMirroring.childrenInherit: true
+            ScrollIndicator.vertical: ScrollIndicator {}
+        }
         contentItem: RowLayout {
             spacing: 8
             // Margins at the start: the row mirrors them.
@@ -422,9 +439,7 @@ AppPage {
                     required property int codePoint
                     objectName: "storageChoice_" + index
                     width: storageBox.width
-                    // The list opens in the window's overlay, outside the page's mirroring.
-                    LayoutMirroring.enabled: storageBox.mirrored
-                    LayoutMirroring.childrenInherit: true
+                    highlighted: storageBox.highlightedIndex === index
                     contentItem: RowLayout {
                         spacing: 8
                         Icon {
