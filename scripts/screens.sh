@@ -60,6 +60,11 @@ pictures=(
   "link-account-linked|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor googleButton; wait 400; click googleButton; waitfor signInPage; wait 2500; click signInPage; wait 300; key Tab; key Ctrl+A; type ada.{locale}@example.com; key Return; waitfor successBox 15000; wait 400"
   "account-linked|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.account; waitfor profileCard; wait 600"
   "link-account-error|--seed-demo-fleet oauth: --fault google-consent=error-for-code|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor googleButton; wait 400; click googleButton; waitfor signInPage; wait 6000; click signInPage; wait 300; key Tab; key Ctrl+A; type ada@example.com; key Return; waitfor errorBox 15000; wait 400"
+  "deploy-no-storage|--seed-demo-fleet --require-provider-token|click deployButton; waitfor deployName; wait 400; show deployConfigureStorage; wait 300"
+  "deploy-storage-choice|--seed-demo-fleet --require-provider-token|click deployButton; waitfor deployName; wait 400; show deployConfigureStorage; wait 300; click deployConfigureStorage; waitfor addRemoteButton; wait 600; click addRemoteButton; waitfor addRemoteSheet; wait 400; click kindChip_dropbox; wait 200; click remoteName; type Chat history; click saveRemote; wait 1000; click appBarBack; waitfor deployStorage; wait 600; show deployStorage; wait 300; click deployStorage; waitfor storageChoice_1; wait 300; click storageChoice_1; wait 400"
+  "deploy-token-required|--seed-demo-fleet --require-provider-token|click deployButton; waitfor deployName; wait 400; show deployButton; wait 300; click deployButton; waitfor apiTokenDialog 10000; wait 400|click? apiTokenCancel; wait 300"
+  "deploy-deploying|--seed-demo-fleet --fault 'POST /claws=delay:60000'|click deployButton; waitfor deployName; wait 400; show deployButton; wait 300; click deployButton; waitfor deployProgress; wait 600"
+  "deploy-error|--seed-demo-fleet --fault 'POST /claws=503'|click deployButton; waitfor deployName; wait 400; show deployButton; wait 300; click deployButton; waitfor deployError 10000; wait 300; show deployError; wait 300"
 )
 all_locales=(en fr de es pt ja ko zh_CN zh_TW ru it tr ar vi)
 settle_ms=400

@@ -75,6 +75,7 @@ private slots:
   void init()
   {
     backend->server->setProvisioning({});
+    backend->server->setRequireProviderToken(false);
     backend->server->clearFaults();
   }
 
@@ -160,6 +161,67 @@ private slots:
     } catch (const services::ApiError &error) {
       QCOMPARE(error.status(), 404);
     }
+  }
+
+  // Switched on, a deployment goes ahead only with the provider's token, sent or kept in the
+  // account; refused, it says so in the words the wizard looks for.
+  void aRequiredProviderToken_data()
+  {
+    QTest::addColumn<bool>("required");
+    QTest::addColumn<QString>("provider");
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<QString>("keptFor");     // the provider whose token the account keeps
+    QTest::addColumn<QString>("tokenSource"); // empty: refused
+    QTest::newRow("neither sent nor kept") << true << "hetzner" << false << ""
+                                           << "";
+    QTest::newRow("sent") << true << "vultr" << true << ""
+                          << "user";
+    QTest::newRow("kept in the account") << true << "linode" << false << "linode"
+                                         << "cloud";
+    QTest::newRow("kept for another provider") << true << "digitalocean" << false << "ovh"
+                                               << "";
+    QTest::newRow("switched off") << false << "flyio" << false << ""
+                                  << "cloud";
+  }
+
+  void aRequiredProviderToken()
+  {
+    QFETCH(bool, required);
+    QFETCH(QString, provider);
+    QFETCH(bool, sent);
+    QFETCH(QString, keptFor);
+    QFETCH(QString, tokenSource);
+    backend->server->setRequireProviderToken(required);
+    const QMap<QString, QString> tokens{{QStringLiteral("PROVIDER_TOKEN"), QStringLiteral("t0k3n-for-the-test")}};
+    if (!keptFor.isEmpty())
+      QVERIFY(test::runTask(client->putProviderConfig(keptFor, tokens)).succeeded());
+    ApiClient::DeployRequest request;
+    request.name = QStringLiteral("Ada");
+    request.provider = provider;
+    request.planId = QStringLiteral("any-plan");
+    request.location = QStringLiteral("any-region");
+    request.deploymentMethod = QStringLiteral("npm");
+    if (sent)
+      request.providerToken = tokens;
+    const int before = int(backend->server->claws(backend->uid).size());
+
+    const auto deployed = test::runTask(client->deployTestClaw(request));
+    if (tokenSource.isEmpty()) {
+      QVERIFY(deployed.error);
+      try {
+        std::rethrow_exception(deployed.error);
+      } catch (const services::ApiError &error) {
+        QCOMPARE(error.status(), 400);
+        QCOMPARE(error.body().toObject().value(QLatin1String("message")).toString(),
+                 QStringLiteral("No API token configured for ") + provider);
+      }
+      QCOMPARE(backend->server->claws(backend->uid).size(), before);
+      return;
+    }
+    QVERIFY(deployed.succeeded() && *deployed.value);
+    QCOMPARE((*deployed.value)->value(QLatin1String("data")).toObject().value(QLatin1String("tokenSource")).toString(),
+             tokenSource);
+    QCOMPARE(backend->server->claws(backend->uid).size(), before + 1);
   }
 
   void aMalformedReportFault()

@@ -155,7 +155,7 @@ Answer BackendServer::answer(UserState &state, const QString &route, const QStri
   if (route.contains(QLatin1String("{id}")) && state.clawIndex(parameters.value(0)) < 0)
     return {404, failure(QStringLiteral("no such claw"))};
 
-  const RouteCall call{route, parameters, document.object(), request, &m_backupScript};
+  const RouteCall call{route, parameters, document.object(), request, &m_backupScript, m_settings.requireProviderToken};
   if (std::optional<Answer> answer = answerClawRoute(state, call))
     return *answer;
   if (std::optional<Answer> answer = answerConfigurationRoute(state, call))

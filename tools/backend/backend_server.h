@@ -23,6 +23,10 @@ struct BackendSettings {
   ProvisioningSettings provisioning;
   // Each user starts with the demo fleet (demo_fleet.h) instead of no claws.
   bool demoFleet = false;
+  // As the backend with no credentials of its own: a deployment without the provider's token,
+  // and without a copy of it in the user's account, is refused (400, "No API token configured
+  // for <provider>").
+  bool requireProviderToken = false;
 };
 
 struct RecordedRequest {
@@ -64,6 +68,7 @@ public:
   void setClaws(const QString &uid, QList<QJsonObject> claws);
   // How claws created from now on are provisioned.
   void setProvisioning(ProvisioningSettings provisioning) { m_settings.provisioning = provisioning; }
+  void setRequireProviderToken(bool required) { m_settings.requireProviderToken = required; }
 
 private:
   QCoro::Task<HttpResponse> handle(HttpRequest request);

@@ -51,6 +51,8 @@ struct RouteCall {
   QJsonObject body;
   const HttpRequest &request;
   const BackupScript *backupScript = nullptr;
+  // A deployment needs the provider's token, sent or kept in the account.
+  bool providerTokenRequired = false;
 };
 
 // {"success": true[, "data": data]}

@@ -45,6 +45,8 @@ std::optional<Answer> answerClawRoute(UserState &state, const RouteCall &call)
     if (name.isEmpty() || provider.isEmpty())
       return Answer{400, failure(QStringLiteral("name and provider are required"))};
     const QJsonObject token = body.value(QLatin1String("providerToken")).toObject();
+    if (call.providerTokenRequired && token.isEmpty() && !state.providerConfigs.contains(provider))
+      return Answer{400, failure(QStringLiteral("No API token configured for %1").arg(provider))};
     QJsonObject created{{QStringLiteral("id"), newId()},
                         {QStringLiteral("name"), name},
                         {QStringLiteral("provider"), provider},

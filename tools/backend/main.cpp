@@ -4,6 +4,8 @@
 // and ends as --provision-outcome says. Each --fault ROUTE=KIND[,KIND...] switches a fault on
 // for good, e.g. --fault 'GET /claws=delay:4000' or --fault '*=503', to show loading and error
 // states. With --seed-demo-fleet each user starts with a fleet of six claws, one in each status.
+// With --require-provider-token a deployment without the provider's token (sent, or kept in the
+// user's account) is refused as the real backend refuses it, to show how the wizard asks for one.
 #include "backend_server.h"
 
 #include <QCommandLineParser>
@@ -41,7 +43,12 @@ int main(int argc, char **argv)
                                  QStringLiteral("fault"));
   const QCommandLineOption demoFleet(QStringLiteral("seed-demo-fleet"),
                                      QStringLiteral("Give each user a fleet with a claw in each status."));
-  parser.addOptions({port, project, emulator, apiKey, stepSeconds, outcome, failAtStep, fault, demoFleet});
+  const QCommandLineOption providerToken(
+      QStringLiteral("require-provider-token"),
+      QStringLiteral("Refuse a deployment without the provider's token, sent or kept in the user's account "
+                     "(400, \"No API token configured for PROVIDER\")."));
+  parser.addOptions(
+      {port, project, emulator, apiKey, stepSeconds, outcome, failAtStep, fault, demoFleet, providerToken});
   parser.process(app);
 
   const QMap<QString, trelmane::tools::ProvisioningOutcome> outcomes = {
@@ -63,6 +70,7 @@ int main(int argc, char **argv)
   settings.provisioning.outcome = outcomes.value(parser.value(outcome));
   settings.provisioning.failAtStep = failingStep;
   settings.demoFleet = parser.isSet(demoFleet);
+  settings.requireProviderToken = parser.isSet(providerToken);
   trelmane::tools::BackendServer server(settings);
   for (const QString &text : parser.values(fault)) {
     QString why;

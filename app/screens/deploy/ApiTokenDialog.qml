@@ -16,6 +16,7 @@ AppDialog {
     header: RowLayout {
         spacing: 12
         LayoutMirroring.enabled: dialog.rightToLeft
+        LayoutMirroring.childrenInherit: true
         Item { Layout.preferredWidth: 12 }
         Icon {
             Layout.topMargin: 24
@@ -38,6 +39,7 @@ AppDialog {
 
     contentItem: Label {
         objectName: "apiTokenMessage"
+        horizontalAlignment: Text.AlignLeft
         text: dialog.message
         wrapMode: Text.Wrap
         color: AppTheme.darkTheme.mutedText

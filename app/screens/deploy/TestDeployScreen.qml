@@ -19,6 +19,14 @@ AppPage {
     }
     readonly property color accent: AppTheme.darkTheme.accent
     readonly property color tint: Qt.rgba(accent.r, accent.g, accent.b, 0.1)
+    // The progress and error boxes open just above the deploy button the user pressed: while one
+    // comes, goes or takes the other's place, the page keeps its end in view.
+    readonly property string statusBoxes: (controller.isDeploying ? "progress" : "") + (controller.hasError ? "error" : "")
+    onStatusBoxesChanged: {
+        scroller.keepEnd = statusBoxes.length > 0
+        if (scroller.keepEnd)
+            scroller.showEnd()
+    }
 
     header: AppBar {
         title: page.title
@@ -35,6 +43,7 @@ AppPage {
     component SectionTitle: Label {
         Layout.fillWidth: true
         Layout.topMargin: 16
+        horizontalAlignment: Text.AlignLeft
         color: AppTheme.darkTheme.titleMedium.color
         font: AppTheme.darkTheme.titleMedium.font
         Accessible.role: QtConstants.headingRole
@@ -105,6 +114,49 @@ AppPage {
         }
     }
 
+    // A drop-down whose closed text and list start at the reading side, also in right-to-left
+    // languages, its list on a plain card (the style's shadowed one is not drawn without a GPU).
+    component Choices: ComboBox {
+        id: choices
+        property string emoji
+        popup.background: Rectangle {
+            radius: 4 // the rows' highlight is square
+            color: AppTheme.darkTheme.surface
+            border.color: AppTheme.darkTheme.border
+        }
+        // The list opens in the window's overlay, outside the page's mirroring.
+        popup.contentItem: ListView {
+            clip: true
+            implicitHeight: contentHeight
+            model: choices.delegateModel
+            currentIndex: choices.highlightedIndex
+            highlightMoveDuration: 0
+            LayoutMirroring.enabled: choices.mirrored
+            LayoutMirroring.childrenInherit: true
+            ScrollIndicator.vertical: ScrollIndicator {}
+        }
+        contentItem: RowLayout {
+            spacing: 8
+            // Margins at the start: the row mirrors them.
+            Text {
+                Layout.leftMargin: 12
+                visible: choices.emoji.length > 0
+                text: choices.emoji
+                font: AppTheme.emojiFont(18)
+            }
+            Label {
+                Layout.fillWidth: true
+                Layout.leftMargin: choices.emoji.length > 0 ? 0 : 12
+                horizontalAlignment: Text.AlignLeft
+                verticalAlignment: Text.AlignVCenter
+                text: choices.displayText
+                elide: Text.ElideRight
+                color: choices.enabled ? "white" : AppTheme.darkTheme.secondaryText
+                font: choices.font
+            }
+        }
+    }
+
     component SelectionMark: Icon {
         codePoint: 0xe184
         filled: true
@@ -120,6 +172,13 @@ AppPage {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+
+        property bool keepEnd: false
+        function showEnd() {
+            contentY = Math.max(0, contentHeight - height)
+        }
+        onContentHeightChanged: if (keepEnd) showEnd()
+        onMovementStarted: keepEnd = false
 
         ColumnLayout {
             id: column
@@ -325,7 +384,7 @@ AppPage {
             }
 
             SectionTitle { text: "Region" }
-            ComboBox {
+            Choices {
                 objectName: "deployRegion"
                 Layout.fillWidth: true
                 model: page.controller.regions
@@ -359,13 +418,15 @@ AppPage {
                 color: AppTheme.darkTheme.secondaryText
                 font: AppTheme.darkTheme.bodySmall.font
             }
-            ComboBox {
+            Choices {
                 id: storageBox
                 objectName: "deployStorage"
                 visible: page.controller.hasStorageChoices
                 Layout.fillWidth: true
                 model: page.controller.storageChoices
                 textRole: "name"
+                valueRole: "emoji"
+                emoji: currentIndex < 0 ? "" : currentValue
                 displayText: currentIndex < 0 ? "No persistent storage" : currentText
                 currentIndex: page.controller.storageIndex
                 enabled: !page.controller.isDeploying
@@ -378,6 +439,7 @@ AppPage {
                     required property int codePoint
                     objectName: "storageChoice_" + index
                     width: storageBox.width
+                    highlighted: storageBox.highlightedIndex === index
                     contentItem: RowLayout {
                         spacing: 8
                         Icon {
@@ -413,6 +475,7 @@ AppPage {
                 }
             }
             Rectangle {
+                id: configureStorage
                 objectName: "deployConfigureStorage"
                 visible: !page.controller.hasStorageChoices
                 Layout.fillWidth: true
@@ -434,7 +497,12 @@ AppPage {
                         color: "white"
                         font: AppTheme.darkTheme.bodyLarge.font
                     }
-                    Icon { codePoint: 0xe13a; size: 18; color: AppTheme.darkTheme.secondaryText }
+                    // caret-left / caret-right: towards the reading direction.
+                    Icon {
+                        codePoint: configureStorage.LayoutMirroring.enabled ? 0xe138 : 0xe13a
+                        size: 18
+                        color: AppTheme.darkTheme.secondaryText
+                    }
                 }
                 MouseArea {
                     anchors.fill: parent
