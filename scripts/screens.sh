@@ -49,6 +49,13 @@ pictures=(
   "deploy-default|--seed-demo-fleet|click deployButton; waitfor deployName; wait 400"
   "deploy-flyio|--seed-demo-fleet|click deployButton; waitfor provider_flyio; wait 600; show provider_flyio; click provider_flyio; wait 500; show method_docker; wait 300"
   "claws-deleting|--seed-demo-fleet --fault 'DELETE /claws/{id}=delay:60000'|click deleteButton_*; waitfor confirmAccept; click confirmAccept; waitfor clawDeletingDialog"
+  "settings-empty||click navItem_nav.settings; waitfor providerCard_linode; wait 600"
+  "settings-filled||click navItem_nav.settings; waitfor providerCard_linode; click field_config_linode_token; type 4f1c9e2ab7d3086e5c4b1a9f7e2d6c3b8a5f0e1d; click fieldReveal; show field_config_vultr_token; click field_config_vultr_token; type VULTR7QX2M9KD4LP8RZ3TW6YB1NC5HF0JS; show field_config_flyio_token; click field_config_flyio_token; type FlyV1 fm2_lJPECAAAAAAAB9x3demo; show field_config_hetzner_token; click field_config_hetzner_token; type hz9Kd2LmQp7Rt4Vw8Xy1Za3Bc6De0Fg5Hj; show aiEntryCard; wait 5500"
+  "settings-message-saved||click navItem_nav.settings; waitfor providerCard_linode; show field_config_digitalocean_token; click field_config_digitalocean_token; type dop_v1_5e8a2c7f1b9d4e6a3c0f8b2d7e5a1c9f; wait 1500|wait 2500"
+  "settings-ovh||click navItem_nav.settings; waitfor providerCard_ovhcloud; show ovhEndpointChoice; wait 600"
+  "settings-azure||click navItem_nav.settings; waitfor providerCard_azure; show loginWithMicrosoftButton; wait 600"
+  "settings-delete-all-confirm||click navItem_nav.settings; waitfor deleteAllCloudTokensButton; show deleteAllCloudTokensButton; click deleteAllCloudTokensButton; waitfor confirmAccept; wait 400"
+  "settings-message-failed|--fault 'GET /provider-configs=500'|click navItem_nav.settings; waitfor loadFromCloudButton; show loadFromCloudButton; click loadFromCloudButton; wait 1500"
 )
 all_locales=(en fr de es pt ja ko zh_CN zh_TW ru it tr ar vi)
 settle_ms=400
