@@ -28,18 +28,23 @@ FieldFrame {
     boxHeight: 56
     labelY: floated ? 6 : (boxHeight - labelHeight) / 2
     labelPixelSize: floated ? 12 : 16
-    labelWidth: trailing.x - AppTheme.darkTheme.inputPadding - 8
+    // From the buttons' width, not their x: mirrored, they stand at the left edge.
+    labelWidth: width - trailing.width - trailing.anchors.rightMargin - AppTheme.darkTheme.inputPadding - 8
 
     TextField {
         id: input
         objectName: "fieldInput"
         focus: true
         anchors { left: parent.left; right: trailing.left; verticalCenter: parent.verticalCenter; verticalCenterOffset: field.label.length > 0 ? 8 : 0 }
-        leftPadding: AppTheme.darkTheme.inputPadding
-        rightPadding: 4
+        // Paddings do not mirror by themselves: the wide one goes where the text starts.
+        readonly property bool startsRight: trailing.effectiveLayoutDirection === Qt.RightToLeft
+        leftPadding: startsRight ? 4 : AppTheme.darkTheme.inputPadding
+        rightPadding: startsRight ? AppTheme.darkTheme.inputPadding : 4
         topPadding: 0
         bottomPadding: 0
         background: null
+        // Set, so that a mirrored layout starts the text (and the hint) at the right.
+        horizontalAlignment: TextInput.AlignLeft
         color: "white"
         selectionColor: AppTheme.darkTheme.accent
         placeholderText: field.floated || field.label.length === 0 ? field.hint : ""

@@ -36,9 +36,13 @@ FocusScope {
         Label {
             id: floatingLabel
             objectName: "fieldLabel"
-            x: AppTheme.darkTheme.inputPadding
+            // Anchored, not placed by x, so that it moves to the right edge in a mirrored layout.
+            anchors.left: parent.left
+            anchors.leftMargin: AppTheme.darkTheme.inputPadding
             y: frame.labelY
             width: frame.labelWidth
+            // Set, so that a mirrored layout aligns it to the right as well.
+            horizontalAlignment: Text.AlignLeft
             visible: frame.label.length > 0
             text: frame.label
             elide: Text.ElideRight

@@ -5,6 +5,7 @@
 #include "test_doubles.h"
 
 #include "core/app_settings.h"
+#include "providers/locale_provider.h"
 #include "state/provider.h"
 
 #include <QStandardPaths>
@@ -62,6 +63,62 @@ private slots:
     QCOMPARE(test::findVisible(window, QStringLiteral("snackBarText"))->property("text").toString(),
              QStringLiteral("Configuration saved successfully"));
     QTRY_VERIFY(!test::findVisible(window, QStringLiteral("saveButton")));
+  }
+
+  void aiEntryTitleSitsBesideItsIcon_data()
+  {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("left to right") << QStringLiteral("en");
+    QTest::newRow("right to left") << QStringLiteral("ar");
+  }
+
+  // The card's texts start one spacing from the icon tile, on the side the layout runs to.
+  void aiEntryTitleSitsBesideItsIcon()
+  {
+    QFETCH(QString, locale);
+    test::TestDoubles doubles;
+    state::ProviderContainer container;
+    test::RootView root(container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    container.read(providers::localeProvider)->setLocale({locale, {}});
+
+    QVERIFY(test::clickItem(window, QStringLiteral("navItem_nav.settings")));
+    QTRY_VERIFY(test::findVisible(window, QStringLiteral("aiEntryTitle")));
+    QQuickItem *icon = test::findVisible(window, QStringLiteral("aiEntryIcon"));
+    QQuickItem *title = test::findVisible(window, QStringLiteral("aiEntryTitle"));
+    const QRectF iconBox = icon->mapRectToScene(icon->boundingRect());
+    const QRectF titleBox = title->mapRectToScene(title->boundingRect());
+    const qreal gap = locale == u"ar" ? iconBox.left() - titleBox.right() : titleBox.left() - iconBox.right();
+    QVERIFY2(gap >= 0 && gap <= 16, qPrintable(QStringLiteral("gap %1").arg(gap)));
+  }
+
+  // Mirrored, a labelled field keeps its label, starting at the right edge, and its text
+  // starts there too.
+  void labelledFieldShowsItsLabelRightToLeft()
+  {
+    test::TestDoubles doubles;
+    state::ProviderContainer container;
+    test::RootView root(container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    container.read(providers::localeProvider)->setLocale({QStringLiteral("ar"), {}});
+
+    QVERIFY(test::clickItem(window, QStringLiteral("navItem_nav.settings")));
+    QTRY_VERIFY(test::findVisible(window, QStringLiteral("field_config_ovh_app_secret")));
+    QQuickItem *field = test::findVisible(window, QStringLiteral("field_config_ovh_app_secret"));
+    QQuickItem *label = test::findItem(field, QStringLiteral("fieldLabel"), true);
+    QVERIFY(label);
+    QCOMPARE(label->property("text").toString(), QStringLiteral("Application Secret"));
+    QVERIFY(label->width() > label->property("contentWidth").toReal());
+    QCOMPARE(label->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
+    const QRectF fieldBox = field->mapRectToScene(field->boundingRect());
+    const QRectF labelBox = label->mapRectToScene(label->boundingRect());
+    QVERIFY(labelBox.right() <= fieldBox.right() && labelBox.right() > fieldBox.right() - 32);
+    QQuickItem *input = test::findItem(field, QStringLiteral("fieldInput"));
+    QCOMPARE(input->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
+    // The text keeps its inset from the box's edge on the side it starts from.
+    QVERIFY(input->property("rightPadding").toReal() > input->property("leftPadding").toReal());
   }
 };
 

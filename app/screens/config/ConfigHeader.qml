@@ -27,6 +27,7 @@ ColumnLayout {
             anchors.fill: parent
             spacing: 12
             Rectangle {
+                objectName: "aiEntryIcon"
                 Layout.preferredWidth: 40
                 Layout.preferredHeight: 40
                 radius: 10
@@ -41,12 +42,19 @@ ColumnLayout {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
+                // The texts fill the column: a column of items that do not fill cannot grow,
+                // and the row would spread its spare width between the icon and the texts.
                 Label {
+                    objectName: "aiEntryTitle"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
+                    elide: Text.ElideRight
                     text: Localizations.current.translate("aiConfig.title")
                     color: "white"
                     font: AppTheme.darkTheme.titleMedium.font
                 }
                 RowLayout {
+                    Layout.fillWidth: true
                     spacing: 6
                     Rectangle {
                         visible: part.controller.aiConfigured
@@ -57,6 +65,9 @@ ColumnLayout {
                     }
                     Label {
                         objectName: "aiSummary"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
+                        elide: Text.ElideRight
                         text: part.controller.aiConfigured ? part.controller.aiSummary
                                                              : Localizations.current.translate("aiConfig.notConfigured")
                         color: part.controller.aiConfigured ? AppTheme.success : AppTheme.darkTheme.secondaryText

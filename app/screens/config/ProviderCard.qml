@@ -136,6 +136,18 @@ AppCard {
             id: combo
             Layout.fillWidth: true
             onActivated: index => choice.chosen(index)
+            // The chosen entry at the start of the box, also in a mirrored layout, where the
+            // style's own text would stay at the left beside the arrow.
+            contentItem: Label {
+                leftPadding: combo.mirrored ? 0 : 12
+                rightPadding: combo.mirrored ? 12 : 0
+                text: combo.displayText
+                horizontalAlignment: Text.AlignLeft
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                color: "white"
+                font: combo.font
+            }
         }
     }
 
