@@ -661,6 +661,65 @@ private slots:
     QTRY_VERIFY(!within(window, "field_credentials", "secretMask"));
     QVERIFY(input->property("color").value<QColor>().alpha() > 0);
   }
+
+  // The seam: hidden, the mask keeps the text's line breaks, and the box grows to show four
+  // lines whole before it scrolls.
+  void aMultiLineSecretShowsFourLinesWhole()
+  {
+    test::RootView root(*container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    navigator().openPopup(CloudStorageController::screenUrl("storage/RemoteSheet.qml"));
+    QTRY_VERIFY(settled(window, "kindChip_gcs"));
+    QVERIFY(test::clickItem(window, "kindChip_gcs"));
+    QTRY_VERIFY(settled(window, "field_credentials"));
+    QVERIFY(clickWithin(window, "field_credentials", "fieldInput"));
+    for (const char *line : {"{", "  \"a\": 1,", "  \"b\": 2"}) {
+      typeText(window, line);
+      QTest::keyClick(&window, Qt::Key_Return);
+    }
+    typeText(window, "}");
+
+    QQuickItem *input = within(window, "field_credentials", "fieldInput");
+    QCOMPARE(input->property("lineCount").toInt(), 4);
+    const QString bullet(QChar(0x2022));
+    QCOMPARE(within(window, "field_credentials", "secretMask")->property("text").toString(),
+             bullet + "\n" + bullet.repeated(9) + "\n" + bullet.repeated(8) + "\n" + bullet);
+    // The view the text scrolls in holds all four lines.
+    QQuickItem *view = input->parentItem()->parentItem();
+    QVERIFY2(view->height() >= input->property("contentHeight").toReal() - 0.5,
+             qPrintable(QStringLiteral("%1 < %2").arg(view->height()).arg(input->property("contentHeight").toReal())));
+  }
+
+  // The seam: the edit sheet, filled in as it is made, lays its remote's inputs out one under the
+  // other as wide as the name, with Save under the last.
+  void theEditSheetLaysOutItsRemotesInputs()
+  {
+    const QString id = addRemote("Old");
+    test::RootView root(*container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    navigator().openPopup(CloudStorageController::screenUrl("storage/RemoteSheet.qml"), {{"remoteId", id}});
+    QTRY_VERIFY(settled(window, "field_accessKey"));
+    QCOMPARE(within(window, "field_accessKey", "fieldInput")->property("text").toString(),
+             QStringLiteral("AKIA-visible"));
+
+    auto sceneRect = [](QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); };
+    QQuickItem *name = test::findVisible(window, "remoteName");
+    QVERIFY(name);
+    QRectF above = sceneRect(name);
+    for (const char *key : {"accessKey", "secretKey", "region", "bucket", "endpoint", "path"}) {
+      QQuickItem *field = test::findVisible(window, QStringLiteral("field_") + QLatin1String(key));
+      QVERIFY2(field, key);
+      const QRectF rect = sceneRect(field);
+      QVERIFY2(rect.top() >= above.bottom(), key);
+      QCOMPARE(rect.width(), sceneRect(name).width());
+      above = rect;
+    }
+    QQuickItem *save = test::findVisible(window, "saveRemote");
+    QVERIFY(save);
+    QVERIFY(sceneRect(save).top() >= above.bottom());
+  }
 };
 
 QTEST_MAIN(StorageScreenTest)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Trelmane.Core
 
@@ -25,6 +26,9 @@ Rectangle {
         BusyIndicator {
             visible: banner.busy
             running: visible
+            // The style's padding would leave a speck at this size; the spinner takes the tint.
+            padding: 0
+            Material.accent: banner.tint
             Layout.preferredWidth: 18
             Layout.preferredHeight: 18
         }

@@ -109,8 +109,10 @@ AppPage {
                 Layout.fillWidth: true
                 visible: !page.controller.hasRemotes
                 padding: 32
+                verticalPadding: 32 // the style sets its own otherwise
+                // The card's height follows the column's, wrapped lines included.
                 ColumnLayout {
-                    anchors.fill: parent
+                    width: parent.width
                     spacing: 8
                     Icon {
                         Layout.alignment: Qt.AlignHCenter

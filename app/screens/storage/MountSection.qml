@@ -53,8 +53,8 @@ ColumnLayout {
             anchors { fill: parent; leftMargin: 14; rightMargin: 14 }
             spacing: 8
             Rectangle {
-                width: 8
-                height: 8
+                Layout.preferredWidth: 8
+                Layout.preferredHeight: 8
                 radius: 4
                 color: section.controller.mountedHere ? section.green : AppTheme.darkTheme.mutedText
             }
@@ -65,11 +65,12 @@ ColumnLayout {
                 color: "white"
                 font: AppTheme.darkTheme.bodyMedium.font
             }
+            // Always there, empty when not mounted: it takes the row's free width.
             Label {
+                objectName: "mountedRemoteName"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
-                visible: section.controller.mountedHere
-                text: section.controller.mountedRemoteName
+                text: section.controller.mountedHere ? section.controller.mountedRemoteName : ""
                 elide: Text.ElideRight
                 color: AppTheme.darkTheme.secondaryText
                 font: AppTheme.darkTheme.bodyMedium.font
@@ -88,7 +89,17 @@ ColumnLayout {
         onClicked: section.controller.unmount()
     }
 
+    Label {
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        horizontalAlignment: Text.AlignLeft
+        visible: mountPicker.visible
+        text: Localizations.current.translate("cloudStorage.selectMountRemote")
+        color: AppTheme.darkTheme.secondaryText
+        font: AppTheme.darkTheme.bodySmall.font
+    }
     ComboBox {
+        id: mountPicker
         objectName: "mountPicker"
         Layout.fillWidth: true
         visible: !section.controller.mountedHere && section.controller.mountPickerVisible
@@ -96,6 +107,18 @@ ColumnLayout {
         currentIndex: section.controller.mountChoice
         Accessible.name: Localizations.current.translate("cloudStorage.selectMountRemote")
         onActivated: (index) => section.controller.chooseMountRemote(index)
+        // The choice starts at the reading side in right-to-left languages too, whatever the
+        // direction of the remote's name.
+        contentItem: Label {
+            leftPadding: mountPicker.mirrored ? 0 : 12
+            rightPadding: mountPicker.mirrored ? 12 : 0
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            text: mountPicker.displayText
+            elide: Text.ElideRight
+            color: "white"
+            font: mountPicker.font
+        }
     }
 
     PrimaryButton {

@@ -56,12 +56,15 @@ AppCard {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
+                    // The name takes what it needs and gives way (elided) only to the badge.
                     RowLayout {
+                        Layout.fillWidth: true
                         spacing: 8
                         Label {
                             Layout.fillWidth: true
+                            // Whole pixels: a layout that rounds the width down would elide a name that fits.
+                            Layout.maximumWidth: Math.ceil(implicitWidth)
                             horizontalAlignment: Text.AlignLeft
-                            Layout.maximumWidth: implicitWidth
                             text: card.name
                             elide: Text.ElideRight
                             color: "white"

@@ -34,9 +34,10 @@ ColumnLayout {
         font: AppTheme.darkTheme.bodyMedium.font
     }
 
-    // One of the three inputs shows, by the field's kind of text.
+    // One of the two inputs shows, by the field's kind of text.
     AppTextField {
         id: lineField
+        objectName: "input_" + input.fieldKey
         Layout.fillWidth: true
         visible: !input.multiline
         text: input.value
@@ -48,24 +49,18 @@ ColumnLayout {
         onCopyRequested: input.copyRequested(input.index)
     }
     AppTextArea {
-        id: plainField
+        id: areaField
+        objectName: "input_" + input.fieldKey
         Layout.fillWidth: true
-        visible: input.multiline && !input.secret
+        visible: input.multiline
         text: input.value
         hint: input.hint
         minLines: 2
         maxLines: 4
         monospace: true
-        onEdited: input.valueEdited(input.index, plainField.text)
-    }
-    SecretTextArea {
-        id: secretField
-        Layout.fillWidth: true
-        visible: input.multiline && input.secret
-        text: input.value
-        hint: input.hint
-        copyable: true
-        onEdited: input.valueEdited(input.index, secretField.text)
+        obscured: input.secret
+        copyable: input.secret
+        onEdited: input.valueEdited(input.index, areaField.text)
         onCopyRequested: input.copyRequested(input.index)
     }
 }

@@ -120,12 +120,19 @@ AppSheet {
             }
         }
 
-        Repeater {
-            model: sheet.controller.fields
-            RemoteFieldInput {
-                Layout.fillWidth: true
-                onValueEdited: (row, text) => sheet.controller.setFieldValue(row, text)
-                onCopyRequested: (row) => sheet.controller.copyField(row)
+        // A column of its own: the inputs come and go with the kind (and with the remote of an edit
+        // sheet, filled in as the sheet is made), and the layout only follows the column's height.
+        Column {
+            objectName: "fieldInputs"
+            Layout.fillWidth: true
+            spacing: 16
+            Repeater {
+                model: sheet.controller.fields
+                RemoteFieldInput {
+                    width: parent.width
+                    onValueEdited: (row, text) => sheet.controller.setFieldValue(row, text)
+                    onCopyRequested: (row) => sheet.controller.copyField(row)
+                }
             }
         }
 
