@@ -46,11 +46,15 @@ HttpTransport::HttpTransport(HttpTimeouts timeouts, QObject *parent) : QObject(p
 
 HttpTransport::~HttpTransport()
 {
-  // Transfers still under way end as abandoned, so no coroutine waits for ever.
-  for (QObject *object : std::as_const(m_pending)) {
-    auto *pending = static_cast<PendingTransfer *>(object);
-    pending->abandoned = true;
-    emit pending->finished();
+  // Transfers still under way end as abandoned, so no coroutine waits for ever. A coroutine that
+  // resumes may end others' transfers with it; those are skipped.
+  const QList<QPointer<QObject>> pending(m_pending.cbegin(), m_pending.cend());
+  m_pending.clear();
+  for (const QPointer<QObject> &object : pending) {
+    if (auto *transfer = static_cast<PendingTransfer *>(object.data())) {
+      transfer->abandoned = true;
+      emit transfer->finished();
+    }
   }
 }
 
@@ -100,6 +104,8 @@ QCoro::Task<HttpResult> HttpTransport::post(QUrl url, QByteArray body, Headers h
   total->start(m_timeouts.total);
 
   m_pending.insert(transfer);
+  // A coroutine destroyed while it waits takes its transfer along.
+  connect(transfer, &QObject::destroyed, this, [this, transfer] { m_pending.remove(transfer); });
   // A transfer may end just before the transport goes, and resume only after it has.
   QPointer<HttpTransport> self(this);
   co_await qCoro(transfer, &PendingTransfer::finished);
@@ -108,7 +114,6 @@ QCoro::Task<HttpResult> HttpTransport::post(QUrl url, QByteArray body, Headers h
     result.transportError = QStringLiteral("the request was abandoned");
     co_return result;
   }
-  m_pending.remove(transfer);
   total->stop();
 
   if (transfer->tooLarge) {
