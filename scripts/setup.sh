@@ -14,7 +14,7 @@ packages=(
   # the provider logos are SVG, drawn in C++
   qt6-svg-dev
   # the sign-in client: HTTP, gzip replies, its persisted user record
-  libcurl4-openssl-dev zlib1g-dev libflatbuffers-dev flatbuffers-compiler
+  zlib1g-dev libflatbuffers-dev flatbuffers-compiler
   # the agent chat: the gateway's WebSocket and the device key's Ed25519
   qt6-websockets-dev libssl-dev
   # QML modules loaded at run time

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QResource>
 #include <QSGRendererInterface>
 #include <QScreen>
 #include <QSet>
@@ -100,7 +101,14 @@ void registerModuleFonts()
     if (registered.contains(path))
       continue;
     registered.insert(path);
-    if (QFontDatabase::addApplicationFont(path) < 0)
+    // A font stored uncompressed is handed over in place: the module is never unloaded, and a
+    // copy would keep every face's whole file on the heap although a frame reads a few tables.
+    const QResource resource(path);
+    const int id = resource.compressionAlgorithm() == QResource::NoCompression
+                       ? QFontDatabase::addApplicationFontFromData(
+                             QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size()))
+                       : QFontDatabase::addApplicationFont(path);
+    if (id < 0)
       printError(QStringLiteral("the font %1 of the application module could not be loaded").arg(path));
   }
 }

@@ -1,6 +1,6 @@
 #include "trelmane/platform/firebase_auth_client.h"
 
-#include "curl_transport.h"
+#include "http_transport.h"
 #include "identity_toolkit_errors.h"
 #include "logging.h"
 #include "trelmane/platform/services.h"
@@ -47,7 +47,7 @@ void validate(const FirebaseOptions &options)
                     QString::fromLatin1("the project identifier is malformed"));
 }
 
-CurlTransport::Headers contentType(const char *type)
+HttpTransport::Headers contentType(const char *type)
 {
   return {qMakePair(QByteArray("Content-Type"), QByteArray(type))};
 }
@@ -123,11 +123,11 @@ FirebaseAuthClient::FirebaseAuthClient(FirebaseAuthSettings settings, StoreLooku
 
 FirebaseAuthClient::~FirebaseAuthClient() = default;
 
-CurlTransport &FirebaseAuthClient::transport()
+HttpTransport &FirebaseAuthClient::transport()
 {
-  // Made on the first request: a start that only restores its user never loads curl's TLS.
+  // Made on the first request: a start that only restores its user makes no network manager.
   if (!m_transport)
-    m_transport = std::make_unique<CurlTransport>(HttpTimeouts{m_settings.connectTimeout, m_settings.requestTimeout});
+    m_transport = std::make_unique<HttpTransport>(HttpTimeouts{m_settings.connectTimeout, m_settings.requestTimeout});
   return *m_transport;
 }
 

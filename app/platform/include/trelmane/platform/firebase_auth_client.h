@@ -17,7 +17,7 @@
 
 namespace trelmane::platform {
 
-class CurlTransport;
+class HttpTransport;
 struct SessionUser;
 
 struct TRELMANE_PLATFORM_EXPORT FirebaseAuthSettings {
@@ -62,7 +62,7 @@ private:
   struct TokenReply;
   static TokenReply tokenReply(const QJsonObject &reply);
   void requireInitialized() const;
-  CurlTransport &transport();
+  HttpTransport &transport();
   QCoro::Task<QJsonObject> identityToolkit(QString method, QJsonObject body);
   // The user a sign-in reply names becomes the current one, with its profile looked up.
   QCoro::Task<SignInUser> adopt(QJsonObject reply, bool anonymous);
@@ -73,7 +73,7 @@ private:
 
   FirebaseAuthSettings m_settings;
   StoreLookup m_store;
-  std::unique_ptr<CurlTransport> m_transport;
+  std::unique_ptr<HttpTransport> m_transport;
   std::optional<FirebaseOptions> m_options;
   std::unique_ptr<SessionUser> m_session;
   // Bumped with every change of user, so a reply meant for an earlier one is not applied.

@@ -1,25 +1,20 @@
-// HTTP over libcurl's multi interface, driven by the Qt event loop: curl tells which sockets
-// to watch and when to wake it, QSocketNotifier and QTimer do the watching. No thread of its
-// own; every transfer finishes on the thread that owns the transport.
+// HTTP for the sign-in client over Qt Network, which the program has loaded anyway: no HTTP
+// library of its own with its TLS and protocol libraries (about twenty of them) to load when the
+// first token is refreshed. Every transfer finishes on the thread that owns the transport.
 #pragma once
 
 #include <QByteArray>
 #include <QCoroTask>
-#include <QHash>
 #include <QList>
+#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPair>
 #include <QSet>
-#include <QTimer>
 #include <QUrl>
 
 #include <chrono>
 
-typedef void CURLM;
-
 namespace trelmane::platform {
-
-struct CurlLibrary;
 
 struct HttpResult {
   // Zero when no reply arrived; `transportError` then says why.
@@ -31,32 +26,25 @@ struct HttpResult {
 };
 
 struct HttpTimeouts {
+  // Without a byte moving for this long, the request fails (connecting included).
   std::chrono::milliseconds connect{30000};
   std::chrono::milliseconds total{60000};
 };
 
-class CurlTransport : public QObject
+class HttpTransport : public QObject
 {
   Q_OBJECT
 public:
-  explicit CurlTransport(HttpTimeouts timeouts = {}, QObject *parent = nullptr);
-  ~CurlTransport() override;
+  explicit HttpTransport(HttpTimeouts timeouts = {}, QObject *parent = nullptr);
+  ~HttpTransport() override;
 
   using Headers = QList<QPair<QByteArray, QByteArray>>;
   QCoro::Task<HttpResult> post(QUrl url, QByteArray body, Headers headers);
 
 private:
-  friend class SocketWatch;
-  static int onSocket(void *easy, int socket, int what, void *transport, void *watch);
-  static int onTimer(CURLM *multi, long timeoutMs, void *transport);
-  void act(int socket, int events);
-  void finishDone();
-
-  const CurlLibrary *m_curl;
-  CURLM *m_multi = nullptr;
+  QNetworkAccessManager m_network;
   QSet<QObject *> m_pending;
   HttpTimeouts m_timeouts;
-  QTimer m_timer;
 };
 
 } // namespace trelmane::platform
