@@ -19,6 +19,8 @@
 #include "quick_test.h"
 #include "test_doubles.h"
 
+#include <trelmane/platform/plugins.h>
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -102,13 +104,10 @@ bool openPage(test::RootView &root, state::ProviderContainer &container, const Q
   container.read(navigation::navigatorProvider)
       ->openPopup(screens::ScreenController::screenUrl(QStringLiteral("gateway/GatewayDialog.qml")),
                   {{"address", url}, {"pageTitle", "Gateway"}});
-  QQuickItem *dialog = nullptr;
-  if (!QTest::qWaitFor([&] { return (dialog = test::findVisible(root.view(), QStringLiteral("gatewayDialog"))); },
-                       20000))
-    return false;
-  QObject *controller = dialog->property("controller").value<QObject *>();
-  return QTest::qWaitFor([&] { return !controller->property("isLoading").toBool(); }, 60000) &&
-         !controller->property("failed").toBool();
+  // Loaded: the page is shown and the progress bar has gone.
+  const auto shown = [&](const char *name) { return test::findVisible(root.view(), QString::fromLatin1(name)); };
+  return QTest::qWaitFor([&] { return shown("gatewayWebPage") && !shown("gatewayProgress"); }, 60000) &&
+         !shown("gatewayError");
 }
 
 } // namespace
@@ -123,13 +122,17 @@ int main(int argc, char **argv)
   // As the host does before the application object: pages can then be loaded late.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QGuiApplication app(argc, argv);
-  qInstallMessageHandler(dropMessages);
+  // The app's log would mix with the figures; BENCH_LOG=1 keeps it, for finding out why a side failed.
+  if (!qEnvironmentVariableIsSet("BENCH_LOG"))
+    qInstallMessageHandler(dropMessages);
   QStandardPaths::setTestModeEnabled(true);
   core::loadAppFonts();
   if (QGuiApplication::platformName() == QLatin1String("offscreen"))
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
   test::TestDoubles doubles;
+  // As the host registers it; it loads nothing of QtWebEngine until a page opens.
+  platform::registerWebViewPlugin(TrelmaneGetStandalonePluginRegistrar(platform::kWebViewPlugin));
   // The shell loads the fleet at start: from a closed port, so it shows its error at once.
   QTcpServer closed;
   closed.listen(QHostAddress::LocalHost);
