@@ -1,10 +1,14 @@
 // Streaming benchmark: one reply of 200 KB of Markdown, streamed by the gateway stand-in as
 // 5,000 deltas (each the whole reply so far), received by
-//   baseline  a bare WebSocket that JSON-decodes each frame and nothing else, and
-//   notifier  the app's ChatNotifier, through ChatService, into the chat state.
+//   baseline  a bare WebSocket that JSON-decodes each frame and nothing else,
+//   notifier  the app's ChatNotifier, through ChatService, into the chat state, and
+//   screen    the chat page shown in the application's root window (bench_chat_screen).
 // Each side runs in its own child process; the CPU time (user + system) and peak memory of
-// that process are measured, medians over the runs are printed with the CPU ratio.
+// that process are measured (the screen's CPU from its send to the final reply drawn, without
+// its start-up), medians over the runs are printed with the CPU ratios and the screen's longest
+// stall of its UI thread.
 //   bench_chat_stream GATEWAY_PROGRAM [RUNS]
+#include "chat_bench_support.h"
 #include "providers/chat_provider.h"
 #include "services/device_identity_service.h"
 
@@ -13,47 +17,18 @@
 #include <trelmane/platform/secure_store.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QWebSocket>
-
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 using namespace trelmane;
+using namespace trelmane::bench;
 
 namespace {
-
-constexpr int kDeltas = 5000;
-constexpr qsizetype kReplyBytes = 200 * 1024;
-
-// 200 KB of varied Markdown: headings, paragraphs, lists, code, quotes, tables.
-QByteArray markdown()
-{
-  QByteArray text;
-  for (int section = 1; text.size() < kReplyBytes; ++section) {
-    text += "## Section " + QByteArray::number(section) + "\n\n";
-    text += "Some *emphasis*, some **bold** text and `inline code` explain step " + QByteArray::number(section) +
-            " of the plan, with a [link](https://example.com/" + QByteArray::number(section) + ").\n\n";
-    text += "- first point\n- second point with more words in it\n  - a nested point\n\n";
-    text += "```cpp\nint step" + QByteArray::number(section) + "() { return " + QByteArray::number(section * 7) +
-            "; }\n```\n\n";
-    text += "> A quoted remark about section " + QByteArray::number(section) + ".\n\n";
-    text += "| key | value |\n|---|---|\n| a | " + QByteArray::number(section) + " |\n\n";
-  }
-  text.truncate(kReplyBytes);
-  return text;
-}
 
 int receiveBare(QCoreApplication &app, quint16 port)
 {
@@ -97,38 +72,6 @@ int receiveIntoNotifier(QCoreApplication &app, quint16 port)
   return reply.content.size() == kReplyBytes && !reply.isError ? 0 : 1;
 }
 
-struct Run {
-  double cpuMs = 0;
-  long peakKb = 0;
-  bool ok = false;
-};
-
-Run measure(const char *self, const char *mode, quint16 port)
-{
-  const pid_t child = fork();
-  if (child == 0) {
-    const QByteArray portText = QByteArray::number(port);
-    execl(self, self, "--measure", mode, portText.constData(), static_cast<char *>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
-  Run run;
-  run.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
-              (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
-  run.peakKb = usage.ru_maxrss;
-  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return run;
-}
-
-template <class T>
-T median(std::vector<T> values)
-{
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -144,44 +87,44 @@ int main(int argc, char **argv)
   }
   QCoreApplication app(argc, argv);
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-
-  QTemporaryDir scratch;
-  QFile reply(scratch.filePath("reply.md"));
-  if (!reply.open(QIODevice::WriteOnly) || reply.write(markdown()) != kReplyBytes)
+  Gateway gateway;
+  if (!gateway.start(QString::fromLocal8Bit(argv[1])))
     return 1;
-  reply.close();
-  QProcess gateway;
-  gateway.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  gateway.start(QString::fromLocal8Bit(argv[1]),
-                {"--reply-file", reply.fileName(), "--deltas", QString::number(kDeltas)});
-  if (!gateway.waitForStarted() || !gateway.waitForReadyRead(30000)) {
-    std::fprintf(stderr, "the gateway stand-in did not start\n");
-    return 1;
-  }
-  const quint16 port = quint16(QJsonDocument::fromJson(gateway.readLine()).object().value("port").toInt());
+  const QString port = QString::number(gateway.port());
+  const QString self = QCoreApplication::applicationFilePath();
+  const QString screen = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_chat_screen");
 
   std::printf("one reply of %lld bytes of Markdown as %d deltas, %d runs each\n", qlonglong(kReplyBytes), kDeltas,
               runs);
-  double cpu[2] = {0, 0};
-  const char *modes[2] = {"baseline", "notifier"};
-  for (int m = 0; m < 2; ++m) {
-    std::vector<double> cpus;
-    std::vector<long> peaks;
-    for (int i = 0; i < runs; ++i) {
-      std::fflush(stdout);
-      const Run run = measure(argv[0], modes[m], port);
+  const char *modes[3] = {"baseline", "notifier", "screen"};
+  double cpu[3] = {0, 0, 0};
+  std::vector<double> stalls;
+  // The sides take turns, so that whatever else the machine does weighs on each alike.
+  std::vector<double> cpus[3];
+  std::vector<long> peaks[3];
+  for (int i = 0; i < runs; ++i) {
+    for (int m = 0; m < 3; ++m) {
+      Run run = m < 2 ? runSide(self, {"--measure", modes[m], port}) : runSide(screen, {"stream", port});
+      double screenCpu = 0;
+      double stall = 0;
+      if (m == 2 && std::sscanf(run.output.constData(), "stream-cpu %lf longest-stall %lf", &screenCpu, &stall) != 2)
+        run.ok = false;
       if (!run.ok) {
-        std::fprintf(stderr, "the %s run failed\n", modes[m]);
+        std::fprintf(stderr, "the %s run failed: %s\n", modes[m], run.output.constData());
         return 1;
       }
-      cpus.push_back(run.cpuMs);
-      peaks.push_back(run.peakKb);
+      cpus[m].push_back(m == 2 ? screenCpu : run.cpuMs);
+      peaks[m].push_back(run.peakKb);
+      if (m == 2)
+        stalls.push_back(stall);
     }
-    cpu[m] = median(cpus);
-    std::printf("%-9s CPU %8.1f ms   peak memory %8ld KiB\n", modes[m], cpu[m], median(peaks));
   }
-  std::printf("CPU ratio %.2f (target <= 3)\n", cpu[1] / cpu[0]);
-  gateway.kill();
-  gateway.waitForFinished();
+  for (int m = 0; m < 3; ++m) {
+    cpu[m] = median(cpus[m]);
+    std::printf("%-9s CPU %8.1f ms   peak memory %8ld KiB\n", modes[m], cpu[m], median(peaks[m]));
+  }
+  std::printf("CPU ratio notifier %.2f (target <= 3), screen %.2f (target <= 2)\n", cpu[1] / cpu[0], cpu[2] / cpu[0]);
+  std::printf("screen's longest UI-thread stall %.1f ms median, %.1f ms worst (target <= 50)\n", median(stalls),
+              *std::max_element(stalls.begin(), stalls.end()));
   return 0;
 }

@@ -18,6 +18,9 @@ using namespace std::chrono_literals;
 namespace trelmane::services {
 namespace {
 
+// A few of the largest frames a reply grows to: the UI thread returns to its loop in between.
+constexpr qint64 kReadBufferBytes = 1024 * 1024;
+
 const QString clientId = QStringLiteral("openclaw-control-ui");
 const QString clientMode = QStringLiteral("webchat");
 const QString clientRole = QStringLiteral("operator");
@@ -207,6 +210,9 @@ QCoro::Task<bool> ChatService::openAndAuthenticate(std::shared_ptr<Completion<bo
   QString origin = m_gatewayUrl;
   origin.remove(QRegularExpression(QStringLiteral("/+$")));
   auto *socket = new QWebSocket(origin, QWebSocketProtocol::VersionLatest, this);
+  // QWebSocket hands over every frame it has buffered in one go: with an unbounded buffer a
+  // fast stream of large replies would keep the UI thread busy for as long as its backlog.
+  socket->setReadBufferSize(kReadBufferBytes);
   m_channel = socket;
   auto opened = std::make_shared<Completion<QString>>(); // empty when open, else the failure
   m_opening = opened;

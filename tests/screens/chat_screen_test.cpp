@@ -1,6 +1,7 @@
 // The chat page's controller against the gateway stand-in, without pixels: the greeting, a
-// streamed Markdown reply row by row, stop, a new session, an image reply through the image
-// provider, the send button, the scroll pill, the title and which links open.
+// streamed Markdown reply block by block, how replies are cut into blocks, stop, a new session,
+// an image reply through the image provider, the send button, the scroll pill, the title and
+// which links open.
 #include "screens/chat/chat_controller.h"
 #include "screens/chat/chat_image_provider.h"
 #include "screens/chat/chat_markdown.h"
@@ -94,7 +95,7 @@ private slots:
     m_doubles.reset();
   }
 
-  void aStreamedReplyUpdatesOnlyItsOwnRow()
+  void aStreamedReplyChangesOnlyItsLastBlocks()
   {
     QAbstractItemModelTester tester(m_controller->messages(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     m_controller->attach(*m_container);
@@ -102,9 +103,11 @@ private slots:
     QCOMPARE(m_controller->title(), QStringLiteral("Claw One"));
     QCOMPARE(m_controller->subtitle(), QString());
 
-    const QString reply = "# Title\nfirst line\nsecond line\n\n```\ncode\nmore\n```\n\n| a | b |\n|---|---|\n| 1 | 2 |";
-    ScriptedReply script = ScriptedReply::growing(reply, 20);
-    script.interval = std::chrono::milliseconds(5);
+    QString reply = "# Title\nfirst line\nsecond line\n\n```\ncode\n\nmore\n```\n\n| a | b |\n|---|---|\n| 1 | 2 |";
+    for (int i = 0; i < 30; ++i)
+      reply += QStringLiteral("\n\nParagraph %1 with *some* words.\n\n- item\n- item").arg(i);
+    ScriptedReply script = ScriptedReply::growing(reply, 60);
+    script.interval = std::chrono::milliseconds(2);
     m_gateway->queueReply(script);
     QSignalSpy inserted(m_controller->messages(), &QAbstractItemModel::rowsInserted);
     QSignalSpy changed(m_controller->messages(), &QAbstractItemModel::dataChanged);
@@ -123,24 +126,36 @@ private slots:
     QCOMPARE(rows(), 2);
     QCOMPARE(row(0, ChatMessageListModel::TextRole).toString(), QStringLiteral("hello"));
     QVERIFY(row(0, ChatMessageListModel::IsUserRole).toBool());
+    QVERIFY(row(0, ChatMessageListModel::EndsMessageRole).toBool());
     QVERIFY(row(1, ChatMessageListModel::ShowsDotsRole).toBool());
+    QVERIFY(row(1, ChatMessageListModel::IsLastRole).toBool());
 
     QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isGenerating(), 10000);
-    QCOMPARE(rows(), 2);
-    QCOMPARE(inserted.count(), 1);
-    QCOMPARE(reset.count(), 0);
-    for (const QList<QVariant> &change : std::as_const(changed)) {
-      QCOMPARE(change[0].toModelIndex().row(), 1);
-      QCOMPARE(change[1].toModelIndex().row(), 1);
+    const QStringList blocks = chat::displayBlocks(reply);
+    QCOMPARE(blocks.size(), 3 + 30); // each paragraph with the list after it
+    QCOMPARE(rows(), 1 + blocks.size());
+    for (int i = 0; i < blocks.size(); ++i) {
+      QCOMPARE(row(1 + i, ChatMessageListModel::TextRole).toString(), blocks[i]);
+      QCOMPARE(row(1 + i, ChatMessageListModel::EndsMessageRole).toBool(), i == blocks.size() - 1);
+      QCOMPARE(row(1 + i, ChatMessageListModel::IsLastRole).toBool(), i == blocks.size() - 1);
+      QVERIFY(!row(1 + i, ChatMessageListModel::IsStreamingRole).toBool());
     }
-    // Coalesced per frame: fewer changes than deltas reached the list.
-    QVERIFY(changed.count() >= 1);
-    const QString shown = row(1, ChatMessageListModel::TextRole).toString();
-    QCOMPARE(shown, chat::displayMarkdown(reply));
-    QVERIFY(shown.contains("first line  \nsecond line"));
-    QVERIFY(shown.contains("```\ncode\nmore\n```")); // code untouched
+    QCOMPARE(blocks.join("\n\n"), chat::displayMarkdown(reply)); // nothing lost between the blocks
+    QVERIFY(blocks[0].contains("first line  \nsecond line"));
+    QCOMPARE(blocks[1], QStringLiteral("```\ncode\n\nmore\n```")); // code untouched and whole
     QVERIFY(!row(1, ChatMessageListModel::ShowsDotsRole).toBool());
-    QVERIFY(!row(1, ChatMessageListModel::IsStreamingRole).toBool());
+    QCOMPARE(reset.count(), 0);
+    // Growing, the reply re-cut only its last blocks and added the new ones at the end; only its
+    // final state (no longer streaming) touched all of them.
+    QVERIFY(inserted.count() > 2);
+    for (qsizetype i = 1; i < inserted.count(); ++i) // after the message and the dots
+      QVERIFY(inserted[i][1].toInt() >= 2);
+    QVERIFY(changed.count() > 1);
+    for (qsizetype i = 0; i + 1 < changed.count(); ++i) {
+      const int first = changed[i][0].toModelIndex().row();
+      const int last = changed[i][1].toModelIndex().row();
+      QVERIFY2(first >= 1 && last - first < 3, qPrintable(QStringLiteral("rows %1 to %2").arg(first).arg(last)));
+    }
   }
 
   void stopThenNewSession()
@@ -250,6 +265,71 @@ private slots:
     QFETCH(QString, content);
     QFETCH(QString, shown);
     QCOMPARE(chat::displayMarkdown(content), shown);
+  }
+  void repliesAreCutIntoBlocks_data()
+  {
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QStringList>("blocks");
+    QTest::newRow("nothing") << "" << QStringList();
+    QTest::newRow("paragraphs") << "one\n\ntwo" << QStringList{"one", "two"};
+    QTest::newRow("a soft break stays in its block") << "one\ntwo\n\nthree" << QStringList{"one  \ntwo", "three"};
+    QTest::newRow("blank lines around") << "\n\none\n\n\n \ntwo\n\n" << QStringList{"one", "two"};
+    QTest::newRow("a fence keeps its blank lines")
+        << "```\na\n\nb\n```\n\nafter" << QStringList{"```\na\n\nb\n```", "after"};
+    QTest::newRow("an open fence takes the rest") << "text\n\n~~~\na\n\nb" << QStringList{"text", "~~~\na\n\nb"};
+    QTest::newRow("a loose list stays whole")
+        << "- a\n\n- b\n\n  more\n\nafter" << QStringList{"- a\n\n- b\n\n  more", "after"};
+    QTest::newRow("an ordered list stays whole") << "1. a\n\n2) b\n\n10. c" << QStringList{"1. a\n\n2) b\n\n10. c"};
+    QTest::newRow("indented code stays") << "text\n\n    code\n\nnext" << QStringList{"text\n\n    code", "next"};
+    QTest::newRow("heading, quote, table, rule")
+        << "# T\n\n> q\n> r\n\n| a |\n|---|\n| 1 |\n\n***\n\n-1 point"
+        << QStringList{"# T", "> q  \n> r", "| a |  \n|---|  \n| 1 |", "***", "-1 point"};
+    QTest::newRow("a placeholder joins its neighbours")
+        << "see\n\n![image](data:image/png;base64,IMG_PLACEHOLDER_0)\n\nabove\n\nnext"
+        << QStringList{"seeabove", "next"};
+  }
+
+  void repliesAreCutIntoBlocks()
+  {
+    QFETCH(QString, content);
+    QFETCH(QStringList, blocks);
+    QCOMPARE(chat::displayBlocks(content), blocks);
+    chat::BlockSplitter splitter;
+    QCOMPARE(splitter.update(content), 0);
+    QCOMPARE(splitter.blocks(), blocks);
+  }
+
+  // Cut as it grows, a reply ends up as the whole text cut at once, whatever the step; the blocks
+  // before the index it returns are those it had.
+  void aGrowingReplyIsCutAsTheWhole_data()
+  {
+    QTest::addColumn<int>("step");
+    QTest::newRow("a character at a time") << 1;
+    QTest::newRow("a few") << 7;
+    QTest::newRow("many") << 61;
+  }
+
+  void aGrowingReplyIsCutAsTheWhole()
+  {
+    QFETCH(int, step);
+    QString text;
+    for (int i = 0; i < 6; ++i)
+      text += QStringLiteral("## Part %1\n\nWords\nand more.\n\n- a\n\n- b\n  c\n\n1. one\n\n```\nx\n\ny\n```\n\n"
+                             "> quote\n\n    indented\n\n| k | v |\n|---|---|\n\n")
+                  .arg(i);
+    chat::BlockSplitter splitter;
+    for (qsizetype size = 0; size <= text.size();
+         size = size == text.size() ? size + 1 : std::min(size + step, text.size())) {
+      const QStringList before = splitter.blocks();
+      const QString prefix = text.left(size);
+      const qsizetype first = splitter.update(prefix);
+      QCOMPARE(splitter.blocks(), chat::displayBlocks(prefix));
+      QCOMPARE(splitter.blocks().mid(0, first), before.mid(0, first));
+      QVERIFY(first == splitter.blocks().size() || first >= before.size() || splitter.blocks()[first] != before[first]);
+    }
+    // A text that does not extend the one before (a final message of its own) is cut afresh.
+    QCOMPARE(splitter.update(QStringLiteral("other\n\ntext")), 0);
+    QCOMPARE(splitter.blocks(), (QStringList{"other", "text"}));
   }
 };
 

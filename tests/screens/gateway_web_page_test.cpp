@@ -1,13 +1,14 @@
 // The web page surface in a real window, offscreen, against pages of a loopback server:
-// QtWebEngine is loaded on demand (the test does not link it), the token travels in the
-// fragment only, a navigation to an intercepted prefix is never requested, failures carry a
-// text, and the off-the-record profile leaves nothing on disk.
+// QtWebEngine is loaded on demand (the test does not link it, and maps none of it before), the
+// token travels in the fragment only, a navigation to an intercepted prefix is never requested,
+// failures carry a text, and the off-the-record profile leaves nothing on disk.
 #include <trelmane/platform/plugins.h>
 
 #include "log_capture.h"
 #include "loopback_http_server.h"
 
 #include <QDir>
+#include <QFile>
 #include <QDirIterator>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -70,6 +71,8 @@ public:
 
 private slots:
   void initTestCase();
+  // First: nothing before it may have opened a page.
+  void qtWebEngineIsMappedOnlyOnceAPageOpens();
   void theTokenStaysInTheFragment();
   void anInterceptedNavigationIsNotLoaded();
   void aFailedLoadCarriesItsText();
@@ -117,6 +120,25 @@ QObject *GatewayWebPageTest::show(const QUrl &url, const QStringList &interceptP
   page->setProperty("url", url);
   m_view->show();
   return page;
+}
+
+// The web view's plugin is registered, yet until a page opens the process has not loaded any of
+// QtWebEngine's libraries; the check does see them once one has.
+void GatewayWebPageTest::qtWebEngineIsMappedOnlyOnceAPageOpens()
+{
+  const auto mapped = [] {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngine");
+  };
+  QVERIFY(!mapped());
+  QObject *page = show(address("/gateway"));
+  QVERIFY(page);
+  QSignalSpy loaded(page, SIGNAL(pageLoaded()));
+  QTRY_VERIFY_WITH_TIMEOUT(loaded.count() == 1, 30000);
+  QVERIFY(mapped());
+  // The page's icon is asked for after it loaded: let that land here, not in the next test.
+  QTest::qWaitFor([this] { return m_requests.size() > 1; }, 5000);
+  m_view.reset();
 }
 
 void GatewayWebPageTest::theTokenStaysInTheFragment()

@@ -10,6 +10,8 @@
 #include <QCoroSignal>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -140,6 +142,22 @@ private slots:
                                 [&](const models::ParsedContent &content) { done = content.text; },
                                 [&](const QString &failure) { done = "error: " + failure; }));
     QCOMPARE(done, QStringLiteral("You said: hi"));
+
+    // Its web page, which reports each load.
+    const int pagePort = listening.value("pagePort").toInt();
+    QVERIFY(pagePort > 0);
+    QNetworkAccessManager network;
+    std::unique_ptr<QNetworkReply> page(
+        network.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(pagePort)))));
+    QTRY_VERIFY(page->isFinished());
+    QCOMPARE(page->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    QVERIFY(page->header(QNetworkRequest::ContentTypeHeader).toString().startsWith("text/html"));
+    QVERIFY(page->readAll().contains("fetch('/loaded')"));
+    std::unique_ptr<QNetworkReply> loaded(
+        network.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/loaded").arg(pagePort)))));
+    QTRY_VERIFY(loaded->isFinished());
+    QTRY_VERIFY(program.canReadLine());
+    QCOMPARE(frameOf(QString::fromUtf8(program.readLine())).value("event").toString(), QStringLiteral("page-loaded"));
     program.kill();
     program.waitForFinished();
   }

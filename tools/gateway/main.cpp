@@ -1,9 +1,12 @@
 // trelmane-gateway: the gateway stand-in as a program, for pointing the app or a benchmark at.
-// Prints {"event":"listening","port":N} once it listens, then serves until killed.
+// Prints {"event":"listening","port":N,"pagePort":M} once it listens, then serves until killed:
+// the WebSocket on N, its web page on M (each load of the page prints {"event":"page-loaded"}).
 //   trelmane-gateway [--port N] [--token T] [--reply-file F --deltas N [--interval-ms MS]]
 // Without a reply file every message is echoed; with one, each "chat.send" (and each
 // connection to "/raw") gets the file's text streamed as N growing deltas then a final.
+#include "control_page.h"
 #include "fake_gateway.h"
+#include "loopback_http_server.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -15,6 +18,19 @@
 
 using trelmane::gateway::FakeGateway;
 using trelmane::gateway::ScriptedReply;
+using trelmane::tools::HttpRequest;
+using trelmane::tools::HttpResponse;
+using trelmane::tools::LoopbackHttpServer;
+
+namespace {
+
+void printEvent(QJsonObject event)
+{
+  std::printf("%s\n", QJsonDocument(event).toJson(QJsonDocument::Compact).constData());
+  std::fflush(stdout);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -52,9 +68,23 @@ int main(int argc, char **argv)
     std::fprintf(stderr, "cannot listen on port %s\n", qPrintable(parser.value(port)));
     return 1;
   }
-  const QJsonObject listening{{QStringLiteral("event"), QStringLiteral("listening")},
-                              {QStringLiteral("port"), gateway.port()}};
-  std::printf("%s\n", QJsonDocument(listening).toJson(QJsonDocument::Compact).constData());
-  std::fflush(stdout);
+  LoopbackHttpServer page([](HttpRequest request) -> QCoro::Task<HttpResponse> {
+    if (request.path == "/loaded") {
+      printEvent({{QStringLiteral("event"), QStringLiteral("page-loaded")}});
+      co_return HttpResponse::text(204, {});
+    }
+    if (request.path != "/")
+      co_return HttpResponse::text(404, "not found");
+    HttpResponse response = HttpResponse::text(200, trelmane::gateway::controlPage());
+    response.contentType = "text/html; charset=utf-8";
+    co_return response;
+  });
+  if (!page.listen()) {
+    std::fprintf(stderr, "cannot listen for the web page\n");
+    return 1;
+  }
+  printEvent({{QStringLiteral("event"), QStringLiteral("listening")},
+              {QStringLiteral("port"), gateway.port()},
+              {QStringLiteral("pagePort"), page.port()}});
   return app.exec();
 }

@@ -4,8 +4,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Trelmane.Core
 
-// One message: the user's on the accent colour at the end; the assistant's without a bubble,
-// its images above its Markdown, the error box for a failure, or the typing dots.
+// One piece of a message: the user's on the accent colour at the end; of the assistant's, without
+// a bubble, its images above its first block of Markdown, a further block, the error box for a
+// failure, or the typing dots.
 Item {
     id: bubble
 
@@ -16,12 +17,14 @@ Item {
     required property bool showsDots
     required property var images
     required property bool isLast
+    required property bool endsMessage
     property real viewWidth: width
 
     signal linkActivated(string link)
     signal imageTapped(string source)
 
-    implicitHeight: content.implicitHeight + (isLast ? 8 : 16)
+    // Blocks of one reply sit a paragraph's gap apart.
+    implicitHeight: content.implicitHeight + (isLast ? 8 : endsMessage ? 16 : 8)
 
     ColumnLayout {
         id: content

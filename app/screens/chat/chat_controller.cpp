@@ -11,6 +11,10 @@
 #include <QLoggingCategory>
 #include <QQmlEngine>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 Q_LOGGING_CATEGORY(lcChatScreen, "trelmane.chat.screen", QtInfoMsg)
 
 namespace trelmane::screens {
@@ -19,6 +23,15 @@ namespace {
 
 constexpr int frameMs = 16;
 constexpr qreal nearEndPx = 100;
+
+// A streamed reply goes through thousands of short-lived copies of its growing text; glibc keeps
+// the heap they leave behind unless asked to give it back.
+void releaseStreamMemory()
+{
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 } // namespace
 
@@ -87,6 +100,8 @@ void ChatController::flush()
   m_messages.setMessages(session.messages);
   const bool hasMessages = !session.messages.isEmpty();
   const bool generating = session.isGenerating;
+  if (m_isGenerating && !generating)
+    releaseStreamMemory();
   if (hasMessages != m_hasMessages || generating != m_isGenerating) {
     m_hasMessages = hasMessages;
     m_isGenerating = generating;

@@ -1,7 +1,8 @@
 #include "chat_message_list_model.h"
 
 #include "chat_image_provider.h"
-#include "chat_markdown.h"
+
+#include <algorithm>
 
 namespace trelmane::screens {
 
@@ -15,94 +16,168 @@ bool sameShown(const ChatMessage &a, const ChatMessage &b)
   return a.content == b.content && a.images == b.images && a.isStreaming == b.isStreaming && a.isError == b.isError;
 }
 
+bool isMarkdown(const ChatMessage &message)
+{
+  return message.role == ChatRole::Assistant && !message.isError;
+}
+
+bool showsDots(const ChatMessage &message)
+{
+  return isMarkdown(message) && message.isStreaming && message.content.isEmpty();
+}
+
 } // namespace
 
 ChatMessageListModel::ChatMessageListModel(QObject *parent) : QAbstractListModel(parent) {}
 
 ChatMessageListModel::~ChatMessageListModel()
 {
-  for (const Row &row : std::as_const(m_rows))
-    release(row);
+  for (const Entry &entry : std::as_const(m_entries))
+    release(entry);
 }
 
-ChatMessageListModel::Row ChatMessageListModel::rowFor(const ChatMessage &message) const
+int ChatMessageListModel::Entry::pieces() const
 {
-  Row row{message, {}, {}};
-  row.text =
-      message.role == ChatRole::User || message.isError ? message.content : chat::displayMarkdown(message.content);
-  for (qsizetype i = 0; i < message.images.size(); ++i) {
-    // The data's length keeps a key fresh when a later delta brings other bytes.
-    const QString key = message.id + u'/' + QString::number(i) + u'/' + QString::number(message.images[i].data.size());
-    chat::ChatImageProvider::put(key, message.images[i].data);
-    row.images << QStringLiteral("image://%1/%2").arg(QLatin1StringView(chat::ChatImageProvider::providerName), key);
-  }
-  return row;
+  return isMarkdown(message) ? std::max(1, int(blocks.blocks().size())) : 1;
 }
 
-void ChatMessageListModel::release(const Row &row)
+ChatMessageListModel::Entry ChatMessageListModel::entryFor(const ChatMessage &message) const
+{
+  Entry entry;
+  update(entry, message);
+  return entry;
+}
+
+int ChatMessageListModel::update(Entry &entry, const ChatMessage &message) const
+{
+  const bool sameLook = entry.message.id == message.id && entry.message.images == message.images &&
+                        entry.message.isStreaming == message.isStreaming && entry.message.isError == message.isError;
+  entry.message = message;
+  int first = 0;
+  if (isMarkdown(message))
+    first = int(entry.blocks.update(message.content));
+  if (!sameLook) {
+    entry.images.clear();
+    for (qsizetype i = 0; i < message.images.size(); ++i) {
+      // The data's length keeps a key fresh when a later delta brings other bytes.
+      const QString key =
+          message.id + u'/' + QString::number(i) + u'/' + QString::number(message.images[i].data.size());
+      chat::ChatImageProvider::put(key, message.images[i].data);
+      entry.images
+          << QStringLiteral("image://%1/%2").arg(QLatin1StringView(chat::ChatImageProvider::providerName), key);
+    }
+    first = 0;
+  }
+  return first;
+}
+
+void ChatMessageListModel::release(const Entry &entry, const QStringList &kept)
 {
   const QString prefix = QStringLiteral("image://%1/").arg(QLatin1StringView(chat::ChatImageProvider::providerName));
-  for (const QString &address : row.images)
-    chat::ChatImageProvider::remove(address.mid(prefix.size()));
+  for (const QString &address : entry.images) {
+    if (!kept.contains(address))
+      chat::ChatImageProvider::remove(address.mid(prefix.size()));
+  }
+}
+
+void ChatMessageListModel::recount()
+{
+  m_firstRows.resize(m_entries.size());
+  m_rows = 0;
+  for (qsizetype i = 0; i < m_entries.size(); ++i) {
+    m_firstRows[i] = m_rows;
+    m_rows += m_entries[i].pieces();
+  }
 }
 
 void ChatMessageListModel::setMessages(const QList<ChatMessage> &messages)
 {
   qsizetype same = 0;
-  while (same < m_rows.size() && same < messages.size() && m_rows[same].message.id == messages[same].id)
+  while (same < m_entries.size() && same < messages.size() && m_entries[same].message.id == messages[same].id)
     ++same;
-  if (same < m_rows.size()) {
+  if (same < m_entries.size()) {
     // Messages went (a new session): start again.
     beginResetModel();
-    for (const Row &row : std::as_const(m_rows))
-      release(row);
-    m_rows.clear();
+    for (const Entry &entry : std::as_const(m_entries))
+      release(entry);
+    m_entries.clear();
     for (const ChatMessage &message : messages)
-      m_rows << rowFor(message);
+      m_entries << entryFor(message);
+    recount();
     endResetModel();
     return;
   }
+  const int lastBefore = m_rows - 1;
   for (qsizetype i = 0; i < same; ++i) {
-    if (sameShown(m_rows[i].message, messages[i]))
+    if (sameShown(m_entries[i].message, messages[i]))
       continue;
-    const Row old = m_rows[i];
-    m_rows[i] = rowFor(messages[i]);
-    if (old.images != m_rows[i].images)
-      release(old);
-    emit dataChanged(index(int(i)), index(int(i)));
+    Entry next = m_entries[i];
+    int first = update(next, messages[i]);
+    const int row = m_firstRows[i];
+    const int before = m_entries[i].pieces();
+    const int after = next.pieces();
+    if (next.images != m_entries[i].images)
+      release(m_entries[i], next.images);
+    if (after > before) {
+      beginInsertRows({}, row + before, row + after - 1);
+      m_entries[i] = std::move(next);
+      recount();
+      endInsertRows();
+      first = std::min(first, before - 1); // that piece no longer ends the message
+    } else if (after < before) {
+      beginRemoveRows({}, row + after, row + before - 1);
+      m_entries[i] = std::move(next);
+      recount();
+      endRemoveRows();
+      first = std::min(first, after - 1);
+    } else {
+      m_entries[i] = std::move(next);
+    }
+    const int changedEnd = std::min(before, after);
+    if (first < changedEnd)
+      emit dataChanged(index(row + first), index(row + changedEnd - 1));
   }
   if (messages.size() > same) {
-    const int lastBefore = int(m_rows.size()) - 1;
-    beginInsertRows({}, int(same), int(messages.size()) - 1);
-    for (qsizetype i = same; i < messages.size(); ++i)
-      m_rows << rowFor(messages[i]);
+    QList<Entry> added;
+    int pieces = 0;
+    for (qsizetype i = same; i < messages.size(); ++i) {
+      added << entryFor(messages[i]);
+      pieces += added.last().pieces();
+    }
+    beginInsertRows({}, m_rows, m_rows + pieces - 1);
+    m_entries += added;
+    recount();
     endInsertRows();
-    if (lastBefore >= 0)
-      emit dataChanged(index(lastBefore), index(lastBefore), {IsLastRole});
   }
+  // The row that was last is no longer.
+  if (lastBefore >= 0 && lastBefore < m_rows - 1)
+    emit dataChanged(index(lastBefore), index(lastBefore), {IsLastRole});
 }
 
 int ChatMessageListModel::rowCount(const QModelIndex &parent) const
 {
-  return parent.isValid() ? 0 : int(m_rows.size());
+  return parent.isValid() ? 0 : m_rows;
 }
 
 QVariant ChatMessageListModel::data(const QModelIndex &index, int role) const
 {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
     return {};
-  const Row &row = m_rows[index.row()];
-  const ChatMessage &message = row.message;
+  const qsizetype at =
+      std::upper_bound(m_firstRows.cbegin(), m_firstRows.cend(), index.row()) - m_firstRows.cbegin() - 1;
+  const Entry &entry = m_entries[at];
+  const ChatMessage &message = entry.message;
+  const int piece = index.row() - m_firstRows[at];
   switch (role) {
   case MessageIdRole: return message.id;
   case IsUserRole: return message.role == ChatRole::User;
-  case TextRole: return row.text;
+  case TextRole: return isMarkdown(message) ? entry.blocks.blocks().value(piece) : message.content;
   case IsStreamingRole: return message.isStreaming;
   case IsErrorRole: return message.isError;
-  case ShowsDotsRole:
-    return message.role == ChatRole::Assistant && !message.isError && message.isStreaming && message.content.isEmpty();
-  case ImagesRole: return row.images;
-  case IsLastRole: return index.row() == m_rows.size() - 1;
+  case ShowsDotsRole: return showsDots(message);
+  case ImagesRole: return piece == 0 ? entry.images : QStringList();
+  case IsLastRole: return index.row() == m_rows - 1;
+  case EndsMessageRole: return piece == entry.pieces() - 1;
   default: return {};
   }
 }
@@ -111,7 +186,7 @@ QHash<int, QByteArray> ChatMessageListModel::roleNames() const
 {
   return {{MessageIdRole, "messageId"},     {IsUserRole, "isUser"},   {TextRole, "text"},
           {IsStreamingRole, "isStreaming"}, {IsErrorRole, "isError"}, {ShowsDotsRole, "showsDots"},
-          {ImagesRole, "images"},           {IsLastRole, "isLast"}};
+          {ImagesRole, "images"},           {IsLastRole, "isLast"},   {EndsMessageRole, "endsMessage"}};
 }
 
 } // namespace trelmane::screens

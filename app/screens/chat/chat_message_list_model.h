@@ -1,8 +1,11 @@
-// The conversation as the chat screen's list shows it, oldest first. A new state is compared
-// with the rows shown: a changed message is one dataChanged, new messages are inserted, so a
-// streaming reply re-lays out only its own bubble.
+// The conversation as the chat screen's list shows it, oldest first, one row per piece: a user's
+// message, an error, the typing dots, or one block of a reply's Markdown (its first block carries
+// its images). A new state is compared with the rows shown: a growing reply re-cuts only its last
+// blocks, changes those rows and inserts the blocks that are new, so the list lays out only what
+// changed and makes only the pieces in view.
 #pragma once
 
+#include "chat_markdown.h"
 #include "models/chat_message.h"
 
 #include <QAbstractListModel>
@@ -19,12 +22,13 @@ public:
   enum Role {
     MessageIdRole = Qt::UserRole + 1,
     IsUserRole,
-    TextRole, // a user's text as typed; a reply's Markdown as shown
+    TextRole, // a user's text as typed; a block of a reply's Markdown as shown
     IsStreamingRole,
     IsErrorRole,
     ShowsDotsRole, // streaming with nothing yet
-    ImagesRole,    // image addresses of the reply's images
+    ImagesRole,    // image addresses of the reply's images, on its first piece
     IsLastRole,
+    EndsMessageRole, // the last piece of its message
   };
 
   explicit ChatMessageListModel(QObject *parent = nullptr);
@@ -37,15 +41,22 @@ public:
   QHash<int, QByteArray> roleNames() const override;
 
 private:
-  struct Row {
+  struct Entry {
     models::ChatMessage message;
-    QString text;
+    chat::BlockSplitter blocks; // a reply's Markdown
     QStringList images;
+    int pieces() const;
   };
-  Row rowFor(const models::ChatMessage &message) const;
-  void release(const Row &row);
+  Entry entryFor(const models::ChatMessage &message) const;
+  // Brings an entry to a new state of its message; returns its first piece that changed.
+  int update(Entry &entry, const models::ChatMessage &message) const;
+  // Drops the entry's images from the provider, but for those still shown.
+  void release(const Entry &entry, const QStringList &kept = {});
+  void recount();
 
-  QList<Row> m_rows;
+  QList<Entry> m_entries;
+  QList<int> m_firstRows; // each entry's first row
+  int m_rows = 0;
 };
 
 } // namespace trelmane::screens

@@ -1,0 +1,66 @@
+// What the chat benchmarks share: the streamed reply, the gateway stand-in as a child program,
+// a side run as a child process and measured, and the memory of a process tree.
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <sys/types.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace trelmane::bench {
+
+inline constexpr int kDeltas = 5000;
+inline constexpr qsizetype kReplyBytes = 200 * 1024;
+
+// 200 KB of varied Markdown: headings, paragraphs, lists, code, quotes, tables.
+QByteArray markdown();
+
+// The gateway stand-in streaming markdown() as kDeltas growing deltas, and its web page.
+class Gateway
+{
+public:
+  ~Gateway();
+  bool start(const QString &program);
+  quint16 port() const { return m_port; }
+  QString pageUrl() const;
+  // Waits for the page to report that a browser loaded it.
+  bool waitForPageLoaded(int timeoutMs);
+  // Drops the reports that came so far.
+  void forgetReports();
+
+private:
+  QTemporaryDir m_scratch;
+  QProcess m_process;
+  quint16 m_port = 0;
+  quint16 m_pagePort = 0;
+};
+
+struct Run {
+  double cpuMs = 0;
+  long peakKb = 0;
+  bool ok = false;
+  QByteArray output; // what the side printed
+};
+
+// Runs a program to its end: its CPU time (user + system), peak memory and output.
+Run runSide(const QString &program, const QStringList &arguments);
+
+// Proportional set size of a process and all its descendants, KiB.
+long treePssKb(pid_t root);
+// Whether this process has mapped a library whose path holds `name`.
+bool libraryMapped(const char *name);
+
+template <class T>
+T median(std::vector<T> values)
+{
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+} // namespace trelmane::bench
