@@ -1,6 +1,7 @@
-// The stand-in refuses every connect whose proof is wrong, naming what is wrong, and runs as a
-// program that the app's client can talk to.
+// The stand-in refuses every connect whose proof is wrong, naming what is wrong, serves its page
+// on the gateway's port, and runs as a program that the app's client can talk to.
 #include "fake_gateway.h"
+#include "models/message_content.h"
 #include "services/chat_service.h"
 #include "services/device_identity_service.h"
 
@@ -10,8 +11,11 @@
 #include <QCoroSignal>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QWebSocket>
 
@@ -119,10 +123,60 @@ private slots:
     }
   }
 
+  // Page loads are answered in the order queued, the favicon aside; the gateway itself still
+  // answers on the same port.
+  void servesItsPageBesideTheGateway()
+  {
+    FakeGateway gateway;
+    gateway.setToken("tok");
+    gateway.queuePageAnswer({FakeGateway::PageAnswer::Kind::Drop, {}});
+    gateway.queuePageAnswer({FakeGateway::PageAnswer::Kind::Page, std::chrono::milliseconds(50)});
+    QVERIFY(gateway.listen());
+    QNetworkAccessManager network;
+    auto load = [&](const QString &path) {
+      std::shared_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(gateway.httpUrl() + path))));
+      QTest::qWaitFor([&] { return reply->isFinished(); }, 10000);
+      return reply;
+    };
+    auto status = [](const std::shared_ptr<QNetworkReply> &reply) {
+      return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    };
+    QCOMPARE(load("")->error(), QNetworkReply::RemoteHostClosedError);
+    QCOMPARE(status(load("favicon.ico")), 404);
+    const std::shared_ptr<QNetworkReply> page = load("");
+    QCOMPARE(page->error(), QNetworkReply::NoError);
+    QCOMPARE(status(page), 200);
+    QVERIFY(page->header(QNetworkRequest::ContentTypeHeader).toString().startsWith("text/html"));
+    QVERIFY(page->readAll().contains("<title>OpenClaw Gateway</title>"));
+    QCOMPARE(status(load("")), 200);
+    QCOMPARE(gateway.pageLoadCount(), 3);
+
+    TRELMANE_AWAIT_OK(identity, m_identities.getOrCreate());
+    TRELMANE_AWAIT_OK(response, connectWith(gateway.httpUrl().replace("http", "ws"), *identity.value, QString()));
+    QVERIFY(response.value->value("ok").toBool());
+  }
+
+  void repliesShowTheirImageAboveTheText()
+  {
+    gateway::ScriptedReply reply = gateway::ScriptedReply::growing("Here it is.", 2);
+    reply.setImages({gateway::ScriptedReply::imageBlock("\x89PNG-bytes", "image/png")});
+    for (const QJsonValue &message : {reply.delta(0), reply.delta(1), *reply.finalMessage}) {
+      const models::ParsedContent content = models::parseMessageContent(message.toObject().value("content"));
+      QCOMPARE(content.images.size(), 1);
+      QCOMPARE(QByteArray::fromBase64(content.images.first().data.toLatin1()), QByteArray("\x89PNG-bytes"));
+      QVERIFY2(content.text.startsWith(models::imagePlaceholder("image/png", 0)), qPrintable(content.text));
+    }
+    QVERIFY(models::parseMessageContent(reply.finalMessage->toObject().value("content")).text.endsWith("Here it is."));
+  }
+
   void runsAsAProgram()
   {
+    QTemporaryFile token;
+    QVERIFY(token.open());
+    token.write("tok-program\n");
+    token.flush();
     QProcess program;
-    program.start(GATEWAY_PROGRAM, {"--token", "tok-program"});
+    program.start(GATEWAY_PROGRAM, {"--token-file", token.fileName()});
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
     QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine(), 20000);
     const QJsonObject listening = frameOf(QString::fromUtf8(program.readLine()));

@@ -23,6 +23,8 @@ struct BackendSettings {
   ProvisioningSettings provisioning;
   // Each user starts with the demo fleet (demo_fleet.h) instead of no claws.
   bool demoFleet = false;
+  // The gateway token of the demo fleet's claws (a gateway stand-in's); empty: a random one each.
+  QString demoGatewayToken;
 };
 
 struct RecordedRequest {

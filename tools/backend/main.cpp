@@ -3,11 +3,13 @@
 // A new claw provisions one step every --provision-step-seconds (0: one step per progress poll)
 // and ends as --provision-outcome says. Each --fault ROUTE=KIND[,KIND...] switches a fault on
 // for good, e.g. --fault 'GET /claws=delay:4000' or --fault '*=503', to show loading and error
-// states. With --seed-demo-fleet each user starts with a fleet of six claws, one in each status.
+// states. With --seed-demo-fleet each user starts with a fleet of six claws, one in each status,
+// whose gateway token is --demo-gateway-token-file's (a gateway stand-in's) when one is named.
 #include "backend_server.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 
 int main(int argc, char **argv)
@@ -41,7 +43,11 @@ int main(int argc, char **argv)
                                  QStringLiteral("fault"));
   const QCommandLineOption demoFleet(QStringLiteral("seed-demo-fleet"),
                                      QStringLiteral("Give each user a fleet with a claw in each status."));
-  parser.addOptions({port, project, emulator, apiKey, stepSeconds, outcome, failAtStep, fault, demoFleet});
+  const QCommandLineOption demoGatewayToken(
+      QStringLiteral("demo-gateway-token-file"),
+      QStringLiteral("A file holding the demo fleet's gateway token (a gateway stand-in's)."), QStringLiteral("file"));
+  parser.addOptions(
+      {port, project, emulator, apiKey, stepSeconds, outcome, failAtStep, fault, demoFleet, demoGatewayToken});
   parser.process(app);
 
   const QMap<QString, trelmane::tools::ProvisioningOutcome> outcomes = {
@@ -63,6 +69,14 @@ int main(int argc, char **argv)
   settings.provisioning.outcome = outcomes.value(parser.value(outcome));
   settings.provisioning.failAtStep = failingStep;
   settings.demoFleet = parser.isSet(demoFleet);
+  if (parser.isSet(demoGatewayToken)) {
+    QFile file(parser.value(demoGatewayToken));
+    if (!file.open(QIODevice::ReadOnly)) {
+      QTextStream(stderr) << "cannot read " << file.fileName() << "\n";
+      return 2;
+    }
+    settings.demoGatewayToken = QString::fromUtf8(file.readAll().trimmed());
+  }
   trelmane::tools::BackendServer server(settings);
   for (const QString &text : parser.values(fault)) {
     QString why;
