@@ -39,13 +39,14 @@ AppPage {
             color: AppTheme.darkTheme.appBarForeground
             onClicked: page.backRequested()
         }
+        // Between the two buttons, each line centred and cut off on its own.
         Column {
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width - 128)
+            width: parent.width - 128
             Label {
                 objectName: "chatTitle"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(implicitWidth, parent.width)
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
                 text: page.controller.title
                 color: "white"
                 font.pixelSize: 17
@@ -54,9 +55,9 @@ AppPage {
             }
             Label {
                 objectName: "chatSubtitle"
-                anchors.horizontalCenter: parent.horizontalCenter
                 visible: text.length > 0
-                width: Math.min(implicitWidth, parent.width)
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
                 text: page.controller.subtitle
                 color: AppTheme.darkTheme.secondaryText
                 font.pixelSize: 12
