@@ -189,6 +189,8 @@ AppPage {
                     TextArea {
                         id: input
                         objectName: "chatInput"
+                        // Typing goes to the draft from the moment the page opens.
+                        Component.onCompleted: forceActiveFocus()
                         placeholderText: Localizations.current.translate("chat.inputHint")
                         wrapMode: TextEdit.Wrap
                         color: "white"
@@ -209,6 +211,8 @@ AppPage {
                 RoundButton {
                     id: sendButton
                     objectName: "chatSend"
+                    // Sending leaves the typing in the field.
+                    focusPolicy: Qt.NoFocus
                     Layout.alignment: Qt.AlignBottom
                     implicitWidth: 40
                     implicitHeight: 40
@@ -253,6 +257,7 @@ AppPage {
         Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.8) }
 
         Flickable {
+            objectName: "chatFullImageView"
             anchors.fill: parent
             contentWidth: Math.max(width, fullPicture.width * fullPicture.scale)
             contentHeight: Math.max(height, fullPicture.height * fullPicture.scale)

@@ -37,6 +37,7 @@ ColumnLayout {
     // One of the three inputs shows, by the field's kind of text.
     AppTextField {
         id: lineField
+        objectName: "fieldInput_" + input.fieldKey
         Layout.fillWidth: true
         visible: !input.multiline
         text: input.value
