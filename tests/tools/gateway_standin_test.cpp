@@ -15,6 +15,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTcpSocket>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QWebSocket>
@@ -141,7 +142,13 @@ private slots:
     auto status = [](const std::shared_ptr<QNetworkReply> &reply) {
       return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     };
-    QCOMPARE(load("")->error(), QNetworkReply::RemoteHostClosedError);
+    // A dropped load, read bare: an HTTP client may try a dropped request again by itself.
+    QTcpSocket dropped;
+    dropped.connectToHost(QHostAddress::LocalHost, gateway.port());
+    QVERIFY(dropped.waitForConnected(10000));
+    dropped.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(dropped.state(), QAbstractSocket::UnconnectedState, 10000);
+    QVERIFY(dropped.readAll().isEmpty());
     QCOMPARE(status(load("favicon.ico")), 404);
     const std::shared_ptr<QNetworkReply> page = load("");
     QCOMPARE(page->error(), QNetworkReply::NoError);
