@@ -52,13 +52,12 @@ bool Gateway::start(const QString &program)
   }
   const QJsonObject listening = QJsonDocument::fromJson(m_process.readLine()).object();
   m_port = quint16(listening.value("port").toInt());
-  m_pagePort = quint16(listening.value("pagePort").toInt());
   return m_port != 0;
 }
 
 QString Gateway::pageUrl() const
 {
-  return QStringLiteral("http://127.0.0.1:%1/").arg(m_pagePort);
+  return QStringLiteral("http://127.0.0.1:%1/").arg(m_port);
 }
 
 bool Gateway::waitForPageLoaded(int timeoutMs)

@@ -29,7 +29,7 @@ public:
   bool start(const QString &program);
   quint16 port() const { return m_port; }
   QString pageUrl() const;
-  // Waits for the page to report that a browser loaded it.
+  // Waits for a browser to ask for the page.
   bool waitForPageLoaded(int timeoutMs);
   // Drops the reports that came so far.
   void forgetReports();
@@ -38,7 +38,6 @@ private:
   QTemporaryDir m_scratch;
   QProcess m_process;
   quint16 m_port = 0;
-  quint16 m_pagePort = 0;
 };
 
 struct Run {

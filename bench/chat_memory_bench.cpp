@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kSettleMs = 2000;
 
-// Chromium headless on the page, until the page reported it loaded and the browser settled.
+// Chromium headless on the page, until it asked for the page and settled.
 long chromiumPssKb(const QString &chromium, Gateway &gateway)
 {
   QTemporaryDir profile;

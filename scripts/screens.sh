@@ -3,10 +3,11 @@
 #
 # Takes a picture of every screen, sheet and dialog in each state a user can see, in each
 # language (all 14 unless --locale names some), headless and against the local peers only (the
-# account-service emulator, the backend stand-in and the OAuth stand-in, on free loopback
-# ports): one PNG per screen × state × language as OUTDIR/<locale>/<screen>-<state>.png, and
-# OUTDIR/index.html, a contact sheet of all of them. The program runs once per language and set of switches,
-# walking a plan (engine/src/screens_plan.h) that reaches and saves each picture in turn.
+# account-service emulator, the backend stand-in, the OAuth stand-in and the gateway stand-in,
+# on free loopback ports): one PNG per screen × state × language as
+# OUTDIR/<locale>/<screen>-<state>.png, and OUTDIR/index.html, a contact sheet of all of them.
+# The program runs once per language and set of switches, walking a plan
+# (engine/src/screens_plan.h) that reaches and saves each picture in turn.
 # Exits 1 when a picture could not be taken (its reason is printed); the others are still taken.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -79,8 +80,23 @@ pictures=(
   "storage-mount|--seed-demo-fleet --fault 'GET /cloud-storage/sync/status=delay:120000'|waitfor storageEntryCard; click storageEntryCard; waitfor mountSection; wait 500; show mountSection"
   "storage-edit|--seed-demo-fleet --fault 'GET /cloud-storage/sync/status=delay:120000'|waitfor storageEntryCard; click storageEntryCard; waitfor remoteHeader_team-archive; wait 500; click remoteHeader_team-archive; waitfor editRemoteSheet; wait 400"
   "storage-backup-failed|--seed-demo-fleet --fault 'POST /cloud-storage/sync=500'|waitfor storageEntryCard; click storageEntryCard; waitfor addRemoteAction; wait 500; click addRemoteAction; waitfor remoteName; wait 400; click remoteName; type team-archive; click input_accessKey; type AKIADEMO0123456789; click input_secretKey; type demo-secret-0123456789abcdef; show input_region; click input_region; type eu-west-1; show input_bucket; click input_bucket; type trelmane-chats; show saveRemote; click saveRemote; wait 700; show backUp_team-archive; click backUp_team-archive; wait 1500; show syncErrorBanner"
+  "gateway-chooser|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayChooserSheet; wait 400"
+  "gateway-web-error|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_web; wait 300; click gatewayOption_web; waitfor gatewayError 15000; wait 300"
+  "gateway-web-loading|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_web; wait 300; click gatewayOption_web; waitfor gatewayProgress; wait 1500"
+  "gateway-web-page|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_web; wait 300; click gatewayOption_web; waitfor gatewayWebPage; wait 6000"
+  "unmount-confirm|--seed-demo-fleet --provision-step-seconds 60|click unmountButton_*; waitfor confirmAccept; wait 300"
+  "mount-picker|--seed-demo-fleet --provision-step-seconds 60|click storageEntryCard; waitfor addRemoteButton; wait 300; click addRemoteButton; waitfor kindChip_dropbox; wait 300; click kindChip_dropbox; wait 200; click remoteName; type Team Dropbox; click input_token; type sl.demo-dropbox-access-token-0123; show saveRemote; wait 200; click saveRemote; wait 1200; click addRemoteAction; waitfor kindChip_onedrive; wait 300; click kindChip_onedrive; wait 200; click remoteName; type Work OneDrive; click input_token; type demo-onedrive-access-token-4567; show saveRemote; wait 200; click saveRemote; wait 1200; click appBarBack; wait 800; click unmountButton_*; waitfor confirmAccept; wait 300; click confirmAccept; wait 2000; click mountButton_*; waitfor mountPickerSheet; wait 400"
+  "chat-empty|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatGreeting; wait 600"
+  "chat-streaming|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatInput; wait 600; type How did the regions do last week?; click chatSend; wait 9000; type Yes, draft it for Ashburn first.; click chatSend; wait 1200"
+  "chat-image-full|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatImage 8000; wait 7000; show chatImage; wait 300; click chatImage; waitfor chatFullImageView; wait 500"
 )
 all_locales=(en fr de es pt ja ko zh_CN zh_TW ru it tr ar vi)
+# The gateway stand-in's reply: a Markdown answer below a chart, streamed after a pause (the
+# typing dots) slowly enough to be caught mid-way. Its page's first load fails (the error
+# picture) and its second comes late (the loading picture; the page picture's load, when the
+# loading picture's view went before it asked).
+gateway_args=(--reply-file tools/gateway/demo-reply.md --reply-image tools/gateway/demo-chart.png --deltas 60
+  --interval-ms 60 --first-delay-ms 3000 --page-answers drop,stall:4000)
 settle_ms=400
 program=build/release/bin/trelmane
 
@@ -109,12 +125,22 @@ run_locale() {
       echo "click navItem_nav.claws"
     done
   } > "$scratch/plan"
+  # This language's own gateway stand-in, for the claws' chat and gateway page (its page answers
+  # each load in turn), with the demo fleet's token.
+  local gateway_port
+  gateway_port=$(scripts/free-ports.sh 1)
+  build/release/tools/trelmane-gateway --port "$gateway_port" --token-file "$gateway_token_file" \
+    "${gateway_args[@]}" > "$scratch/gateway" 2>&1 &
+  local gateway_pid=$!
+  for _ in $(seq 100); do grep -q listening "$scratch/gateway" && break; sleep 0.1; done
   # Web pages run headless as root, with their caches in the scratch directory.
   mkdir -m 700 "$scratch/runtime"
   XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" \
     QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QTWEBENGINE_DISABLE_SANDBOX=1 \
-    TRELMANE_SCREENS_PLAN="$scratch/plan" \
+    TRELMANE_SCREENS_PLAN="$scratch/plan" TRELMANE_GATEWAY_URL="http://127.0.0.1:$gateway_port/" \
     timeout 180 scripts/with-secret-service.sh "$program" > "$scratch/out" 2> "$scratch/err" || true
+  kill "$gateway_pid" 2>/dev/null || true
+  wait "$gateway_pid" 2>/dev/null || true
   sed "s/^/$locale: /" "$scratch/out"
   grep '^trelmane: ' "$scratch/err" | sed "s/^trelmane: /$locale: /" >&2 || true
   rm -rf "$scratch"
@@ -122,8 +148,8 @@ run_locale() {
 
 # Inside the emulator and one backend stand-in: every language, three at a time.
 if [ "${1:-}" = --inside-backend ]; then
-  switches=$2 out=$3
-  shift 3
+  switches=$2 out=$3 gateway_token_file=$4
+  shift 4
   for locale in "$@"; do
     while [ "$(jobs -rp | wc -l)" -ge 3 ]; do wait -n || true; done
     run_locale "$locale" "$switches" "$out" &
@@ -134,8 +160,8 @@ fi
 
 # Inside the emulator: one backend stand-in (and OAuth stand-in) per set of switches.
 if [ "${1:-}" = --inside-emulator ]; then
-  out=$2
-  shift 2
+  out=$2 gateway_token_file=$3
+  shift 3
   declare -A seen=()
   for picture in "${pictures[@]}"; do
     IFS='|' read -r _ switches _ <<< "$picture"
@@ -144,9 +170,10 @@ if [ "${1:-}" = --inside-emulator ]; then
     backend_switches=${switches%%oauth:*} oauth_switches=
     [[ $switches != *oauth:* ]] || oauth_switches=${switches#*oauth:}
     QT_LOGGING_RULES="trelmane.tools.backend.info=false" TRELMANE_BACKEND_PORT=$(scripts/free-ports.sh 1) \
-      TRELMANE_OAUTH_PORT=$(scripts/free-ports.sh 1) TRELMANE_BACKEND_ARGS="$backend_switches" \
+      TRELMANE_OAUTH_PORT=$(scripts/free-ports.sh 1) \
+      TRELMANE_BACKEND_ARGS="$backend_switches --demo-gateway-token-file '$gateway_token_file'" \
       TRELMANE_OAUTH_ARGS="$oauth_switches" \
-      scripts/with-oauth.sh scripts/with-backend.sh "$0" --inside-backend "$switches" "$out" "$@"
+      scripts/with-oauth.sh scripts/with-backend.sh "$0" --inside-backend "$switches" "$out" "$gateway_token_file" "$@"
   done
   exit 0
 fi
@@ -175,11 +202,17 @@ if [ ! -f build/release/build.ninja ]; then
   scripts/setup.sh
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build build/release --target trelmane app trelmane-backend trelmane-oauth
+cmake --build build/release --target trelmane app trelmane-backend trelmane-oauth trelmane-gateway
 
 for locale in "${locales[@]}"; do rm -f "$out/$locale"/*.png; done
+# The demo fleet's gateway token, shared by the backend and gateway stand-ins through a file
+# that only this run can read.
+secrets=$(mktemp -d)
+trap 'rm -rf "$secrets"' EXIT
+gateway_token_file="$secrets/gateway-token"
+(umask 077 && head -c 24 /dev/urandom | od -An -tx1 | tr -d ' \n' > "$gateway_token_file")
 TRELMANE_AUTH_EMULATOR_PORT=$(scripts/free-ports.sh 3) \
-  scripts/with-account-emulator.sh "$0" --inside-emulator "$out" "${locales[@]}"
+  scripts/with-account-emulator.sh "$0" --inside-emulator "$out" "$gateway_token_file" "${locales[@]}"
 
 # The contact sheet, and what is missing from it.
 missing=0

@@ -1,5 +1,7 @@
 #include "core/app_settings.h"
 
+#include <QHostAddress>
+
 namespace trelmane::core {
 namespace {
 
@@ -14,6 +16,17 @@ QUrl address(const char *compiledIn, const char *variable)
   QString value = QString::fromLatin1(compiledIn);
   override(value, variable);
   return QUrl(value);
+}
+
+bool onLoopback(const QUrl &address)
+{
+  if (!address.isValid() ||
+      (address.scheme() != QLatin1StringView("http") && address.scheme() != QLatin1StringView("https")))
+    return false;
+  if (address.host() == QLatin1StringView("localhost"))
+    return true;
+  const QHostAddress host(address.host());
+  return !host.isNull() && host.isLoopback();
 }
 
 } // namespace
@@ -40,6 +53,10 @@ AppSettings AppSettings::fromEnvironment()
 
   settings.hostedGatewayDomain = QStringLiteral("claws.trelmane.app");
   override(settings.hostedGatewayDomain, "TRELMANE_HOSTED_GATEWAY_DOMAIN");
+  if (const QString local = qEnvironmentVariable("TRELMANE_GATEWAY_URL"); onLoopback(QUrl(local)))
+    settings.localGatewayUrl = local;
+  else if (!local.isEmpty())
+    qWarning("TRELMANE_GATEWAY_URL is not a loopback address; the claws' own gateways are used");
   settings.platformDomains = {QStringLiteral("up.railway.app"), QStringLiteral("fly.dev"),
                               QStringLiteral("exe.xyz"),        QStringLiteral("onrender.com"),
                               QStringLiteral("code.run"),       QStringLiteral("vercel.run"),

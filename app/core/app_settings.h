@@ -27,6 +27,10 @@ struct AppSettings {
   // The product's domain under which the backend publishes each claw's gateway
   // (https://<subdomain>.<domain>). TRELMANE_HOSTED_GATEWAY_DOMAIN
   QString hostedGatewayDomain;
+  // A gateway on loopback that every claw with a gateway address is reached at instead (the
+  // gateway stand-in, for demos and pictures); empty: each claw's own. Only a loopback address
+  // is taken, as the claw's token travels there. TRELMANE_GATEWAY_URL
+  QString localGatewayUrl;
   // The public domains of the hosting platforms whose claws report a host name, not an address.
   struct PlatformDomains {
     QString railway;

@@ -174,11 +174,15 @@ std::optional<QString> Claw::providerUrl() const
 
 std::optional<QString> Claw::gatewayUrl() const
 {
+  std::optional<QString> own;
   if (ipAddress && onDirectPlatform(*ipAddress))
-    return providerUrl();
-  if (subdomain && !subdomain->isEmpty())
-    return QStringLiteral("https://") + *subdomain + u'.' + core::appSettings().hostedGatewayDomain;
-  return providerUrl();
+    own = providerUrl();
+  else if (subdomain && !subdomain->isEmpty())
+    own = QStringLiteral("https://") + *subdomain + u'.' + core::appSettings().hostedGatewayDomain;
+  else
+    own = providerUrl();
+  const QString &local = core::appSettings().localGatewayUrl;
+  return own && !local.isEmpty() ? std::optional(local) : own;
 }
 
 bool Claw::hasDualUrls() const

@@ -8,6 +8,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -269,6 +271,45 @@ private slots:
     QCOMPARE(claw.providerUrl().value_or(QString()), providerUrl);
     QCOMPARE(claw.gatewayUrl().value_or(QString()), gatewayUrl);
     QCOMPARE(claw.hasDualUrls(), dual);
+  }
+
+  // A local gateway stands in for every claw that has an address of its own, and for none else.
+  void localGatewayStandsInForTheClawsOwn()
+  {
+    core::appSettings().localGatewayUrl = QStringLiteral("http://127.0.0.1:4100/");
+    const auto restore = qScopeGuard([] { core::appSettings().localGatewayUrl.clear(); });
+    Claw hosted;
+    hosted.subdomain = QStringLiteral("ada");
+    Claw quad;
+    quad.ipAddress = QStringLiteral("203.0.113.7");
+    const Claw none;
+    QCOMPARE(hosted.gatewayUrl(), std::optional(QStringLiteral("http://127.0.0.1:4100/")));
+    QCOMPARE(quad.gatewayUrl(), std::optional(QStringLiteral("http://127.0.0.1:4100/")));
+    QCOMPARE(quad.providerUrl(), std::optional(QStringLiteral("https://203.0.113.7:18789")));
+    QVERIFY(!none.gatewayUrl());
+  }
+
+  void localGatewayMustBeOnLoopback_data()
+  {
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("loopback http") << "http://127.0.0.1:4100/" << true;
+    QTest::newRow("localhost") << "http://localhost:4100" << true;
+    QTest::newRow("IPv6 loopback") << "http://[::1]:4100/" << true;
+    QTest::newRow("remote http") << "http://203.0.113.7:18789" << false;
+    QTest::newRow("remote https") << "https://gateway.example.test" << false;
+    QTest::newRow("not http") << "ftp://127.0.0.1/" << false;
+  }
+
+  void localGatewayMustBeOnLoopback()
+  {
+    QFETCH(QString, given);
+    QFETCH(bool, taken);
+    qputenv("TRELMANE_GATEWAY_URL", given.toUtf8());
+    const auto restore = qScopeGuard([] { qunsetenv("TRELMANE_GATEWAY_URL"); });
+    if (!taken)
+      QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a loopback address"));
+    QCOMPARE(core::AppSettings::fromEnvironment().localGatewayUrl, taken ? given : QString());
   }
 
   void writtenForm()

@@ -84,6 +84,30 @@ private slots:
     QCOMPARE(progress.logEntries.last().level, QStringLiteral("error"));
   }
 
+  // The fleet list shows what a mount or an unmount did, as the claw card reloads it.
+  void theRecordFollowsAMount()
+  {
+    services::ApiClient user;
+    user.authToken = backend->signIn();
+    auto claws = test::runTask(user.fetchClaws());
+    QVERIFY(claws.succeeded());
+    const QString id = models::clawsFromJson(*claws.value).first().id;
+    auto mountedFlag = [&] {
+      const auto reply = test::runTask(user.fetchClaws());
+      return reply.succeeded() && models::clawsFromJson(*reply.value).first().storageMountEnabled;
+    };
+    QVERIFY(mountedFlag()); // the demo's first claw starts mounted
+    QVERIFY(test::runTask(user.unmountClawStorage(id)).value.value_or(false));
+    QVERIFY(!mountedFlag());
+    services::ApiClient::CloudStorageConfig storage;
+    storage.id = QStringLiteral("remote-1");
+    storage.type = QStringLiteral("dropbox");
+    storage.name = QStringLiteral("Team Dropbox");
+    QVERIFY(test::runTask(user.upsertCloudStorageConfig(storage)).succeeded());
+    QVERIFY(test::runTask(user.mountClawStorage(id, storage.id)).succeeded());
+    QVERIFY(mountedFlag());
+  }
+
   void anotherUserGetsAFleetOfTheirOwn()
   {
     services::ApiClient other;

@@ -1,6 +1,7 @@
-// The stand-in refuses every connect whose proof is wrong, naming what is wrong, and runs as a
-// program that the app's client can talk to.
+// The stand-in refuses every connect whose proof is wrong, naming what is wrong, serves its page
+// on the gateway's port, and runs as a program that the app's client can talk to.
 #include "fake_gateway.h"
+#include "models/message_content.h"
 #include "services/chat_service.h"
 #include "services/device_identity_service.h"
 
@@ -14,6 +15,8 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTcpSocket>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QWebSocket>
 
@@ -121,10 +124,66 @@ private slots:
     }
   }
 
+  // Page loads are answered in the order queued, the favicon aside; the gateway itself still
+  // answers on the same port.
+  void servesItsPageBesideTheGateway()
+  {
+    FakeGateway gateway;
+    gateway.setToken("tok");
+    gateway.queuePageAnswer({FakeGateway::PageAnswer::Kind::Drop, {}});
+    gateway.queuePageAnswer({FakeGateway::PageAnswer::Kind::Page, std::chrono::milliseconds(50)});
+    QVERIFY(gateway.listen());
+    QNetworkAccessManager network;
+    auto load = [&](const QString &path) {
+      std::shared_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(gateway.httpUrl() + path))));
+      QTest::qWaitFor([&] { return reply->isFinished(); }, 10000);
+      return reply;
+    };
+    auto status = [](const std::shared_ptr<QNetworkReply> &reply) {
+      return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    };
+    // A dropped load, read bare: an HTTP client may try a dropped request again by itself.
+    QTcpSocket dropped;
+    dropped.connectToHost(QHostAddress::LocalHost, gateway.port());
+    QVERIFY(dropped.waitForConnected(10000));
+    dropped.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(dropped.state(), QAbstractSocket::UnconnectedState, 10000);
+    QVERIFY(dropped.readAll().isEmpty());
+    QCOMPARE(status(load("favicon.ico")), 404);
+    const std::shared_ptr<QNetworkReply> page = load("");
+    QCOMPARE(page->error(), QNetworkReply::NoError);
+    QCOMPARE(status(page), 200);
+    QVERIFY(page->header(QNetworkRequest::ContentTypeHeader).toString().startsWith("text/html"));
+    QVERIFY(page->readAll().contains("<title>OpenClaw Gateway</title>"));
+    QCOMPARE(status(load("")), 200);
+    QCOMPARE(gateway.pageLoadCount(), 3);
+
+    TRELMANE_AWAIT_OK(identity, m_identities.getOrCreate());
+    TRELMANE_AWAIT_OK(response, connectWith(gateway.httpUrl().replace("http", "ws"), *identity.value, QString()));
+    QVERIFY(response.value->value("ok").toBool());
+  }
+
+  void repliesShowTheirImageAboveTheText()
+  {
+    gateway::ScriptedReply reply = gateway::ScriptedReply::growing("Here it is.", 2);
+    reply.setImages({gateway::ScriptedReply::imageBlock("\x89PNG-bytes", "image/png")});
+    for (const QJsonValue &message : {reply.delta(0), reply.delta(1), *reply.finalMessage}) {
+      const models::ParsedContent content = models::parseMessageContent(message.toObject().value("content"));
+      QCOMPARE(content.images.size(), 1);
+      QCOMPARE(QByteArray::fromBase64(content.images.first().data.toLatin1()), QByteArray("\x89PNG-bytes"));
+      QVERIFY2(content.text.startsWith(models::imagePlaceholder("image/png", 0)), qPrintable(content.text));
+    }
+    QVERIFY(models::parseMessageContent(reply.finalMessage->toObject().value("content")).text.endsWith("Here it is."));
+  }
+
   void runsAsAProgram()
   {
+    QTemporaryFile token;
+    QVERIFY(token.open());
+    token.write("tok-program\n");
+    token.flush();
     QProcess program;
-    program.start(GATEWAY_PROGRAM, {"--token", "tok-program"});
+    program.start(GATEWAY_PROGRAM, {"--token-file", token.fileName()});
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
     QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine(), 20000);
     const QJsonObject listening = frameOf(QString::fromUtf8(program.readLine()));
@@ -143,19 +202,13 @@ private slots:
                                 [&](const QString &failure) { done = "error: " + failure; }));
     QCOMPARE(done, QStringLiteral("You said: hi"));
 
-    // Its web page, which reports each load.
-    const int pagePort = listening.value("pagePort").toInt();
-    QVERIFY(pagePort > 0);
+    // Its web page on the same port, each load of which it reports.
     QNetworkAccessManager network;
     std::unique_ptr<QNetworkReply> page(
-        network.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(pagePort)))));
+        network.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)))));
     QTRY_VERIFY(page->isFinished());
     QCOMPARE(page->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
     QVERIFY(page->header(QNetworkRequest::ContentTypeHeader).toString().startsWith("text/html"));
-    QVERIFY(page->readAll().contains("fetch('/loaded')"));
-    std::unique_ptr<QNetworkReply> loaded(
-        network.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/loaded").arg(pagePort)))));
-    QTRY_VERIFY(loaded->isFinished());
     QTRY_VERIFY(program.canReadLine());
     QCOMPARE(frameOf(QString::fromUtf8(program.readLine())).value("event").toString(), QStringLiteral("page-loaded"));
     program.kill();

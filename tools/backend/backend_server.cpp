@@ -130,7 +130,7 @@ QCoro::Task<HttpResponse> BackendServer::handle(HttpRequest request)
       const bool newUser = !m_users.contains(*uid);
       UserState &user = m_users[*uid];
       if (newUser && m_settings.demoFleet)
-        seedDemoFleet(user);
+        seedDemoFleet(user, m_settings.demoGatewayToken);
       user.provisioningSettings = m_settings.provisioning;
       answer = this->answer(user, route->first, route->second, request);
     }

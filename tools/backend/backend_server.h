@@ -27,6 +27,8 @@ struct BackendSettings {
   // and without a copy of it in the user's account, is refused (400, "No API token configured
   // for <provider>").
   bool requireProviderToken = false;
+  // The gateway token of the demo fleet's claws (a gateway stand-in's); empty: a random one each.
+  QString demoGatewayToken;
 };
 
 struct RecordedRequest {

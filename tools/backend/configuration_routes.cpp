@@ -47,6 +47,13 @@ void advanceBackup(UserState &state, const QString &backupId)
   state.runningBackups.erase(running);
 }
 
+// The claw's record tells whether storage is mounted into it, as the fleet list shows it.
+void markMounted(UserState &state, const QString &clawId, bool mounted)
+{
+  if (const qsizetype at = state.clawIndex(clawId); at >= 0)
+    state.claws[at].insert(QStringLiteral("storageMountEnabled"), mounted);
+}
+
 } // namespace
 
 const QStringList &configurationRoutes()
@@ -88,11 +95,13 @@ std::optional<Answer> answerConfigurationRoute(UserState &state, const RouteCall
     if (!state.cloudStorage.contains(storage))
       return Answer{404, failure(QStringLiteral("no such storage remote"))};
     state.mounts.insert(id, storage);
+    markMounted(state, id, true);
     return Answer{
         200, envelope(QJsonObject{{QStringLiteral("mounted"), true}, {QStringLiteral("storageConfigId"), storage}})};
   }
   if (route == QLatin1String("DELETE /claws/{id}/mount")) {
     state.mounts.remove(id);
+    markMounted(state, id, false);
     return Answer{200, envelope()};
   }
   if (route == QLatin1String("GET /provider-configs"))

@@ -28,13 +28,13 @@ QJsonObject claw(const QString &name, const QString &provider, const QString &st
 }
 
 // What a claw that finished provisioning has.
-void provisioned(QJsonObject &claw, int host)
+void provisioned(QJsonObject &claw, int host, const QString &gatewayToken)
 {
   QByteArray token(24, Qt::Uninitialized);
   QRandomGenerator::system()->generate(token.begin(), token.end());
   claw.insert(u"ip"_s, u"203.0.113.%1"_s.arg(host));
   claw.insert(u"subdomain"_s, u"claw-"_s + claw.value("id"_L1).toString().left(8));
-  claw.insert(u"gatewayToken"_s, QString::fromLatin1(token.toHex()));
+  claw.insert(u"gatewayToken"_s, gatewayToken.isEmpty() ? QString::fromLatin1(token.toHex()) : gatewayToken);
   claw.insert(u"gatewayReady"_s, true);
   claw.insert(u"sslReady"_s, true);
 }
@@ -64,19 +64,19 @@ Provisioning provisioningAt(int stepsDone, ProvisioningOutcome outcome)
 
 } // namespace
 
-void seedDemoFleet(UserState &state)
+void seedDemoFleet(UserState &state, const QString &gatewayToken)
 {
   state.claws.clear();
   state.provisioning.clear();
   state.provisionLogs.clear();
 
   QJsonObject atlas = claw(u"atlas-research"_s, u"hetzner"_s, u"running"_s, u"cx33"_s, u"nbg1"_s, 4, 8, 80, 21);
-  provisioned(atlas, 24);
+  provisioned(atlas, 24, gatewayToken);
   atlas.insert(u"storageMountEnabled"_s, true);
   QJsonObject orion = claw(u"orion-support"_s, u"aws"_s, u"running"_s, u"t3.medium"_s, u"us-east-1"_s, 2, 4, 30, 9);
-  provisioned(orion, 87);
+  provisioned(orion, 87, gatewayToken);
   QJsonObject scribe = claw(u"scribe"_s, u"vultr"_s, u"stopped"_s, u"vc2-2c-4gb"_s, u"ewr"_s, 2, 4, 80, 34);
-  provisioned(scribe, 141);
+  provisioned(scribe, 141, gatewayToken);
   QJsonObject nova =
       claw(u"nova-assistant"_s, u"flyio"_s, u"configuring"_s, u"performance-2x"_s, u"iad"_s, 2, 4, 10, 0);
   QJsonObject ember = claw(u"ember-dev"_s, u"digitalocean"_s, u"error"_s, u"s-2vcpu-4gb"_s, u"fra1"_s, 2, 4, 80, 2);

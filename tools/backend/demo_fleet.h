@@ -3,11 +3,14 @@
 // and one whose provisioning failed, each with its log.
 #pragma once
 
+#include <QString>
+
 namespace trelmane::tools {
 
 struct UserState;
 
-// Gives the user the fleet (in place of whatever claws the user had).
-void seedDemoFleet(UserState &state);
+// Gives the user the fleet (in place of whatever claws the user had). Its claws' gateway token
+// is `gatewayToken`, or a random one each when that is empty.
+void seedDemoFleet(UserState &state, const QString &gatewayToken = {});
 
 } // namespace trelmane::tools

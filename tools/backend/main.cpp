@@ -6,10 +6,13 @@
 // states. With --seed-demo-fleet each user starts with a fleet of six claws, one in each status.
 // With --require-provider-token a deployment without the provider's token (sent, or kept in the
 // user's account) is refused as the real backend refuses it, to show how the wizard asks for one.
+// The demo fleet's gateway token is --demo-gateway-token-file's (a gateway stand-in's) when one
+// is named.
 #include "backend_server.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 
 int main(int argc, char **argv)
@@ -47,8 +50,12 @@ int main(int argc, char **argv)
       QStringLiteral("require-provider-token"),
       QStringLiteral("Refuse a deployment without the provider's token, sent or kept in the user's account "
                      "(400, \"No API token configured for PROVIDER\")."));
+  const QCommandLineOption demoGatewayToken(
+      QStringLiteral("demo-gateway-token-file"),
+      QStringLiteral("A file holding the demo fleet's gateway token (a gateway stand-in's)."), QStringLiteral("file"));
   parser.addOptions(
-      {port, project, emulator, apiKey, stepSeconds, outcome, failAtStep, fault, demoFleet, providerToken});
+      {port, project, emulator, apiKey, stepSeconds, outcome, failAtStep, fault, demoFleet, providerToken,
+                     demoGatewayToken});
   parser.process(app);
 
   const QMap<QString, trelmane::tools::ProvisioningOutcome> outcomes = {
@@ -71,6 +78,14 @@ int main(int argc, char **argv)
   settings.provisioning.failAtStep = failingStep;
   settings.demoFleet = parser.isSet(demoFleet);
   settings.requireProviderToken = parser.isSet(providerToken);
+  if (parser.isSet(demoGatewayToken)) {
+    QFile file(parser.value(demoGatewayToken));
+    if (!file.open(QIODevice::ReadOnly)) {
+      QTextStream(stderr) << "cannot read " << file.fileName() << "\n";
+      return 2;
+    }
+    settings.demoGatewayToken = QString::fromUtf8(file.readAll().trimmed());
+  }
   trelmane::tools::BackendServer server(settings);
   for (const QString &text : parser.values(fault)) {
     QString why;

@@ -2,49 +2,28 @@
 
 namespace trelmane::gateway {
 
-QByteArray controlPage()
+QByteArray controlPageHtml()
 {
-  return R"(<!doctype html>
-<html lang="en"><head><meta charset="utf-8"><title>Gateway</title>
+  return QByteArrayLiteral(R"(<!doctype html>
+<html lang="en"><head><meta charset="utf-8"><title>OpenClaw Gateway</title>
+<link rel="icon" href="data:,">
 <style>
-  body { margin: 0; font: 15px/1.5 system-ui, sans-serif; background: #111214; color: #e8e8ea; }
-  header { padding: 12px 20px; background: #1c1d21; border-bottom: 1px solid #2c2d33; font-weight: 600; }
-  main { max-width: 880px; margin: 0 auto; padding: 20px; }
-  .message { margin: 12px 0; padding: 10px 14px; border-radius: 14px; background: #1c1d21; }
-  .message.user { background: #e5533d; color: white; margin-left: 20%; }
-  pre { background: #0b0b0c; padding: 10px; border-radius: 8px; overflow: auto; }
-  form { display: flex; gap: 8px; margin-top: 20px; }
-  textarea { flex: 1; resize: none; border-radius: 18px; padding: 10px 14px; background: #1c1d21; color: inherit; }
-  button { border: 0; border-radius: 18px; padding: 0 18px; background: #e5533d; color: white; }
-</style></head>
-<body>
-<header>Gateway <span id="status">connecting</span></header>
+body { margin: 0; font: 14px/1.5 sans-serif; background: #f5f5f7; color: #1d1d1f; }
+header { background: #1d1d1f; color: #fff; padding: 14px 24px; font-size: 17px; font-weight: 600; }
+main { padding: 24px; display: grid; gap: 16px; grid-template-columns: repeat(auto-fill, minmax(240px, 1fr)); }
+section { background: #fff; border: 1px solid #e0e0e0; border-radius: 10px; padding: 16px; }
+h2 { margin: 0 0 8px; font-size: 15px; }
+.ok { color: #2e7d32; font-weight: 600; }
+code { background: #eee; padding: 1px 5px; border-radius: 4px; }
+</style></head><body>
+<header>OpenClaw Gateway</header>
 <main>
-  <div id="log">
-    <div class="message user">What can you do?</div>
-    <div class="message">I can run commands, read and write files and answer questions.
-      <pre>openclaw status</pre></div>
-  </div>
-  <form id="send"><textarea id="input" rows="1" placeholder="Message..."></textarea><button>Send</button></form>
+<section><h2>Status</h2><p class="ok">&#9679; Connected</p><p>Protocol 3, on loopback.</p></section>
+<section><h2>Sessions</h2><p><code>agent:main:main</code></p><p>1 active session</p></section>
+<section><h2>Channels</h2><p>Web chat</p><p>No other channel configured.</p></section>
 </main>
-<script>
-  document.getElementById('send').addEventListener('submit', event => {
-    event.preventDefault();
-    const input = document.getElementById('input');
-    if (!input.value.trim()) return;
-    const line = document.createElement('div');
-    line.className = 'message user';
-    line.textContent = input.value;
-    document.getElementById('log').appendChild(line);
-    input.value = '';
-  });
-  window.addEventListener('load', () => {
-    document.getElementById('status').textContent = 'ready';
-    fetch('/loaded');
-  });
-</script>
 </body></html>
-)";
+)");
 }
 
 } // namespace trelmane::gateway

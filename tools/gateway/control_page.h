@@ -1,12 +1,11 @@
-// The stand-in's web page, in place of a gateway's own control interface: a small chat-like
-// page with styles and a script, the same for every browser that opens it. Once loaded it asks
-// for "/loaded", so that whoever started the stand-in learns the page is up.
+// The stand-in's own web page, in place of a gateway's control interface: plain HTTP on the
+// gateway's port, self-contained (no scripts, styles or images fetched).
 #pragma once
 
 #include <QByteArray>
 
 namespace trelmane::gateway {
 
-QByteArray controlPage();
+QByteArray controlPageHtml();
 
 } // namespace trelmane::gateway

@@ -1,11 +1,14 @@
 #include "fake_gateway.h"
 
+#include "control_page.h"
 #include "signature_check.h"
 
 #include <QDateTime>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUuid>
 #include <QWebSocket>
@@ -17,6 +20,8 @@ namespace {
 // Past this much unsent output a stream waits: a reply of thousands of large deltas must not
 // pile up in memory.
 constexpr qint64 writeBacklogLimit = 4 * 1024 * 1024;
+// A request head longer than this is no client of ours.
+constexpr qint64 requestHeadLimit = 64 * 1024;
 
 QString compact(const QJsonObject &object)
 {
@@ -50,13 +55,17 @@ struct FakeGateway::Run {
 };
 
 FakeGateway::FakeGateway(QObject *parent)
-    : QObject(parent),
+    : QObject(parent), m_front(new QTcpServer(this)),
       m_server(new QWebSocketServer(QStringLiteral("trelmane-gateway"), QWebSocketServer::NonSecureMode, this)),
       m_sessionsPayload(
           QJsonObject{{QStringLiteral("sessions"),
                        QJsonArray{QJsonObject{{QStringLiteral("key"), QStringLiteral("agent:main:main")}}}}})
 {
   connect(m_server, &QWebSocketServer::newConnection, this, &FakeGateway::accept);
+  connect(m_front, &QTcpServer::newConnection, this, [this] {
+    while (QTcpSocket *socket = m_front->nextPendingConnection())
+      takeConnection(socket);
+  });
 }
 
 FakeGateway::~FakeGateway()
@@ -72,12 +81,68 @@ FakeGateway::~FakeGateway()
 
 bool FakeGateway::listen(quint16 port)
 {
-  return m_server->listen(QHostAddress::LocalHost, port);
+  return m_front->listen(QHostAddress::LocalHost, port);
 }
 
 quint16 FakeGateway::port() const
 {
-  return m_server->serverPort();
+  return m_front->serverPort();
+}
+
+// Once its request head is in: a WebSocket upgrade goes to the gateway, anything else is HTTP.
+void FakeGateway::takeConnection(QTcpSocket *socket)
+{
+  socket->setParent(this);
+  auto inspect = [this, socket] {
+    const QByteArray head = socket->peek(requestHeadLimit);
+    const qsizetype end = head.indexOf("\r\n\r\n");
+    if (end < 0) {
+      if (head.size() >= requestHeadLimit)
+        socket->abort();
+      return;
+    }
+    if (head.left(end).toLower().contains("\r\nupgrade: websocket")) {
+      socket->disconnect(); // the WebSocket server owns it from here
+      m_server->handleConnection(socket);
+      return;
+    }
+    socket->disconnect(this);
+    serveHttp(socket, socket->read(end + 4));
+  };
+  connect(socket, &QTcpSocket::readyRead, this, inspect);
+  connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+  if (socket->bytesAvailable() > 0)
+    inspect();
+}
+
+void FakeGateway::serveHttp(QTcpSocket *socket, const QByteArray &head)
+{
+  const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
+  const QByteArray path = requestLine.value(1);
+  const bool page = requestLine.value(0) == "GET" && (path == "/" || path.startsWith("/?"));
+  PageAnswer answer;
+  if (page) {
+    ++m_pageLoadCount;
+    if (!m_pageAnswers.isEmpty())
+      answer = m_pageAnswers.takeFirst();
+    emit pageRequested();
+  }
+  QPointer<QTcpSocket> target(socket);
+  QTimer::singleShot(answer.delay, this, [target, answer, page] {
+    if (!target)
+      return;
+    if (answer.kind == PageAnswer::Kind::Drop) {
+      target->abort();
+      target->deleteLater();
+      return;
+    }
+    const QByteArray body = page ? controlPageHtml() : QByteArrayLiteral("not found\n");
+    const QByteArray status = page ? "200 OK" : "404 Not Found";
+    const QByteArray type = page ? "text/html; charset=utf-8" : "text/plain";
+    target->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: " +
+                  QByteArray::number(body.size()) + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + body);
+    target->disconnectFromHost();
+  });
 }
 
 QString FakeGateway::httpUrl() const
@@ -272,7 +337,14 @@ void FakeGateway::startStreaming(QWebSocket *socket, const QString &sessionKey, 
     if (const auto run = weak.lock())
       step(*run);
   });
-  run->timer.start();
+  if (run->script.firstDelay.count() <= 0) {
+    run->timer.start();
+    return;
+  }
+  QTimer::singleShot(run->script.firstDelay, this, [weak = std::weak_ptr<Run>(run)] {
+    if (const auto run = weak.lock(); run && !run->finished)
+      run->timer.start();
+  });
 }
 
 void FakeGateway::step(Run &run)

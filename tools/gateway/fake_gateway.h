@@ -6,7 +6,9 @@
 // message that comes within the follow-up window after the last reply of its connection and
 // session ended: the message's own run ends at once with an empty final, and its reply streams
 // under a new run id. A test can make it stall, drop connections, send malformed frames or
-// answer with errors, and sees every request it received.
+// answer with errors, and sees every request it received. On the same port it answers plain
+// HTTP with a page of its own, as a gateway serves its control interface; a test can make a
+// page load stall or fail.
 #pragma once
 
 #include "scripted_reply.h"
@@ -23,6 +25,8 @@
 #include <functional>
 #include <memory>
 
+class QTcpServer;
+class QTcpSocket;
 class QWebSocket;
 class QWebSocketServer;
 
@@ -34,6 +38,11 @@ class FakeGateway : public QObject
 public:
   enum class Challenge { Send, WithoutNonce, Withhold };
   enum class ConnectAnswer { Verify, Stall }; // Verify: "hello-ok", or an error when the proof fails
+  // How one load of the page is answered: the page or a dropped connection, after the delay.
+  struct PageAnswer {
+    enum class Kind { Page, Drop } kind = Kind::Page;
+    std::chrono::milliseconds delay{0};
+  };
 
   explicit FakeGateway(QObject *parent = nullptr);
   ~FakeGateway() override;
@@ -59,6 +68,10 @@ public:
   // frames a client would receive, for measuring the receiving alone.
   void setRawReply(ScriptedReply reply) { m_rawReply = std::move(reply); }
 
+  // The answer to the next load of the page; with none queued, the page at once.
+  void queuePageAnswer(PageAnswer answer) { m_pageAnswers.append(answer); }
+  int pageLoadCount() const { return m_pageLoadCount; }
+
   void sendToAll(const QString &text);
   void sendBinaryToAll(const QByteArray &data);
   void sendChatEvent(const QJsonObject &payload);
@@ -76,11 +89,15 @@ public:
 
 signals:
   void requestReceived(const QString &method);
+  // A load of the page was asked for (answered as queued).
+  void pageRequested();
 
 private:
   struct Client;
   struct Run;
 
+  void takeConnection(QTcpSocket *socket);
+  void serveHttp(QTcpSocket *socket, const QByteArray &head);
   void accept();
   void onFrame(Client &client, const QString &text);
   void answerConnect(Client &client, const QString &id, const QJsonObject &params);
@@ -92,7 +109,10 @@ private:
   void answer(QWebSocket *socket, const QString &id, const QJsonValue &payload);
   void refuse(QWebSocket *socket, const QString &id, const QString &code, const QString &message);
 
+  QTcpServer *m_front;
   QWebSocketServer *m_server;
+  QList<PageAnswer> m_pageAnswers;
+  int m_pageLoadCount = 0;
   QList<std::shared_ptr<Client>> m_clients;
   QList<std::shared_ptr<Run>> m_runs;
   QString m_token;

@@ -1,12 +1,14 @@
 // trelmane-gateway: the gateway stand-in as a program, for pointing the app or a benchmark at.
-// Prints {"event":"listening","port":N,"pagePort":M} once it listens, then serves until killed:
-// the WebSocket on N, its web page on M (each load of the page prints {"event":"page-loaded"}).
-//   trelmane-gateway [--port N] [--token T] [--reply-file F --deltas N [--interval-ms MS]]
+// Prints {"event":"listening","port":N} once it listens, then serves until killed, and
+// {"event":"page-loaded"} whenever its page is asked for.
+//   trelmane-gateway [--port N] [--token T | --token-file F]
+//                    [--reply-file F --deltas N [--interval-ms MS] [--first-delay-ms MS] [--reply-image PNG]]
+//                    [--page-answers ANSWER,...]
 // Without a reply file every message is echoed; with one, each "chat.send" (and each
-// connection to "/raw") gets the file's text streamed as N growing deltas then a final.
-#include "control_page.h"
+// connection to "/raw") gets the file's text streamed as N growing deltas then a final, below
+// the image when one is given. Its page (plain HTTP on the same port) answers each load in turn
+// as --page-answers lists (page, drop, stall:MS or drop-after:MS), then at once.
 #include "fake_gateway.h"
-#include "loopback_http_server.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -15,19 +17,38 @@
 #include <QJsonObject>
 
 #include <cstdio>
+#include <optional>
 
 using trelmane::gateway::FakeGateway;
 using trelmane::gateway::ScriptedReply;
-using trelmane::tools::HttpRequest;
-using trelmane::tools::HttpResponse;
-using trelmane::tools::LoopbackHttpServer;
 
 namespace {
 
-void printEvent(QJsonObject event)
+std::optional<QByteArray> readFile(const QString &name)
 {
-  std::printf("%s\n", QJsonDocument(event).toJson(QJsonDocument::Compact).constData());
-  std::fflush(stdout);
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) {
+    std::fprintf(stderr, "cannot read %s\n", qPrintable(name));
+    return std::nullopt;
+  }
+  return file.readAll();
+}
+
+std::optional<FakeGateway::PageAnswer> pageAnswer(const QString &text)
+{
+  using Kind = FakeGateway::PageAnswer::Kind;
+  const QString word = text.section(u':', 0, 0);
+  bool ok = true;
+  const int ms = text.contains(u':') ? text.section(u':', 1).toInt(&ok) : 0;
+  if (!ok || ms < 0)
+    return std::nullopt;
+  if (word == QLatin1StringView("page") && ms == 0)
+    return FakeGateway::PageAnswer{Kind::Page, {}};
+  if (word == QLatin1StringView("stall") && ms > 0)
+    return FakeGateway::PageAnswer{Kind::Page, std::chrono::milliseconds(ms)};
+  if (word == QLatin1StringView("drop") || word == QLatin1StringView("drop-after"))
+    return FakeGateway::PageAnswer{Kind::Drop, std::chrono::milliseconds(ms)};
+  return std::nullopt;
 }
 
 } // namespace
@@ -41,50 +62,70 @@ int main(int argc, char **argv)
                                 QStringLiteral("port"), QStringLiteral("0"));
   const QCommandLineOption token(QStringLiteral("token"), QStringLiteral("The gateway token a connect must carry."),
                                  QStringLiteral("token"));
+  const QCommandLineOption tokenFile(QStringLiteral("token-file"),
+                                     QStringLiteral("A file holding the token (kept off the command line)."),
+                                     QStringLiteral("file"));
   const QCommandLineOption replyFile(QStringLiteral("reply-file"), QStringLiteral("Text every reply streams."),
                                      QStringLiteral("file"));
   const QCommandLineOption deltas(QStringLiteral("deltas"), QStringLiteral("Deltas per reply."),
                                   QStringLiteral("count"), QStringLiteral("100"));
   const QCommandLineOption interval(QStringLiteral("interval-ms"), QStringLiteral("Pause between events."),
                                     QStringLiteral("ms"), QStringLiteral("0"));
-  parser.addOptions({port, token, replyFile, deltas, interval});
+  const QCommandLineOption firstDelay(QStringLiteral("first-delay-ms"),
+                                      QStringLiteral("Pause before a reply's first event."), QStringLiteral("ms"),
+                                      QStringLiteral("0"));
+  const QCommandLineOption replyImage(
+      QStringLiteral("reply-image"), QStringLiteral("A PNG every reply shows above its text."), QStringLiteral("file"));
+  const QCommandLineOption pageAnswers(QStringLiteral("page-answers"),
+                                       QStringLiteral("How the page's first loads are answered, in turn: page, "
+                                                      "stall:MS, drop or drop-after:MS, separated by commas."),
+                                       QStringLiteral("answers"));
+  parser.addOptions({port, token, tokenFile, replyFile, deltas, interval, firstDelay, replyImage, pageAnswers});
   parser.process(app);
 
   FakeGateway gateway;
   gateway.setToken(parser.value(token));
-  if (parser.isSet(replyFile)) {
-    QFile file(parser.value(replyFile));
-    if (!file.open(QIODevice::ReadOnly)) {
-      std::fprintf(stderr, "cannot read %s\n", qPrintable(file.fileName()));
+  if (parser.isSet(tokenFile)) {
+    const std::optional<QByteArray> given = readFile(parser.value(tokenFile));
+    if (!given)
       return 2;
-    }
-    ScriptedReply reply =
-        ScriptedReply::growing(QString::fromUtf8(file.readAll()), qMax(1, parser.value(deltas).toInt()));
+    gateway.setToken(QString::fromUtf8(given->trimmed()));
+  }
+  if (parser.isSet(replyFile)) {
+    const std::optional<QByteArray> text = readFile(parser.value(replyFile));
+    if (!text)
+      return 2;
+    ScriptedReply reply = ScriptedReply::growing(QString::fromUtf8(*text), qMax(1, parser.value(deltas).toInt()));
     reply.interval = std::chrono::milliseconds(parser.value(interval).toInt());
+    reply.firstDelay = std::chrono::milliseconds(parser.value(firstDelay).toInt());
+    if (parser.isSet(replyImage)) {
+      const std::optional<QByteArray> image = readFile(parser.value(replyImage));
+      if (!image)
+        return 2;
+      reply.setImages({ScriptedReply::imageBlock(*image, QStringLiteral("image/png"))});
+    }
     gateway.setDefaultReply([reply](const QString &) { return reply; });
     gateway.setRawReply(reply);
+  }
+  for (const QString &text : parser.value(pageAnswers).split(u',', Qt::SkipEmptyParts)) {
+    const std::optional<FakeGateway::PageAnswer> answer = pageAnswer(text.trimmed());
+    if (!answer) {
+      std::fprintf(stderr, "--page-answers: %s is not page, stall:MS, drop or drop-after:MS\n", qPrintable(text));
+      return 2;
+    }
+    gateway.queuePageAnswer(*answer);
   }
   if (!gateway.listen(quint16(parser.value(port).toUInt()))) {
     std::fprintf(stderr, "cannot listen on port %s\n", qPrintable(parser.value(port)));
     return 1;
   }
-  LoopbackHttpServer page([](HttpRequest request) -> QCoro::Task<HttpResponse> {
-    if (request.path == "/loaded") {
-      printEvent({{QStringLiteral("event"), QStringLiteral("page-loaded")}});
-      co_return HttpResponse::text(204, {});
-    }
-    if (request.path != "/")
-      co_return HttpResponse::text(404, "not found");
-    HttpResponse response = HttpResponse::text(200, trelmane::gateway::controlPage());
-    response.contentType = "text/html; charset=utf-8";
-    co_return response;
+  const QJsonObject listening{{QStringLiteral("event"), QStringLiteral("listening")},
+                              {QStringLiteral("port"), gateway.port()}};
+  std::printf("%s\n", QJsonDocument(listening).toJson(QJsonDocument::Compact).constData());
+  std::fflush(stdout);
+  QObject::connect(&gateway, &FakeGateway::pageRequested, [] {
+    std::printf("{\"event\":\"page-loaded\"}\n");
+    std::fflush(stdout);
   });
-  if (!page.listen()) {
-    std::fprintf(stderr, "cannot listen for the web page\n");
-    return 1;
-  }
-  printEvent({{QStringLiteral("event"), QStringLiteral("listening")},
-              {QStringLiteral("port"), gateway.port()},
-              {QStringLiteral("pagePort"), page.port()}});
   return app.exec();
 }

@@ -19,12 +19,25 @@ ScriptedReply ScriptedReply::growing(QString text, int count)
   return reply;
 }
 
-QJsonValue ScriptedReply::textMessage(const QString &text)
+QJsonValue ScriptedReply::textMessage(const QString &text, const QJsonArray &images)
 {
-  return QJsonObject{
-      {QStringLiteral("role"), QStringLiteral("assistant")},
-      {QStringLiteral("content"),
-       QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("text")}, {QStringLiteral("text"), text}}}}};
+  QJsonArray content = images;
+  content.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("text")}, {QStringLiteral("text"), text}});
+  return QJsonObject{{QStringLiteral("role"), QStringLiteral("assistant")}, {QStringLiteral("content"), content}};
+}
+
+QJsonObject ScriptedReply::imageBlock(const QByteArray &bytes, const QString &mediaType)
+{
+  return {{QStringLiteral("type"), QStringLiteral("image")},
+          {QStringLiteral("source"), QJsonObject{{QStringLiteral("type"), QStringLiteral("base64")},
+                                                 {QStringLiteral("media_type"), mediaType},
+                                                 {QStringLiteral("data"), QString::fromLatin1(bytes.toBase64())}}}};
+}
+
+void ScriptedReply::setImages(QJsonArray blocks)
+{
+  images = std::move(blocks);
+  finalMessage = textMessage(growingText, images);
 }
 
 int ScriptedReply::deltaCount() const
@@ -37,7 +50,7 @@ QJsonValue ScriptedReply::delta(int index) const
   if (growingText.isEmpty())
     return deltas.at(index);
   const qsizetype length = growingText.size() * (index + 1) / growingCount;
-  return textMessage(growingText.left(length));
+  return textMessage(growingText.left(length), images);
 }
 
 } // namespace trelmane::gateway

@@ -69,7 +69,9 @@ Item {
                 required property string modelData
 
                 Layout.preferredWidth: bubble.viewWidth * 0.75
-                Layout.preferredHeight: image.status === Image.Ready ? image.paintedHeight : 120
+                // From the picture's own proportions: its painted size follows this height.
+                Layout.preferredHeight: image.status === Image.Ready && image.implicitWidth > 0
+                                        ? bubble.viewWidth * 0.75 * image.implicitHeight / image.implicitWidth : 120
                 Image {
                     id: image
                     objectName: "chatImage"

@@ -39,13 +39,14 @@ AppPage {
             color: AppTheme.darkTheme.appBarForeground
             onClicked: page.backRequested()
         }
+        // Between the two buttons, each line centred and cut off on its own.
         Column {
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width - 128)
+            width: parent.width - 128
             Label {
                 objectName: "chatTitle"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(implicitWidth, parent.width)
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
                 text: page.controller.title
                 color: "white"
                 font.pixelSize: 17
@@ -54,9 +55,9 @@ AppPage {
             }
             Label {
                 objectName: "chatSubtitle"
-                anchors.horizontalCenter: parent.horizontalCenter
                 visible: text.length > 0
-                width: Math.min(implicitWidth, parent.width)
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
                 text: page.controller.subtitle
                 color: AppTheme.darkTheme.secondaryText
                 font.pixelSize: 12
@@ -188,6 +189,8 @@ AppPage {
                     TextArea {
                         id: input
                         objectName: "chatInput"
+                        // Typing goes to the draft from the moment the page opens.
+                        Component.onCompleted: forceActiveFocus()
                         placeholderText: Localizations.current.translate("chat.inputHint")
                         wrapMode: TextEdit.Wrap
                         color: "white"
@@ -208,6 +211,8 @@ AppPage {
                 RoundButton {
                     id: sendButton
                     objectName: "chatSend"
+                    // Sending leaves the typing in the field.
+                    focusPolicy: Qt.NoFocus
                     Layout.alignment: Qt.AlignBottom
                     implicitWidth: 40
                     implicitHeight: 40
@@ -252,6 +257,7 @@ AppPage {
         Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.8) }
 
         Flickable {
+            objectName: "chatFullImageView"
             anchors.fill: parent
             contentWidth: Math.max(width, fullPicture.width * fullPicture.scale)
             contentHeight: Math.max(height, fullPicture.height * fullPicture.scale)
