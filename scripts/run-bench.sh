@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRELMANE_BUILD_BENCH=ON
 cmake --build build/release -j "$(nproc)" --target trelmane bench_startup bench_bare_window bench_chat_stream trelmane-gateway \
-  bench_fleet trelmane-backend
+  bench_fleet trelmane-backend bench_claws_tab
 export QT_QPA_PLATFORM=offscreen
 # Nothing reaches past this machine: every outside address is a closed loopback port.
 for variable in BACKEND WEBSITE GOOGLE_ACCOUNTS GOOGLE_OAUTH2 MICROSOFT_LOGIN AZURE_RESOURCE_MANAGER \
@@ -21,3 +21,4 @@ HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" \
   scripts/with-secret-service.sh scripts/with-account-emulator.sh build/release/bench/bench_startup build/release/bin/trelmane build/release/bench/bench_bare_window "${RUNS:-15}"
 build/release/bench/bench_chat_stream build/release/tools/trelmane-gateway "${RUNS:-3}"
 scripts/with-account-emulator.sh build/release/bench/bench_fleet build/release/bin/trelmane-backend "${RUNS:-5}"
+scripts/with-account-emulator.sh build/release/bench/bench_claws_tab build/release/bin/trelmane-backend "${RUNS:-9}"
