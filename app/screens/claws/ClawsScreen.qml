@@ -158,14 +158,17 @@ Rectangle {
         }
         // Made when the fleet first shows and then only hidden: a reload keeps the cards it
         // already made, and the claws that come back change only where they differ.
+        Binding {
+            target: listHolder
+            property: "made"
+            when: screen.controller.body === ClawsScreenController.List
+            value: true
+            restoreMode: Binding.RestoreNone
+        }
         Repeater {
+            id: listHolder
             property bool made: false
             model: made ? 1 : 0
-            Binding on made {
-                when: screen.controller.body === ClawsScreenController.List
-                value: true
-                restoreMode: Binding.RestoreNone
-            }
             delegate: Component {
                 ListView {
                     anchors.fill: parent
