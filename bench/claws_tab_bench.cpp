@@ -4,9 +4,11 @@
 //   holder  a bare Qt Quick window; the holder reloads the fleet;
 //   tab     the claws tab in the window; the holder reloads the fleet and the tab draws its
 //           cards (only those in view are made).
-// CPU is counted from the reload's start to the fleet loaded (holder) or to the first frame
-// that shows cards (tab), median of RUNS reloads; then both ratios are printed.
+// CPU is counted from the reply's arrival (the transport's finished signal for GET /claws, before
+// the holder reads it) to the fleet loaded (holder) or to the first frame that shows cards (tab),
+// median of RUNS reloads; then both ratios are printed.
 //   bench_claws_tab BACKEND_PROGRAM [RUNS]   (inside scripts/with-account-emulator.sh)
+// BENCH_TAB_WRAPPER runs the tab's process under a command (e.g. "perf record -g -o tab.data").
 #include "core/app_fonts.h"
 #include "core/app_settings.h"
 #include "navigation/app_scope.h"
@@ -22,6 +24,8 @@
 #include <trelmane/platform/firebase_auth_client.h>
 
 #include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQmlExtensionPlugin>
 #include <QProcess>
 #include <QQmlEngine>
@@ -152,30 +156,41 @@ int measure(bool tab, int runs)
     std::fprintf(stderr, "the fleet did not load\n");
     return 1;
   }
+  // The request's sending and the wait for the answer are the same on both sides and not the
+  // tab's doing: the window opens when the reply has arrived.
+  auto *transport = providers::_apiClient().findChild<QNetworkAccessManager *>();
+  if (!transport) {
+    std::fprintf(stderr, "no transport\n");
+    return 1;
+  }
   std::vector<double> spent;
   for (int run = 0; run < runs; ++run) {
-    bool framed = false;
-    const double before = cpuMs();
-    double after = 0;
-    QMetaObject::Connection frames = QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
-      if (!framed && loaded() && cardShown()) {
-        framed = true;
-        after = cpuMs();
-      }
-    });
-    claws->refresh();
+    double before = -1;
+    double after = -1;
+    QMetaObject::Connection arrived =
+        QObject::connect(transport, &QNetworkAccessManager::finished, &view, [&](QNetworkReply *reply) {
+          if (before < 0 && reply->url().path().endsWith(QLatin1String("/claws")))
+            before = cpuMs();
+        });
+    QMetaObject::Connection done;
     if (tab) {
-      view.update();
-      if (!QTest::qWaitFor([&] { return framed; }, 60000)) {
-        std::fprintf(stderr, "no frame with cards\n");
-        return 1;
-      }
+      done = QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
+        if (before >= 0 && after < 0 && loaded() && cardShown())
+          after = cpuMs();
+      });
     } else {
-      if (!QTest::qWaitFor([&] { return claws->state().isLoading() == false && loaded(); }, 60000))
-        return 1;
-      after = cpuMs();
+      done = QObject::connect(claws, &providers::ClawNotifier::stateChanged, &view, [&] {
+        if (before >= 0 && after < 0 && loaded())
+          after = cpuMs();
+      });
     }
-    QObject::disconnect(frames);
+    claws->refresh();
+    if (!QTest::qWaitFor([&] { return after >= 0; }, 60000)) {
+      std::fprintf(stderr, tab ? "no frame with cards\n" : "the fleet did not load again\n");
+      return 1;
+    }
+    QObject::disconnect(arrived);
+    QObject::disconnect(done);
     spent.push_back(after - before);
   }
   std::printf("%.2f %ld\n", median(spent), peakKb());
@@ -195,6 +210,8 @@ int main(int argc, char **argv)
     return 2;
   }
   QGuiApplication app(argc, argv);
+  // The seeding's request lines are not this bench's output.
+  qInstallMessageHandler(dropMessages);
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
   const QString emulator = qEnvironmentVariable("FIREBASE_AUTH_EMULATOR_HOST");
   platform::FirebaseOptions options;
@@ -238,14 +255,17 @@ int main(int argc, char **argv)
     environment.insert(QStringLiteral("TRELMANE_BACKEND_URL"), url);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(
-        QCoreApplication::applicationFilePath(),
-        {QStringLiteral("--side"), side ? QStringLiteral("tab") : QStringLiteral("holder"), QString::number(runs)});
+    QStringList command = QProcess::splitCommand(side ? qEnvironmentVariable("BENCH_TAB_WRAPPER") : QString());
+    command << QCoreApplication::applicationFilePath() << QStringLiteral("--side")
+            << (side ? QStringLiteral("tab") : QStringLiteral("holder")) << QString::number(runs);
+    child.start(command.takeFirst(), command);
     if (!child.waitForFinished(600000) || child.exitCode() != 0) {
       std::fprintf(stderr, "the %s side failed\n", side ? "tab" : "holder");
       return 1;
     }
-    if (std::sscanf(child.readAllStandardOutput().constData(), "%lf %ld", &cpu[side], &peak[side]) != 2)
+    // The last line: a wrapper may print lines of its own.
+    const QByteArray said = child.readAllStandardOutput().trimmed();
+    if (std::sscanf(said.mid(said.lastIndexOf('\n') + 1).constData(), "%lf %ld", &cpu[side], &peak[side]) != 2)
       return 1;
   }
   backend.kill();

@@ -255,6 +255,9 @@ private slots:
     QCOMPARE(ids.size(), 4);
     const int row = int(ids.indexOf(deployed));
     QVERIFY(row >= 0);
+    // As a view showing every card would: a card is made when first asked for.
+    for (int shown = 0; shown < ids.size(); ++shown)
+      QVERIFY(screen->claws()->data(screen->claws()->index(shown), ClawListModel::CardRole).isValid());
     QSignalSpy changed(screen->claws(), &QAbstractItemModel::dataChanged);
     QSignalSpy reset(screen->claws(), &QAbstractItemModel::modelReset);
     QTRY_VERIFY(changed.count() >= 2);
@@ -268,6 +271,46 @@ private slots:
     QVERIFY(card.provisioning);
     QVERIFY(card.hasProgress);
     QVERIFY(card.percent > 0);
+  }
+
+  // A reload that brings the same claws keeps the list's rows, even while it loads: no reset,
+  // and only the card whose claw changed is reported. Another fleet resets the list once.
+  void aReloadChangesOnlyTheCardsThatDiffer()
+  {
+    std::unique_ptr<QAbstractItemModelTester> tester;
+    auto screen = loadedScreen(&tester);
+    QTRY_VERIFY(!container->read(providers::aiConfigProvider)->state().isLoading);
+    ClawListModel *model = screen->claws();
+    for (int row = 0; row < model->rowCount(); ++row)
+      QVERIFY(model->data(model->index(row), ClawListModel::CardRole).isValid());
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+
+    backend->server->setClaws(backend->uid, {claw("a"), claw("b"), claw("c")});
+    screen->refresh();
+    QCOMPARE(screen->body(), ClawsScreenController::Loading);
+    QCOMPARE(model->rowCount(), 3);
+    QTRY_COMPARE(screen->body(), ClawsScreenController::List);
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
+    QCOMPARE(changed.at(0).at(1).toModelIndex().row(), 1);
+    QVERIFY(model->data(model->index(1), ClawListModel::CardRole).value<screens::ClawCard>().canStop);
+
+    backend->server->setClaws(backend->uid, {claw("c"), claw("d")});
+    screen->refresh();
+    QTRY_COMPARE(cardIds(*model), (QStringList{"c", "d"}));
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(changed.count(), 1);
+
+    // A failed reload leaves no cards behind.
+    QString why;
+    const auto fault = tools::parseFault("GET /claws=503", &why);
+    QVERIFY(fault);
+    backend->server->setFault(fault->first, fault->second);
+    screen->refresh();
+    QTRY_COMPARE(screen->body(), ClawsScreenController::Failed);
+    QCOMPARE(model->rowCount(), 0);
   }
 
   void theDeleteFlow_data()
@@ -642,6 +685,22 @@ private slots:
     QVERIFY(test::findVisible(window, "storageEntryCard"));
     QTRY_VERIFY(test::findItem(test::findVisible(window, "clawCard_p"), "provisionBar", true));
     QVERIFY(!test::findItem(test::findVisible(window, "clawCard_a"), "provisionBar"));
+  }
+
+  // The list is made once: a reload hides it while it loads and shows the same cards again.
+  void aReloadKeepsTheCardsItMade()
+  {
+    test::RootView root(*container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    QTRY_VERIFY(test::findVisible(window, "clawCard_a"));
+    const QPointer<QQuickItem> card = test::findVisible(window, "clawCard_a");
+    container->read(providers::clawNotifierProvider)->refresh();
+    QVERIFY(!test::findVisible(window, "clawCard_a"));
+    QVERIFY(test::findVisible(window, "clawsLoading"));
+    QTRY_VERIFY(test::findVisible(window, "clawCard_a"));
+    QVERIFY(card);
+    QCOMPARE(test::findVisible(window, "clawCard_a"), card.data());
   }
 
   void theEmptyTabOffersTheDeploy()

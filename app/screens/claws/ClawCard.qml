@@ -132,218 +132,237 @@ AppCard {
             }
         }
 
-        ColumnLayout {
-            visible: !card.card.provisioning
-            Layout.fillWidth: true
-            spacing: 12
-
-            RowLayout {
+        // The sizes, the model, the addresses, the storage and the actions: made only for a
+        // claw that is not provisioning, each part only while its status offers it.
+        Repeater {
+            model: card.card.provisioning ? 0 : 1
+            ColumnLayout {
                 Layout.fillWidth: true
-                Spec { codePoint: 0xe610; text: card.card.cpuText }
-                Spec { codePoint: 0xe9c4; text: card.card.memoryText }
-                Spec { codePoint: 0xe29e; text: card.card.storageText }
-            }
+                spacing: 12
 
-            // The model this claw's agent uses; a tap opens the picker.
-            AbstractButton {
-                id: selector
-                objectName: "modelSelector_" + card.card.clawId
-                Layout.fillWidth: true
-                implicitHeight: 40
-                hoverEnabled: true
-                focusPolicy: QtConstants.tabFocus
-                Accessible.name: card.card.modelText
-                onClicked: card.controller.openModelPicker(card.card.clawId)
-                readonly property color tint: card.card.modelConfigured ? card.card.modelColor : AppTheme.darkTheme.secondaryText
-                leftPadding: 12
-                rightPadding: 12
-                background: Rectangle {
-                    radius: 8
-                    color: card.card.modelConfigured ? Qt.rgba(selector.tint.r, selector.tint.g, selector.tint.b, 0.08) : AppTheme.darkTheme.background
-                    border.width: 1
-                    border.color: card.card.modelConfigured ? Qt.rgba(selector.tint.r, selector.tint.g, selector.tint.b, 0.25) : AppTheme.darkTheme.border
-                }
-                contentItem: RowLayout {
-                    spacing: 8
-                    Icon {
-                        codePoint: 0xe74e
-                        size: 16
-                        color: selector.tint
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignLeft
-                        text: card.card.modelText
-                        elide: Text.ElideRight
-                        color: selector.tint
-                        font: AppTheme.darkTheme.bodyMedium.font
-                    }
-                    PillBadge {
-                        visible: card.card.customModel
-                        text: Localizations.current.translate("aiConfig.custom")
-                        tint: card.card.modelColor
-                    }
-                    Icon {
-                        codePoint: 0xe136
-                        size: 14
-                        color: AppTheme.darkTheme.mutedText
-                    }
-                }
-            }
-
-            OutlinedButton {
-                objectName: "applyConfig_" + card.card.clawId
-                visible: card.card.showApply
-                enabled: !card.card.syncing
-                Layout.fillWidth: true
-                text: Localizations.current.translate(card.card.syncing ? "aiConfig.syncing" : "aiConfig.applyToServer")
-                textColor: AppTheme.darkTheme.accent
-                borderColor: AppTheme.darkTheme.accent
-                onClicked: card.controller.applyConfig(card.card.clawId)
-            }
-
-            Repeater {
-                model: card.card.addresses
                 RowLayout {
-                    id: address
-                    required property var modelData
-                    required property int index
                     Layout.fillWidth: true
-                    spacing: 8
-                    PillBadge {
-                        visible: address.modelData.label.length > 0
-                        text: address.modelData.label
-                        tint: address.modelData.highlighted ? AppTheme.darkTheme.accent : AppTheme.darkTheme.secondaryText
-                    }
-                    AppIconButton {
-                        objectName: "openAddress_" + card.card.clawId + "_" + address.index
-                        text: address.modelData.text
-                        codePoint: 0xe288
-                        iconSize: 18
-                        color: AppTheme.darkTheme.accent
-                        enabled: address.modelData.canOpen
-                        onClicked: card.controller.openAddress(card.card.clawId, address.index)
-                    }
-                    AbstractButton {
-                        objectName: "copyAddress_" + card.card.clawId + "_" + address.index
-                        Layout.fillWidth: true
-                        implicitHeight: 32
-                        Accessible.name: address.modelData.text
-                        onClicked: card.controller.copyAddress(card.card.clawId, address.index)
-                        contentItem: RowLayout {
-                            spacing: 6
-                            Label {
-                                Layout.fillWidth: true
-                                horizontalAlignment: Text.AlignLeft
-                                text: address.modelData.text
-                                elide: Text.ElideRight
-                                color: address.modelData.highlighted ? "white" : AppTheme.darkTheme.secondaryText
-                                font.family: "Noto Sans Mono"
-                                font.pixelSize: 12
-                            }
-                            Icon {
-                                codePoint: 0xe1ca
-                                size: 14
-                                color: AppTheme.darkTheme.mutedText
-                            }
-                        }
-                    }
+                    Spec { codePoint: 0xe610; text: card.card.cpuText }
+                    Spec { codePoint: 0xe9c4; text: card.card.memoryText }
+                    Spec { codePoint: 0xe29e; text: card.card.storageText }
                 }
-            }
 
-            // Storage mounted into the running claw.
-            Rectangle {
-                id: storageRow
-                visible: card.card.showStorage
-                Layout.fillWidth: true
-                implicitHeight: 52
-                radius: 8
-                readonly property color tint: card.card.mounted ? "#4CAF50" : AppTheme.darkTheme.secondaryText
-                color: card.card.mounted ? Qt.rgba(0.3, 0.69, 0.31, 0.08) : AppTheme.darkTheme.background
-                border.width: 1
-                border.color: card.card.mounted ? Qt.rgba(0.3, 0.69, 0.31, 0.3) : AppTheme.darkTheme.border
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.leftMargin: 12
-                    anchors.rightMargin: 8
-                    spacing: 10
-                    Icon {
-                        codePoint: 0xe29e
-                        filled: card.card.mounted
-                        size: 20
-                        color: storageRow.tint
+                // The model this claw's agent uses; a tap opens the picker.
+                AbstractButton {
+                    id: selector
+                    objectName: "modelSelector_" + card.card.clawId
+                    Layout.fillWidth: true
+                    implicitHeight: 40
+                    hoverEnabled: true
+                    focusPolicy: QtConstants.tabFocus
+                    Accessible.name: card.card.modelText
+                    onClicked: card.controller.openModelPicker(card.card.clawId)
+                    readonly property color tint: card.card.modelConfigured ? card.card.modelColor : AppTheme.darkTheme.secondaryText
+                    leftPadding: 12
+                    rightPadding: 12
+                    background: Rectangle {
+                        radius: 8
+                        color: card.card.modelConfigured ? Qt.rgba(selector.tint.r, selector.tint.g, selector.tint.b, 0.08) : AppTheme.darkTheme.background
+                        border.width: 1
+                        border.color: card.card.modelConfigured ? Qt.rgba(selector.tint.r, selector.tint.g, selector.tint.b, 0.25) : AppTheme.darkTheme.border
                     }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 0
+                    contentItem: RowLayout {
+                        spacing: 8
+                        Icon {
+                            codePoint: 0xe74e
+                            size: 16
+                            color: selector.tint
+                        }
                         Label {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignLeft
-                            text: Localizations.current.translate("cloudStorage.persistentStorage")
+                            text: card.card.modelText
                             elide: Text.ElideRight
-                            color: "white"
+                            color: selector.tint
                             font: AppTheme.darkTheme.bodyMedium.font
                         }
-                        Label {
-                            objectName: "mountState_" + card.card.clawId
-                            text: "● " + Localizations.current.translate(card.card.mounted ? "cloudStorage.mounted" : "cloudStorage.notMounted")
-                            color: card.card.mounted ? "#4CAF50" : AppTheme.darkTheme.secondaryText
-                            font: AppTheme.darkTheme.bodySmall.font
+                        Repeater {
+                            model: card.card.customModel ? 1 : 0
+                            PillBadge {
+                                text: Localizations.current.translate("aiConfig.custom")
+                                tint: card.card.modelColor
+                            }
+                        }
+                        Icon {
+                            codePoint: 0xe136
+                            size: 14
+                            color: AppTheme.darkTheme.mutedText
                         }
                     }
-                    BusyIndicator {
-                        visible: card.card.mounting
-                        running: visible
-                        Layout.preferredWidth: 20
-                        Layout.preferredHeight: 20
-                    }
-                    TextButton {
-                        objectName: (card.card.mounted ? "unmountButton_" : "mountButton_") + card.card.clawId
-                        visible: !card.card.mounting
-                        text: Localizations.current.translate(card.card.mounted ? "cloudStorage.unmount" : "cloudStorage.mount")
-                        textColor: card.card.mounted ? AppTheme.darkTheme.accent : "#FFC107"
-                        onClicked: card.card.mounted ? card.controller.unmountStorage(card.card.clawId)
-                                                     : card.controller.mountStorage(card.card.clawId)
-                    }
                 }
-            }
 
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 8
-                ActionButton {
-                    objectName: "startButton_" + card.card.clawId
-                    visible: card.card.canStart
-                    text: Localizations.current.translate("card.start")
-                    codePoint: 0xe3d0
-                    tint: "#4CAF50"
-                    onClicked: card.controller.startClaw(card.card.clawId)
+                Repeater {
+                    model: card.card.showApply ? 1 : 0
+                    OutlinedButton {
+                        objectName: "applyConfig_" + card.card.clawId
+                        enabled: !card.card.syncing
+                        Layout.fillWidth: true
+                        text: Localizations.current.translate(card.card.syncing ? "aiConfig.syncing" : "aiConfig.applyToServer")
+                        textColor: AppTheme.darkTheme.accent
+                        borderColor: AppTheme.darkTheme.accent
+                        onClicked: card.controller.applyConfig(card.card.clawId)
+                    }
                 }
-                ActionButton {
-                    objectName: "stopButton_" + card.card.clawId
-                    visible: card.card.canStop
-                    text: Localizations.current.translate("card.stop")
-                    codePoint: 0xe46c
-                    tint: "#FF9800"
-                    onClicked: card.controller.stopClaw(card.card.clawId)
+
+                Repeater {
+                    model: card.card.addresses
+                    RowLayout {
+                        id: address
+                        required property var modelData
+                        required property int index
+                        Layout.fillWidth: true
+                        spacing: 8
+                        Repeater {
+                            model: address.modelData.label.length > 0 ? 1 : 0
+                            PillBadge {
+                                text: address.modelData.label
+                                tint: address.modelData.highlighted ? AppTheme.darkTheme.accent : AppTheme.darkTheme.secondaryText
+                            }
+                        }
+                        AppIconButton {
+                            objectName: "openAddress_" + card.card.clawId + "_" + address.index
+                            text: address.modelData.text
+                            codePoint: 0xe288
+                            iconSize: 18
+                            color: AppTheme.darkTheme.accent
+                            enabled: address.modelData.canOpen
+                            onClicked: card.controller.openAddress(card.card.clawId, address.index)
+                        }
+                        AbstractButton {
+                            objectName: "copyAddress_" + card.card.clawId + "_" + address.index
+                            Layout.fillWidth: true
+                            implicitHeight: 32
+                            Accessible.name: address.modelData.text
+                            onClicked: card.controller.copyAddress(card.card.clawId, address.index)
+                            contentItem: RowLayout {
+                                spacing: 6
+                                Label {
+                                    Layout.fillWidth: true
+                                    horizontalAlignment: Text.AlignLeft
+                                    text: address.modelData.text
+                                    elide: Text.ElideRight
+                                    color: address.modelData.highlighted ? "white" : AppTheme.darkTheme.secondaryText
+                                    font.family: "Noto Sans Mono"
+                                    font.pixelSize: 12
+                                }
+                                Icon {
+                                    codePoint: 0xe1ca
+                                    size: 14
+                                    color: AppTheme.darkTheme.mutedText
+                                }
+                            }
+                        }
+                    }
                 }
-                ActionButton {
-                    objectName: "gatewayButton_" + card.card.clawId
-                    visible: card.card.canStop
-                    text: Localizations.current.translate("card.gateway")
-                    codePoint: 0xe16c
-                    tint: AppTheme.darkTheme.accent
-                    onClicked: card.controller.openGateway(card.card.clawId)
+
+                // Storage mounted into the running claw.
+                Repeater {
+                    model: card.card.showStorage ? 1 : 0
+                    Rectangle {
+                        id: storageRow
+                        Layout.fillWidth: true
+                        implicitHeight: 52
+                        radius: 8
+                        readonly property color tint: card.card.mounted ? "#4CAF50" : AppTheme.darkTheme.secondaryText
+                        color: card.card.mounted ? Qt.rgba(0.3, 0.69, 0.31, 0.08) : AppTheme.darkTheme.background
+                        border.width: 1
+                        border.color: card.card.mounted ? Qt.rgba(0.3, 0.69, 0.31, 0.3) : AppTheme.darkTheme.border
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.leftMargin: 12
+                            anchors.rightMargin: 8
+                            spacing: 10
+                            Icon {
+                                codePoint: 0xe29e
+                                filled: card.card.mounted
+                                size: 20
+                                color: storageRow.tint
+                            }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 0
+                                Label {
+                                    Layout.fillWidth: true
+                                    horizontalAlignment: Text.AlignLeft
+                                    text: Localizations.current.translate("cloudStorage.persistentStorage")
+                                    elide: Text.ElideRight
+                                    color: "white"
+                                    font: AppTheme.darkTheme.bodyMedium.font
+                                }
+                                Label {
+                                    objectName: "mountState_" + card.card.clawId
+                                    text: "● " + Localizations.current.translate(card.card.mounted ? "cloudStorage.mounted" : "cloudStorage.notMounted")
+                                    color: card.card.mounted ? "#4CAF50" : AppTheme.darkTheme.secondaryText
+                                    font: AppTheme.darkTheme.bodySmall.font
+                                }
+                            }
+                            Repeater {
+                                model: card.card.mounting ? 1 : 0
+                                BusyIndicator {
+                                    Layout.preferredWidth: 20
+                                    Layout.preferredHeight: 20
+                                }
+                            }
+                            TextButton {
+                                objectName: (card.card.mounted ? "unmountButton_" : "mountButton_") + card.card.clawId
+                                visible: !card.card.mounting
+                                text: Localizations.current.translate(card.card.mounted ? "cloudStorage.unmount" : "cloudStorage.mount")
+                                textColor: card.card.mounted ? AppTheme.darkTheme.accent : "#FFC107"
+                                onClicked: card.card.mounted ? card.controller.unmountStorage(card.card.clawId)
+                                                             : card.controller.mountStorage(card.card.clawId)
+                            }
+                        }
+                    }
                 }
-                Item {
+
+                RowLayout {
                     Layout.fillWidth: true
-                }
-                ActionButton {
-                    objectName: "deleteButton_" + card.card.clawId
-                    text: Localizations.current.translate("claws.delete")
-                    codePoint: 0xe4a6
-                    tint: AppTheme.darkTheme.accent
-                    onClicked: card.controller.deleteClaw(card.card.clawId)
+                    spacing: 8
+                    Repeater {
+                        model: card.card.canStart ? 1 : 0
+                        ActionButton {
+                            objectName: "startButton_" + card.card.clawId
+                            text: Localizations.current.translate("card.start")
+                            codePoint: 0xe3d0
+                            tint: "#4CAF50"
+                            onClicked: card.controller.startClaw(card.card.clawId)
+                        }
+                    }
+                    Repeater {
+                        model: card.card.canStop ? 1 : 0
+                        ActionButton {
+                            objectName: "stopButton_" + card.card.clawId
+                            text: Localizations.current.translate("card.stop")
+                            codePoint: 0xe46c
+                            tint: "#FF9800"
+                            onClicked: card.controller.stopClaw(card.card.clawId)
+                        }
+                    }
+                    Repeater {
+                        model: card.card.canStop ? 1 : 0
+                        ActionButton {
+                            objectName: "gatewayButton_" + card.card.clawId
+                            text: Localizations.current.translate("card.gateway")
+                            codePoint: 0xe16c
+                            tint: AppTheme.darkTheme.accent
+                            onClicked: card.controller.openGateway(card.card.clawId)
+                        }
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                    }
+                    ActionButton {
+                        objectName: "deleteButton_" + card.card.clawId
+                        text: Localizations.current.translate("claws.delete")
+                        codePoint: 0xe4a6
+                        tint: AppTheme.darkTheme.accent
+                        onClicked: card.controller.deleteClaw(card.card.clawId)
+                    }
                 }
             }
         }

@@ -156,13 +156,25 @@ Rectangle {
 
             }
         }
+        // Made when the fleet first shows and then only hidden: a reload keeps the cards it
+        // already made, and the claws that come back change only where they differ.
+        Binding {
+            target: listHolder
+            property: "made"
+            when: screen.controller.body === ClawsScreenController.List
+            value: true
+            restoreMode: Binding.RestoreNone
+        }
         Repeater {
-            model: screen.controller.body === ClawsScreenController.List ? 1 : 0
+            id: listHolder
+            property bool made: false
+            model: made ? 1 : 0
             delegate: Component {
                 ListView {
                     anchors.fill: parent
                     id: list
                     objectName: "clawList"
+                    visible: screen.controller.body === ClawsScreenController.List
                     model: screen.controller.claws
                     spacing: 12
                     topMargin: 16

@@ -1,29 +1,36 @@
 #include "screens/claws/claw_list_model.h"
 
+#include <algorithm>
+
 namespace trelmane::screens {
 namespace {
 
-bool sameClaws(const QList<ClawCard> &a, const QList<ClawCard> &b)
+bool sameClaws(const QList<models::Claw> &a, const QList<models::Claw> &b)
 {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](const ClawCard &x, const ClawCard &y) { return x.clawId == y.clawId; });
+                    [](const models::Claw &x, const models::Claw &y) { return x.id == y.id; });
 }
 
 } // namespace
 
 int ClawListModel::rowCount(const QModelIndex &parent) const
 {
-  return parent.isValid() ? 0 : int(m_cards.size());
+  return parent.isValid() ? 0 : int(m_sources.claws.size());
 }
 
 QVariant ClawListModel::data(const QModelIndex &index, int role) const
 {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
     return {};
-  const ClawCard &card = m_cards.at(index.row());
+  const int row = index.row();
   switch (role) {
-  case ClawIdRole: return card.clawId;
-  case CardRole: return QVariant::fromValue(card);
+  case ClawIdRole: return m_sources.claws.at(row).id;
+  case CardRole: {
+    auto made = m_made.find(row);
+    if (made == m_made.end())
+      made = m_made.insert(row, make(row));
+    return QVariant::fromValue(*made);
+  }
   default: return {};
   }
 }
@@ -33,20 +40,37 @@ QHash<int, QByteArray> ClawListModel::roleNames() const
   return {{ClawIdRole, "clawId"}, {CardRole, "card"}};
 }
 
-void ClawListModel::setCards(QList<ClawCard> cards)
+ClawCard ClawListModel::make(int row) const
 {
-  if (!sameClaws(m_cards, cards)) {
+  const models::Claw &claw = m_sources.claws.at(row);
+  const auto progress = m_sources.progress.constFind(claw.id);
+  const bool mounting = !m_sources.mountingClawId.isEmpty() && m_sources.mountingClawId == claw.id;
+  return makeCard(claw, progress == m_sources.progress.constEnd() ? nullptr : &*progress, m_sources.ai, mounting,
+                  QDateTime::currentDateTime());
+}
+
+void ClawListModel::setSources(Sources sources)
+{
+  if (!sameClaws(m_sources.claws, sources.claws)) {
     beginResetModel();
-    m_cards = std::move(cards);
+    m_sources = std::move(sources);
+    m_made.clear();
     endResetModel();
     return;
   }
-  for (int row = 0; row < m_cards.size(); ++row) {
-    if (m_cards.at(row) == cards.at(row))
+  m_sources = std::move(sources);
+  // Remade first and reported after: a view answering a signal may ask for rows not made yet.
+  QList<int> changed;
+  for (auto made = m_made.begin(); made != m_made.end(); ++made) {
+    ClawCard card = make(made.key());
+    if (card == made.value())
       continue;
-    m_cards[row] = std::move(cards[row]);
-    emit dataChanged(index(row), index(row), {CardRole});
+    made.value() = std::move(card);
+    changed.append(made.key());
   }
+  std::sort(changed.begin(), changed.end());
+  for (const int row : changed)
+    emit dataChanged(index(row), index(row), {CardRole});
 }
 
 } // namespace trelmane::screens

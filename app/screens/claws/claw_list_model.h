@@ -1,11 +1,14 @@
-// The claws screen's cards in fleet order. A new fleet resets the list; a change of progress,
-// AI configuration, mounting or language reports only the cards whose values changed, so a
-// long list keeps its delegates.
+// The claws screen's cards in fleet order. A card is worked out only when a view first asks for
+// its row, and kept: rows never shown cost nothing. New sources with the same claws in the same
+// order report only the made cards that differ (a progress step, the AI configuration, a
+// mounting, the language), so a long list keeps its delegates; another fleet resets the list.
 #pragma once
 
+#include "providers/provision_progress_provider.h"
 #include "screens/claws/claw_card.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
 #include <QtQml/qqmlregistration.h>
 
@@ -19,18 +22,28 @@ class ClawListModel : public QAbstractListModel
 public:
   enum Role { ClawIdRole = Qt::UserRole + 1, CardRole };
 
+  // Everything a card is made from; the lists and maps are shared with their holders, not copied.
+  struct Sources {
+    QList<models::Claw> claws;
+    providers::ProgressMap progress;
+    providers::AIConfigState ai;
+    QString mountingClawId; // empty: none is being mounted
+  };
+
   using QAbstractListModel::QAbstractListModel;
 
   int rowCount(const QModelIndex &parent = {}) const override;
   QVariant data(const QModelIndex &index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
 
-  // The same claws in the same order: one dataChanged per card that differs; else a reset.
-  void setCards(QList<ClawCard> cards);
-  const QList<ClawCard> &cards() const { return m_cards; }
+  void setSources(Sources sources);
 
 private:
-  QList<ClawCard> m_cards;
+  ClawCard make(int row) const;
+
+  Sources m_sources;
+  // The cards a view has asked for, by row.
+  mutable QHash<int, ClawCard> m_made;
 };
 
 } // namespace trelmane::screens

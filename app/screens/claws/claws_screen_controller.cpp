@@ -114,27 +114,23 @@ void ClawsScreenController::updateStorageCard()
   emit storageCardChanged();
 }
 
-bool ClawsScreenController::isMounting(const QString &clawId) const
-{
-  const providers::CloudStorageState &storage = container().read(providers::cloudStorageProvider)->state();
-  return storage.isMounting && storage.mountedClawId == clawId;
-}
-
 void ClawsScreenController::updateCards()
 {
-  const QList<models::Claw> *claws = container().read(providers::clawNotifierProvider)->state().valueOrNull();
-  QList<ClawCard> cards;
-  if (claws) {
-    const providers::ProgressMap &progress = container().read(providers::multiProvisionProgressProvider)->state();
-    const providers::AIConfigState &ai = container().read(providers::aiConfigProvider)->state();
-    const QDateTime now = QDateTime::currentDateTime();
-    cards.reserve(claws->size());
-    for (const models::Claw &each : *claws) {
-      const auto entry = progress.constFind(each.id);
-      cards.append(makeCard(each, entry == progress.constEnd() ? nullptr : &*entry, ai, isMounting(each.id), now));
-    }
+  const providers::ClawList &list = container().read(providers::clawNotifierProvider)->state();
+  // A reload under way keeps the last fleet's cards (the list does not show meanwhile): its
+  // answer mostly brings the same claws, and then only the cards that differ change.
+  if (list.isLoading())
+    return;
+  ClawListModel::Sources sources;
+  if (const QList<models::Claw> *claws = list.valueOrNull()) {
+    sources.claws = *claws;
+    sources.progress = container().read(providers::multiProvisionProgressProvider)->state();
+    sources.ai = container().read(providers::aiConfigProvider)->state();
+    const providers::CloudStorageState &storage = container().read(providers::cloudStorageProvider)->state();
+    if (storage.isMounting && storage.mountedClawId)
+      sources.mountingClawId = *storage.mountedClawId;
   }
-  m_cards.setCards(std::move(cards));
+  m_cards.setSources(std::move(sources));
 }
 
 const models::Claw *ClawsScreenController::claw(const QString &clawId) const

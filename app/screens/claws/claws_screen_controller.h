@@ -81,7 +81,6 @@ private:
   void updateAICard();
   void updateStorageCard();
   void updateCards();
-  bool isMounting(const QString &clawId) const;
   const models::Claw *claw(const QString &clawId) const;
 
   QCoro::Task<> runLifecycle(QString clawId, bool start);
