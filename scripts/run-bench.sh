@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
+scripts/setup.sh chromium
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRELMANE_BUILD_BENCH=ON
 cmake --build build/release -j "$(nproc)" --target trelmane bench_startup bench_bare_window bench_chat_stream trelmane-gateway \
   bench_chat_screen bench_chat_memory bench_fleet trelmane-backend bench_claws_tab

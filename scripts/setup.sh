@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs everything the build, the app and the tests need on a fresh Debian 12 machine.
+# Installs everything the build, the app and the tests need on a fresh Debian 12 machine, and
+# the packages named as arguments (run-bench.sh adds the browser it compares with).
 # Safe to run again: apt and npm skip what is already there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,6 +33,7 @@ packages=(
   # the Windows program: cross compiler and resource compiler, and wine on a virtual screen to
   # run it in the tests
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 xvfb
+  "$@"
 )
 # npm fetches the icon font, the brands' logos and the account-service emulator; a machine whose Node.js
 # came with its own npm keeps it
