@@ -137,7 +137,7 @@ void GatewayWebPageTest::qtWebEngineIsMappedOnlyOnceAPageOpens()
   QTRY_VERIFY_WITH_TIMEOUT(loaded.count() == 1, 30000);
   QVERIFY(mapped());
   // The page's icon is asked for after it loaded: let that land here, not in the next test.
-  QTest::qWaitFor([this] { return m_requests.size() > 1; }, 5000);
+  (void)QTest::qWaitFor([this] { return m_requests.size() > 1; }, 5000);
   m_view.reset();
 }
 

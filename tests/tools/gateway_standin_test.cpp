@@ -136,7 +136,7 @@ private slots:
     QNetworkAccessManager network;
     auto load = [&](const QString &path) {
       std::shared_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(gateway.httpUrl() + path))));
-      QTest::qWaitFor([&] { return reply->isFinished(); }, 10000);
+      (void)QTest::qWaitFor([&] { return reply->isFinished(); }, 10000);
       return reply;
     };
     auto status = [](const std::shared_ptr<QNetworkReply> &reply) {

@@ -6,8 +6,8 @@
 // states. With --seed-demo-fleet each user starts with a fleet of six claws, one in each status.
 // With --require-provider-token a deployment without the provider's token (sent, or kept in the
 // user's account) is refused as the real backend refuses it, to show how the wizard asks for one.
-// The demo fleet's gateway token is --demo-gateway-token-file's (a gateway stand-in's) when one
-// is named.
+// The demo fleet's and every provisioned claw's gateway token is --demo-gateway-token-file's (a
+// gateway stand-in's) when one is named.
 #include "backend_server.h"
 
 #include <QCommandLineParser>
@@ -52,9 +52,10 @@ int main(int argc, char **argv)
                      "(400, \"No API token configured for PROVIDER\")."));
   const QCommandLineOption demoGatewayToken(
       QStringLiteral("demo-gateway-token-file"),
-      QStringLiteral("A file holding the demo fleet's gateway token (a gateway stand-in's)."), QStringLiteral("file"));
-  parser.addOptions(
-      {port, project, emulator, apiKey, stepSeconds, outcome, failAtStep, fault, demoFleet, providerToken,
+      QStringLiteral(
+          "A file holding the gateway token (a gateway stand-in's) of the demo fleet and of every claw provisioned."),
+      QStringLiteral("file"));
+  parser.addOptions({port, project, emulator, apiKey, stepSeconds, outcome, failAtStep, fault, demoFleet, providerToken,
                      demoGatewayToken});
   parser.process(app);
 
@@ -85,6 +86,7 @@ int main(int argc, char **argv)
       return 2;
     }
     settings.demoGatewayToken = QString::fromUtf8(file.readAll().trimmed());
+    settings.provisioning.gatewayToken = settings.demoGatewayToken;
   }
   trelmane::tools::BackendServer server(settings);
   for (const QString &text : parser.values(fault)) {

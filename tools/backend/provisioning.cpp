@@ -80,7 +80,7 @@ void finish(UserState &state, const QString &clawId, const Provisioning &run)
   claw.insert(u"status"_s, u"running"_s);
   claw.insert(u"ip"_s, u"203.0.113.%1"_s.arg(host));
   claw.insert(u"subdomain"_s, u"claw-"_s + clawId.left(8));
-  claw.insert(u"gatewayToken"_s, randomHex(24));
+  claw.insert(u"gatewayToken"_s, run.settings.gatewayToken.isEmpty() ? randomHex(24) : run.settings.gatewayToken);
   claw.insert(u"gatewayReady"_s, true);
   claw.insert(u"sslReady"_s, true);
   claw.insert(u"storageMountEnabled"_s, claw.contains("storageConfigId"_L1));

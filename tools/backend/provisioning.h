@@ -27,6 +27,8 @@ struct ProvisioningSettings {
   ProvisioningOutcome outcome = ProvisioningOutcome::completes;
   // The order of the step a failing provisioning breaks at (1 to 7).
   int failAtStep = 5;
+  // The gateway token a provisioned claw gets (a gateway stand-in's); empty: a random one.
+  QString gatewayToken{};
 };
 
 // One claw's provisioning, with the settings of the moment it began.
