@@ -112,6 +112,17 @@ private slots:
     QSignalSpy inserted(m_controller->messages(), &QAbstractItemModel::rowsInserted);
     QSignalSpy changed(m_controller->messages(), &QAbstractItemModel::dataChanged);
     QSignalSpy reset(m_controller->messages(), &QAbstractItemModel::modelReset);
+    // The rows each change touched while the reply was still streaming after it.
+    QList<std::pair<int, int>> whileStreaming;
+    connect(m_controller->messages(), &QAbstractItemModel::dataChanged, this,
+            [&](const QModelIndex &first, const QModelIndex &last) {
+              for (int i = 0; i < rows(); ++i) {
+                if (row(i, ChatMessageListModel::IsStreamingRole).toBool()) {
+                  whileStreaming.append({first.row(), last.row()});
+                  return;
+                }
+              }
+            });
 
     QVERIFY(!m_controller->sendHighlighted());
     m_controller->setDraft("   ");
@@ -151,11 +162,9 @@ private slots:
     for (qsizetype i = 1; i < inserted.count(); ++i) // after the message and the dots
       QVERIFY(inserted[i][1].toInt() >= 2);
     QVERIFY(changed.count() > 1);
-    for (qsizetype i = 0; i + 1 < changed.count(); ++i) {
-      const int first = changed[i][0].toModelIndex().row();
-      const int last = changed[i][1].toModelIndex().row();
+    QVERIFY(!whileStreaming.isEmpty());
+    for (const auto &[first, last] : std::as_const(whileStreaming))
       QVERIFY2(first >= 1 && last - first < 3, qPrintable(QStringLiteral("rows %1 to %2").arg(first).arg(last)));
-    }
   }
 
   void stopThenNewSession()
