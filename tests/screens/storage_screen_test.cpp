@@ -637,17 +637,25 @@ private slots:
     QVERIFY(!test::findVisible(window, "addRemoteSheet"));
   }
 
+private:
+  // Opens the add sheet on Google Cloud Storage and puts the cursor in its multi-line secret.
+  bool focusGcsCredentials(QQuickWindow &window)
+  {
+    navigator().openPopup(CloudStorageController::screenUrl("storage/RemoteSheet.qml"));
+    return QTest::qWaitFor([&] { return settled(window, "kindChip_gcs"); }) &&
+           test::clickItem(window, "kindChip_gcs") &&
+           QTest::qWaitFor([&] { return settled(window, "field_credentials"); }) &&
+           clickWithin(window, "field_credentials", "fieldInput");
+  }
+
+private slots:
   // The seam: a multi-line secret is drawn as bullets until revealed.
   void aMultiLineSecretIsObscured()
   {
     test::RootView root(*container);
     QVERIFY(root.ready());
     QQuickWindow &window = root.view();
-    navigator().openPopup(CloudStorageController::screenUrl("storage/RemoteSheet.qml"));
-    QTRY_VERIFY(settled(window, "kindChip_gcs"));
-    QVERIFY(test::clickItem(window, "kindChip_gcs"));
-    QTRY_VERIFY(settled(window, "field_credentials"));
-    QVERIFY(clickWithin(window, "field_credentials", "fieldInput"));
+    QVERIFY(focusGcsCredentials(window));
     typeText(window, "{\"k\": 1}");
 
     QQuickItem *input = within(window, "field_credentials", "fieldInput");
@@ -669,11 +677,7 @@ private slots:
     test::RootView root(*container);
     QVERIFY(root.ready());
     QQuickWindow &window = root.view();
-    navigator().openPopup(CloudStorageController::screenUrl("storage/RemoteSheet.qml"));
-    QTRY_VERIFY(settled(window, "kindChip_gcs"));
-    QVERIFY(test::clickItem(window, "kindChip_gcs"));
-    QTRY_VERIFY(settled(window, "field_credentials"));
-    QVERIFY(clickWithin(window, "field_credentials", "fieldInput"));
+    QVERIFY(focusGcsCredentials(window));
     for (const char *line : {"{", "  \"a\": 1,", "  \"b\": 2"}) {
       typeText(window, line);
       QTest::keyClick(&window, Qt::Key_Return);
