@@ -667,9 +667,10 @@ private slots:
     QVERIFY(question->properties.value("message").toString().contains("\"A\""));
     navigator()->dismiss(question->id);
 
-    // Clicked again until the closing dialog's overlay has gone and the click lands.
-    QTRY_VERIFY(test::clickItem(window, "deployButton") &&
-                routes.opened.last().url.path().endsWith("deploy/TestDeployScreen.qml"));
+    // Clicked again until the closing dialog's overlay has gone and the click lands; once the
+    // page is open, no more clicks (the macro evaluates its condition more than once).
+    const auto deployOpened = [&] { return routes.opened.last().url.path().endsWith("deploy/TestDeployScreen.qml"); };
+    QTRY_VERIFY(deployOpened() || (test::clickItem(window, "deployButton") && deployOpened()));
   }
 
   // Parts that the list and the card make only when needed: the entry cards above the claws and

@@ -56,7 +56,7 @@ private slots:
 
     emit container.read(trelmane::navigation::intentsProvider)->gatewayRequested("claw-1");
     QTRY_VERIFY(findVisible(window, option));
-    QTRY_VERIFY(clickItem(window, option));
+    QVERIFY(clickItem(window, option));
     QTRY_VERIFY(!findVisible(window, QStringLiteral("gatewayChooserSheet")));
     QTRY_VERIFY(findVisible(window, opened));
   }

@@ -126,7 +126,7 @@ private slots:
 
     QVERIFY(trelmane::test::clickItem(window, QStringLiteral("languageChip")));
     QTRY_VERIFY(trelmane::test::findVisible(window, QStringLiteral("languageRow_de")));
-    QTRY_VERIFY(trelmane::test::clickItem(window, QStringLiteral("languageRow_de")));
+    QVERIFY(trelmane::test::clickItem(window, QStringLiteral("languageRow_de")));
 
     QCOMPARE(container.read(trelmane::providers::localeProvider)->tag(), QStringLiteral("de"));
     QTRY_VERIFY(!trelmane::test::findVisible(window, QStringLiteral("languageRow_de")));
