@@ -1,4 +1,5 @@
-pragma ComponentBehavior: Bound
+// Not "pragma ComponentBehavior: Bound": a view's delegate makes its loaders' pieces outside
+// the context a bound component insists on, and Qt 6.4 then refuses to make them.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -6,7 +7,8 @@ import Trelmane.Core
 
 // One piece of a message: the user's on the accent colour at the end; of the assistant's, without
 // a bubble, its images above its first block of Markdown, a further block, the error box for a
-// failure, or the typing dots.
+// failure, or the typing dots. A long reply is hundreds of these, so a row makes only the block
+// of Markdown itself; what few rows show is made by its loader when a row shows it.
 Item {
     id: bubble
 
@@ -26,6 +28,7 @@ Item {
     // Blocks of one reply sit a paragraph's gap apart.
     implicitHeight: content.implicitHeight + (isLast ? 8 : endsMessage ? 16 : 8)
 
+    // Pieces that are not shown (loaders not active) take no room and no spacing.
     ColumnLayout {
         id: content
 
@@ -34,106 +37,119 @@ Item {
         anchors.left: bubble.isUser ? undefined : parent.left
         spacing: 8
 
-        Rectangle {
-            visible: bubble.isUser
+        Loader {
             Layout.alignment: Qt.AlignRight
             Layout.maximumWidth: content.width
-            implicitWidth: userText.implicitWidth + 28
-            implicitHeight: userText.implicitHeight + 20
-            radius: 20
-            color: AppTheme.darkTheme.accent
-            // The bottom corner at the end is nearly square.
-            Rectangle {
-                anchors { right: parent.right; bottom: parent.bottom }
-                width: 20; height: 20; radius: 4
-                color: parent.color
-            }
-            Label {
-                id: userText
-                anchors.centerIn: parent
-                width: Math.min(implicitWidth, content.width - 28)
-                text: bubble.isUser ? bubble.text : ""
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: "white"
-                font.pixelSize: 15
-            }
-        }
-
-        Repeater {
-            model: bubble.isUser ? [] : bubble.images
-
-            Item {
-                id: picture
-
-                required property string modelData
-
-                Layout.preferredWidth: bubble.viewWidth * 0.75
-                // From the picture's own proportions: its painted size follows this height.
-                Layout.preferredHeight: image.status === Image.Ready && image.implicitWidth > 0
-                                        ? bubble.viewWidth * 0.75 * image.implicitHeight / image.implicitWidth : 120
-                Image {
-                    id: image
-                    objectName: "chatImage"
-                    anchors.fill: parent
-                    source: picture.modelData
-                    fillMode: Image.PreserveAspectFit
-                    asynchronous: false
-                    cache: false
-                    horizontalAlignment: Image.AlignLeft
-                    MouseArea {
-                        anchors.fill: parent
-                        enabled: image.status === Image.Ready
-                        onClicked: bubble.imageTapped(picture.modelData)
-                    }
-                }
+            visible: active
+            active: bubble.isUser
+            sourceComponent: Rectangle {
+                implicitWidth: userText.implicitWidth + 28
+                implicitHeight: userText.implicitHeight + 20
+                radius: 20
+                color: AppTheme.darkTheme.accent
+                // The bottom corner at the end is nearly square.
                 Rectangle {
-                    anchors.fill: parent
-                    visible: image.status === Image.Error
-                    radius: 12
-                    color: "#2A2A2E"
-                    Icon {
-                        anchors.centerIn: parent
-                        codePoint: 0xe7a8
-                        size: 40
-                        color: AppTheme.darkTheme.secondaryText
-                    }
-                }
-            }
-        }
-
-        Rectangle {
-            visible: !bubble.isUser && bubble.isError
-            Layout.fillWidth: true
-            implicitHeight: errorRow.implicitHeight + 24
-            radius: 12
-            color: Qt.alpha(AppTheme.darkTheme.accent, 0.08)
-            border.color: Qt.alpha(AppTheme.darkTheme.accent, 0.3)
-            RowLayout {
-                id: errorRow
-                anchors.fill: parent
-                anchors.margins: 12
-                spacing: 8
-                Icon {
-                    codePoint: 0xe4e2
-                    size: 18
-                    color: AppTheme.darkTheme.accent
+                    anchors { right: parent.right; bottom: parent.bottom }
+                    width: 20; height: 20; radius: 4
+                    color: parent.color
                 }
                 Label {
-                    Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignLeft
-                    text: bubble.isError ? bubble.text : ""
-                    color: AppTheme.darkTheme.accent
+                    id: userText
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, content.width - 28)
+                    text: bubble.text
+                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
+                    color: "white"
                     font.pixelSize: 15
+                }
+            }
+        }
+
+        Loader {
+            visible: active
+            active: !bubble.isUser && bubble.images.length > 0
+            sourceComponent: Column {
+                spacing: 8
+                Repeater {
+                    model: bubble.images
+
+                    Item {
+                        id: picture
+
+                        required property string modelData
+
+                        width: bubble.viewWidth * 0.75
+                        // From the picture's own proportions: its painted size follows this height.
+                        height: image.status === Image.Ready && image.implicitWidth > 0
+                                ? width * image.implicitHeight / image.implicitWidth : 120
+                        Image {
+                            id: image
+                            objectName: "chatImage"
+                            anchors.fill: parent
+                            source: picture.modelData
+                            fillMode: Image.PreserveAspectFit
+                            asynchronous: false
+                            cache: false
+                            horizontalAlignment: Image.AlignLeft
+                            MouseArea {
+                                anchors.fill: parent
+                                enabled: image.status === Image.Ready
+                                onClicked: bubble.imageTapped(picture.modelData)
+                            }
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            visible: image.status === Image.Error
+                            radius: 12
+                            color: "#2A2A2E"
+                            Icon {
+                                anchors.centerIn: parent
+                                codePoint: 0xe7a8
+                                size: 40
+                                color: AppTheme.darkTheme.secondaryText
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Loader {
+            Layout.fillWidth: true
+            visible: active
+            active: !bubble.isUser && bubble.isError
+            sourceComponent: Rectangle {
+                implicitHeight: errorRow.implicitHeight + 24
+                radius: 12
+                color: Qt.alpha(AppTheme.darkTheme.accent, 0.08)
+                border.color: Qt.alpha(AppTheme.darkTheme.accent, 0.3)
+                RowLayout {
+                    id: errorRow
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    spacing: 8
+                    Icon {
+                        codePoint: 0xe4e2
+                        size: 18
+                        color: AppTheme.darkTheme.accent
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
+                        text: bubble.text
+                        color: AppTheme.darkTheme.accent
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 15
+                    }
                 }
             }
         }
 
         TextEdit {
             objectName: "chatMarkdown"
-            visible: !bubble.isUser && !bubble.isError && !bubble.showsDots && bubble.text.length > 0
             Layout.fillWidth: true
+            visible: !bubble.isUser && !bubble.isError && !bubble.showsDots && bubble.text.length > 0
             readOnly: true
             selectByMouse: true
             textFormat: TextEdit.MarkdownText
@@ -148,10 +164,13 @@ Item {
             }
         }
 
-        TypingDots {
-            objectName: "typingDots"
-            visible: bubble.showsDots
+        Loader {
             Layout.topMargin: 8
+            visible: active
+            active: bubble.showsDots
+            sourceComponent: TypingDots {
+                objectName: "typingDots"
+            }
         }
     }
 }
