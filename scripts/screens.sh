@@ -25,7 +25,8 @@ done
 # after (closing a dialog, say), closes the pages still open and goes back to the claws tab.
 # Pictures with the same switches are taken in one run, in this order, so what one picture's
 # steps typed in (the AI keys) is there for the next. The switches are the backend stand-in's,
-# then, after "oauth:", the OAuth stand-in's (say "--seed-demo-fleet oauth: --subscriptions 4").
+# then, after "oauth:", the OAuth stand-in's (say "--seed-demo-fleet oauth: --subscriptions 4"),
+# then, after "app:", the program's own environment (say "app: TRELMANE_SECRETS_DELAY_MS=150").
 # In the steps, {locale} is the language's tag: the languages share one account-service emulator,
 # so what must be each run's own (the Google address a guest links) names it. A screen's issue
 # adds its lines here.
@@ -66,6 +67,7 @@ pictures=(
   "deploy-token-required|--seed-demo-fleet --require-provider-token|click deployButton; waitfor deployName; wait 400; show deployButton; wait 300; click deployButton; waitfor apiTokenDialog 10000; wait 400|click? apiTokenCancel; wait 300"
   "deploy-deploying|--seed-demo-fleet --fault 'POST /claws=delay:60000'|click deployButton; waitfor deployName; wait 400; show deployButton; wait 300; click deployButton; waitfor deployProgress; wait 600"
   "deploy-error|--seed-demo-fleet --fault 'POST /claws=503'|click deployButton; waitfor deployName; wait 400; show deployButton; wait 300; click deployButton; waitfor deployError 10000; wait 300; show deployError; wait 300"
+  "settings-loading|app: TRELMANE_SECRETS_DELAY_MS=150|click navItem_nav.settings; waitfor configLoading; wait 400"
   "settings-empty||click navItem_nav.settings; waitfor providerCard_linode; wait 600"
   "settings-filled||click navItem_nav.settings; waitfor providerCard_linode; click field_config_linode_token; type 4f1c9e2ab7d3086e5c4b1a9f7e2d6c3b8a5f0e1d; click fieldReveal; show field_config_vultr_token; click field_config_vultr_token; type VULTR7QX2M9KD4LP8RZ3TW6YB1NC5HF0JS; show field_config_flyio_token; click field_config_flyio_token; type FlyV1 fm2_lJPECAAAAAAAB9x3demo; show field_config_hetzner_token; click field_config_hetzner_token; type hz9Kd2LmQp7Rt4Vw8Xy1Za3Bc6De0Fg5Hj; show aiEntryCard; wait 5500"
   "settings-message-saved||click navItem_nav.settings; waitfor providerCard_linode; show field_config_digitalocean_token; click field_config_digitalocean_token; type dop_v1_5e8a2c7f1b9d4e6a3c0f8b2d7e5a1c9f; wait 1500|wait 2500"
@@ -105,7 +107,8 @@ usage() { echo "usage: $0 OUTDIR [--locale TAG]..." >&2; exit 2; }
 # One language's run against the backend already started: writes the plan, runs the program.
 run_locale() {
   local locale=$1 switches=$2 out=$3
-  local scratch
+  local scratch app_env=()
+  [[ $switches != *app:* ]] || read -ra app_env <<< "${switches#*app:}"
   scratch=$(mktemp -d)
   mkdir -p "$scratch/config/trelmane" "$out/$locale"
   printf '[General]\napp_locale=%s\n' "$locale" > "$scratch/config/trelmane/preferences.ini"
@@ -138,7 +141,7 @@ run_locale() {
   XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" \
     QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QTWEBENGINE_DISABLE_SANDBOX=1 \
     TRELMANE_SCREENS_PLAN="$scratch/plan" TRELMANE_GATEWAY_URL="http://127.0.0.1:$gateway_port/" \
-    timeout 180 scripts/with-secret-service.sh "$program" > "$scratch/out" 2> "$scratch/err" || true
+    timeout 180 scripts/with-secret-service.sh env "${app_env[@]}" "$program" > "$scratch/out" 2> "$scratch/err" || true
   kill "$gateway_pid" 2>/dev/null || true
   wait "$gateway_pid" 2>/dev/null || true
   sed "s/^/$locale: /" "$scratch/out"
@@ -167,8 +170,9 @@ if [ "${1:-}" = --inside-emulator ]; then
     IFS='|' read -r _ switches _ <<< "$picture"
     [ -z "${seen[x$switches]+x}" ] || continue
     seen[x$switches]=1
-    backend_switches=${switches%%oauth:*} oauth_switches=
-    [[ $switches != *oauth:* ]] || oauth_switches=${switches#*oauth:}
+    peers=${switches%%app:*}
+    backend_switches=${peers%%oauth:*} oauth_switches=
+    [[ $peers != *oauth:* ]] || oauth_switches=${peers#*oauth:}
     QT_LOGGING_RULES="trelmane.tools.backend.info=false" TRELMANE_BACKEND_PORT=$(scripts/free-ports.sh 1) \
       TRELMANE_OAUTH_PORT=$(scripts/free-ports.sh 1) \
       TRELMANE_BACKEND_ARGS="$backend_switches --demo-gateway-token-file '$gateway_token_file'" \

@@ -1,5 +1,6 @@
 #include "trelmane/platform/plugins.h"
 
+#include "delayed_secure_store.h"
 #include "trelmane/platform/desktop_url_launcher.h"
 #include "trelmane/platform/firebase_auth_client.h"
 #include "trelmane/platform/keychain_secure_store.h"
@@ -28,7 +29,13 @@ void registerFirebaseAuthPlugin(TrelmanePluginRegistrarRef registrar)
 
 void registerSecureStoragePlugin(TrelmanePluginRegistrarRef registrar)
 {
-  static SecureStore *const store = new KeychainSecureStore(QString::fromLatin1(KeychainSecureStore::defaultNamespace));
+  static SecureStore *const store = []() -> SecureStore * {
+    auto *keychain = new KeychainSecureStore(QString::fromLatin1(KeychainSecureStore::defaultNamespace));
+    const int delayMs = qEnvironmentVariableIntValue("TRELMANE_SECRETS_DELAY_MS");
+    if (delayMs <= 0)
+      return keychain;
+    return new DelayedSecureStore(*keychain, std::chrono::milliseconds(delayMs));
+  }();
   publish(registrar, store);
 }
 
