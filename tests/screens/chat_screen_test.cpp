@@ -167,6 +167,36 @@ private slots:
       QVERIFY2(first >= 1 && last - first < 3, qPrintable(QStringLiteral("rows %1 to %2").arg(first).arg(last)));
   }
 
+  // A burst of a streaming reply's blocks comes into rows a few per update, so that one frame
+  // never lays out a page of new rows; the rest follow, and the reply's end shows them all.
+  void aBurstOfBlocksComesIntoRowsAFewAtATime()
+  {
+    ChatMessageListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QString reply;
+    for (int i = 0; i < 20; ++i)
+      reply += QStringLiteral("Paragraph %1.\n\n").arg(i);
+    const trelmane::models::ChatMessage question =
+        trelmane::models::ChatMessage::create(trelmane::models::ChatRole::User, "hi", false);
+    const trelmane::models::ChatMessage streaming =
+        trelmane::models::ChatMessage::create(trelmane::models::ChatRole::Assistant, reply, true);
+
+    model.setMessages({question, streaming});
+    const int first = model.rowCount();
+    QVERIFY(first > 2 && first < 1 + 20);
+    QVERIFY(model.isBehind());
+    model.setMessages({question, streaming}); // nothing new arrived: more of what did
+    QVERIFY(model.rowCount() > first);
+    QCOMPARE(model.index(first - 1).data(ChatMessageListModel::TextRole).toString(),
+             QStringLiteral("Paragraph %1.").arg(first - 2));
+
+    model.setMessages({question, streaming.copyWith(false)});
+    QVERIFY(!model.isBehind());
+    QCOMPARE(model.rowCount(), 1 + 20);
+    QCOMPARE(model.index(20).data(ChatMessageListModel::TextRole).toString(), QStringLiteral("Paragraph 19."));
+    QVERIFY(model.index(20).data(ChatMessageListModel::EndsMessageRole).toBool());
+  }
+
   void stopThenNewSession()
   {
     m_controller->attach(*m_container);

@@ -1,5 +1,7 @@
 // Not "pragma ComponentBehavior: Bound": a view's delegate makes its loaders' pieces outside
-// the context a bound component insists on, and Qt 6.4 then refuses to make them.
+// the context a bound component insists on, and Qt 6.4 then refuses to make them. So the pieces
+// reach the bubble through the context, which qmllint cannot see.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

@@ -98,6 +98,8 @@ void ChatController::flush()
     return;
   const models::ChatSession &session = m_chat->state();
   m_messages.setMessages(session.messages);
+  if (m_messages.isBehind())
+    m_frame.start();
   const bool hasMessages = !session.messages.isEmpty();
   const bool generating = session.isGenerating;
   if (m_isGenerating && !generating)

@@ -11,6 +11,10 @@ using models::ChatRole;
 
 namespace {
 
+// While a reply streams, its rows grow by at most this many blocks per update: a burst of text
+// then never has the list make a page of new rows in one frame. Its final state shows them all.
+constexpr int kBlocksPerUpdate = 6;
+
 bool sameShown(const ChatMessage &a, const ChatMessage &b)
 {
   return a.content == b.content && a.images == b.images && a.isStreaming == b.isStreaming && a.isError == b.isError;
@@ -38,7 +42,7 @@ ChatMessageListModel::~ChatMessageListModel()
 
 int ChatMessageListModel::Entry::pieces() const
 {
-  return isMarkdown(message) ? std::max(1, int(blocks.blocks().size())) : 1;
+  return isMarkdown(message) ? std::max(1, revealed) : 1;
 }
 
 ChatMessageListModel::Entry ChatMessageListModel::entryFor(const ChatMessage &message) const
@@ -54,8 +58,11 @@ int ChatMessageListModel::update(Entry &entry, const ChatMessage &message) const
                         entry.message.isStreaming == message.isStreaming && entry.message.isError == message.isError;
   entry.message = message;
   int first = 0;
-  if (isMarkdown(message))
+  if (isMarkdown(message)) {
     first = int(entry.blocks.update(message.content));
+    const int blocks = int(entry.blocks.blocks().size());
+    entry.revealed = message.isStreaming ? std::min(blocks, entry.revealed + kBlocksPerUpdate) : blocks;
+  }
   if (!sameLook) {
     entry.images.clear();
     for (qsizetype i = 0; i < message.images.size(); ++i) {
@@ -109,7 +116,7 @@ void ChatMessageListModel::setMessages(const QList<ChatMessage> &messages)
   }
   const int lastBefore = m_rows - 1;
   for (qsizetype i = 0; i < same; ++i) {
-    if (sameShown(m_entries[i].message, messages[i]))
+    if (sameShown(m_entries[i].message, messages[i]) && !m_entries[i].isBehind())
       continue;
     Entry next = m_entries[i];
     int first = update(next, messages[i]);
@@ -152,6 +159,16 @@ void ChatMessageListModel::setMessages(const QList<ChatMessage> &messages)
   // The row that was last is no longer.
   if (lastBefore >= 0 && lastBefore < m_rows - 1)
     emit dataChanged(index(lastBefore), index(lastBefore), {IsLastRole});
+}
+
+bool ChatMessageListModel::Entry::isBehind() const
+{
+  return isMarkdown(message) && revealed < blocks.blocks().size();
+}
+
+bool ChatMessageListModel::isBehind() const
+{
+  return !m_entries.isEmpty() && m_entries.last().isBehind();
 }
 
 int ChatMessageListModel::rowCount(const QModelIndex &parent) const

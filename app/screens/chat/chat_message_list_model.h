@@ -1,8 +1,8 @@
 // The conversation as the chat screen's list shows it, oldest first, one row per piece: a user's
 // message, an error, the typing dots, or one block of a reply's Markdown (its first block carries
 // its images). A new state is compared with the rows shown: a growing reply re-cuts only its last
-// blocks, changes those rows and inserts the blocks that are new, so the list lays out only what
-// changed and makes only the pieces in view.
+// blocks, changes those rows and inserts the blocks that are new (a few per update while it
+// streams), so the list lays out only what changed and makes only the pieces in view.
 #pragma once
 
 #include "chat_markdown.h"
@@ -35,6 +35,8 @@ public:
   ~ChatMessageListModel() override;
 
   void setMessages(const QList<models::ChatMessage> &messages);
+  // A streaming reply has blocks not yet in rows: the next update brings more of them.
+  bool isBehind() const;
 
   int rowCount(const QModelIndex &parent = {}) const override;
   QVariant data(const QModelIndex &index, int role) const override;
@@ -45,7 +47,9 @@ private:
     models::ChatMessage message;
     chat::BlockSplitter blocks; // a reply's Markdown
     QStringList images;
+    int revealed = 0; // of the reply's blocks, those in rows
     int pieces() const;
+    bool isBehind() const;
   };
   Entry entryFor(const models::ChatMessage &message) const;
   // Brings an entry to a new state of its message; returns its first piece that changed.
