@@ -9,6 +9,21 @@
 Q_LOGGING_CATEGORY(lcFonts, "trelmane.fonts")
 
 namespace trelmane::core {
+namespace {
+
+// Read in place, not copied, when the resource is stored uncompressed in the module's image
+// (which is never unloaded): a copy would keep a face's whole file on the heap, and a font added
+// by its resource path is even read into memory a second time by each face made of it.
+int addFontInPlace(const QString &path)
+{
+  const QResource file(path);
+  const QByteArray data = file.isValid() && file.compressionAlgorithm() == QResource::NoCompression
+                              ? QByteArray::fromRawData(reinterpret_cast<const char *>(file.data()), file.size())
+                              : file.uncompressedData();
+  return data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
+}
+
+} // namespace
 
 bool loadAppFonts()
 {
@@ -23,7 +38,7 @@ bool loadAppFonts()
   QStringList available = QFontDatabase::families();
   if (!available.contains(QLatin1String("Inter")) || !available.contains(QLatin1String(iconFontFilled))) {
     for (const char *file : files)
-      QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(file));
+      addFontInPlace(QStringLiteral(":/fonts/") + QLatin1String(file));
     available = QFontDatabase::families();
   }
 
@@ -40,13 +55,7 @@ bool loadAppFonts()
 bool loadEmojiFont()
 {
   static const bool loaded = [] {
-    // Read in place, not copied: the resource is stored uncompressed in the module's image, which
-    // is never unloaded.
-    const QResource file(QStringLiteral(":/emoji/NotoColorEmoji.ttf"));
-    const QByteArray data = file.isValid() && file.compressionAlgorithm() == QResource::NoCompression
-                                ? QByteArray::fromRawData(reinterpret_cast<const char *>(file.data()), file.size())
-                                : file.uncompressedData();
-    const int id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
+    const int id = addFontInPlace(QStringLiteral(":/emoji/NotoColorEmoji.ttf"));
     if (!QFontDatabase::applicationFontFamilies(id).contains(AppTheme::emojiFontFamily())) {
       qCWarning(lcFonts).noquote() << "The colour emoji font is missing; emoji are drawn by the system's fonts";
       return false;
