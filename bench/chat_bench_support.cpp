@@ -1,4 +1,5 @@
 #include "chat_bench_support.h"
+#include "process_usage.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -113,8 +114,7 @@ Run runSide(const QString &program, const QStringList &arguments)
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
-  run.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
-              (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+  run.cpuMs = cpuMs(usage);
   run.peakKb = usage.ru_maxrss;
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return run;

@@ -9,6 +9,7 @@
 //   bench_chat_screen page URL     the gateway web-page dialog on URL; once it loaded prints
 //                                  "pss KIB": the program with its web-engine processes
 #include "chat_bench_support.h"
+#include "process_usage.h"
 #include "core/app_fonts.h"
 #include "core/app_settings.h"
 #include "navigation/navigator.h"
@@ -30,7 +31,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -43,16 +43,6 @@ namespace {
 constexpr int kProbeMs = 10;
 // Memory is read once the program has settled after its work.
 constexpr int kSettleMs = 2000;
-
-double cpuMs()
-{
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
-         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
-}
-
-void dropMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 // The chat page for the stand-in's claw, sent one message; returns once the reply is drawn.
 bool streamIntoChat(test::RootView &root, state::ProviderContainer &container, quint16 port, bool report)

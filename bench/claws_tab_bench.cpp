@@ -20,6 +20,7 @@
 
 #include "coro_test.h"
 #include "memory_secure_store.h"
+#include "process_usage.h"
 
 #include <trelmane/platform/firebase_auth_client.h>
 
@@ -34,8 +35,6 @@
 #include <QQuickView>
 #include <QSGRendererInterface>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -49,25 +48,11 @@ Q_IMPORT_QML_PLUGIN(Trelmane_WidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(Trelmane_ScreensPlugin)
 
 using namespace trelmane;
+using namespace trelmane::bench;
 
 namespace {
 
 constexpr int kClaws = 1000;
-
-double cpuMs()
-{
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
-         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
-}
-
-long peakKb()
-{
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
 
 template <class T>
 auto resultOf(QCoro::Task<T> task)
@@ -120,8 +105,6 @@ QQuickItem *findItem(QQuickItem *item, const QString &name)
   }
   return nullptr;
 }
-
-void dropMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 // One side, in this process: prints "<cpu ms> <peak KiB>".
 int measure(bool tab, int runs)

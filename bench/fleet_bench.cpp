@@ -14,6 +14,7 @@
 
 #include "coro_test.h"
 #include "memory_secure_store.h"
+#include "process_usage.h"
 
 #include <trelmane/platform/firebase_auth_client.h>
 
@@ -27,14 +28,13 @@
 #include <QProcess>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 using namespace trelmane;
+using namespace trelmane::bench;
 
 namespace {
 
@@ -44,21 +44,6 @@ constexpr int kPolled = 100;
 constexpr int kPollCycles = 20;
 constexpr std::chrono::milliseconds kBenchPeriod{500};
 constexpr double kShippedPeriodMs = 3000;
-
-double cpuMs()
-{
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
-         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
-}
-
-long peakKb()
-{
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
 
 // Runs the task on the tests' loop; a bench that cannot go on says why and ends.
 template <class T>
@@ -158,8 +143,6 @@ double barePollCpuPerCycle(const QUrl &base, const QString &token, const QString
   const int cycles = replies / int(ids.size());
   return cycles > 0 ? spent / cycles : 0;
 }
-
-void dropMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 } // namespace
 
