@@ -12,6 +12,8 @@ FieldFrame {
     property alias text: input.text
     property bool obscured: false
     property bool revealed: false
+    // Whether an obscured field offers its reveal button; some secrets are never shown.
+    property bool revealable: true
     property bool copyable: false
     property bool monospace: false
     property alias readOnly: input.readOnly
@@ -62,7 +64,7 @@ FieldFrame {
         anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
         AppIconButton {
             objectName: "fieldReveal"
-            visible: field.obscured
+            visible: field.obscured && field.revealable
             text: field.revealed ? qsTr("Hide") : qsTr("Show")
             codePoint: field.revealed ? 0xe224 : 0xe220
             iconSize: 20

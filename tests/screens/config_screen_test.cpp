@@ -119,6 +119,8 @@ private slots:
     QCOMPARE(input->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
     // The text keeps its inset from the box's edge on the side it starts from.
     QVERIFY(input->property("rightPadding").toReal() > input->property("leftPadding").toReal());
+    // A further secret stays hidden: it has no reveal button.
+    QVERIFY(!test::findItem(field, QStringLiteral("fieldReveal"), true));
   }
 };
 

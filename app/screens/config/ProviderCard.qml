@@ -319,6 +319,7 @@ AppCard {
             label: "Application Secret"
             hint: "Enter Application Secret"
             obscured: true
+            revealable: false
         }
         KeyField {
             visible: card.provider === "ovhcloud"
@@ -326,6 +327,7 @@ AppCard {
             label: "Consumer Key"
             hint: "Enter Consumer Key"
             obscured: true
+            revealable: false
         }
         KeyField {
             visible: card.provider === "ovhcloud"
@@ -352,6 +354,7 @@ AppCard {
             label: "Secret Access Key"
             hint: "Enter Secret Access Key"
             obscured: true
+            revealable: false
         }
         Choice {
             objectName: "awsRegionChoice"
