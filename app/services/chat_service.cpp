@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 
 namespace trelmane::services {
@@ -151,6 +153,7 @@ struct ChatService::RunEnd {
 struct ChatService::Run {
   QString sessionKey;
   QString pinnedRunId;
+  QString sendRequestId;    // of its "chat.send"
   bool mayBeQueued = false; // sent right after the session's previous run ended
   bool awaitingFollowUp = false;
   bool abortRequested = false;
@@ -336,11 +339,12 @@ void ChatService::_send(const OrderedJson &frame)
     m_channel->sendTextMessage(text);
 }
 
-QCoro::Task<QJsonObject> ChatService::_sendRequest(QString method, OrderedJson params)
+QCoro::Task<QJsonObject> ChatService::_sendRequest(QString method, OrderedJson params, QString id)
 {
   if (!m_channel)
     throw ChatServiceError(notConnectedText);
-  const QString id = _nextReqId();
+  if (id.isEmpty())
+    id = _nextReqId();
   auto response = std::make_shared<Completion<Response>>();
   m_pendingRequests.insert(id, response);
   _send(OrderedJson::object({{QStringLiteral("type"), "req"},
@@ -482,8 +486,10 @@ void ChatService::_handleResponse(const QJsonObject &frame)
     }
     return;
   }
-  if (const auto pending = m_pendingRequests.take(id))
+  if (const auto pending = m_pendingRequests.take(id)) {
+    pinStartedRun(id, frame);
     pending->complete(Response{frame, std::nullopt, false});
+  }
 }
 
 quint64 ChatService::addEventListener(const QString &event, EventListener listener)
@@ -570,15 +576,9 @@ QCoro::Task<> ChatService::sendChatMessage(QString message, QString sessionKey, 
                                               {QStringLiteral("deliver"), true},
                                               {QStringLiteral("timeoutMs"), gatewayRunTimeoutMs},
                                               {QStringLiteral("idempotencyKey"), run->pinnedRunId}});
-    const QJsonObject response = co_await _sendRequest(method, std::move(params));
+    run->sendRequestId = _nextReqId();
+    const QJsonObject response = co_await _sendRequest(method, std::move(params), run->sendRequestId);
     const bool ok = response.value(QLatin1StringView("ok")).toBool();
-    // The gateway names the run it started; it is the idempotency key unless it says otherwise.
-    const QString startedRunId =
-        textMember(response.value(QLatin1StringView("payload")).toObject(), QLatin1StringView("runId"));
-    if (ok && !startedRunId.isEmpty() && startedRunId != run->pinnedRunId && !run->awaitingFollowUp) {
-      run->pinnedRunId = startedRunId;
-      m_claimedRunIds.insert(startedRunId);
-    }
     qCInfo(lcChatService).noquote() << "[ChatService] chat.send response ok=" + flag(ok);
     if (!ok)
       qCWarning(lcChatService).noquote() << "[ChatService] chat.send rejected: " +
@@ -613,6 +613,25 @@ QCoro::Task<> ChatService::sendChatMessage(QString message, QString sessionKey, 
   if (!run->ended)
     endRun(run, RunEnd{RunEnd::Cancelled, {}});
   m_runs.removeOne(run);
+}
+
+void ChatService::pinStartedRun(const QString &requestId, const QJsonObject &response)
+{
+  const auto found = std::find_if(m_runs.cbegin(), m_runs.cend(),
+                                  [&requestId](const auto &run) { return run->sendRequestId == requestId; });
+  if (found == m_runs.cend())
+    return;
+  const std::shared_ptr<Run> &run = *found;
+  // The gateway names the run it started; it is the idempotency key unless it says otherwise.
+  // Taken up here, not when the sender resumes a turn later: the run's first events may come
+  // in the same read as this response.
+  const QString startedRunId =
+      textMember(response.value(QLatin1StringView("payload")).toObject(), QLatin1StringView("runId"));
+  if (boolMember(response, QLatin1StringView("ok")) && !startedRunId.isEmpty() && startedRunId != run->pinnedRunId &&
+      !run->awaitingFollowUp && !run->ended) {
+    run->pinnedRunId = startedRunId;
+    m_claimedRunIds.insert(startedRunId);
+  }
 }
 
 void ChatService::endRun(const std::shared_ptr<Run> &run, RunEnd end)

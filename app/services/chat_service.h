@@ -101,7 +101,8 @@ private:
   struct RunEnd;
 
   QCoro::Task<bool> openAndAuthenticate(std::shared_ptr<Completion<bool>> attempt);
-  QCoro::Task<QJsonObject> _sendRequest(QString method, OrderedJson params);
+  // The id is drawn here unless the caller drew it already (to know its response when it comes).
+  QCoro::Task<QJsonObject> _sendRequest(QString method, OrderedJson params, QString id = {});
   void _send(const OrderedJson &frame);
   QString _nextReqId();
   void _onMessage(const QString &text);
@@ -113,6 +114,8 @@ private:
   void subscribe(QWebSocket *socket, std::shared_ptr<Completion<QString>> opened);
   void releaseChannel(bool closeNormally);
   void onChatEvent(const std::shared_ptr<Run> &run, const QJsonObject &payload);
+  // A "chat.send" response names the run the gateway started, taken up before any later frame.
+  void pinStartedRun(const QString &requestId, const QJsonObject &response);
   void endRun(const std::shared_ptr<Run> &run, RunEnd end);
   // An empty final of the run's own id: the gateway may still answer under a follow-up run.
   void awaitFollowUp(const std::shared_ptr<Run> &run);

@@ -611,6 +611,31 @@ private slots:
     QCOMPARE(two.done, QList<ParsedContent>{text("second")});
   }
 
+  // The response naming a run id of the gateway's own and that run's events come in one read:
+  // the events are the run's, though its sender resumes only after them.
+  void theRunTheResponseNamesTakesUpEventsReadWithIt()
+  {
+    FakeGateway gateway;
+    gateway.setToken(token);
+    QVERIFY(gateway.listen());
+    gateway.queueReply(quiet(ScriptedReply::Answer::Never));
+    auto service = serviceFor(gateway);
+    Outcome outcome;
+    auto run = send(*service, outcome);
+    QTRY_COMPARE(gateway.requests("chat.send").size(), 1);
+
+    const QString id = gateway.requests("chat.send").constFirst().value("id").toString();
+    gateway.sendToAll(
+        QJsonDocument(
+            QJsonObject{{"type", "res"}, {"id", id}, {"ok", true}, {"payload", QJsonObject{{"runId", "run-named"}}}})
+            .toJson(QJsonDocument::Compact));
+    gateway.sendChatEvent(chatEvent("run-named", "delta", "part"));
+    gateway.sendChatEvent(chatEvent("run-named", "final", "all of it"));
+    QTRY_COMPARE(outcome.ends(), 1);
+    QCOMPARE(outcome.deltas, QList<ParsedContent>{text("part")});
+    QCOMPARE(outcome.done, QList<ParsedContent>{text("all of it")});
+  }
+
   void malformedFramesAreLoggedAndDropped()
   {
     FakeGateway gateway;
