@@ -5,6 +5,7 @@
 #include "screens/chat/chat_controller.h"
 #include "screens/chat/chat_image_provider.h"
 #include "screens/chat/chat_markdown.h"
+#include "screens/chat/chat_markdown_style.h"
 #include "screens/chat/chat_message_list_model.h"
 
 #include "core/app_settings.h"
@@ -19,6 +20,10 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 using trelmane::gateway::FakeGateway;
 using trelmane::gateway::ScriptedReply;
@@ -38,6 +43,14 @@ QString pngBase64()
   QBuffer buffer(&bytes);
   image.save(&buffer, "PNG");
   return QString::fromLatin1(bytes.toBase64());
+}
+
+// The format of the first character of `text` in the document.
+QTextCharFormat formatAt(const QTextDocument &document, const QString &text)
+{
+  QTextCursor cursor = document.find(text);
+  cursor.setPosition(cursor.selectionStart() + 1);
+  return cursor.charFormat();
 }
 
 QJsonValue imageMessage(const QString &text, const QString &data)
@@ -197,6 +210,65 @@ private slots:
     QVERIFY(model.index(20).data(ChatMessageListModel::EndsMessageRole).toBool());
   }
 
+  // Rows say which of a reply's blocks is a code block or a block quote (each gets its box), and
+  // the Markdown reader's document takes the chat's look.
+  void codeAndQuoteBlocksAreRowsOfTheirOwn()
+  {
+    ChatMessageListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setMessages({trelmane::models::ChatMessage::create(
+        trelmane::models::ChatRole::Assistant, "Run:\n```sh\nls\n```\n> said\n\n- ```\n  x\n  ```", false)});
+    QCOMPARE(model.rowCount(), 4);
+    const QList<std::pair<bool, bool>> expected{{false, false}, {true, false}, {false, true}, {false, false}};
+    for (int i = 0; i < model.rowCount(); ++i) {
+      const QModelIndex index = model.index(i);
+      QCOMPARE((std::pair{index.data(ChatMessageListModel::IsCodeBlockRole).toBool(),
+                          index.data(ChatMessageListModel::IsQuoteRole).toBool()}),
+               expected[i]);
+    }
+  }
+
+  void markdownTakesTheChatsLook()
+  {
+    const chat::MarkdownLook look = chat::MarkdownLook::chat();
+    QTextDocument document;
+    document.setMarkdown("# One\n\n## Two\n\n### Three\n\n#### Four\n\n##### Five\n\n"
+                         "Call `run()` or see [the docs](https://e.com/d) and https://e.com/bare.\n\n"
+                         "```\nblock\n```\n\n> quoted\n>\n> > nested\n\n| a | b |\n|---|---|\n| 1 | 2 |\n",
+                         QTextDocument::MarkdownDialectGitHub);
+    chat::styleMarkdown(document, look);
+
+    const QList<std::pair<QString, int>> headings{{"One", 24}, {"Two", 20}, {"Three", 17}, {"Four", 15}, {"Five", 15}};
+    for (const auto &[text, size] : headings) {
+      const QTextCharFormat format = formatAt(document, text);
+      QCOMPARE(format.intProperty(QTextFormat::FontPixelSize), size);
+      QVERIFY(!format.hasProperty(QTextFormat::FontSizeAdjustment));
+    }
+    const QTextCharFormat code = formatAt(document, "run()");
+    QCOMPARE(code.background().color(), look.codeGround);
+    QCOMPARE(code.intProperty(QTextFormat::FontPixelSize), look.codePixelSize);
+    QVERIFY(!code.hasProperty(QTextFormat::FontPointSize)); // the reader's own point size is gone
+    const QTextCursor block = document.find("block");
+    QCOMPARE(block.blockFormat().background().color(), look.codeBlockGround);
+    QCOMPARE(formatAt(document, "block").intProperty(QTextFormat::FontPixelSize), look.codePixelSize);
+    QVERIFY(!formatAt(document, "block").hasProperty(QTextFormat::BackgroundBrush));
+    for (const QString link : {"the docs", "e.com/bare"}) {
+      const QTextCharFormat format = formatAt(document, link);
+      QVERIFY2(format.isAnchor(), qPrintable(link));
+      QCOMPARE(format.foreground().color(), look.link);
+      QVERIFY(format.fontUnderline());
+    }
+    QVERIFY(!formatAt(document, "Call").fontUnderline());
+    QCOMPARE(document.find("quoted").blockFormat().leftMargin(), look.quoteIndent);
+    QCOMPARE(document.find("nested").blockFormat().leftMargin(), 2 * look.quoteIndent);
+
+    const auto *table = qobject_cast<QTextTable *>(document.rootFrame()->childFrames().value(0));
+    QVERIFY(table);
+    QCOMPARE(table->format().border(), 1);
+    QCOMPARE(table->format().borderBrush().color(), look.tableLine);
+    QVERIFY(table->format().borderCollapse());
+  }
+
   void stopThenNewSession()
   {
     m_controller->attach(*m_container);
@@ -323,6 +395,14 @@ private slots:
     QTest::newRow("heading, quote, table, rule")
         << "# T\n\n> q\n> r\n\n| a |\n|---|\n| 1 |\n\n***\n\n-1 point"
         << QStringList{"# T", "> q  \n> r", "| a |  \n|---|  \n| 1 |", "***", "-1 point"};
+    QTest::newRow("a fence at the margin is a block of its own")
+        << "see:\n```\nx\n```\nafter" << QStringList{"see:", "```\nx\n```", "after"};
+    QTest::newRow("a quote at the margin is a block of its own, its lazy lines in it")
+        << "text\n> q\nlazy\n> r\n\nnext" << QStringList{"text", "> q  \nlazy  \n> r", "next"};
+    QTest::newRow("a blank line ends a quote's block")
+        << "> q\n\n- a\n\n- b\n\n> r\n\n    code" << QStringList{"> q", "- a\n\n- b", "> r", "    code"};
+    QTest::newRow("a fence in a list item stays in it")
+        << "- a\n  ```\n  x\n  ```\n- b" << QStringList{"- a  \n  ```\n  x\n  ```\n- b"};
     QTest::newRow("a placeholder joins its neighbours")
         << "see\n\n![image](data:image/png;base64,IMG_PLACEHOLDER_0)\n\nabove\n\nnext"
         << QStringList{"seeabove", "next"};
@@ -354,7 +434,7 @@ private slots:
     QString text;
     for (int i = 0; i < 6; ++i)
       text += QStringLiteral("## Part %1\n\nWords\nand more.\n\n- a\n\n- b\n  c\n\n1. one\n\n```\nx\n\ny\n```\n\n"
-                             "> quote\n\n    indented\n\n| k | v |\n|---|---|\n\n")
+                             "> quote\n\n    indented\n\n| k | v |\n|---|---|\nsee:\n~~~\nz\n~~~\nthen\n> q\nlazy\n\n")
                   .arg(i);
     chat::BlockSplitter splitter;
     for (qsizetype size = 0; size <= text.size();

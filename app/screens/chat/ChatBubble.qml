@@ -6,11 +6,13 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Trelmane.Core
+import Trelmane.Screens
 
 // One piece of a message: the user's on the accent colour at the end; of the assistant's, without
-// a bubble, its images above its first block of Markdown, a further block, the error box for a
-// failure, or the typing dots. A long reply is hundreds of these, so a row makes only the block
-// of Markdown itself; what few rows show is made by its loader when a row shows it.
+// a bubble, its images above its first block of Markdown, a further block (a code block in its
+// box, a block quote beside its bar), the error box for a failure, or the typing dots. A long
+// reply is hundreds of these, so a row makes only the block of Markdown and its box; what few
+// rows show is made by its loader when a row shows it.
 Item {
     id: bubble
 
@@ -22,6 +24,8 @@ Item {
     required property var images
     required property bool isLast
     required property bool endsMessage
+    required property bool isCodeBlock
+    required property bool isQuote
     property real viewWidth: width
 
     signal linkActivated(string link)
@@ -149,13 +153,14 @@ Item {
         }
 
         TextEdit {
+            id: markdown
+
             objectName: "chatMarkdown"
             Layout.fillWidth: true
             visible: !bubble.isUser && !bubble.isError && !bubble.showsDots && bubble.text.length > 0
+            padding: bubble.isCodeBlock ? 12 : 0
             readOnly: true
             selectByMouse: true
-            textFormat: TextEdit.MarkdownText
-            text: visible ? bubble.text : ""
             wrapMode: TextEdit.Wrap
             color: "white"
             selectionColor: Qt.alpha(AppTheme.darkTheme.accent, 0.5)
@@ -163,6 +168,22 @@ Item {
             onLinkActivated: link => bubble.linkActivated(link)
             HoverHandler {
                 cursorShape: parent.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
+            }
+            StyledMarkdown {
+                document: markdown.textDocument
+                markdown: markdown.visible ? bubble.text : ""
+            }
+            // A code block's box, or a block quote's bar.
+            Rectangle {
+                objectName: "chatBlockBox"
+                z: -1
+                visible: bubble.isCodeBlock || bubble.isQuote
+                width: bubble.isQuote ? 3 : parent.width
+                height: parent.height
+                radius: bubble.isQuote ? 1.5 : 8
+                color: bubble.isQuote ? AppTheme.darkTheme.accent : AppTheme.darkTheme.surface
+                border.width: bubble.isCodeBlock ? 1 : 0
+                border.color: AppTheme.darkTheme.border
             }
         }
 

@@ -31,11 +31,18 @@ bool startsListItem(QStringView line)
 }
 
 // The blocks of text from `from` on (a block's start, outside any fence), as offsets into text;
-// the blank lines between blocks belong to neither.
+// the blank lines between blocks belong to neither, and a list goes on across them. Besides at
+// blank lines, a block ends before a code fence or a block quote that begins at the margin, and
+// after such a code block; a block quote's block ends at a blank line. Each then shows in its own
+// box, and Markdown reads them the same when cut there.
 QList<Range> blockRanges(QStringView text, qsizetype from)
 {
   QList<Range> ranges;
   bool inFence = false;
+  bool fenceAtMargin = false; // of the open fence
+  bool closedFence = false;   // the line before closed a fence that began at the margin
+  bool inQuote = false;
+  bool quoteBlock = false; // the block began with a block quote
   bool previousBlank = true;
   qsizetype start = -1;
   qsizetype end = -1;
@@ -47,16 +54,34 @@ QList<Range> blockRanges(QStringView text, qsizetype from)
     const QStringView trimmed = line.trimmed();
     const bool blank = trimmed.isEmpty();
     if (!blank) {
-      if (start < 0 || (!inFence && previousBlank && !line.front().isSpace() && !startsListItem(line))) {
+      const bool atMargin = !line.front().isSpace();
+      const bool fence = isFence(trimmed);
+      const bool quote = atMargin && line.front() == u'>';
+      bool cut = false;
+      if (!inFence)
+        cut = previousBlank ? quoteBlock || (atMargin && !startsListItem(line))
+                            : closedFence || (atMargin && fence) || (quote && !inQuote);
+      if (start < 0 || cut) {
         if (start >= 0)
           ranges.append({start, end});
         start = pos;
+        inQuote = false;
+        quoteBlock = quote;
       }
-      if (isFence(trimmed))
+      closedFence = false;
+      if (fence) {
+        if (inFence)
+          closedFence = fenceAtMargin;
+        else
+          fenceAtMargin = atMargin;
         inFence = !inFence;
+      }
+      inQuote = inQuote || quote;
       end = eol;
     } else if (inFence) {
       end = eol;
+    } else {
+      inQuote = false;
     }
     previousBlank = blank && !inFence;
     pos = eol + 1;
@@ -123,6 +148,16 @@ QStringList displayBlocks(const QString &content)
   for (const Range &range : blockRanges(cleaned, 0))
     blocks << hardBreaks(QStringView(cleaned).sliced(range.start, range.end - range.start));
   return blocks;
+}
+
+bool isCodeBlock(QStringView block)
+{
+  return !block.isEmpty() && !block.front().isSpace() && isFence(block.left(block.indexOf(u'\n')).trimmed());
+}
+
+bool isQuote(QStringView block)
+{
+  return block.startsWith(u'>');
 }
 
 bool isOpenableLink(const QUrl &url)

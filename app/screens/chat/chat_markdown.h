@@ -17,8 +17,12 @@ QString cleanMarkdown(const QString &content);
 QString displayMarkdown(const QString &content);
 // displayMarkdown() cut at blank lines between top-level blocks: never inside a code fence,
 // before an indented line (code, or a list item's continuation) or before a list item, so that
-// each piece renders as it would inside the whole text.
+// each piece renders as it would inside the whole text. A fenced code block and a block quote at
+// the margin are blocks of their own.
 QStringList displayBlocks(const QString &content);
+// A block that is a fenced code block, or a block quote: each shows in a box of its own.
+bool isCodeBlock(QStringView block);
+bool isQuote(QStringView block);
 // Replies are untrusted text: only web addresses are opened.
 bool isOpenableLink(const QUrl &url);
 

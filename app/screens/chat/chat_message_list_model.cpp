@@ -195,6 +195,8 @@ QVariant ChatMessageListModel::data(const QModelIndex &index, int role) const
   case ImagesRole: return piece == 0 ? entry.images : QStringList();
   case IsLastRole: return index.row() == m_rows - 1;
   case EndsMessageRole: return piece == entry.pieces() - 1;
+  case IsCodeBlockRole: return isMarkdown(message) && chat::isCodeBlock(entry.blocks.blocks().value(piece));
+  case IsQuoteRole: return isMarkdown(message) && chat::isQuote(entry.blocks.blocks().value(piece));
   default: return {};
   }
 }
@@ -203,7 +205,8 @@ QHash<int, QByteArray> ChatMessageListModel::roleNames() const
 {
   return {{MessageIdRole, "messageId"},     {IsUserRole, "isUser"},   {TextRole, "text"},
           {IsStreamingRole, "isStreaming"}, {IsErrorRole, "isError"}, {ShowsDotsRole, "showsDots"},
-          {ImagesRole, "images"},           {IsLastRole, "isLast"},   {EndsMessageRole, "endsMessage"}};
+          {ImagesRole, "images"},           {IsLastRole, "isLast"},   {EndsMessageRole, "endsMessage"},
+          {IsCodeBlockRole, "isCodeBlock"}, {IsQuoteRole, "isQuote"}};
 }
 
 } // namespace trelmane::screens

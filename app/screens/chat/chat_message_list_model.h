@@ -29,6 +29,8 @@ public:
     ImagesRole,    // image addresses of the reply's images, on its first piece
     IsLastRole,
     EndsMessageRole, // the last piece of its message
+    IsCodeBlockRole, // a block of a reply that is a fenced code block ...
+    IsQuoteRole,     // ... or a block quote
   };
 
   explicit ChatMessageListModel(QObject *parent = nullptr);

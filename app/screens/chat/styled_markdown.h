@@ -1,0 +1,41 @@
+// Shows a reply's Markdown in a TextEdit in the chat's look: it reads the Markdown into the
+// view's document and styles it there, so the TextEdit itself is given no text.
+//   TextEdit { id: view; StyledMarkdown { document: view.textDocument; markdown: ... } }
+#pragma once
+
+#include "chat_markdown_style.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickTextDocument>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace trelmane::screens {
+
+class StyledMarkdown : public QObject
+{
+  Q_OBJECT
+  Q_PROPERTY(QQuickTextDocument *document READ document WRITE setDocument NOTIFY documentChanged)
+  Q_PROPERTY(QString markdown READ markdown WRITE setMarkdown NOTIFY markdownChanged)
+  QML_ELEMENT
+public:
+  using QObject::QObject;
+
+  QQuickTextDocument *document() const { return m_document; }
+  void setDocument(QQuickTextDocument *document);
+  QString markdown() const { return m_markdown; }
+  void setMarkdown(const QString &markdown);
+
+signals:
+  void documentChanged();
+  void markdownChanged();
+
+private:
+  void render();
+
+  QPointer<QQuickTextDocument> m_document;
+  QString m_markdown;
+};
+
+} // namespace trelmane::screens

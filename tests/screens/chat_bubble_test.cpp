@@ -1,0 +1,132 @@
+// One row of the chat in a real window: a block of a reply shows its Markdown styled in the view,
+// code blocks and block quotes get their box or bar, and a click on a link hands its address on.
+#include "core/app_fonts.h"
+#include "quick_test.h"
+#include "screens/chat/chat_markdown_style.h"
+
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QQuickTextDocument>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+using trelmane::test::findItem;
+
+namespace {
+
+std::unique_ptr<QQuickView> bubbleView(const QString &text, bool codeBlock, bool quote)
+{
+  auto view = std::make_unique<QQuickView>();
+  view->engine()->addImportPath(QStringLiteral("qrc:/"));
+  view->setInitialProperties({{"messageId", "m1"},
+                              {"isUser", false},
+                              {"text", text},
+                              {"isError", false},
+                              {"showsDots", false},
+                              {"images", QStringList()},
+                              {"isLast", true},
+                              {"endsMessage", true},
+                              {"isCodeBlock", codeBlock},
+                              {"isQuote", quote},
+                              {"width", 600}});
+  view->setSource(QUrl(QStringLiteral("qrc:/Trelmane/Screens/chat/ChatBubble.qml")));
+  if (view->status() != QQuickView::Ready)
+    qWarning("the bubble did not load: %s", qPrintable(view->errors().value(0).toString()));
+  view->resize(600, 300);
+  view->show();
+  return view;
+}
+
+QTextDocument *documentOf(QQuickItem *edit)
+{
+  auto *document = edit ? edit->property("textDocument").value<QQuickTextDocument *>() : nullptr;
+  return document ? document->textDocument() : nullptr;
+}
+
+} // namespace
+
+class ChatBubbleTest : public QObject
+{
+  Q_OBJECT
+
+private slots:
+  void initTestCase()
+  {
+    QStandardPaths::setTestModeEnabled(true);
+    trelmane::core::loadAppFonts();
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+  }
+
+  void aBlockShowsStyledWithItsBox_data()
+  {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("codeBlock");
+    QTest::addColumn<bool>("quote");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<qreal>("boxWidth"); // 0: no box
+    QTest::newRow("heading") << "# Big" << false << false << "Big" << 0.0;
+    QTest::newRow("code block") << "```\nint x;\n```" << true << false << "int x;" << 600.0 * 0.85;
+    QTest::newRow("quote") << "> said" << false << true << "said" << 3.0;
+  }
+
+  void aBlockShowsStyledWithItsBox()
+  {
+    QFETCH(QString, text);
+    QFETCH(bool, codeBlock);
+    QFETCH(bool, quote);
+    QFETCH(QString, shown);
+    QFETCH(qreal, boxWidth);
+    auto view = bubbleView(text, codeBlock, quote);
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    QQuickItem *edit = findItem(view->rootObject(), QStringLiteral("chatMarkdown"));
+    QTextDocument *document = documentOf(edit);
+    QVERIFY(document);
+    QCOMPARE(document->toPlainText(), shown);
+    // Block formats come along too, the first block's included.
+    QCOMPARE(document->firstBlock().blockFormat().hasProperty(QTextFormat::BackgroundBrush), codeBlock);
+    // The view lays out what was put into its document: a heading's line is taller than a body line.
+    QTRY_VERIFY(edit->implicitHeight() > (text.startsWith('#') ? 24 : 15));
+    QQuickItem *box = findItem(view->rootObject(), QStringLiteral("chatBlockBox"));
+    QVERIFY(box);
+    QCOMPARE(box->isVisible(), boxWidth > 0);
+    if (boxWidth > 0) {
+      QCOMPARE(box->width(), boxWidth);
+      QCOMPARE(box->height(), edit->height());
+    }
+  }
+
+  void aTableKeepsItsLines()
+  {
+    auto view = bubbleView(QStringLiteral("| a | b |\n|---|---|\n| 1 | 2 |"), false, false);
+    QTextDocument *document = documentOf(findItem(view->rootObject(), QStringLiteral("chatMarkdown")));
+    QVERIFY(document);
+    const auto *table = qobject_cast<QTextTable *>(document->rootFrame()->childFrames().value(0));
+    QVERIFY(table);
+    QCOMPARE(table->rows(), 2);
+    QCOMPARE(table->format().borderBrush().color(), trelmane::screens::chat::MarkdownLook::chat().tableLine);
+  }
+
+  void aClickOnALinkHandsItsAddressOn()
+  {
+    auto view = bubbleView(QStringLiteral("Read [the docs](https://e.com/d) first."), false, false);
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    QSignalSpy activated(view->rootObject(), SIGNAL(linkActivated(QString)));
+    QQuickItem *edit = findItem(view->rootObject(), QStringLiteral("chatMarkdown"));
+    const int at = documentOf(edit)->toPlainText().indexOf(QStringLiteral("docs"));
+    QRectF character;
+    QVERIFY(QMetaObject::invokeMethod(edit, "positionToRectangle", Q_RETURN_ARG(QRectF, character), Q_ARG(int, at)));
+    const QPoint point = edit->mapToScene(character.center() + QPointF(2, 0)).toPoint();
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, point);
+    QTRY_COMPARE(activated.size(), 1);
+    QCOMPARE(activated.first().first().toString(), QStringLiteral("https://e.com/d"));
+  }
+};
+
+QTEST_MAIN(ChatBubbleTest)
+#include "chat_bubble_test.moc"
