@@ -75,6 +75,26 @@ private slots:
     QTest::newRow("quote") << "> said" << false << true << "said" << 3.0;
   }
 
+  // A quote's bar stands at the start of its text.
+  void aQuotesBarStandsWhereItsTextBegins_data()
+  {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("atRight");
+    QTest::newRow("left to right") << "> said" << false;
+    QTest::newRow("right to left") << "> \u0642\u0627\u0644" << true;
+  }
+
+  void aQuotesBarStandsWhereItsTextBegins()
+  {
+    QFETCH(QString, text);
+    QFETCH(bool, atRight);
+    auto view = bubbleView(text, false, true);
+    QQuickItem *edit = findItem(view->rootObject(), QStringLiteral("chatMarkdown"));
+    QQuickItem *box = findItem(view->rootObject(), QStringLiteral("chatBlockBox"));
+    QVERIFY(edit && box);
+    QCOMPARE(box->x(), atRight ? edit->width() - box->width() : 0.0);
+  }
+
   void aBlockShowsStyledWithItsBox()
   {
     QFETCH(QString, text);

@@ -260,6 +260,7 @@ private slots:
     }
     QVERIFY(!formatAt(document, "Call").fontUnderline());
     QCOMPARE(document.find("quoted").blockFormat().leftMargin(), look.quoteIndent);
+    QCOMPARE(document.find("quoted").blockFormat().rightMargin(), look.quoteIndent);
     QCOMPARE(document.find("nested").blockFormat().leftMargin(), 2 * look.quoteIndent);
 
     const auto *table = qobject_cast<QTextTable *>(document.rootFrame()->childFrames().value(0));

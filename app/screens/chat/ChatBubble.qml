@@ -170,6 +170,8 @@ Item {
                 cursorShape: parent.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
             }
             StyledMarkdown {
+                id: styled
+
                 document: markdown.textDocument
                 markdown: markdown.visible ? bubble.text : ""
             }
@@ -178,6 +180,7 @@ Item {
                 objectName: "chatBlockBox"
                 z: -1
                 visible: bubble.isCodeBlock || bubble.isQuote
+                x: bubble.isQuote && styled.rightToLeft ? parent.width - width : 0
                 width: bubble.isQuote ? 3 : parent.width
                 height: parent.height
                 radius: bubble.isQuote ? 1.5 : 8

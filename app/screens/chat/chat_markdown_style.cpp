@@ -78,8 +78,9 @@ void styleMarkdown(QTextDocument &document, const MarkdownLook &look)
       if (codeBlock)
         blockFormat.setBackground(look.codeBlockGround);
       if (quoteLevel > 0) {
+        // On both sides: the bar stands at the start of the text, whichever way it runs.
         blockFormat.setLeftMargin(look.quoteIndent * quoteLevel);
-        blockFormat.setRightMargin(0);
+        blockFormat.setRightMargin(look.quoteIndent * quoteLevel);
       }
       cursor.setPosition(block.position());
       cursor.setBlockFormat(blockFormat);

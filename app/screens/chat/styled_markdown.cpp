@@ -1,5 +1,6 @@
 #include "styled_markdown.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -40,6 +41,11 @@ void StyledMarkdown::render()
   QTextCursor cursor(shown);
   cursor.select(QTextCursor::Document);
   cursor.insertFragment(QTextDocumentFragment(&styled));
+  const bool rightToLeft = shown->firstBlock().textDirection() == Qt::RightToLeft;
+  if (rightToLeft != m_rightToLeft) {
+    m_rightToLeft = rightToLeft;
+    emit rightToLeftChanged();
+  }
 }
 
 } // namespace trelmane::screens

@@ -18,6 +18,8 @@ class StyledMarkdown : public QObject
   Q_OBJECT
   Q_PROPERTY(QQuickTextDocument *document READ document WRITE setDocument NOTIFY documentChanged)
   Q_PROPERTY(QString markdown READ markdown WRITE setMarkdown NOTIFY markdownChanged)
+  // The text begins in a right-to-left script: a quote's bar goes on its right.
+  Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY rightToLeftChanged)
   QML_ELEMENT
 public:
   using QObject::QObject;
@@ -26,16 +28,19 @@ public:
   void setDocument(QQuickTextDocument *document);
   QString markdown() const { return m_markdown; }
   void setMarkdown(const QString &markdown);
+  bool rightToLeft() const { return m_rightToLeft; }
 
 signals:
   void documentChanged();
   void markdownChanged();
+  void rightToLeftChanged();
 
 private:
   void render();
 
   QPointer<QQuickTextDocument> m_document;
   QString m_markdown;
+  bool m_rightToLeft = false;
 };
 
 } // namespace trelmane::screens
