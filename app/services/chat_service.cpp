@@ -147,14 +147,14 @@ struct ChatService::RunEnd {
 // a run is pinned from the start and never takes up events of another send's run. A message the
 // gateway receives while it is still closing the session's previous run is queued instead: its
 // own run ends at once with an empty final, and the gateway answers it under a new run id of its
-// own. A run sent shortly after the session's previous run ended, whose own run then ends
-// empty, therefore waits a while for the first run id on the session that no send of this
-// instance started, and follows it.
+// own. A run sent while the session's previous run is still open (being stopped, say) or shortly
+// after it ended, whose own run then ends empty, therefore waits a while for the first run id
+// on the session that no send of this instance started, and follows it.
 struct ChatService::Run {
   QString sessionKey;
   QString pinnedRunId;
   QString sendRequestId;    // of its "chat.send"
-  bool mayBeQueued = false; // sent right after the session's previous run ended
+  bool mayBeQueued = false; // sent while the session's previous run was open or right after it ended
   bool awaitingFollowUp = false;
   bool abortRequested = false;
   QTimer followUpTimer;
@@ -561,7 +561,10 @@ QCoro::Task<> ChatService::sendChatMessage(QString message, QString sessionKey, 
   run->listenerId =
       addEventListener(QStringLiteral("chat"), [this, run](const QJsonObject &payload) { onChatEvent(run, payload); });
   const auto lastEnded = m_lastRunEnded.constFind(sessionKey);
-  run->mayBeQueued = lastEnded != m_lastRunEnded.cend() && !lastEnded->hasExpired(queuedWindowMs);
+  const bool previousOpen = std::any_of(m_runs.cbegin(), m_runs.cend(), [&sessionKey](const auto &other) {
+    return other->sessionKey == sessionKey && !other->ended;
+  });
+  run->mayBeQueued = previousOpen || (lastEnded != m_lastRunEnded.cend() && !lastEnded->hasExpired(queuedWindowMs));
   run->pinnedRunId = newUuid();
   m_claimedRunIds.insert(run->pinnedRunId);
   m_runs.append(run);
