@@ -5,7 +5,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextFrame>
 #include <QTextTable>
 
 #include <algorithm>
@@ -26,20 +25,20 @@ bool isCode(const QTextCharFormat &format)
   return format.fontFixedPitch() || format.fontFamilies().toStringList().contains(QLatin1StringView("monospace"));
 }
 
-void styleTables(QTextFrame *frame, const MarkdownLook &look)
+// The tables are found as the document's objects: inside an edit, its frame tree is only made
+// when the edit ends.
+void styleTables(QTextDocument &document, const MarkdownLook &look)
 {
-  for (QTextFrame *child : frame->childFrames()) {
-    if (auto *table = qobject_cast<QTextTable *>(child)) {
-      QTextTableFormat format = table->format();
-      format.setBorder(1);
-      format.setBorderBrush(look.tableLine);
-      format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-      format.setBorderCollapse(true);
-      format.setCellSpacing(0);
-      format.setCellPadding(look.tableCellPadding);
-      table->setFormat(format);
-    }
-    styleTables(child, look);
+  const QList<QTextTable *> tables = document.findChildren<QTextTable *>(Qt::FindDirectChildrenOnly);
+  for (QTextTable *table : tables) {
+    QTextTableFormat format = table->format();
+    format.setBorder(1);
+    format.setBorderBrush(look.tableLine);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderCollapse(true);
+    format.setCellSpacing(0);
+    format.setCellPadding(look.tableCellPadding);
+    table->setFormat(format);
   }
 }
 
@@ -116,7 +115,7 @@ void styleMarkdown(QTextDocument &document, const MarkdownLook &look)
     cursor.setPosition(restyle.position + restyle.length, QTextCursor::KeepAnchor);
     cursor.setCharFormat(restyle.format);
   }
-  styleTables(document.rootFrame(), look);
+  styleTables(document, look);
   cursor.endEditBlock();
 }
 

@@ -25,7 +25,7 @@ struct MarkdownLook {
   static MarkdownLook chat();
 };
 
-// Styles what setMarkdown() put into the document, in one edit.
+// Styles what setMarkdown() put into the document, in one edit (or as part of the caller's).
 void styleMarkdown(QTextDocument &document, const MarkdownLook &look);
 
 } // namespace trelmane::screens::chat

@@ -3,7 +3,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 
 namespace trelmane::screens {
 
@@ -29,18 +28,16 @@ void StyledMarkdown::render()
 {
   if (!m_document)
     return;
-  // Read and styled apart, then put into the view's document in one edit: read into it directly,
-  // every piece the reader adds would make the view lay the text out again.
-  QTextDocument styled;
-  styled.setUndoRedoEnabled(false);
-  styled.setMarkdown(m_markdown, QTextDocument::MarkdownDialectGitHub);
-  static const chat::MarkdownLook look = chat::MarkdownLook::chat();
-  chat::styleMarkdown(styled, look);
+  // Read and styled in one edit: outside one, every piece the reader adds would make the view's
+  // document lay its text out again, and tell the view so.
   QTextDocument *shown = m_document->textDocument();
   shown->setUndoRedoEnabled(false);
-  QTextCursor cursor(shown);
-  cursor.select(QTextCursor::Document);
-  cursor.insertFragment(QTextDocumentFragment(&styled));
+  QTextCursor edit(shown);
+  edit.beginEditBlock();
+  shown->setMarkdown(m_markdown, QTextDocument::MarkdownDialectGitHub);
+  static const chat::MarkdownLook look = chat::MarkdownLook::chat();
+  chat::styleMarkdown(*shown, look);
+  edit.endEditBlock();
   const bool rightToLeft = shown->firstBlock().textDirection() == Qt::RightToLeft;
   if (rightToLeft != m_rightToLeft) {
     m_rightToLeft = rightToLeft;
