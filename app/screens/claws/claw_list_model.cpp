@@ -5,17 +5,20 @@
 namespace trelmane::screens {
 namespace {
 
-bool sameClaws(const QList<models::Claw> &a, const QList<models::Claw> &b)
+QStringList idsOf(const QList<models::Claw> &claws)
 {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](const models::Claw &x, const models::Claw &y) { return x.id == y.id; });
+  QStringList ids;
+  ids.reserve(claws.size());
+  for (const models::Claw &claw : claws)
+    ids.append(claw.id);
+  return ids;
 }
 
 } // namespace
 
 int ClawListModel::rowCount(const QModelIndex &parent) const
 {
-  return parent.isValid() ? 0 : int(m_sources.claws.size());
+  return parent.isValid() ? 0 : int(m_ids.size());
 }
 
 QVariant ClawListModel::data(const QModelIndex &index, int role) const
@@ -24,7 +27,7 @@ QVariant ClawListModel::data(const QModelIndex &index, int role) const
     return {};
   const int row = index.row();
   switch (role) {
-  case ClawIdRole: return m_sources.claws.at(row).id;
+  case ClawIdRole: return m_ids.at(row);
   case CardRole: {
     auto made = m_made.find(row);
     if (made == m_made.end())
@@ -42,6 +45,11 @@ QHash<int, QByteArray> ClawListModel::roleNames() const
 
 ClawCard ClawListModel::make(int row) const
 {
+  if (m_sources.claws.isEmpty()) {
+    ClawCard released;
+    released.clawId = m_ids.at(row);
+    return released;
+  }
   const models::Claw &claw = m_sources.claws.at(row);
   const auto progress = m_sources.progress.constFind(claw.id);
   const bool mounting = !m_sources.mountingClawId.isEmpty() && m_sources.mountingClawId == claw.id;
@@ -51,9 +59,11 @@ ClawCard ClawListModel::make(int row) const
 
 void ClawListModel::setSources(Sources sources)
 {
-  if (!sameClaws(m_sources.claws, sources.claws)) {
+  QStringList ids = idsOf(sources.claws);
+  if (ids != m_ids) {
     beginResetModel();
     m_sources = std::move(sources);
+    m_ids = std::move(ids);
     m_made.clear();
     endResetModel();
     return;
@@ -71,6 +81,11 @@ void ClawListModel::setSources(Sources sources)
   std::sort(changed.begin(), changed.end());
   for (const int row : changed)
     emit dataChanged(index(row), index(row), {CardRole});
+}
+
+void ClawListModel::releaseSources()
+{
+  m_sources = {};
 }
 
 } // namespace trelmane::screens
