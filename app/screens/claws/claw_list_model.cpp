@@ -5,13 +5,10 @@
 namespace trelmane::screens {
 namespace {
 
-QStringList idsOf(const QList<models::Claw> &claws)
+bool sameClaws(const QStringList &ids, const QList<models::Claw> &claws)
 {
-  QStringList ids;
-  ids.reserve(claws.size());
-  for (const models::Claw &claw : claws)
-    ids.append(claw.id);
-  return ids;
+  return std::equal(ids.begin(), ids.end(), claws.begin(), claws.end(),
+                    [](const QString &id, const models::Claw &claw) { return id == claw.id; });
 }
 
 } // namespace
@@ -54,16 +51,18 @@ ClawCard ClawListModel::make(int row) const
   const auto progress = m_sources.progress.constFind(claw.id);
   const bool mounting = !m_sources.mountingClawId.isEmpty() && m_sources.mountingClawId == claw.id;
   return makeCard(claw, progress == m_sources.progress.constEnd() ? nullptr : &*progress, m_sources.ai, mounting,
-                  QDateTime::currentDateTime());
+                  QDateTime::currentDateTimeUtc());
 }
 
 void ClawListModel::setSources(Sources sources)
 {
-  QStringList ids = idsOf(sources.claws);
-  if (ids != m_ids) {
+  if (!sameClaws(m_ids, sources.claws)) {
     beginResetModel();
     m_sources = std::move(sources);
-    m_ids = std::move(ids);
+    m_ids.clear();
+    m_ids.reserve(m_sources.claws.size());
+    for (const models::Claw &claw : std::as_const(m_sources.claws))
+      m_ids.append(claw.id);
     m_made.clear();
     endResetModel();
     return;
