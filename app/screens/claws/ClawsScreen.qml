@@ -45,8 +45,9 @@ Rectangle {
         BusyIndicator {
             objectName: "clawsLoading"
             anchors.centerIn: parent
+            // Left running: hidden it draws nothing, and stopping it would only start a fade-out
+            // that nobody sees as the fleet shows.
             visible: screen.controller.body === ClawsScreenController.Loading
-            running: visible
         }
 
         // Each body is made only while it shows: the first frame draws the loading body alone.
