@@ -67,7 +67,8 @@ MultiProvisionProgressNotifier::MultiProvisionProgressNotifier(QPointer<services
 
 bool MultiProvisionProgressNotifier::isTracking(const QString &clawId) const
 {
-  return m_polling.value(clawId).timer != nullptr;
+  const auto polling = m_polling.constFind(clawId);
+  return polling != m_polling.cend() && polling->timer;
 }
 
 void MultiProvisionProgressNotifier::startTracking(const QString &clawId)

@@ -12,13 +12,13 @@
 
 #include <QCoroTask>
 #include <QHash>
-#include <QMap>
 #include <QPointer>
 #include <QTimer>
 
 namespace trelmane::providers {
 
-using ProgressMap = QMap<QString, models::ProvisionProgress>;
+// By claw identifier; a fleet's reload looks up every claw in it.
+using ProgressMap = QHash<QString, models::ProvisionProgress>;
 
 class MultiProvisionProgressNotifier : public state::StateNotifier<ProgressMap>
 {
