@@ -182,7 +182,11 @@ Rectangle {
                     bottomMargin: 80
                     leftMargin: 16
                     rightMargin: 16
+                    // Cards are made, or taken back from the pool, as they scroll in: none is kept
+                    // ready beyond the view, so showing the list after a reload touches only what
+                    // is on screen.
                     reuseItems: true
+                    cacheBuffer: 0
                     boundsBehavior: Flickable.DragOverBounds
                     ScrollIndicator.vertical: ScrollIndicator {}
                     onDragEnded: if (contentY < originY - topMargin - 64)
