@@ -67,7 +67,8 @@ MultiProvisionProgressNotifier::MultiProvisionProgressNotifier(QPointer<services
 
 bool MultiProvisionProgressNotifier::isTracking(const QString &clawId) const
 {
-  return m_polling.value(clawId).timer != nullptr;
+  const auto polling = m_polling.constFind(clawId);
+  return polling != m_polling.cend() && polling->timer;
 }
 
 void MultiProvisionProgressNotifier::startTracking(const QString &clawId)
@@ -97,13 +98,19 @@ void MultiProvisionProgressNotifier::setInitialLogs(const QString &clawId, const
 
 void MultiProvisionProgressNotifier::initFromClaw(const models::Claw &claw)
 {
+  if (std::optional<models::ProvisionProgress> finished = follow(claw))
+    publish(claw.id, std::move(*finished));
+}
+
+std::optional<models::ProvisionProgress> MultiProvisionProgressNotifier::follow(const models::Claw &claw)
+{
   // Still being provisioned: its stored logs are not the end of the story.
   if (claw.status == models::ClawStatus::configuring) {
     startTracking(claw.id);
-    return;
+    return std::nullopt;
   }
   if (!claw.provisionLogs || claw.provisionLogs->isEmpty())
-    return;
+    return std::nullopt;
   QList<models::LogEntry> entries;
   try {
     for (const QJsonObject &stored : *claw.provisionLogs)
@@ -111,9 +118,9 @@ void MultiProvisionProgressNotifier::initFromClaw(const models::Claw &claw)
   } catch (const std::exception &error) {
     print(QStringLiteral("Error reading the stored provisioning log of ") + claw.id + QStringLiteral(": ") +
           QString::fromUtf8(error.what()));
-    return;
+    return std::nullopt;
   }
-  publish(claw.id, finishedFrom(entries));
+  return finishedFrom(entries);
 }
 
 void MultiProvisionProgressNotifier::followFleet()
@@ -121,10 +128,21 @@ void MultiProvisionProgressNotifier::followFleet()
   const QList<models::Claw> *claws = m_claws ? m_claws->state().valueOrNull() : nullptr;
   if (!claws)
     return;
+  // One change for the whole fleet: a first load of many finished claws would otherwise copy the
+  // map and notify its watchers once per claw.
+  std::optional<ProgressMap> next;
   for (const models::Claw &claw : *claws) {
-    if (!state().contains(claw.id) && !isTracking(claw.id))
-      initFromClaw(claw);
+    if (state().contains(claw.id) || isTracking(claw.id))
+      continue;
+    std::optional<models::ProvisionProgress> finished = follow(claw);
+    if (!finished)
+      continue;
+    if (!next)
+      next = state();
+    next->insert(claw.id, std::move(*finished));
   }
+  if (next)
+    setState(std::move(*next));
 }
 
 void MultiProvisionProgressNotifier::poll(const QString &clawId)

@@ -12,13 +12,15 @@
 
 #include <QCoroTask>
 #include <QHash>
-#include <QMap>
 #include <QPointer>
 #include <QTimer>
 
+#include <optional>
+
 namespace trelmane::providers {
 
-using ProgressMap = QMap<QString, models::ProvisionProgress>;
+// By claw identifier; a fleet's reload looks up every claw in it.
+using ProgressMap = QHash<QString, models::ProvisionProgress>;
 
 class MultiProvisionProgressNotifier : public state::StateNotifier<ProgressMap>
 {
@@ -56,6 +58,9 @@ private:
   QCoro::Task<> _fetchProgress(QString clawId, quint64 run, quint64 poll);
   void apply(const QString &clawId, quint64 run, quint64 poll, models::ProvisionProgress reported);
   void stopPolling(const QString &clawId);
+  // Starts polling a claw still being configured; else the finished progress its stored logs
+  // make, if it has any.
+  std::optional<models::ProvisionProgress> follow(const models::Claw &claw);
   void followFleet();
   void publish(const QString &clawId, models::ProvisionProgress progress);
 

@@ -11,6 +11,7 @@
 #include "providers/provision_progress_provider.h"
 
 #include <QJsonArray>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -372,6 +373,30 @@ private slots:
     QVERIFY(!tracker.state().contains(QStringLiteral("running-without-logs")));
     QTRY_VERIFY(tracker.state().contains(QStringLiteral("configuring-with-logs")));
     QVERIFY(!tracker.state().value(QStringLiteral("configuring-with-logs")).isComplete);
+  }
+
+  // A fleet of finished claws shows complete in one change, not one per claw.
+  void aLoadedFleetIsFollowedInOneChange()
+  {
+    const QJsonArray stored{QJsonObject{{"timestamp", "t"}, {"level", "success"}, {"message", "Done"}}};
+    QList<QJsonObject> fleet;
+    for (int i = 0; i < 5; ++i)
+      fleet.append(QJsonObject{{"id", QStringLiteral("c%1").arg(i)}, {"status", "running"}, {"provisionLogs", stored}});
+    fleet.append(QJsonObject{{"id", "no-logs"}, {"status", "stopped"}});
+    backend->server->setClaws(backend->uid, fleet);
+    auto notifier = std::make_unique<ClawNotifier>(QPointer(client.get()));
+    MultiProvisionProgressNotifier tracker{QPointer(client.get()), notifier.get()};
+    QSignalSpy changed(&tracker, &MultiProvisionProgressNotifier::stateChanged);
+    QTRY_VERIFY(notifier->state().hasValue());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(tracker.state().size(), 5);
+    for (int i = 0; i < 5; ++i)
+      QVERIFY(tracker.state().value(QStringLiteral("c%1").arg(i)).isComplete);
+
+    // Reloaded, the same fleet changes nothing.
+    notifier->refresh();
+    QTRY_VERIFY(notifier->state().hasValue());
+    QCOMPARE(changed.count(), 1);
   }
 
   void theProviderSharesTheClientAndTheFleet()

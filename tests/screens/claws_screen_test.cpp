@@ -313,6 +313,33 @@ private slots:
     QCOMPARE(model->rowCount(), 0);
   }
 
+  // While the fleet is read again the cards made stay; a row first asked for meanwhile has only
+  // its identifier until the answer, which then reports it alone.
+  void aRowAskedForDuringAReloadIsFilledByTheAnswer()
+  {
+    std::unique_ptr<QAbstractItemModelTester> tester;
+    auto screen = loadedScreen(&tester);
+    QTRY_VERIFY(!container->read(providers::aiConfigProvider)->state().isLoading);
+    ClawListModel *model = screen->claws();
+    auto card = [model](int row) {
+      return model->data(model->index(row), ClawListModel::CardRole).value<screens::ClawCard>();
+    };
+    QCOMPARE(card(0).name, "A");
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+
+    screen->refresh();
+    QCOMPARE(screen->body(), ClawsScreenController::Loading);
+    QCOMPARE(cardIds(*model), (QStringList{"a", "b", "c"}));
+    QCOMPARE(card(0).name, "A");
+    QCOMPARE(card(1).clawId, "b");
+    QVERIFY(card(1).name.isEmpty());
+    QTRY_COMPARE(screen->body(), ClawsScreenController::List);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
+    QCOMPARE(card(1).name, "B");
+    QVERIFY(card(1).canStart);
+  }
+
   void theDeleteFlow_data()
   {
     QTest::addColumn<QString>("provider");

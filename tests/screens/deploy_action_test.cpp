@@ -167,7 +167,7 @@ private slots:
       const auto progress = scene.progress->state();
       if (progress.isEmpty())
         return;
-      const models::ProvisionProgress &claw = progress.first();
+      const models::ProvisionProgress &claw = *progress.cbegin(); // the one deployment
       if (firstShown.isEmpty())
         firstShown = messages(claw);
       if (steps.isEmpty() || steps.last() != claw.currentStepOrder)

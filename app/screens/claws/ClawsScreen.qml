@@ -45,8 +45,9 @@ Rectangle {
         BusyIndicator {
             objectName: "clawsLoading"
             anchors.centerIn: parent
+            // Left running: hidden it draws nothing, and stopping it would only start a fade-out
+            // that nobody sees as the fleet shows.
             visible: screen.controller.body === ClawsScreenController.Loading
-            running: visible
         }
 
         // Each body is made only while it shows: the first frame draws the loading body alone.
@@ -181,7 +182,11 @@ Rectangle {
                     bottomMargin: 80
                     leftMargin: 16
                     rightMargin: 16
+                    // Cards are made, or taken back from the pool, as they scroll in: none is kept
+                    // ready beyond the view, so showing the list after a reload touches only what
+                    // is on screen.
                     reuseItems: true
+                    cacheBuffer: 0
                     boundsBehavior: Flickable.DragOverBounds
                     ScrollIndicator.vertical: ScrollIndicator {}
                     onDragEnded: if (contentY < originY - topMargin - 64)

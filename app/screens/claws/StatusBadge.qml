@@ -24,7 +24,9 @@ Rectangle {
 
     SequentialAnimation {
         id: pulse
-        running: badge.controller.pulse && badge.visible
+        running: badge.controller.pulse
+        // Hidden (the list during a reload) it waits where it was instead of starting over.
+        paused: running && !badge.visible
         loops: Animation.Infinite
         onStopped: badge.pulseValue = 0
         NumberAnimation { target: badge; property: "pulseValue"; from: 0; to: 1; duration: 1500 }

@@ -5,17 +5,17 @@
 namespace trelmane::screens {
 namespace {
 
-bool sameClaws(const QList<models::Claw> &a, const QList<models::Claw> &b)
+bool sameClaws(const QStringList &ids, const QList<models::Claw> &claws)
 {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](const models::Claw &x, const models::Claw &y) { return x.id == y.id; });
+  return std::equal(ids.begin(), ids.end(), claws.begin(), claws.end(),
+                    [](const QString &id, const models::Claw &claw) { return id == claw.id; });
 }
 
 } // namespace
 
 int ClawListModel::rowCount(const QModelIndex &parent) const
 {
-  return parent.isValid() ? 0 : int(m_sources.claws.size());
+  return parent.isValid() ? 0 : int(m_ids.size());
 }
 
 QVariant ClawListModel::data(const QModelIndex &index, int role) const
@@ -24,7 +24,7 @@ QVariant ClawListModel::data(const QModelIndex &index, int role) const
     return {};
   const int row = index.row();
   switch (role) {
-  case ClawIdRole: return m_sources.claws.at(row).id;
+  case ClawIdRole: return m_ids.at(row);
   case CardRole: {
     auto made = m_made.find(row);
     if (made == m_made.end())
@@ -42,18 +42,27 @@ QHash<int, QByteArray> ClawListModel::roleNames() const
 
 ClawCard ClawListModel::make(int row) const
 {
+  if (m_sources.claws.isEmpty()) {
+    ClawCard released;
+    released.clawId = m_ids.at(row);
+    return released;
+  }
   const models::Claw &claw = m_sources.claws.at(row);
   const auto progress = m_sources.progress.constFind(claw.id);
   const bool mounting = !m_sources.mountingClawId.isEmpty() && m_sources.mountingClawId == claw.id;
   return makeCard(claw, progress == m_sources.progress.constEnd() ? nullptr : &*progress, m_sources.ai, mounting,
-                  QDateTime::currentDateTime());
+                  QDateTime::currentDateTimeUtc());
 }
 
 void ClawListModel::setSources(Sources sources)
 {
-  if (!sameClaws(m_sources.claws, sources.claws)) {
+  if (!sameClaws(m_ids, sources.claws)) {
     beginResetModel();
     m_sources = std::move(sources);
+    m_ids.clear();
+    m_ids.reserve(m_sources.claws.size());
+    for (const models::Claw &claw : std::as_const(m_sources.claws))
+      m_ids.append(claw.id);
     m_made.clear();
     endResetModel();
     return;
@@ -71,6 +80,11 @@ void ClawListModel::setSources(Sources sources)
   std::sort(changed.begin(), changed.end());
   for (const int row : changed)
     emit dataChanged(index(row), index(row), {CardRole});
+}
+
+void ClawListModel::releaseSources()
+{
+  m_sources = {};
 }
 
 } // namespace trelmane::screens

@@ -2,6 +2,8 @@
 // its row, and kept: rows never shown cost nothing. New sources with the same claws in the same
 // order report only the made cards that differ (a progress step, the AI configuration, a
 // mounting, the language), so a long list keeps its delegates; another fleet resets the list.
+// While the fleet is read again the rows and made cards stay, but the claws are let go as
+// their holder lets them go: freed then, not when the answer is due on screen.
 #pragma once
 
 #include "providers/provision_progress_provider.h"
@@ -10,6 +12,7 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace trelmane::screens {
@@ -37,11 +40,16 @@ public:
   QHash<int, QByteArray> roleNames() const override;
 
   void setSources(Sources sources);
+  // The fleet is being read again: the rows keep their claw identifiers and made cards until
+  // the next sources; a row asked for meanwhile gets a card with only its identifier.
+  void releaseSources();
 
 private:
   ClawCard make(int row) const;
 
   Sources m_sources;
+  // The rows' claws, also while their sources are released.
+  QStringList m_ids;
   // The cards a view has asked for, by row.
   mutable QHash<int, ClawCard> m_made;
 };

@@ -119,8 +119,10 @@ void ClawsScreenController::updateCards()
   const providers::ClawList &list = container().read(providers::clawNotifierProvider)->state();
   // A reload under way keeps the last fleet's cards (the list does not show meanwhile): its
   // answer mostly brings the same claws, and then only the cards that differ change.
-  if (list.isLoading())
+  if (list.isLoading()) {
+    m_cards.releaseSources();
     return;
+  }
   ClawListModel::Sources sources;
   if (const QList<models::Claw> *claws = list.valueOrNull()) {
     sources.claws = *claws;
