@@ -13,7 +13,7 @@ namespace trelmane::screens::chat {
 
 namespace {
 
-bool isCodeBlock(const QTextBlockFormat &format)
+bool isCodeBlockFormat(const QTextBlockFormat &format)
 {
   return format.hasProperty(QTextFormat::BlockCodeFence) || format.hasProperty(QTextFormat::BlockCodeLanguage);
 }
@@ -64,13 +64,12 @@ MarkdownLook MarkdownLook::chat()
 
 void styleMarkdown(QTextDocument &document, const MarkdownLook &look)
 {
-  document.setUndoRedoEnabled(false);
   QTextCursor cursor(&document);
   cursor.beginEditBlock();
   QList<Restyle> restyles;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     QTextBlockFormat blockFormat = block.blockFormat();
-    const bool codeBlock = isCodeBlock(blockFormat);
+    const bool codeBlock = isCodeBlockFormat(blockFormat);
     const int heading = blockFormat.headingLevel();
     const int quoteLevel = blockFormat.intProperty(QTextFormat::BlockQuoteLevel);
     if (codeBlock || quoteLevel > 0) {
