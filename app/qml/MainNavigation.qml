@@ -9,6 +9,9 @@ Item {
     id: root
 
     readonly property MainNavigationState navigation: MainNavigationState {}
+    readonly property real bottomBarHeight: bottomBar.height
+    // How far a snack bar above the bottom bar reaches into the tabs.
+    property real snackBarCover: 0
 
     Connections {
         target: Navigator
@@ -25,12 +28,15 @@ Item {
             Layout.fillHeight: true
             currentIndex: root.navigation.selectedIndex
 
-            ClawsScreen {}
+            ClawsScreen {
+                snackBarCover: root.snackBarCover
+            }
             ConfigScreen {}
             AccountScreen {}
         }
 
         BottomBar {
+            id: bottomBar
             Layout.fillWidth: true
             navigation: root.navigation
         }

@@ -3,9 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Trelmane
 import Trelmane.Core
-import Trelmane.Navigation
 import Trelmane.Screens
-import Trelmane.Widgets
 
 // The application root: always dark, in the resolved language, laid out right to left where
 // the language is written so, with the main navigation as its home.
@@ -32,20 +30,5 @@ Control {
         Behavior on color { ColorAnimation { duration: App.themeAnimationDuration } }
     }
 
-    // Pages stack over the shell; snack bars show above them, sheets and dialogs above all.
-    contentItem: Item {
-        PageStack {
-            anchors.fill: parent
-            focus: true
-            initialItem: MainNavigation {
-                objectName: "mainNavigation"
-            }
-        }
-        SnackBarHost {
-            anchors.fill: parent
-        }
-        PopupHost {
-            anchors.fill: parent
-        }
-    }
+    contentItem: WindowLayers {}
 }

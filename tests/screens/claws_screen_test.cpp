@@ -743,6 +743,27 @@ private slots:
     QVERIFY(test::clickItem(window, "deployOpenClaw"));
     QTRY_VERIFY(!routes.opened.isEmpty() && routes.opened.last().url.path().endsWith("deploy/TestDeployScreen.qml"));
   }
+
+  // A snack bar that waits for its action covers neither the Deploy button nor the bottom bar:
+  // the button rises above it until it goes.
+  void theDeployButtonRisesAboveASnackBar()
+  {
+    test::RootView root(*container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    QTRY_VERIFY(test::findVisible(window, "deployButton"));
+    QQuickItem *deploy = test::findVisible(window, "deployButton");
+    const auto top = [](const QQuickItem *item) { return item->mapToScene(QPointF(0, 0)).y(); };
+    const qreal resting = top(deploy);
+    navigator()->notify(navigation::SnackBar::warning("No cloud storage configured. Please add a remote first.")
+                            .withAction("Configure"));
+    QTRY_VERIFY(test::findVisible(window, "snackBar"));
+    const QQuickItem *snack = test::findVisible(window, "snackBar");
+    QTRY_COMPARE(top(deploy) + deploy->height() + 16, top(snack));
+    QCOMPARE(top(snack) + snack->height(), top(test::findVisible(window, "bottomBar")));
+    navigator()->dismissSnackBar();
+    QTRY_COMPARE(top(deploy), resting);
+  }
 };
 
 QTEST_MAIN(ClawsScreenTest)

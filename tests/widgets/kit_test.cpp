@@ -173,6 +173,31 @@ private slots:
     QTRY_VERIFY(!findVisible(window, QStringLiteral("snackBarIcon")));
   }
 
+  // Over the shell a bar ends where the bottom bar begins, so the tabs stay in reach; over a page,
+  // which covers the bottom bar, it ends at the window's foot.
+  void snackBarKeepsTheBottomBarInReach()
+  {
+    QQuickWindow &window = m_root->view();
+    auto barFoot = [&window] {
+      QQuickItem *bar = findVisible(window, QStringLiteral("snackBar"));
+      return bar ? bar->mapToScene(QPointF(0, bar->height())).y() : -1.0;
+    };
+    SnackBar staying = SnackBar::failure(QStringLiteral("Delete failed"));
+    staying.durationMs = 0; // it must outlast the page's opening
+    m_navigator->notify(staying);
+    QQuickItem *bottomBar = findVisible(window, QStringLiteral("bottomBar"));
+    QVERIFY(bottomBar);
+    QTRY_COMPARE(barFoot(), bottomBar->mapToScene(QPointF(0, 0)).y());
+
+    const Navigator::Route page = m_navigator->openPage(QUrl(QStringLiteral("qrc:/Trelmane/Widgets/AppPage.qml")),
+                                                        {{QStringLiteral("title"), QStringLiteral("Storage")}});
+    QTRY_VERIFY(!findVisible(window, QStringLiteral("bottomBar")));
+    QTRY_COMPARE(barFoot(), qreal(window.height()));
+    m_navigator->dismissSnackBar();
+    QVERIFY(clickItem(window, QStringLiteral("appBarBack")));
+    QTRY_VERIFY(findVisible(window, QStringLiteral("bottomBar")));
+  }
+
   // A page pushed over the shell hides it; its back button closes it without a result.
   void pageBackButtonClosesIt()
   {

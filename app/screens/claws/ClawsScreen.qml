@@ -12,6 +12,8 @@ Rectangle {
     id: screen
 
     readonly property ClawsScreenController controller: ClawsScreenController {}
+    // How far a snack bar reaches up from the screen's foot: the Deploy button rises above it.
+    property real snackBarCover: 0
 
     objectName: "clawsScreen"
     color: AppTheme.darkTheme.background
@@ -208,23 +210,17 @@ Rectangle {
         }
     }
 
-
-
-
-
-    // Cards are made as they scroll into view; pulling past the top reloads the fleet.
-
-
     // Made once the fleet first answered, so that start-up draws no more than it must.
     Repeater {
         model: screen.controller.settled ? 1 : 0
         delegate: PrimaryButton {
-            anchors { right: parent.right; bottom: parent.bottom; margins: 16 }
+            anchors { right: parent.right; bottom: parent.bottom; margins: 16; bottomMargin: 16 + screen.snackBarCover }
             objectName: "deployButton"
             leftPadding: 20
             rightPadding: 20
             text: Localizations.current.translate("claws.deploy")
             onClicked: screen.controller.openDeploy()
+            Behavior on anchors.bottomMargin { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
         }
     }
 }

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls
+import Trelmane.Core
+import Trelmane.Navigation
+
+// The navigator's current snack bar, at the foot of its area and clear of `inset`: a coloured bar
+// across the width, or a floating rounded one, led by its icon and with its action button when it
+// has them.
+Item {
+    id: content
+    property real inset
+    readonly property snackBar snack: Navigator.snackBar
+    readonly property real covered: bar.height + bar.anchors.bottomMargin - inset
+
+    Rectangle {
+        id: bar
+        objectName: "snackBar"
+        anchors {
+            horizontalCenter: parent.horizontalCenter
+            bottom: parent.bottom
+            bottomMargin: content.inset + (content.snack.floating ? 24 : 0)
+        }
+        width: content.snack.floating ? Math.min(row.implicitWidth + 32, content.width - 48) : content.width
+        height: Math.max(48, message.implicitHeight + 28)
+        radius: content.snack.floating ? 8 : 0
+        color: content.snack.color
+
+        Row {
+            id: row
+            anchors { left: parent.left; leftMargin: 16; right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            spacing: 8
+
+            Icon {
+                id: icon
+                objectName: "snackBarIcon"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: content.snack.icon !== 0
+                codePoint: content.snack.icon
+                size: 20
+            }
+            Label {
+                id: message
+                objectName: "snackBarText"
+                width: Math.min(implicitWidth, row.width - (icon.visible ? icon.width + row.spacing : 0)
+                                - (action.visible ? action.width + row.spacing : 0))
+                anchors.verticalCenter: parent.verticalCenter
+                text: content.snack.text
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                color: "white"
+                font: AppTheme.darkTheme.bodyMedium.font
+            }
+            TextButton {
+                id: action
+                objectName: "snackBarAction"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: content.snack.actionText.length > 0
+                text: content.snack.actionText
+                textColor: "white"
+                onClicked: Navigator.triggerSnackBarAction()
+            }
+        }
+    }
+}
