@@ -11,7 +11,6 @@
 #include "core/app_settings.h"
 #include "services/api_client.h"
 
-#include <QCoroTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStandardPaths>
@@ -25,34 +24,6 @@ using tools::HttpRequest;
 using tools::HttpResponse;
 
 namespace {
-
-// Answers every request with what the test set, and keeps what it received.
-class Responder
-{
-public:
-  Responder()
-      : server([this](HttpRequest request) -> QCoro::Task<HttpResponse> {
-          received.append(request);
-          const HttpResponse response = answer ? answer(request) : HttpResponse::json(200, "{}");
-          if (delayMs > 0) {
-            QTimer delay;
-            delay.setSingleShot(true);
-            delay.start(delayMs);
-            co_await delay;
-          }
-          ++answered;
-          co_return response;
-        })
-  {
-    server.listen();
-  }
-
-  std::function<HttpResponse(const HttpRequest &)> answer;
-  int delayMs = 0;
-  QList<HttpRequest> received;
-  int answered = 0;
-  tools::LoopbackHttpServer server;
-};
 
 QString text(const QJsonValue &value)
 {
@@ -111,6 +82,20 @@ Call call(QCoro::Task<T> (ApiClient::*method)())
   return [method](ApiClient &client) { return asText((client.*method)()); };
 }
 
+// A deployment with no credentials and no storage, as the client's callers send one.
+ApiClient::DeployRequest linodeDeploy()
+{
+  return {{QStringLiteral("openclaw")},
+          QStringLiteral("docker"),
+          QStringLiteral("fra"),
+          QStringLiteral("Ada"),
+          QStringLiteral("g6-nanode-1"),
+          5,
+          QStringLiteral("linode"),
+          std::nullopt,
+          std::nullopt};
+}
+
 struct BodyCase {
   const char *name;
   std::function<QCoro::Task<>(ApiClient &)> call;
@@ -125,15 +110,10 @@ const QList<BodyCase> &bodyCases()
   static const QList<BodyCase> cases = {
       {"deploy, everything given",
        [](ApiClient &c) {
-         ApiClient::DeployRequest request{{QStringLiteral("openclaw")},
-                                          QStringLiteral("docker"),
-                                          QStringLiteral("fra"),
-                                          QStringLiteral("Ada"),
-                                          QStringLiteral("g6-nanode-1"),
-                                          5.5,
-                                          QStringLiteral("linode"),
-                                          QMap<QString, QString>{{QStringLiteral("LINODE_TOKEN"), QStringLiteral("t")}},
-                                          QStringLiteral("remote-1")};
+         ApiClient::DeployRequest request = linodeDeploy();
+         request.priceMonthly = 5.5;
+         request.providerToken = QMap<QString, QString>{{QStringLiteral("LINODE_TOKEN"), QStringLiteral("t")}};
+         request.storageConfigId = QStringLiteral("remote-1");
          return discard(c.deployTestClaw(request));
        },
        "POST", "/claws", "",
@@ -342,141 +322,70 @@ ApiClient::CloudStorageConfig bucket()
           QStringLiteral("s3")};
 }
 
+// A route that says whether it was carried out: any 2xx is, whatever came with it.
+MethodCase done(const char *name, Call call, QList<Sent> sent)
+{
+  return {name, std::move(call), false, "false", std::move(sent), is("true"), is("true"), is("true")};
+}
+
+// A route that answers with a record, absent when it fails.
+MethodCase record(const char *name, Call call, Sent sent, const char *malformed)
+{
+  return {name, std::move(call), false, "absent", {sent}, fails(), holds(R"("data":null)"), holds(malformed)};
+}
+
+// A route that answers with a list, empty when it fails.
+MethodCase list(const char *name, Call call, Sent sent, const char *malformed)
+{
+  return {name, std::move(call), false, "[]", {sent}, fails(), is("[]"), holds(malformed)};
+}
+
+// A route that passes its failure on to the caller.
+MethodCase passedOn(const char *name, Call call, Sent sent, Outcome onNullData, const char *malformed)
+{
+  return {name, std::move(call), true, {}, {sent}, fails(), onNullData, holds(malformed)};
+}
+
 const QList<MethodCase> &methodCases()
 {
   static const QString claw = QStringLiteral("c1");
   static const QString remote = QStringLiteral("r1");
   const auto with = [](auto method) { return [method](ApiClient &c) { return asText((c.*method)(claw)); }; };
   static const QList<MethodCase> cases = {
-      {"getClaws",
-       call(&ApiClient::getClaws),
-       false,
-       "[]",
-       {{"GET /claws", "Error fetching claws: "}},
-       fails(),
-       is("[]"),
-       holds(R"("cpu":2.5)")},
-      {"fetchClaws",
-       call(&ApiClient::fetchClaws),
-       true,
-       {},
-       {{"GET /claws", nullptr}},
-       fails(),
-       is("[]"),
-       holds(R"("cpu":2.5)")},
-      {"startClaw",
-       with(&ApiClient::startClaw),
-       false,
-       "false",
-       {{"POST /claws/c1/start", "Error starting claw: "}},
-       is("true"),
-       is("true"),
-       is("true")},
-      {"stopClaw",
-       with(&ApiClient::stopClaw),
-       false,
-       "false",
-       {{"POST /claws/c1/stop", "Error stopping claw: "}},
-       is("true"),
-       is("true"),
-       is("true")},
-      {"deleteClaw",
-       with(&ApiClient::deleteClaw),
-       false,
-       "false",
-       {{"DELETE /claws/c1", "Error deleting claw: "},
-        {"DELETE /claws/c1/force", "Error force deleting claw: ", "HTTP 404"}},
-       is("true"),
-       is("true"),
-       is("true")},
-      {"forceDeleteClaw",
-       with(&ApiClient::forceDeleteClaw),
-       false,
-       "false",
-       {{"DELETE /claws/c1/force", "Error force deleting claw: "}},
-       is("true"),
-       is("true"),
-       is("true")},
-      {"deployTestClaw",
-       [](ApiClient &c) {
-         ApiClient::DeployRequest request{{QStringLiteral("openclaw")},
-                                          QStringLiteral("docker"),
-                                          QStringLiteral("fra"),
-                                          QStringLiteral("Ada"),
-                                          QStringLiteral("g6-nanode-1"),
-                                          5,
-                                          QStringLiteral("linode"),
-                                          std::nullopt,
-                                          std::nullopt};
-         return asText(c.deployTestClaw(request));
-       },
-       true,
-       {},
-       {{"POST /claws", "Error deploying test claw: "}},
-       fails(),
-       holds(R"("data":null)"),
-       holds(R"("tokenSource":1)")},
-      {"getProvisionProgress",
-       with(&ApiClient::getProvisionProgress),
-       false,
-       "absent",
-       {{"POST /claws/c1/provision-progress", "Error fetching provision progress: "}},
-       fails(),
-       holds(R"("data":null)"),
-       holds(R"("percentComplete":12.5)")},
-      {"fetchProvisionProgress",
-       with(&ApiClient::fetchProvisionProgress),
-       true,
-       {},
-       {{"POST /claws/c1/provision-progress", nullptr}},
-       fails(),
-       holds(R"("data":null)"),
-       holds(R"("percentComplete":12.5)")},
-      {"appendProvisionLogs",
-       [](ApiClient &c) {
-         return asText(
-             c.appendProvisionLogs(claw, {{QStringLiteral("t"), QStringLiteral("info"), QStringLiteral("hello")}}));
-       },
-       false,
-       "false",
-       {{"POST /claws/c1/provision-logs", "Error appending provision logs: "}},
-       is("true"),
-       is("true"),
-       is("true")},
-      {"updateClawAgentConfig",
-       [](ApiClient &c) {
-         return asText(c.updateClawAgentConfig(claw, std::nullopt, QStringLiteral("claude-sonnet")));
-       },
-       false,
-       "false",
-       {{"PUT /claws/c1/agent-config", "Error updating claw agent config: "}},
-       is("true"),
-       is("true"),
-       is("true")},
-      {"getClawMountStatus",
-       with(&ApiClient::getClawMountStatus),
-       false,
-       "absent",
-       {{"GET /claws/c1/mount", "Error getting claw mount status: "}},
-       fails(),
-       holds(R"("data":null)"),
-       holds(R"("mounted":"yes")")},
-      {"mountClawStorage",
-       [](ApiClient &c) { return asText(c.mountClawStorage(claw, remote)); },
-       false,
-       "absent",
-       {{"POST /claws/c1/mount", "Error mounting claw storage: "}},
-       fails(),
-       holds(R"("data":null)"),
-       holds(R"("mounted":"yes")")},
-      {"unmountClawStorage",
-       with(&ApiClient::unmountClawStorage),
-       false,
-       "false",
-       {{"DELETE /claws/c1/mount", "Error unmounting claw storage: "}},
-       is("true"),
-       is("true"),
-       is("true")},
+      list("getClaws", call(&ApiClient::getClaws), {"GET /claws", "Error fetching claws: "}, R"("cpu":2.5)"),
+      passedOn("fetchClaws", call(&ApiClient::fetchClaws), {"GET /claws", nullptr}, is("[]"), R"("cpu":2.5)"),
+      done("startClaw", with(&ApiClient::startClaw), {{"POST /claws/c1/start", "Error starting claw: "}}),
+      done("stopClaw", with(&ApiClient::stopClaw), {{"POST /claws/c1/stop", "Error stopping claw: "}}),
+      done("deleteClaw", with(&ApiClient::deleteClaw),
+           {{"DELETE /claws/c1", "Error deleting claw: "},
+            {"DELETE /claws/c1/force", "Error force deleting claw: ", "HTTP 404"}}),
+      done("forceDeleteClaw", with(&ApiClient::forceDeleteClaw),
+           {{"DELETE /claws/c1/force", "Error force deleting claw: "}}),
+      passedOn(
+          "deployTestClaw", [](ApiClient &c) { return asText(c.deployTestClaw(linodeDeploy())); },
+          {"POST /claws", "Error deploying test claw: "}, holds(R"("data":null)"), R"("tokenSource":1)"),
+      record("getProvisionProgress", with(&ApiClient::getProvisionProgress),
+             {"POST /claws/c1/provision-progress", "Error fetching provision progress: "}, R"("percentComplete":12.5)"),
+      passedOn("fetchProvisionProgress", with(&ApiClient::fetchProvisionProgress),
+               {"POST /claws/c1/provision-progress", nullptr}, holds(R"("data":null)"), R"("percentComplete":12.5)"),
+      done("appendProvisionLogs",
+           [](ApiClient &c) {
+             return asText(
+                 c.appendProvisionLogs(claw, {{QStringLiteral("t"), QStringLiteral("info"), QStringLiteral("hello")}}));
+           },
+           {{"POST /claws/c1/provision-logs", "Error appending provision logs: "}}),
+      done("updateClawAgentConfig",
+           [](ApiClient &c) {
+             return asText(c.updateClawAgentConfig(claw, std::nullopt, QStringLiteral("claude-sonnet")));
+           },
+           {{"PUT /claws/c1/agent-config", "Error updating claw agent config: "}}),
+      record("getClawMountStatus", with(&ApiClient::getClawMountStatus),
+             {"GET /claws/c1/mount", "Error getting claw mount status: "}, R"("mounted":"yes")"),
+      record(
+          "mountClawStorage", [](ApiClient &c) { return asText(c.mountClawStorage(claw, remote)); },
+          {"POST /claws/c1/mount", "Error mounting claw storage: "}, R"("mounted":"yes")"),
+      done("unmountClawStorage", with(&ApiClient::unmountClawStorage),
+           {{"DELETE /claws/c1/mount", "Error unmounting claw storage: "}}),
       {"getProviderConfigs",
        call(&ApiClient::getProviderConfigs),
        false,
@@ -485,54 +394,21 @@ const QList<MethodCase> &methodCases()
        fails(),
        is("absent"),
        holds(R"("tokens":["t"])")},
-      {"upsertProviderConfig",
-       [](ApiClient &c) { return asText(c.upsertProviderConfig(QStringLiteral("vultr"), vultrKey())); },
-       false,
-       "false",
-       {{"PUT /provider-configs", "Error saving provider config: "}},
-       is("true"),
-       is("true"),
-       is("true")},
-      {"deleteProviderConfig",
-       [](ApiClient &c) { return asText(c.deleteProviderConfig(QStringLiteral("vultr"))); },
-       false,
-       "false",
-       {{"DELETE /provider-configs/vultr", "Error deleting provider config: "}},
-       is("true"),
-       is("true"),
-       is("true")},
-      {"upsertCloudStorageConfig",
-       [](ApiClient &c) { return asText(c.upsertCloudStorageConfig(bucket())); },
-       false,
-       "absent",
-       {{"PUT /cloud-storage", "Error saving cloud storage config: "}},
-       fails(),
-       holds(R"("data":null)"),
-       holds(R"("config":"bucket=b")")},
-      {"deleteCloudStorageConfig",
-       [](ApiClient &c) { return asText(c.deleteCloudStorageConfig(remote)); },
-       false,
-       "false",
-       {{"DELETE /cloud-storage/r1", "Error deleting cloud storage config: "}},
-       is("true"),
-       is("true"),
-       is("true")},
-      {"triggerCloudSync",
-       [](ApiClient &c) { return asText(c.triggerCloudSync(claw, remote)); },
-       false,
-       "absent",
-       {{"POST /cloud-storage/sync", "Error triggering cloud sync: "}},
-       fails(),
-       holds(R"("data":null)"),
-       holds(R"("backupId":12)")},
-      {"getCloudSyncStatus",
-       syncStatus(),
-       false,
-       "[]",
-       {{"GET /cloud-storage/sync/status", "Error fetching cloud sync status: "}},
-       fails(),
-       is("[]"),
-       holds(R"("status":3)")},
+      done("upsertProviderConfig",
+           [](ApiClient &c) { return asText(c.upsertProviderConfig(QStringLiteral("vultr"), vultrKey())); },
+           {{"PUT /provider-configs", "Error saving provider config: "}}),
+      done("deleteProviderConfig", [](ApiClient &c) { return asText(c.deleteProviderConfig(QStringLiteral("vultr"))); },
+           {{"DELETE /provider-configs/vultr", "Error deleting provider config: "}}),
+      record(
+          "upsertCloudStorageConfig", [](ApiClient &c) { return asText(c.upsertCloudStorageConfig(bucket())); },
+          {"PUT /cloud-storage", "Error saving cloud storage config: "}, R"("config":"bucket=b")"),
+      done("deleteCloudStorageConfig", [](ApiClient &c) { return asText(c.deleteCloudStorageConfig(remote)); },
+           {{"DELETE /cloud-storage/r1", "Error deleting cloud storage config: "}}),
+      record(
+          "triggerCloudSync", [](ApiClient &c) { return asText(c.triggerCloudSync(claw, remote)); },
+          {"POST /cloud-storage/sync", "Error triggering cloud sync: "}, R"("backupId":12)"),
+      list("getCloudSyncStatus", syncStatus(), {"GET /cloud-storage/sync/status", "Error fetching cloud sync status: "},
+           R"("status":3)"),
   };
   return cases;
 }
@@ -596,6 +472,15 @@ QStringList clientLines(const test::LogCapture &log)
 
 using test::Backend;
 
+// A row by its place in a table of named cases.
+template <class Case>
+void addRows(const QList<Case> &cases)
+{
+  QTest::addColumn<int>("index");
+  for (int i = 0; i < cases.size(); ++i)
+    QTest::newRow(cases[i].name) << i;
+}
+
 // An unsigned token with every claim right, for a user the account service never issued.
 QString forgedToken()
 {
@@ -619,7 +504,7 @@ class ApiClientTest : public QObject
   Q_OBJECT
 
 private:
-  Responder *responder = nullptr;
+  test::Responder *responder = nullptr;
 
   std::unique_ptr<ApiClient> clientFor(const QUrl &base)
   {
@@ -633,16 +518,11 @@ private slots:
     QStandardPaths::setTestModeEnabled(true);
     core::appSettings().backendConnectTimeout = std::chrono::seconds(5);
     core::appSettings().backendReceiveTimeout = std::chrono::seconds(5);
-    responder = new Responder;
+    responder = new test::Responder;
   }
   void cleanup() { delete responder; }
 
-  void requestBodies_data()
-  {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < bodyCases().size(); ++i)
-      QTest::newRow(bodyCases()[i].name) << i;
-  }
+  void requestBodies_data() { addRows(bodyCases()); }
 
   void requestBodies()
   {
@@ -693,12 +573,7 @@ private slots:
     QCOMPARE(responder->received.first().header("authorization"), authorization);
   }
 
-  void replyShapes_data()
-  {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < shapeCases().size(); ++i)
-      QTest::newRow(shapeCases()[i].name) << i;
-  }
+  void replyShapes_data() { addRows(shapeCases()); }
 
   void replyShapes()
   {
@@ -731,7 +606,7 @@ private slots:
   void aSilentBackendTimesOutWithoutFreezing()
   {
     core::appSettings().backendReceiveTimeout = std::chrono::milliseconds(300);
-    responder->delayMs = 1500;
+    responder->delayMs = [](int) { return 1500; };
     auto client = clientFor(responder->server.url());
     test::LogCapture log;
     test::EventLoopTicks ticks;
@@ -799,7 +674,7 @@ private slots:
 
   void aClientThatGoesFailsItsRequestsUnderWay()
   {
-    responder->delayMs = 500;
+    responder->delayMs = [](int) { return 500; };
     auto client = clientFor(responder->server.url());
     QCoro::Task<QList<QJsonObject>> under = client->getClaws();
     QTRY_COMPARE(responder->received.size(), 1);
@@ -820,16 +695,7 @@ private slots:
 
     TRELMANE_AWAIT_OK(none, client->getClaws());
     QVERIFY(none.value->isEmpty());
-    ApiClient::DeployRequest request{{QStringLiteral("openclaw")},
-                                     QStringLiteral("docker"),
-                                     QStringLiteral("fra"),
-                                     QStringLiteral("Ada"),
-                                     QStringLiteral("g6-nanode-1"),
-                                     5,
-                                     QStringLiteral("linode"),
-                                     std::nullopt,
-                                     std::nullopt};
-    TRELMANE_AWAIT_OK(deployed, client->deployTestClaw(request));
+    TRELMANE_AWAIT_OK(deployed, client->deployTestClaw(linodeDeploy()));
     QVERIFY((*deployed.value)->value(QLatin1String("success")).toBool());
     const QString id = (*deployed.value)->value(QLatin1String("data")).toObject().value(QLatin1String("id")).toString();
     TRELMANE_AWAIT_OK(one, client->getClaws());
