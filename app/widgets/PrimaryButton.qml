@@ -2,25 +2,25 @@ import QtQuick
 import QtQuick.Controls
 import Trelmane.Core
 
-// The filled accent button: full width by default, 52 high, corners rounded by 12. While busy
-// it shows a spinner in place of its label and takes no clicks.
+// The filled accent button: full width by default, 52 high, corners rounded by 12, its label led
+// by a logo when it has one. While busy it shows a spinner in place of its label and takes no
+// clicks.
 Button {
     id: button
 
     property bool busy: false
     property color fill: AppTheme.darkTheme.accent
+    property url logo
 
     implicitHeight: AppTheme.darkTheme.buttonHeight
     enabled: !busy
     font: AppTheme.darkTheme.buttonLabel.font
     focusPolicy: QtConstants.tabFocus
 
-    contentItem: Label {
+    contentItem: LogoLabel {
         text: button.busy ? "" : button.text
+        logo: button.logo
         font: button.font
-        elide: Text.ElideRight
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
         color: AppTheme.darkTheme.onPrimary
         opacity: button.enabled ? 1 : 0.6
     }

@@ -122,6 +122,48 @@ private slots:
     // A further secret stays hidden: it has no reveal button.
     QVERIFY(!test::findItem(field, QStringLiteral("fieldReveal"), true));
   }
+
+  void signInButtonsLeadWithTheirLogo_data()
+  {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Google, left to right") << QStringLiteral("en") << QStringLiteral("loginWithGoogleButton");
+    QTest::newRow("Microsoft, left to right") << QStringLiteral("en") << QStringLiteral("loginWithMicrosoftButton");
+    QTest::newRow("Microsoft, right to left") << QStringLiteral("ar") << QStringLiteral("loginWithMicrosoftButton");
+  }
+
+  // The Google Cloud and Azure sign-in buttons show their platform's logo before their label, the
+  // two centred in the button.
+  void signInButtonsLeadWithTheirLogo()
+  {
+    QFETCH(QString, locale);
+    QFETCH(QString, button);
+    test::TestDoubles doubles;
+    state::ProviderContainer container;
+    test::RootView root(container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    container.read(providers::localeProvider)->setLocale({locale, {}});
+
+    QVERIFY(test::clickItem(window, QStringLiteral("navItem_nav.settings")));
+    // The card's delegate may still be being made when its button is first found.
+    QQuickItem *item = nullptr;
+    QQuickItem *logo = nullptr;
+    QQuickItem *label = nullptr;
+    QTRY_VERIFY((item = test::findItem(window.contentItem(), button, true)) &&
+                (logo = test::findItem(item, QStringLiteral("buttonLogo"), true)) &&
+                (label = test::findItem(item, QStringLiteral("buttonLabel"), true)));
+    const QRectF logoBox = logo->mapRectToScene(logo->boundingRect());
+    const QRectF textBox = label->mapRectToScene(label->boundingRect());
+    const QRectF buttonBox = item->mapRectToScene(item->boundingRect());
+    if (locale == u"ar")
+      QVERIFY(logoBox.left() >= textBox.right());
+    else
+      QVERIFY(logoBox.right() <= textBox.left());
+    const qreal left = std::min(logoBox.left(), textBox.left()) - buttonBox.left();
+    const qreal right = buttonBox.right() - std::max(logoBox.right(), textBox.right());
+    QVERIFY2(qAbs(left - right) <= 2, qPrintable(QStringLiteral("%1 / %2").arg(left).arg(right)));
+  }
 };
 
 QTEST_MAIN(ConfigScreenTest)

@@ -342,6 +342,7 @@ AppCard {
             visible: card.provider === "gcp"
             Layout.fillWidth: true
             fill: "#4285F4"
+            logo: ProviderLogos.logoSource("gcp", "white")
             text: card.controller.gcpLoading ? "Loading..." : "Login with Google"
             busy: card.controller.gcpLoading
             onClicked: card.controller.loginWithGoogle()
@@ -374,6 +375,7 @@ AppCard {
                 objectName: "loginWithMicrosoftButton"
                 Layout.fillWidth: true
                 fill: "#0078D4"
+                logo: ProviderLogos.logoSource("azure", "white")
                 text: card.controller.azureLoading ? "Loading..." : "Login with Microsoft"
                 busy: card.controller.azureLoading
                 onClicked: card.controller.loginWithMicrosoft()
