@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 
-// A button's label led by an optional logo, the two centred together; the text is elided when
-// they do not fit.
+// A button's label led by an optional logo, or by a small spinner while busy, the two centred
+// together; the text is elided when they do not fit.
 Item {
     id: content
 
@@ -10,8 +11,9 @@ Item {
     property url logo
     property font font
     property color color
+    property bool busy: false
 
-    readonly property real logoSpace: logoImage.visible ? logoImage.width + 8 : 0
+    readonly property real logoSpace: logoImage.visible || spinner.visible ? logoImage.width + 8 : 0
 
     implicitWidth: label.implicitWidth + logoSpace
     implicitHeight: label.implicitHeight
@@ -24,8 +26,19 @@ Item {
         height: 20
         sourceSize.width: 20
         sourceSize.height: 20
-        visible: status === Image.Ready && content.text.length > 0
+        visible: status === Image.Ready && content.text.length > 0 && !content.busy
         source: content.logo
+    }
+    BusyIndicator {
+        id: spinner
+        objectName: "buttonSpinner"
+        anchors { right: label.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+        width: 20
+        height: 20
+        padding: 0
+        visible: content.busy
+        running: visible
+        Material.accent: content.color
     }
     Label {
         id: label

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Trelmane.Core
 
 // The filled accent button: full width by default, 52 high, corners rounded by 12, its label led
-// by a logo when it has one. While busy it shows a spinner in place of its label and takes no
+// by a logo when it has one. While busy a small spinner leads the label instead, and it takes no
 // clicks.
 Button {
     id: button
@@ -18,19 +18,12 @@ Button {
     focusPolicy: QtConstants.tabFocus
 
     contentItem: LogoLabel {
-        text: button.busy ? "" : button.text
+        text: button.text
         logo: button.logo
+        busy: button.busy
         font: button.font
         color: AppTheme.darkTheme.onPrimary
         opacity: button.enabled ? 1 : 0.6
-    }
-
-    BusyIndicator {
-        anchors.centerIn: parent
-        width: 24
-        height: 24
-        visible: button.busy
-        running: visible
     }
 
     background: Rectangle {

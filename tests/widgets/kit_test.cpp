@@ -8,6 +8,8 @@
 
 #include "coro_test.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -196,6 +198,34 @@ private slots:
     m_navigator->dismissSnackBar();
     QVERIFY(clickItem(window, QStringLiteral("appBarBack")));
     QTRY_VERIFY(findVisible(window, QStringLiteral("bottomBar")));
+  }
+
+  // A busy button keeps its label ("Mounting...") and shows a small spinner before it in place of
+  // its logo, and takes no clicks.
+  void busyButtonKeepsItsLabelBesideASpinner()
+  {
+    QQmlComponent component(m_root->view().engine());
+    component.setData(
+        "import QtQuick\nimport Trelmane.Core\nimport Trelmane.Widgets\n"
+        "PrimaryButton { width: 400; text: \"Mounting...\"; logo: ProviderLogos.logoSource(\"gcp\", \"white\") }",
+        QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    auto *button = qobject_cast<QQuickItem *>(made.get());
+    QVERIFY2(button, qPrintable(component.errorString()));
+    button->setParentItem(m_root->root());
+    QQuickItem *logo = trelmane::test::findItem(button, QStringLiteral("buttonLogo"));
+    QQuickItem *spinner = trelmane::test::findItem(button, QStringLiteral("buttonSpinner"));
+    QQuickItem *label = trelmane::test::findItem(button, QStringLiteral("buttonLabel"));
+    QVERIFY(logo && spinner && label);
+    QTRY_VERIFY(logo->isVisible());
+    QVERIFY(!spinner->isVisible());
+
+    button->setProperty("busy", true);
+    QVERIFY(spinner->isVisible());
+    QVERIFY(!logo->isVisible());
+    QVERIFY(!button->isEnabled());
+    QCOMPARE(label->property("text").toString(), QStringLiteral("Mounting..."));
+    QVERIFY(spinner->mapToScene(QPointF(spinner->width(), 0)).x() <= label->mapToScene(QPointF(0, 0)).x());
   }
 
   // A page pushed over the shell hides it; its back button closes it without a result.
