@@ -116,12 +116,9 @@ private slots:
 
   void init()
   {
-    doubles = std::make_unique<test::TestDoubles>();
-    client = std::make_unique<platform::FirebaseAuthClient>(
-        test::emulatorSettings(), [this]() -> platform::SecureStore & { return doubles->secureStore; });
-    test::publishSignInService(client.get());
     platform::registerWebViewPlugin(TrelmaneGetStandalonePluginRegistrar(platform::kWebViewPlugin));
-    test::runTask(client->initialize(test::emulatorOptions()));
+    doubles = std::make_unique<test::TestDoubles>();
+    client = test::publishedEmulatorClient(doubles->secureStore);
     services::firebaseInitialized = true;
     standIn = std::make_unique<OAuthStandIn>();
     QVERIFY(standIn->listen());
