@@ -5,6 +5,7 @@
 #include "log_capture.h"
 #include "fake_account_service.h"
 #include "memory_secure_store.h"
+#include "test_namespace.h"
 
 #include <trelmane/platform/firebase_auth_client.h>
 

@@ -70,14 +70,11 @@ private slots:
   {
     QStandardPaths::setTestModeEnabled(true);
     TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
-    backend = std::make_unique<test::Backend>();
-    const QString token = backend->signIn();
-    QVERIFY(!token.isEmpty());
-    core::appSettings().backendBaseUrl = backend->server->url();
     core::appSettings().backendConnectTimeout = std::chrono::seconds(5);
     core::appSettings().backendReceiveTimeout = std::chrono::seconds(5);
-    client = std::make_unique<services::ApiClient>();
-    client->authToken = token;
+    backend = std::make_unique<test::Backend>();
+    client = backend->signedInClient();
+    QVERIFY(!client->authToken->isEmpty());
   }
 
   void init()

@@ -34,14 +34,6 @@ int requestsTo(const QList<tools::RecordedRequest> &requests, const char *method
   return count;
 }
 
-QStringList messages(const ProvisionProgress &progress)
-{
-  QStringList list;
-  for (const LogEntry &entry : progress.logEntries)
-    list.append(entry.message);
-  return list;
-}
-
 LogEntry entry(const char *message)
 {
   return {QStringLiteral("2026-01-01T00:00:00.000"), QStringLiteral("info"), QString::fromUtf8(message)};
@@ -83,21 +75,6 @@ private:
     return made;
   }
 
-  // A claw the stand-in has just begun provisioning.
-  QString deploy(const char *name = "Ada")
-  {
-    services::ApiClient::DeployRequest request;
-    request.name = QString::fromUtf8(name);
-    request.provider = QStringLiteral("hetzner");
-    request.planId = QStringLiteral("cx23");
-    request.location = QStringLiteral("nbg1");
-    request.deploymentMethod = QStringLiteral("npm");
-    const auto deployed = test::runTask(client->deployTestClaw(request));
-    if (!deployed.succeeded() || !*deployed.value)
-      return QString();
-    return (*deployed.value)->value(QLatin1String("data")).toObject().value(QLatin1String("id")).toString();
-  }
-
 private slots:
   void initTestCase()
   {
@@ -107,24 +84,16 @@ private slots:
     core::appSettings().backendConnectTimeout = std::chrono::seconds(5);
     core::appSettings().backendReceiveTimeout = std::chrono::seconds(5);
     backend = std::make_unique<test::Backend>();
-    const QString token = backend->signIn();
-    QVERIFY(!token.isEmpty());
-    core::appSettings().backendBaseUrl = backend->server->url();
-    client = std::make_unique<services::ApiClient>();
-    client->authToken = token;
+    client = backend->signedInClient();
+    QVERIFY(!client->authToken->isEmpty());
   }
 
-  void init()
-  {
-    backend->server->setClaws(backend->uid, {});
-    backend->server->clearFaults();
-    backend->server->setProvisioning({});
-  }
+  void init() { backend->reset(); }
 
   void seededLogsShowAtOnce()
   {
     MultiProvisionProgressNotifier tracker{QPointer(client.get()), nullptr};
-    const QString id = deploy();
+    const QString id = test::deploy(*client);
     backend->server->clearRequests();
     tracker.setInitialLogs(id, {entry("Deploying"), entry("Request sent")});
     tracker.startTracking(id);
@@ -134,7 +103,7 @@ private slots:
     QCOMPARE(seeded.totalSteps, 8);
     QCOMPARE(seeded.percentComplete, 13);
     QVERIFY(!seeded.isComplete && !seeded.isFailed);
-    QCOMPARE(messages(seeded), QStringList({"Deploying", "Request sent"}));
+    QCOMPARE(test::logMessages(seeded), QStringList({"Deploying", "Request sent"}));
     QVERIFY(tracker.isTracking(id));
   }
 
@@ -143,7 +112,7 @@ private slots:
     auto notifier = std::make_unique<ClawNotifier>(QPointer(client.get()));
     QTRY_VERIFY(notifier->state().hasValue());
     MultiProvisionProgressNotifier tracker{QPointer(client.get()), notifier.get()};
-    const QString id = deploy();
+    const QString id = test::deploy(*client);
     // The deploy action uploads its lines too; the backend's copy and the seed share "Deploying".
     QVERIFY(*test::runTask(client->appendProvisionLogs(id, {entry("Deploying")})).value);
     backend->server->clearRequests();
@@ -156,10 +125,10 @@ private slots:
     const ProvisionProgress done = tracker.state().value(id);
     QCOMPARE(done.currentStep, ProvisionStep::ready);
     QCOMPARE(done.percentComplete, 100);
-    QCOMPARE(messages(done), QStringList({"Deploying", "Creating VPS instance", "Booting server",
-                                          "Installing Node.js 22", "Installing OpenClaw", "Configuring Nginx",
-                                          "Configuring firewall", "Starting OpenClaw gateway", "Ready",
-                                          "OpenClaw gateway is ready", "Waiting for the server"}));
+    QCOMPARE(test::logMessages(done), QStringList({"Deploying", "Creating VPS instance", "Booting server",
+                                                   "Installing Node.js 22", "Installing OpenClaw", "Configuring Nginx",
+                                                   "Configuring firewall", "Starting OpenClaw gateway", "Ready",
+                                                   "OpenClaw gateway is ready", "Waiting for the server"}));
     // Eight steps, one per poll; under load a poll may leave before the completing reply is in.
     const int polls = requestsTo(backend->server->requests(), "POST", progressPath(id));
     QVERIFY(polls >= 8 && polls <= 9);
@@ -197,7 +166,7 @@ private slots:
     auto notifier = std::make_unique<ClawNotifier>(QPointer(client.get()));
     QTRY_VERIFY(notifier->state().hasValue());
     MultiProvisionProgressNotifier tracker{QPointer(client.get()), notifier.get()};
-    const QString id = deploy();
+    const QString id = test::deploy(*client);
     backend->server->clearRequests();
     tracker.startTracking(id);
     QTRY_VERIFY(tracker.state().value(id).isFailed);
@@ -224,7 +193,7 @@ private slots:
     tracker.setInitialLogs(QStringLiteral("c1"), {entry("A"), entry("X")});
     tracker.startTracking(QStringLiteral("c1"));
     QTRY_COMPARE(tracker.state().value(QStringLiteral("c1")).currentStep, ProvisionStep::serverBooting);
-    QCOMPARE(messages(tracker.state().value(QStringLiteral("c1"))), QStringList({"A", "X"}));
+    QCOMPARE(test::logMessages(tracker.state().value(QStringLiteral("c1"))), QStringList({"A", "X"}));
     QCOMPARE(tracker.state().value(QStringLiteral("c1")).percentComplete, 25);
   }
 
@@ -305,7 +274,7 @@ private slots:
     auto notifier = std::make_unique<ClawNotifier>(QPointer(client.get()));
     QTRY_VERIFY(notifier->state().hasValue());
     MultiProvisionProgressNotifier tracker{QPointer(client.get()), notifier.get()};
-    const QString id = deploy();
+    const QString id = test::deploy(*client);
     tracker.startTracking(id);
     QTRY_VERIFY(tracker.state().contains(id));
     if (throughTheHolder)
@@ -335,7 +304,7 @@ private slots:
     QFETCH(bool, badRecord);
     QFETCH(QString, line);
     MultiProvisionProgressNotifier tracker{QPointer(client.get()), nullptr};
-    const QString id = deploy();
+    const QString id = test::deploy(*client);
     tracker.setInitialLogs(id, {entry("Deploying")});
     tools::BackendFault fault;
     fault.status = status;
@@ -348,7 +317,7 @@ private slots:
     QVERIFY(log.contains(line));
     QVERIFY(tracker.isTracking(id));
     QCOMPARE(tracker.state().value(id).percentComplete, 13);
-    QCOMPARE(messages(tracker.state().value(id)), QStringList({"Deploying"}));
+    QCOMPARE(test::logMessages(tracker.state().value(id)), QStringList({"Deploying"}));
   }
 
   void theFleetDecidesWhatIsFollowed()
@@ -369,7 +338,7 @@ private slots:
     QVERIFY(finished.isComplete);
     QCOMPARE(finished.currentStep, ProvisionStep::ready);
     QCOMPARE(finished.percentComplete, 100);
-    QCOMPARE(messages(finished), QStringList({"Done"}));
+    QCOMPARE(test::logMessages(finished), QStringList({"Done"}));
     QVERIFY(!tracker.state().contains(QStringLiteral("running-without-logs")));
     QTRY_VERIFY(tracker.state().contains(QStringLiteral("configuring-with-logs")));
     QVERIFY(!tracker.state().value(QStringLiteral("configuring-with-logs")).isComplete);

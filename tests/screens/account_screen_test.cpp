@@ -71,10 +71,7 @@ private slots:
   void init()
   {
     doubles = std::make_unique<test::TestDoubles>();
-    client = std::make_unique<platform::FirebaseAuthClient>(
-        test::emulatorSettings(), [this]() -> platform::SecureStore & { return doubles->secureStore; });
-    test::publishSignInService(client.get());
-    test::runTask(client->initialize(test::emulatorOptions()));
+    client = test::publishedEmulatorClient(doubles->secureStore);
     services::firebaseInitialized = true;
 
     standIn = std::make_unique<tools::OAuthStandIn>();

@@ -8,6 +8,7 @@
 #include "oauth_standin.h"
 #include "quick_test.h"
 #include "test_doubles.h"
+#include "web_engine_test.h"
 
 #include "core/app_fonts.h"
 #include "core/app_settings.h"
@@ -19,9 +20,7 @@
 #include <trelmane/engine_binding.h>
 #include <trelmane/platform/plugins.h>
 
-#include <QDir>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 
@@ -29,12 +28,6 @@ using namespace trelmane;
 using tools::OAuthStandIn;
 
 namespace {
-
-QTemporaryDir &scratch()
-{
-  static QTemporaryDir dir;
-  return dir;
-}
 
 template <class T>
 QCoro::Task<> keep(QCoro::Task<T> task, std::shared_ptr<test::TaskOutcome<T>> outcome)
@@ -77,17 +70,7 @@ class AccountSignInDialogTest : public QObject
 
 public:
   // Before the application object: QtWebEngine can be loaded late only with shared contexts.
-  static void initMain()
-  {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    for (const char *name : {"XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) {
-      const QString path = scratch().filePath(QString::fromLatin1(name));
-      QDir().mkpath(path);
-      QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-      qputenv(name, path.toLocal8Bit());
-    }
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  }
+  static void initMain() { test::prepareHeadlessWebEngine(); }
 
 private:
   std::unique_ptr<test::TestDoubles> doubles;
@@ -133,12 +116,9 @@ private slots:
 
   void init()
   {
-    doubles = std::make_unique<test::TestDoubles>();
-    client = std::make_unique<platform::FirebaseAuthClient>(
-        test::emulatorSettings(), [this]() -> platform::SecureStore & { return doubles->secureStore; });
-    test::publishSignInService(client.get());
     platform::registerWebViewPlugin(TrelmaneGetStandalonePluginRegistrar(platform::kWebViewPlugin));
-    test::runTask(client->initialize(test::emulatorOptions()));
+    doubles = std::make_unique<test::TestDoubles>();
+    client = test::publishedEmulatorClient(doubles->secureStore);
     services::firebaseInitialized = true;
     standIn = std::make_unique<OAuthStandIn>();
     QVERIFY(standIn->listen());

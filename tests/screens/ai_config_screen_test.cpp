@@ -40,38 +40,6 @@ QStringList keyNames(AIConfigController &controller, int vendor)
   return names;
 }
 
-// QTest types whole strings into widgets only; a window gets them key by key.
-void typeText(QQuickWindow &window, const char *text)
-{
-  for (const char *c = text; *c; ++c)
-    QTest::keyClick(&window, *c);
-}
-
-// A visible, opaque item inside the window that stayed where it was since the last look: a page
-// has come in, a sheet has risen.
-bool settled(QQuickWindow &window, const QString &name)
-{
-  static QHash<QString, QPointF> last;
-  QQuickItem *item = test::findVisible(window, name);
-  if (!item)
-    return false;
-  const QPointF centre = item->mapToScene(item->boundingRect().center());
-  const bool still = last.value(name, QPointF(-1, -1)) == centre;
-  last.insert(name, centre);
-  // A page fading in takes no input yet.
-  for (QQuickItem *up = item; up; up = up->parentItem()) {
-    if (up->opacity() < 1)
-      return false;
-  }
-  return still && QRectF(0, 0, window.width(), window.height()).contains(centre);
-}
-
-QQuickItem *within(QQuickWindow &window, const QString &outer, const QString &inner)
-{
-  QQuickItem *parent = test::findVisible(window, outer);
-  return parent ? test::findItem(parent, inner, true) : nullptr;
-}
-
 } // namespace
 
 class AIConfigScreenTest : public QObject
@@ -372,20 +340,20 @@ private slots:
     QVERIFY(root.ready());
     QQuickWindow &window = root.view();
     navigator().openPage(AIConfigController::screenUrl("ai/AIConfigScreen.qml"));
-    QTRY_VERIFY(settled(window, "addKey_claude"));
+    QTRY_VERIFY(test::settled(window, "addKey_claude"));
     QVERIFY(test::clickItem(window, "addKey_claude"));
-    QTRY_VERIFY(settled(window, "apiKey"));
-    QQuickItem *input = within(window, "apiKey", "fieldInput");
+    QTRY_VERIFY(test::settled(window, "apiKey"));
+    QQuickItem *input = test::within(window, "apiKey", "fieldInput");
     QVERIFY(input);
     QCOMPARE(input->property("echoMode").toInt(), 2); // obscured
     QTest::mouseClick(&window, Qt::LeftButton, {}, input->mapToScene(input->boundingRect().center()).toPoint());
-    typeText(window, "sk-ant-typed-0123456789");
+    test::typeText(window, "sk-ant-typed-0123456789");
     QVERIFY(test::clickItem(window, "fieldReveal"));
     QTRY_COMPARE(input->property("echoMode").toInt(), 0);
     QVERIFY(test::clickItem(window, "saveKey"));
 
     QTRY_VERIFY(test::findVisible(window, "keyRow_claude_Key 1"));
-    QCOMPARE(within(window, "keyRow_claude_Key 1", "maskedKey")->property("text").toString(),
+    QCOMPARE(test::within(window, "keyRow_claude_Key 1", "maskedKey")->property("text").toString(),
              QStringLiteral("sk-a...6789"));
     QVERIFY(!test::findVisible(window, "addKeyDialog"));
   }

@@ -8,9 +8,9 @@
 #include "screens/chat/chat_markdown_style.h"
 #include "screens/chat/chat_message_list_model.h"
 
-#include "core/app_settings.h"
 #include "fake_gateway.h"
 #include "test_doubles.h"
+#include "test_namespace.h"
 
 #include <QAbstractItemModelTester>
 #include <QBuffer>
@@ -18,7 +18,6 @@
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -83,9 +82,7 @@ private slots:
   void initTestCase()
   {
     QStandardPaths::setTestModeEnabled(true);
-    QTcpServer closed;
-    QVERIFY(closed.listen(QHostAddress::LocalHost));
-    trelmane::core::appSettings().backendBaseUrl = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+    QVERIFY(trelmane::test::pointBackendAtClosedPort());
   }
 
   void init()

@@ -135,20 +135,6 @@ private:
     return screen;
   }
 
-  QString deploy(const char *name)
-  {
-    services::ApiClient::DeployRequest request;
-    request.name = QString::fromUtf8(name);
-    request.provider = QStringLiteral("hetzner");
-    request.planId = QStringLiteral("cx23");
-    request.location = QStringLiteral("nbg1");
-    request.deploymentMethod = QStringLiteral("npm");
-    const auto deployed = test::runTask(client->deployTestClaw(request));
-    if (!deployed.succeeded() || !*deployed.value)
-      return QString();
-    return (*deployed.value)->value(QLatin1String("data")).toObject().value(QLatin1String("id")).toString();
-  }
-
   void addKeys(AIProvider provider, int count, const QString &model)
   {
     providers::AIConfigNotifier *ai = container->read(providers::aiConfigProvider);
@@ -171,12 +157,9 @@ private slots:
     core::appSettings().backendConnectTimeout = std::chrono::seconds(5);
     core::appSettings().backendReceiveTimeout = std::chrono::seconds(5);
     backend = std::make_unique<test::Backend>();
-    const QString token = backend->signIn();
-    QVERIFY(!token.isEmpty());
     // The shared client reads its address once, when it is first made.
-    core::appSettings().backendBaseUrl = backend->server->url();
-    client = std::make_unique<services::ApiClient>();
-    client->authToken = token;
+    client = backend->signedInClient();
+    QVERIFY(!client->authToken->isEmpty());
   }
 
   void init()
@@ -184,9 +167,7 @@ private slots:
     doubles = std::make_unique<test::TestDoubles>();
     test::publishSignInService(backend->auth.get());
     services::firebaseInitialized = true;
-    backend->server->setClaws(backend->uid, {claw("a"), claw("b", "stopped"), claw("c")});
-    backend->server->clearFaults();
-    backend->server->setProvisioning({});
+    backend->reset({claw("a"), claw("b", "stopped"), claw("c")});
     container = std::make_unique<state::ProviderContainer>();
   }
 
@@ -247,7 +228,7 @@ private slots:
   // asking, and each step it reports changes that one card, not the list.
   void aDeploymentChangesOnlyItsCard()
   {
-    const QString deployed = deploy("Dora");
+    const QString deployed = test::deploy(*client, "Dora");
     QVERIFY(!deployed.isEmpty());
     std::unique_ptr<QAbstractItemModelTester> tester;
     auto screen = loadedScreen(&tester);

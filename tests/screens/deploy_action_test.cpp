@@ -14,18 +14,6 @@ using screens::DeployOrder;
 
 Q_DECLARE_METATYPE(trelmane::screens::DeployOrder)
 
-namespace {
-
-QStringList messages(const models::ProvisionProgress &progress)
-{
-  QStringList list;
-  for (const models::LogEntry &entry : progress.logEntries)
-    list.append(entry.message);
-  return list;
-}
-
-} // namespace
-
 class DeployActionTest : public QObject
 {
   Q_OBJECT
@@ -42,12 +30,7 @@ private slots:
     QVERIFY(!world->token.isEmpty());
   }
 
-  void init()
-  {
-    world->backend->server->setClaws(world->backend->uid, {});
-    world->backend->server->clearFaults();
-    world->backend->server->setProvisioning({});
-  }
+  void init() { world->backend->reset(); }
 
   // What reaches POST /claws, byte for byte: the snapshot's choices, the plan's price as a
   // number, the stored credentials as environment variables and the storage id only when there.
@@ -169,7 +152,7 @@ private slots:
         return;
       const models::ProvisionProgress &claw = *progress.cbegin(); // the one deployment
       if (firstShown.isEmpty())
-        firstShown = messages(claw);
+        firstShown = test::logMessages(claw);
       if (steps.isEmpty() || steps.last() != claw.currentStepOrder)
         steps.append(claw.currentStepOrder);
     });
@@ -205,7 +188,7 @@ private slots:
                                  scene.claws->state().valueOrNull()->front().status == models::ClawStatus::running,
                              10000);
     for (const QString &line : seeded)
-      QVERIFY(messages(scene.progress->state().value(clawId)).contains(line));
+      QVERIFY(test::logMessages(scene.progress->state().value(clawId)).contains(line));
 
     // The page that stayed is closed with the confirmation; a page already gone gets neither.
     QCOMPARE(scene.navigator->isOpen(scene.page.id), false);

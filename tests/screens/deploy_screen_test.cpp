@@ -58,11 +58,7 @@ private slots:
     world = std::make_unique<test::DeployWorld>();
   }
 
-  void init()
-  {
-    world->backend->server->setClaws(world->backend->uid, {});
-    world->backend->server->clearFaults();
-  }
+  void init() { world->backend->reset(); }
 
   void defaultNameCountsTheLoadedFleet_data()
   {

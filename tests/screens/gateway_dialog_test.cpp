@@ -4,12 +4,11 @@
 #include "screens/gateway/gateway_dialog_controller.h"
 #include "screens/gateway/gateway_flows.h"
 
-#include "core/app_settings.h"
 #include "test_doubles.h"
+#include "test_namespace.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTest>
 
 using trelmane::screens::GatewayDialogController;
@@ -25,9 +24,7 @@ private slots:
   {
     QStandardPaths::setTestModeEnabled(true);
     // The fleet's first load goes to a loopback port nobody listens on.
-    QTcpServer closed;
-    QVERIFY(closed.listen(QHostAddress::LocalHost));
-    trelmane::core::appSettings().backendBaseUrl = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+    QVERIFY(trelmane::test::pointBackendAtClosedPort());
   }
 
   void theTokenTravelsInTheFragment_data()

@@ -6,6 +6,7 @@
 
 #include "log_capture.h"
 #include "loopback_http_server.h"
+#include "web_engine_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -27,12 +27,6 @@ using trelmane::tools::HttpResponse;
 using trelmane::tools::LoopbackHttpServer;
 
 namespace {
-
-QTemporaryDir &scratch()
-{
-  static QTemporaryDir dir;
-  return dir;
-}
 
 // Copies the fragment into the title, keeps it in session storage and drops it from the address,
 // as the gateway's own page does; it also leaves a cookie and local storage behind.
@@ -57,17 +51,7 @@ class GatewayWebPageTest : public QObject
 
 public:
   // Before the application object: QtWebEngine can be loaded late only with shared contexts.
-  static void initMain()
-  {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    for (const char *name : {"XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) {
-      const QString path = scratch().filePath(QString::fromLatin1(name));
-      QDir().mkpath(path);
-      QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-      qputenv(name, path.toLocal8Bit());
-    }
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  }
+  static void initMain() { trelmane::test::prepareHeadlessWebEngine(); }
 
 private slots:
   void initTestCase();
@@ -204,7 +188,7 @@ void GatewayWebPageTest::nothingIsKeptOnDisk()
   QTest::qWait(500);
   // Qt's own QML and shader caches may be there; nothing of the web engine's.
   QStringList kept;
-  for (QDirIterator it(scratch().path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+  for (QDirIterator it(trelmane::test::webEngineScratchPath(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                        QDirIterator::Subdirectories);
        it.hasNext();) {
     const QString path = it.next();

@@ -89,41 +89,9 @@ QList<BackupRecord> records(const QString &text)
   return list;
 }
 
-// QTest types whole strings into widgets only; a window gets them key by key.
-void typeText(QQuickWindow &window, const char *text)
-{
-  for (const char *c = text; *c; ++c)
-    QTest::keyClick(&window, *c);
-}
-
-// A visible, opaque item inside the window that stayed where it was since the last look: a page
-// has come in, a sheet has risen.
-bool settled(QQuickWindow &window, const QString &name)
-{
-  static QHash<QString, QPointF> last;
-  QQuickItem *item = test::findVisible(window, name);
-  if (!item)
-    return false;
-  const QPointF centre = item->mapToScene(item->boundingRect().center());
-  const bool still = last.value(name, QPointF(-1, -1)) == centre;
-  last.insert(name, centre);
-  // A page fading in takes no input yet.
-  for (QQuickItem *up = item; up; up = up->parentItem()) {
-    if (up->opacity() < 1)
-      return false;
-  }
-  return still && QRectF(0, 0, window.width(), window.height()).contains(centre);
-}
-
-QQuickItem *within(QQuickWindow &window, const QString &outer, const QString &inner)
-{
-  QQuickItem *parent = test::findVisible(window, outer);
-  return parent ? test::findItem(parent, inner, true) : nullptr;
-}
-
 bool clickWithin(QQuickWindow &window, const QString &outer, const QString &inner)
 {
-  QQuickItem *item = within(window, outer, inner);
+  QQuickItem *item = test::within(window, outer, inner);
   if (!item)
     return false;
   QTest::mouseClick(&window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
@@ -619,16 +587,16 @@ private slots:
     QQuickWindow &window = root.view();
     navigator().openPage(CloudStorageController::screenUrl("storage/CloudStorageScreen.qml"), {{"clawId", kClaw}});
     QTRY_VERIFY(test::findVisible(window, "noRemotes"));
-    QTRY_VERIFY(settled(window, "addRemoteButton"));
+    QTRY_VERIFY(test::settled(window, "addRemoteButton"));
     QVERIFY(test::clickItem(window, "addRemoteButton"));
-    QTRY_VERIFY(settled(window, "kindChip_dropbox"));
+    QTRY_VERIFY(test::settled(window, "kindChip_dropbox"));
     QVERIFY(test::clickItem(window, "kindChip_dropbox"));
-    QTRY_VERIFY(settled(window, "field_token"));
+    QTRY_VERIFY(test::settled(window, "field_token"));
     QVERIFY(clickWithin(window, "field_token", "fieldInput"));
-    typeText(window, "tok-123");
-    QCOMPARE(within(window, "field_token", "fieldInput")->property("echoMode").toInt(), 2); // obscured
+    test::typeText(window, "tok-123");
+    QCOMPARE(test::within(window, "field_token", "fieldInput")->property("echoMode").toInt(), 2); // obscured
     QVERIFY(clickWithin(window, "remoteName", "fieldInput"));
-    typeText(window, "Box");
+    test::typeText(window, "Box");
     QVERIFY(test::clickItem(window, "saveRemote"));
 
     QTRY_VERIFY(test::findVisible(window, "remoteCard_Box"));
@@ -642,9 +610,9 @@ private:
   bool focusGcsCredentials(QQuickWindow &window)
   {
     navigator().openPopup(CloudStorageController::screenUrl("storage/RemoteSheet.qml"));
-    return QTest::qWaitFor([&] { return settled(window, "kindChip_gcs"); }) &&
+    return QTest::qWaitFor([&] { return test::settled(window, "kindChip_gcs"); }) &&
            test::clickItem(window, "kindChip_gcs") &&
-           QTest::qWaitFor([&] { return settled(window, "field_credentials"); }) &&
+           QTest::qWaitFor([&] { return test::settled(window, "field_credentials"); }) &&
            clickWithin(window, "field_credentials", "fieldInput");
   }
 
@@ -656,17 +624,17 @@ private slots:
     QVERIFY(root.ready());
     QQuickWindow &window = root.view();
     QVERIFY(focusGcsCredentials(window));
-    typeText(window, "{\"k\": 1}");
+    test::typeText(window, "{\"k\": 1}");
 
-    QQuickItem *input = within(window, "field_credentials", "fieldInput");
+    QQuickItem *input = test::within(window, "field_credentials", "fieldInput");
     QCOMPARE(input->property("text").toString(), QStringLiteral("{\"k\": 1}"));
     QCOMPARE(input->property("color").value<QColor>().alpha(), 0);
-    QQuickItem *mask = within(window, "field_credentials", "secretMask");
+    QQuickItem *mask = test::within(window, "field_credentials", "secretMask");
     QVERIFY(mask);
     QCOMPARE(mask->property("text").toString(), QString(8, QChar(0x2022)));
 
     QVERIFY(clickWithin(window, "field_credentials", "fieldReveal"));
-    QTRY_VERIFY(!within(window, "field_credentials", "secretMask"));
+    QTRY_VERIFY(!test::within(window, "field_credentials", "secretMask"));
     QVERIFY(input->property("color").value<QColor>().alpha() > 0);
   }
 
@@ -679,15 +647,15 @@ private slots:
     QQuickWindow &window = root.view();
     QVERIFY(focusGcsCredentials(window));
     for (const char *line : {"{", "  \"a\": 1,", "  \"b\": 2"}) {
-      typeText(window, line);
+      test::typeText(window, line);
       QTest::keyClick(&window, Qt::Key_Return);
     }
-    typeText(window, "}");
+    test::typeText(window, "}");
 
-    QQuickItem *input = within(window, "field_credentials", "fieldInput");
+    QQuickItem *input = test::within(window, "field_credentials", "fieldInput");
     QCOMPARE(input->property("lineCount").toInt(), 4);
     const QString bullet(QChar(0x2022));
-    QCOMPARE(within(window, "field_credentials", "secretMask")->property("text").toString(),
+    QCOMPARE(test::within(window, "field_credentials", "secretMask")->property("text").toString(),
              bullet + "\n" + bullet.repeated(9) + "\n" + bullet.repeated(8) + "\n" + bullet);
     // The view the text scrolls in holds all four lines.
     QQuickItem *view = input->parentItem()->parentItem();
@@ -704,8 +672,8 @@ private slots:
     QVERIFY(root.ready());
     QQuickWindow &window = root.view();
     navigator().openPopup(CloudStorageController::screenUrl("storage/RemoteSheet.qml"), {{"remoteId", id}});
-    QTRY_VERIFY(settled(window, "field_accessKey"));
-    QCOMPARE(within(window, "field_accessKey", "fieldInput")->property("text").toString(),
+    QTRY_VERIFY(test::settled(window, "field_accessKey"));
+    QCOMPARE(test::within(window, "field_accessKey", "fieldInput")->property("text").toString(),
              QStringLiteral("AKIA-visible"));
 
     auto sceneRect = [](QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); };

@@ -6,6 +6,7 @@
 #include "log_capture.h"
 #include "memory_secure_store.h"
 #include "test_doubles.h"
+#include "test_namespace.h"
 
 #include "core/app_settings.h"
 #include "services/app_startup.h"

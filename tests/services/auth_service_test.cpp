@@ -1,10 +1,10 @@
 // The sign-in façade over the real sign-in client and the account-service emulator.
 #include "account_emulator.h"
 #include "coro_test.h"
-#include "fake_account_service.h"
 #include "log_capture.h"
 #include "memory_secure_store.h"
 #include "test_doubles.h"
+#include "test_namespace.h"
 
 #include "services/auth_service.h"
 

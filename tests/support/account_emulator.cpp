@@ -1,5 +1,8 @@
 #include "account_emulator.h"
 
+#include "coro_test.h"
+#include "test_doubles.h"
+
 #include <QCoroNetworkReply>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -49,6 +52,15 @@ platform::FirebaseOptions emulatorOptions()
 platform::FirebaseAuthSettings emulatorSettings()
 {
   return platform::FirebaseAuthSettings::forEmulator(accountEmulatorHost());
+}
+
+std::unique_ptr<platform::FirebaseAuthClient> publishedEmulatorClient(platform::SecureStore &store)
+{
+  auto client = std::make_unique<platform::FirebaseAuthClient>(emulatorSettings(),
+                                                               [&store]() -> platform::SecureStore & { return store; });
+  publishSignInService(client.get());
+  runTask(client->initialize(emulatorOptions()));
+  return client;
 }
 
 QCoro::Task<bool> deleteAccount(QString idToken)

@@ -7,6 +7,8 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <memory>
+
 namespace trelmane::test {
 
 // host:port from FIREBASE_AUTH_EMULATOR_HOST, empty when the test runs without it.
@@ -15,6 +17,9 @@ QString accountEmulatorHost();
 platform::FirebaseOptions emulatorOptions();
 // Client settings pointed at the emulator.
 platform::FirebaseAuthSettings emulatorSettings();
+// A client on the emulator that keeps its session in the store (which must outlive it),
+// published as the sign-in service and initialised.
+std::unique_ptr<platform::FirebaseAuthClient> publishedEmulatorClient(platform::SecureStore &store);
 // Deletes the account the ID token belongs to: its refresh credential is refused from then on.
 QCoro::Task<bool> deleteAccount(QString idToken);
 // A Google credential the emulator accepts (unsigned claims), for a Google account of its own.

@@ -3,6 +3,8 @@
 #include "account_emulator.h"
 #include "coro_test.h"
 
+#include "core/app_settings.h"
+
 #include <QCoroTimer>
 
 namespace trelmane::test {
@@ -35,6 +37,44 @@ QString Backend::signIn()
   if (!token.succeeded() || !token.value || token.value->isEmpty())
     qWarning().noquote() << "the test user has no ID token:" << token.describe();
   return token.value.value_or(QString());
+}
+
+std::unique_ptr<services::ApiClient> Backend::signedInClient()
+{
+  const QString token = signIn();
+  core::appSettings().backendBaseUrl = server->url();
+  auto client = std::make_unique<services::ApiClient>();
+  client->authToken = token;
+  return client;
+}
+
+void Backend::reset(QList<QJsonObject> claws)
+{
+  server->setClaws(uid, std::move(claws));
+  server->clearFaults();
+  server->setProvisioning({});
+}
+
+QString deploy(services::ApiClient &client, const char *name)
+{
+  services::ApiClient::DeployRequest request;
+  request.name = QString::fromUtf8(name);
+  request.provider = QStringLiteral("hetzner");
+  request.planId = QStringLiteral("cx23");
+  request.location = QStringLiteral("nbg1");
+  request.deploymentMethod = QStringLiteral("npm");
+  const auto deployed = runTask(client.deployTestClaw(request));
+  if (!deployed.succeeded() || !*deployed.value)
+    return QString();
+  return (*deployed.value)->value(QLatin1String("data")).toObject().value(QLatin1String("id")).toString();
+}
+
+QStringList logMessages(const models::ProvisionProgress &progress)
+{
+  QStringList list;
+  for (const models::LogEntry &entry : progress.logEntries)
+    list.append(entry.message);
+  return list;
 }
 
 Responder::Responder()

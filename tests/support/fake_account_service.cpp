@@ -3,7 +3,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTcpServer>
 
 #include <zlib.h>
 
@@ -22,13 +21,6 @@ QByteArray gzipped(const QByteArray &data)
   out.resize(qsizetype(stream.total_out));
   deflateEnd(&stream);
   return out;
-}
-
-QString unreachableHost()
-{
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost);
-  return QStringLiteral("127.0.0.1:%1").arg(probe.serverPort());
 }
 
 FakeAccountService::FakeAccountService()

@@ -34,8 +34,6 @@ private:
   tools::LoopbackHttpServer m_server;
 };
 
-// host:port where nothing listens.
-QString unreachableHost();
 QByteArray gzipped(const QByteArray &data);
 
 } // namespace trelmane::test

@@ -2,6 +2,7 @@
 
 #include "trelmane_app.h"
 
+#include <QHash>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickStyle>
@@ -41,6 +42,35 @@ bool clickItem(QQuickWindow &window, const QString &name)
   }
   QTest::mouseClick(&window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
   return true;
+}
+
+QQuickItem *within(QQuickWindow &window, const QString &outer, const QString &inner)
+{
+  QQuickItem *parent = findVisible(window, outer);
+  return parent ? findItem(parent, inner, true) : nullptr;
+}
+
+bool settled(QQuickWindow &window, const QString &name)
+{
+  static QHash<QString, QPointF> last;
+  QQuickItem *item = findVisible(window, name);
+  if (!item)
+    return false;
+  const QPointF centre = item->mapToScene(item->boundingRect().center());
+  const bool still = last.value(name, QPointF(-1, -1)) == centre;
+  last.insert(name, centre);
+  // A page fading in takes no input yet.
+  for (QQuickItem *up = item; up; up = up->parentItem()) {
+    if (up->opacity() < 1)
+      return false;
+  }
+  return still && QRectF(0, 0, window.width(), window.height()).contains(centre);
+}
+
+void typeText(QQuickWindow &window, const char *text)
+{
+  for (const char *c = text; *c; ++c)
+    QTest::keyClick(&window, *c);
 }
 
 RootView::RootView(state::ProviderContainer &container) : m_view(std::make_unique<QQuickView>())

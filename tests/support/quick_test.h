@@ -18,6 +18,13 @@ QQuickItem *findItem(QQuickItem *item, const QString &name, bool visibleOnly = f
 QQuickItem *findVisible(QQuickWindow &window, const QString &name);
 // Clicks the centre of a visible item; false when there is none of that name.
 bool clickItem(QQuickWindow &window, const QString &name);
+// The visible item of the inner name inside the first visible one of the outer name.
+QQuickItem *within(QQuickWindow &window, const QString &outer, const QString &inner);
+// A visible, opaque item inside the window that stayed where it was since the last look: a page
+// has come in, a sheet has risen.
+bool settled(QQuickWindow &window, const QString &name);
+// QTest types whole strings into widgets only; a window gets them key by key.
+void typeText(QQuickWindow &window, const char *text);
 
 // The application root on the container, 1280 × 720, shown and exposed; null and a warning when
 // it does not load.

@@ -6,7 +6,6 @@
 #include "coro_test.h"
 #include "log_capture.h"
 
-#include "core/app_settings.h"
 #include "models/claw.h"
 #include "models/json_fields.h"
 #include "models/provision_progress.h"
@@ -66,10 +65,7 @@ private slots:
     QStandardPaths::setTestModeEnabled(true);
     TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
     backend = std::make_unique<test::Backend>();
-    const QString token = backend->signIn();
-    core::appSettings().backendBaseUrl = backend->server->url();
-    client = std::make_unique<ApiClient>();
-    client->authToken = token;
+    client = backend->signedInClient();
   }
 
   void init()

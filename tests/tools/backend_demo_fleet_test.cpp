@@ -4,7 +4,6 @@
 #include "backend_fixture.h"
 #include "coro_test.h"
 
-#include "core/app_settings.h"
 #include "models/claw.h"
 #include "models/provision_progress.h"
 #include "services/api_client.h"
@@ -42,9 +41,7 @@ private slots:
     QStandardPaths::setTestModeEnabled(true);
     TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
     backend = std::make_unique<test::Backend>(true);
-    core::appSettings().backendBaseUrl = backend->server->url();
-    client = std::make_unique<services::ApiClient>();
-    client->authToken = backend->signIn();
+    client = backend->signedInClient();
     const auto claws = test::runTask(client->fetchClaws());
     QVERIFY(claws.succeeded());
     fleet = models::clawsFromJson(claws.value.value_or(QList<QJsonObject>()));
