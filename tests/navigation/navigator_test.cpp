@@ -147,7 +147,8 @@ private slots:
     QFETCH(QColor, color);
     Navigator navigator(nullptr);
     navigator.notify(SnackBar::notice(QStringLiteral("before")));
-    SnackBar bar{QStringLiteral("shown"), SnackBar::Kind(kind), 2000};
+    SnackBar bar = SnackBar::success(QStringLiteral("shown"));
+    bar.kind = SnackBar::Kind(kind);
     navigator.notify(bar.withIcon(icon));
     QCOMPARE(navigator.snackBar().icon, 0);
     navigator.dismissSnackBar();

@@ -19,7 +19,10 @@ using navigation::SnackBar;
 
 SnackBar message(QString text, SnackBar::Kind kind, int icon = 0, int durationMs = messages::kDefaultDurationMs)
 {
-  SnackBar bar{std::move(text), kind, durationMs};
+  SnackBar bar;
+  bar.text = std::move(text);
+  bar.kind = kind;
+  bar.durationMs = durationMs;
   bar.icon = icon;
   return bar;
 }
