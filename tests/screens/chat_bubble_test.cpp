@@ -1,6 +1,7 @@
 // One row of the chat in a real window: a block of a reply shows its Markdown styled in the view,
 // code blocks and block quotes get their box or bar, and a click on a link hands its address on.
 #include "core/app_fonts.h"
+#include "core/app_theme.h"
 #include "quick_test.h"
 #include "screens/chat/chat_markdown_style.h"
 
@@ -10,6 +11,7 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -20,7 +22,7 @@ using trelmane::test::findItem;
 
 namespace {
 
-std::unique_ptr<QQuickView> bubbleView(const QString &text, bool codeBlock, bool quote)
+std::unique_ptr<QQuickView> bubbleView(const QString &text, bool codeBlock, bool quote, const QStringList &images = {})
 {
   auto view = std::make_unique<QQuickView>();
   view->engine()->addImportPath(QStringLiteral("qrc:/"));
@@ -29,7 +31,7 @@ std::unique_ptr<QQuickView> bubbleView(const QString &text, bool codeBlock, bool
                               {"text", text},
                               {"isError", false},
                               {"showsDots", false},
-                              {"images", QStringList()},
+                              {"images", images},
                               {"isLast", true},
                               {"endsMessage", true},
                               {"isCodeBlock", codeBlock},
@@ -145,6 +147,28 @@ private slots:
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, point);
     QTRY_COMPARE(activated.size(), 1);
     QCOMPARE(activated.first().first().toString(), QStringLiteral("https://e.com/d"));
+  }
+
+  // A reply's picture has corners rounded by 12: its corner shows the page, its middle the picture.
+  void aPicturesCornersAreRounded()
+  {
+    QTemporaryDir scratch;
+    QImage green(300, 200, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    const QString file = scratch.filePath(QStringLiteral("green.png"));
+    QVERIFY(green.save(file));
+    auto view = bubbleView(QString(), false, false, {QUrl::fromLocalFile(file).toString()});
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    QQuickItem *image = findItem(view->rootObject(), QStringLiteral("chatImage"));
+    QVERIFY(image);
+    QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
+    QTRY_VERIFY(image->height() > 100);
+    const QRect box = image->mapRectToScene(image->boundingRect()).toRect();
+    const QImage shown = view->grabWindow();
+    QCOMPARE(shown.pixelColor(box.topLeft() + QPoint(1, 1)), trelmane::core::AppTheme::darkTheme().background);
+    QCOMPARE(shown.pixelColor(box.bottomRight() - QPoint(1, 1)), trelmane::core::AppTheme::darkTheme().background);
+    QCOMPARE(shown.pixelColor(box.center()), QColor(Qt::green));
+    QCOMPARE(shown.pixelColor(box.left() + 12, box.top() + 1), QColor(Qt::green));
   }
 };
 

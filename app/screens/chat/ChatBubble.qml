@@ -104,6 +104,17 @@ Item {
                                 onClicked: bubble.imageTapped(picture.modelData)
                             }
                         }
+                        // Rounds the picture's corners by 12: a band in the page's colour, just
+                        // wide enough to cover what lies outside the curve.
+                        Rectangle {
+                            objectName: "chatImageCorners"
+                            anchors { fill: parent; margins: -6 }
+                            visible: image.status === Image.Ready
+                            radius: 12 + 6
+                            color: "transparent"
+                            border.width: 6
+                            border.color: AppTheme.darkTheme.background
+                        }
                         Rectangle {
                             anchors.fill: parent
                             visible: image.status === Image.Error
