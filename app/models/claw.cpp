@@ -28,10 +28,10 @@ qint64 sizeOr(const std::optional<qint64> &given, qint64 fromPlan)
   return given && *given >= 1 ? *given : fromPlan;
 }
 
-bool containsAny(const QString &host, std::initializer_list<const QString *> domains)
+bool underAny(const QString &host, std::initializer_list<const QString *> domains)
 {
   for (const QString *domain : domains) {
-    if (!domain->isEmpty() && host.contains(*domain))
+    if (isUnderDomain(host, *domain))
       return true;
   }
   return false;
@@ -41,14 +41,14 @@ bool containsAny(const QString &host, std::initializer_list<const QString *> dom
 bool onDirectPlatform(const QString &host)
 {
   const core::AppSettings::PlatformDomains &d = core::appSettings().platformDomains;
-  return containsAny(host, {&d.render, &d.northflank, &d.vercelSandbox, &d.cloudflareWorkers});
+  return underAny(host, {&d.render, &d.northflank, &d.vercelSandbox, &d.cloudflareWorkers});
 }
 
 // Platforms that also give the claw a public address of their own beside the hosted one.
 bool onDualPlatform(const QString &host)
 {
   const core::AppSettings::PlatformDomains &d = core::appSettings().platformDomains;
-  return containsAny(host, {&d.railway, &d.flyio, &d.exedev});
+  return underAny(host, {&d.railway, &d.flyio, &d.exedev});
 }
 
 core::OrderedJson orNull(const std::optional<QString> &text)
@@ -177,7 +177,7 @@ std::optional<QString> Claw::gatewayUrl() const
   std::optional<QString> own;
   if (ipAddress && onDirectPlatform(*ipAddress))
     own = providerUrl();
-  else if (subdomain && !subdomain->isEmpty())
+  else if (subdomain && isDnsLabel(*subdomain))
     own = QStringLiteral("https://") + *subdomain + u'.' + core::appSettings().hostedGatewayDomain;
   else
     own = providerUrl();
@@ -187,7 +187,21 @@ std::optional<QString> Claw::gatewayUrl() const
 
 bool Claw::hasDualUrls() const
 {
-  return subdomain && !subdomain->isEmpty() && ipAddress && onDualPlatform(*ipAddress);
+  return subdomain && isDnsLabel(*subdomain) && ipAddress && onDualPlatform(*ipAddress);
+}
+
+bool isUnderDomain(const QString &host, const QString &domain)
+{
+  if (domain.isEmpty() || host.isEmpty())
+    return false;
+  static const QRegularExpression hostName(QStringLiteral(R"(^[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?$)"));
+  return hostName.match(host).hasMatch() && (host == domain || host.endsWith(QLatin1Char('.') + domain));
+}
+
+bool isDnsLabel(const QString &label)
+{
+  static const QRegularExpression dnsLabel(QStringLiteral(R"(^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?$)"));
+  return dnsLabel.match(label).hasMatch();
 }
 
 QList<Claw> clawsFromJson(const QList<QJsonObject> &objects)

@@ -63,6 +63,13 @@ struct Claw {
   ChatClaw toChatClaw() const { return {id, name, gatewayUrl(), gatewayToken}; }
 };
 
+// The backend's host and subdomain are outside input, and the gateway token travels to where they
+// point: a host counts as a platform's only when it is a bare host name that is the domain itself
+// or ends in "." + the domain, and a subdomain only when it is one DNS label (letters, digits and
+// inner hyphens, 1 to 63 characters).
+bool isUnderDomain(const QString &host, const QString &domain);
+bool isDnsLabel(const QString &label);
+
 // The fleet reply's records in order; one that cannot be read fails them all (RecordError).
 QList<Claw> clawsFromJson(const QList<QJsonObject> &objects);
 

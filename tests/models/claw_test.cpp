@@ -253,6 +253,23 @@ private slots:
     QTest::newRow("subdomain, no address")
         << QString() << "ada" << QString() << "https://ada.claws.example.test" << false;
     QTest::newRow("domain match is case-sensitive") << "ADA.FLY.DEV" << QString() << QString() << QString() << false;
+    // The token goes where these point: a platform's domain elsewhere in the text makes no
+    // platform host, and a subdomain that is not one label is not used.
+    QTest::newRow("a platform's domain inside another name")
+        << "ada.fly.dev.example.net" << QString() << QString() << QString() << false;
+    QTest::newRow("a platform's domain in a path")
+        << "example.net/ada.fly.dev" << QString() << QString() << QString() << false;
+    QTest::newRow("a platform's domain after a user part")
+        << "ada.fly.dev@example.net" << QString() << QString() << QString() << false;
+    QTest::newRow("a platform's domain glued on") << "evilfly.dev" << QString() << QString() << QString() << false;
+    QTest::newRow("a subdomain with a path is not used") << "203.0.113.7"
+                                                         << "example.net/x"
+                                                         << "https://203.0.113.7:18789"
+                                                         << "https://203.0.113.7:18789" << false;
+    QTest::newRow("a dual platform with a subdomain that is no label") << "ada.up.railway.app"
+                                                                       << "a.b"
+                                                                       << "https://ada.up.railway.app"
+                                                                       << "https://ada.up.railway.app" << false;
   }
 
   void addresses()

@@ -14,7 +14,7 @@ bool onAny(const QString &host, std::initializer_list<QString Domains::*> member
 {
   const Domains &domains = core::appSettings().platformDomains;
   for (QString Domains::*member : members) {
-    if (isUnderDomain(host, domains.*member))
+    if (models::isUnderDomain(host, domains.*member))
       return true;
   }
   return false;
@@ -48,27 +48,10 @@ QUrl httpsUrl(const QString &host, int port = -1)
 
 } // namespace
 
-bool isUnderDomain(const QString &host, const QString &domain)
-{
-  if (domain.isEmpty() || host.isEmpty())
-    return false;
-  static const QRegularExpression hostName(QStringLiteral(R"(^[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?$)"));
-  if (!hostName.match(host).hasMatch())
-    return false;
-  return host.compare(domain, Qt::CaseInsensitive) == 0 ||
-         host.endsWith(QLatin1Char('.') + domain, Qt::CaseInsensitive);
-}
-
-bool isDnsLabel(const QString &label)
-{
-  static const QRegularExpression dnsLabel(QStringLiteral(R"(^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?$)"));
-  return dnsLabel.match(label).hasMatch();
-}
-
 std::optional<QString> hostedHost(const models::Claw &claw)
 {
   const QString &domain = core::appSettings().hostedGatewayDomain;
-  if (!claw.subdomain || !isDnsLabel(*claw.subdomain) || domain.isEmpty())
+  if (!claw.subdomain || !models::isDnsLabel(*claw.subdomain) || domain.isEmpty())
     return std::nullopt;
   return *claw.subdomain + QLatin1Char('.') + domain;
 }

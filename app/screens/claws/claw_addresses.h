@@ -1,6 +1,5 @@
-// The addresses a claw card shows and opens, from what the backend reported. The backend's
-// host and subdomain are outside input: a host counts as a platform's only when it is exactly
-// under that platform's domain, and a subdomain only when it is one DNS label.
+// The addresses a claw card shows and opens, from what the backend reported, by the claw's host
+// rules (models::isUnderDomain, models::isDnsLabel).
 #pragma once
 
 #include "models/claw.h"
@@ -20,11 +19,6 @@ struct AddressRow {
   bool highlighted = false;
   friend bool operator==(const AddressRow &, const AddressRow &) = default;
 };
-
-// True when host is the domain itself or ends in "." + domain, and is a bare host name.
-bool isUnderDomain(const QString &host, const QString &domain);
-// One DNS label: letters, digits and inner hyphens, 1 to 63 characters.
-bool isDnsLabel(const QString &label);
 
 // "<subdomain>.<hosted gateway domain>" for a valid subdomain.
 std::optional<QString> hostedHost(const models::Claw &claw);
