@@ -1,6 +1,7 @@
 #include "chat_bench_support.h"
 #include "process_usage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,8 +12,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <vector>
 
 namespace trelmane::bench {
 
@@ -80,6 +84,21 @@ void Gateway::forgetReports()
   while (m_process.waitForReadyRead(100)) {
   }
   m_process.readAll();
+}
+
+int runWithGateway(int argc, char **argv, int operands, const char *usage,
+                   const std::function<int(Gateway &gateway, int runs)> &measure)
+{
+  if (argc <= operands) {
+    std::fprintf(stderr, "usage: %s %s\n", argv[0], usage);
+    return 2;
+  }
+  QCoreApplication app(argc, argv);
+  const int runs = argc > operands + 1 ? std::max(1, std::atoi(argv[operands + 1])) : 3;
+  Gateway gateway;
+  if (!gateway.start(QString::fromLocal8Bit(argv[1])))
+    return 1;
+  return measure(gateway, runs);
 }
 
 Run runSide(const QString &program, const QStringList &arguments)

@@ -1,5 +1,6 @@
-// What the chat benchmarks share: the streamed reply, the gateway stand-in as a child program,
-// a side run as a child process and measured, and the memory of a process tree.
+// What the chat benchmarks share: the streamed reply, the gateway stand-in as a child program
+// started from their command line, a side run as a child process and measured, and the memory
+// of a process tree.
 #pragma once
 
 #include <QByteArray>
@@ -10,8 +11,7 @@
 
 #include <sys/types.h>
 
-#include <algorithm>
-#include <vector>
+#include <functional>
 
 namespace trelmane::bench {
 
@@ -40,6 +40,12 @@ private:
   quint16 m_port = 0;
 };
 
+// A chat benchmark's main(): its command line is "BENCH GATEWAY_PROGRAM ... [RUNS]", `usage` with
+// `operands` before RUNS. Starts the gateway stand-in and returns what `measure` returns with it
+// and the RUNS (3 when not given); 2 when an operand is missing, 1 when the gateway did not start.
+int runWithGateway(int argc, char **argv, int operands, const char *usage,
+                   const std::function<int(Gateway &gateway, int runs)> &measure);
+
 struct Run {
   double cpuMs = 0;
   long peakKb = 0;
@@ -54,12 +60,5 @@ Run runSide(const QString &program, const QStringList &arguments);
 long treePssKb(pid_t root);
 // Whether this process has mapped a library whose path holds `name`.
 bool libraryMapped(const char *name);
-
-template <class T>
-T median(std::vector<T> values)
-{
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 } // namespace trelmane::bench

@@ -8,6 +8,7 @@
 // Everything stays on loopback.
 //   bench_chat_memory GATEWAY_PROGRAM CHROMIUM [RUNS]
 #include "chat_bench_support.h"
+#include "median.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -15,7 +16,7 @@
 #include <QThread>
 
 #include <cstdio>
-#include <cstdlib>
+#include <vector>
 
 using namespace trelmane::bench;
 
@@ -62,26 +63,15 @@ long programPssKb(const QString &side, const QStringList &arguments)
   return pss;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int compare(Gateway &gateway, const QString &chromium, int runs)
 {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s GATEWAY_PROGRAM CHROMIUM [RUNS]\n", argv[0]);
-    return 2;
-  }
-  QCoreApplication app(argc, argv);
-  const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
-  Gateway gateway;
-  if (!gateway.start(QString::fromLocal8Bit(argv[1])))
-    return 1;
   const QString side = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_chat_screen");
   std::vector<long> page, browser, chat;
   for (int i = 0; i < runs; ++i) {
     page.push_back(programPssKb(side, {"page", gateway.pageUrl()}));
     // The program's own load of the page was reported too.
     gateway.forgetReports();
-    browser.push_back(chromiumPssKb(QString::fromLocal8Bit(argv[2]), gateway));
+    browser.push_back(chromiumPssKb(chromium, gateway));
     chat.push_back(programPssKb(side, {"chat", QString::number(gateway.port())}));
     if (!page.back() || !browser.back() || !chat.back()) {
       std::fprintf(stderr, "a run failed\n");
@@ -96,4 +86,13 @@ int main(int argc, char **argv)
   std::printf("ratios to chromium: with page %.2f (target < 1), in chat %.2f (target <= 0.25)\n", pageMb / browserMb,
               chatMb / browserMb);
   return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+  return runWithGateway(argc, argv, 2, "GATEWAY_PROGRAM CHROMIUM [RUNS]", [argv](Gateway &gateway, int runs) {
+    return compare(gateway, QString::fromLocal8Bit(argv[2]), runs);
+  });
 }

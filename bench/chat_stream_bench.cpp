@@ -9,6 +9,7 @@
 // stall of its UI thread.
 //   bench_chat_stream GATEWAY_PROGRAM [RUNS]
 #include "chat_bench_support.h"
+#include "median.h"
 #include "providers/chat_provider.h"
 #include "services/device_identity_service.h"
 
@@ -72,24 +73,8 @@ int receiveIntoNotifier(QCoreApplication &app, quint16 port)
   return reply.content.size() == kReplyBytes && !reply.isError ? 0 : 1;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int compare(Gateway &gateway, int runs)
 {
-  if (argc == 4 && QByteArray(argv[1]) == "--measure") {
-    QCoreApplication app(argc, argv);
-    const quint16 port = quint16(QByteArray(argv[3]).toUInt());
-    return QByteArray(argv[2]) == "baseline" ? receiveBare(app, port) : receiveIntoNotifier(app, port);
-  }
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s GATEWAY_PROGRAM [RUNS]\n", argv[0]);
-    return 2;
-  }
-  QCoreApplication app(argc, argv);
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-  Gateway gateway;
-  if (!gateway.start(QString::fromLocal8Bit(argv[1])))
-    return 1;
   const QString port = QString::number(gateway.port());
   const QString self = QCoreApplication::applicationFilePath();
   const QString screen = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_chat_screen");
@@ -127,4 +112,16 @@ int main(int argc, char **argv)
   std::printf("screen's longest UI-thread stall %.1f ms median, %.1f ms worst (target <= 50)\n", median(stalls),
               *std::max_element(stalls.begin(), stalls.end()));
   return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+  if (argc == 4 && QByteArray(argv[1]) == "--measure") {
+    QCoreApplication app(argc, argv);
+    const quint16 port = quint16(QByteArray(argv[3]).toUInt());
+    return QByteArray(argv[2]) == "baseline" ? receiveBare(app, port) : receiveIntoNotifier(app, port);
+  }
+  return runWithGateway(argc, argv, 1, "GATEWAY_PROGRAM [RUNS]", compare);
 }

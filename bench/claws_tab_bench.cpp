@@ -9,20 +9,15 @@
 // median of RUNS reloads; then both ratios are printed.
 //   bench_claws_tab BACKEND_PROGRAM [RUNS]   (inside scripts/with-account-emulator.sh)
 // BENCH_TAB_WRAPPER runs the tab's process under a command (e.g. "perf record -g -o tab.data").
+#include "backend_bench_support.h"
+#include "median.h"
+#include "process_usage.h"
 #include "core/app_fonts.h"
-#include "core/app_settings.h"
 #include "navigation/app_scope.h"
 #include "providers/claw_provider.h"
 #include "screens/claws/claws_screen_controller.h"
-#include "services/api_client.h"
 #include "state/provider.h"
 #include "trelmane_app.h"
-
-#include "coro_test.h"
-#include "memory_secure_store.h"
-#include "process_usage.h"
-
-#include <trelmane/platform/firebase_auth_client.h>
 
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
@@ -54,37 +49,13 @@ namespace {
 
 constexpr int kClaws = 1000;
 
-template <class T>
-auto resultOf(QCoro::Task<T> task)
-{
-  auto outcome = test::runTask(std::move(task), std::chrono::minutes(10));
-  if (!outcome.succeeded()) {
-    std::fprintf(stderr, "%s\n", qPrintable(outcome.describe()));
-    std::exit(1);
-  }
-  if constexpr (!std::is_void_v<T>)
-    return std::move(*outcome.value);
-}
-
-double median(std::vector<double> values)
-{
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 // Half running, half stopped: the stand-in starts every deployment provisioning.
 QCoro::Task<bool> seed(services::ApiClient &client)
 {
   for (int i = 0; i < kClaws; ++i) {
-    services::ApiClient::DeployRequest request;
-    request.name = QString::fromLatin1("claw-%1").arg(i);
-    request.provider = i % 3 ? QString::fromLatin1("hetzner") : QString::fromLatin1("vultr");
-    request.planId = QString::fromLatin1("cx23");
-    request.location = QString::fromLatin1("nbg1");
-    request.deploymentMethod = QString::fromLatin1("npm");
-    const std::optional<QJsonObject> deployed = co_await client.deployTestClaw(request);
-    const QString id =
-        deployed ? deployed->value(QLatin1String("data")).toObject().value(QLatin1String("id")).toString() : QString();
+    // Named before the co_await (GCC 12: see the README).
+    const QString provider = i % 3 ? QString::fromLatin1("hetzner") : QString::fromLatin1("vultr");
+    const QString id = co_await deployClaw(client, i, provider);
     if (id.isEmpty())
       co_return false;
     QCoro::Task<bool> change = i % 2 ? client.stopClaw(id) : client.startClaw(id);
@@ -188,43 +159,16 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     return measure(QByteArray(argv[2]) == "tab", argc > 3 ? std::max(1, std::atoi(argv[3])) : 5);
   }
-  if (argc < 2 || qEnvironmentVariableIsEmpty("FIREBASE_AUTH_EMULATOR_HOST")) {
-    std::fprintf(stderr, "usage: scripts/with-account-emulator.sh %s BACKEND_PROGRAM [RUNS]\n", argv[0]);
+  if (!calledWithBackend(argc, argv))
     return 2;
-  }
   QGuiApplication app(argc, argv);
   // The seeding's request lines are not this bench's output.
   qInstallMessageHandler(dropMessages);
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-  const QString emulator = qEnvironmentVariable("FIREBASE_AUTH_EMULATOR_HOST");
-  platform::FirebaseOptions options;
-  options.apiKey = qEnvironmentVariable("TRELMANE_FIREBASE_API_KEY");
-  options.appId = qEnvironmentVariable("TRELMANE_FIREBASE_APP_ID");
-  options.messagingSenderId = qEnvironmentVariable("TRELMANE_FIREBASE_SENDER_ID");
-  options.projectId = qEnvironmentVariable("TRELMANE_FIREBASE_PROJECT_ID");
-
-  QProcess backend;
-  backend.setStandardErrorFile(QProcess::nullDevice());
-  backend.start(QString::fromLocal8Bit(argv[1]),
-                {"--port", "0", "--project", options.projectId, "--auth-emulator", emulator, "--api-key",
-                 options.apiKey, "--provision-step-seconds", "86400"});
-  if (!backend.waitForStarted() || !backend.waitForReadyRead(30000)) {
-    std::fprintf(stderr, "the backend stand-in did not start\n");
+  const int runs = runsAsked(argc, argv);
+  SignedInBackend backend;
+  if (!backend.start(QString::fromLocal8Bit(argv[1])))
     return 1;
-  }
-  const QString listening = QString::fromUtf8(backend.readLine()).trimmed();
-  const QString url = listening.mid(listening.lastIndexOf(u' ') + 1);
-  core::appSettings().backendBaseUrl = QUrl(url);
-
-  test::MemorySecureStore store;
-  platform::FirebaseAuthClient auth(platform::FirebaseAuthSettings::forEmulator(emulator),
-                                    [&store]() -> platform::SecureStore & { return store; });
-  resultOf(auth.initialize(options));
-  resultOf(auth.signInAnonymously());
-  const QString token = resultOf(auth.getIdToken(false));
-  services::ApiClient client;
-  client.authToken = token;
-  if (!resultOf(seed(client))) {
+  if (!resultOf(seed(backend.client()))) {
     std::fprintf(stderr, "seeding the fleet failed\n");
     return 1;
   }
@@ -234,8 +178,8 @@ int main(int argc, char **argv)
   for (int side = 0; side < 2; ++side) {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("BENCH_TOKEN"), token);
-    environment.insert(QStringLiteral("TRELMANE_BACKEND_URL"), url);
+    environment.insert(QStringLiteral("BENCH_TOKEN"), backend.token());
+    environment.insert(QStringLiteral("TRELMANE_BACKEND_URL"), backend.url());
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList command = QProcess::splitCommand(side ? qEnvironmentVariable("BENCH_TAB_WRAPPER") : QString());
@@ -251,8 +195,7 @@ int main(int argc, char **argv)
     if (std::sscanf(said.mid(said.lastIndexOf('\n') + 1).constData(), "%lf %ld", &cpu[side], &peak[side]) != 2)
       return 1;
   }
-  backend.kill();
-  backend.waitForFinished();
+  backend.stop();
   std::printf("claws tab, %d claws, %d reloads each\n", kClaws, runs);
   std::printf("holder alone   CPU %8.1f ms per reload, peak memory %ld KiB\n", cpu[0], peak[0]);
   std::printf("claws tab      CPU %8.1f ms to the first frame with cards, peak memory %ld KiB\n", cpu[1], peak[1]);

@@ -7,16 +7,12 @@
 //         CPU per load against QJsonDocument alone parsing the same reply bytes.
 // Debug lines are formatted as shipped and then dropped, so the terminal is not measured.
 //   bench_fleet BACKEND_PROGRAM [RUNS]   (inside scripts/with-account-emulator.sh)
+#include "backend_bench_support.h"
+#include "median.h"
+#include "process_usage.h"
 #include "core/app_settings.h"
 #include "providers/claw_notifier.h"
 #include "providers/provision_progress_provider.h"
-#include "services/api_client.h"
-
-#include "coro_test.h"
-#include "memory_secure_store.h"
-#include "process_usage.h"
-
-#include <trelmane/platform/firebase_auth_client.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,12 +21,9 @@
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QProcess>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 using namespace trelmane;
@@ -45,25 +38,6 @@ constexpr int kPollCycles = 20;
 constexpr std::chrono::milliseconds kBenchPeriod{500};
 constexpr double kShippedPeriodMs = 3000;
 
-// Runs the task on the tests' loop; a bench that cannot go on says why and ends.
-template <class T>
-auto resultOf(QCoro::Task<T> task)
-{
-  auto outcome = test::runTask(std::move(task), std::chrono::minutes(10));
-  if (!outcome.succeeded()) {
-    std::fprintf(stderr, "%s\n", qPrintable(outcome.describe()));
-    std::exit(1);
-  }
-  return std::move(*outcome.value);
-}
-
-template <class T>
-T median(std::vector<T> values)
-{
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 QList<models::LogEntry> logEntries(int claw, int count)
 {
   QList<models::LogEntry> entries;
@@ -77,16 +51,10 @@ QList<models::LogEntry> logEntries(int claw, int count)
 QCoro::Task<QStringList> deploy(services::ApiClient &client, int count, int entries)
 {
   QStringList ids;
+  // Named before the co_await (GCC 12: see the README).
+  const QString provider = QString::fromLatin1("hetzner");
   for (int i = 0; i < count; ++i) {
-    services::ApiClient::DeployRequest request;
-    request.name = QString::fromLatin1("claw-%1").arg(i);
-    request.provider = QString::fromLatin1("hetzner");
-    request.planId = QString::fromLatin1("cx23");
-    request.location = QString::fromLatin1("nbg1");
-    request.deploymentMethod = QString::fromLatin1("npm");
-    const std::optional<QJsonObject> deployed = co_await client.deployTestClaw(request);
-    const QString id =
-        deployed ? deployed->value(QLatin1String("data")).toObject().value(QLatin1String("id")).toString() : QString();
+    const QString id = co_await deployClaw(client, i, provider);
     if (id.isEmpty())
       co_return QStringList();
     const QList<models::LogEntry> lines = logEntries(i, entries);
@@ -148,40 +116,15 @@ double barePollCpuPerCycle(const QUrl &base, const QString &token, const QString
 
 int main(int argc, char **argv)
 {
-  if (argc < 2 || qEnvironmentVariableIsEmpty("FIREBASE_AUTH_EMULATOR_HOST")) {
-    std::fprintf(stderr, "usage: scripts/with-account-emulator.sh %s BACKEND_PROGRAM [RUNS]\n", argv[0]);
+  if (!calledWithBackend(argc, argv))
     return 2;
-  }
   QCoreApplication app(argc, argv);
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-  const QString emulator = qEnvironmentVariable("FIREBASE_AUTH_EMULATOR_HOST");
-  platform::FirebaseOptions options;
-  options.apiKey = qEnvironmentVariable("TRELMANE_FIREBASE_API_KEY");
-  options.appId = qEnvironmentVariable("TRELMANE_FIREBASE_APP_ID");
-  options.messagingSenderId = qEnvironmentVariable("TRELMANE_FIREBASE_SENDER_ID");
-  options.projectId = qEnvironmentVariable("TRELMANE_FIREBASE_PROJECT_ID");
-
-  // Provisioning that never moves on within the run: every claw stays at its first step.
-  QProcess backend;
-  backend.setStandardErrorFile(QProcess::nullDevice());
-  backend.start(QString::fromLocal8Bit(argv[1]),
-                {"--port", "0", "--project", options.projectId, "--auth-emulator", emulator, "--api-key",
-                 options.apiKey, "--provision-step-seconds", "86400"});
-  if (!backend.waitForStarted() || !backend.waitForReadyRead(30000)) {
-    std::fprintf(stderr, "the backend stand-in did not start\n");
+  const int runs = runsAsked(argc, argv);
+  SignedInBackend backend;
+  if (!backend.start(QString::fromLocal8Bit(argv[1])))
     return 1;
-  }
-  const QString listening = QString::fromUtf8(backend.readLine()).trimmed();
-  core::appSettings().backendBaseUrl = QUrl(listening.mid(listening.lastIndexOf(u' ') + 1));
-
-  test::MemorySecureStore store;
-  platform::FirebaseAuthClient auth(platform::FirebaseAuthSettings::forEmulator(emulator),
-                                    [&store]() -> platform::SecureStore & { return store; });
-  resultOf(auth.initialize(options));
-  resultOf(auth.signInAnonymously());
-  const QString token = resultOf(auth.getIdToken(false));
-  services::ApiClient client;
-  client.authToken = token;
+  services::ApiClient &client = backend.client();
+  const QString token = backend.token();
 
   qInstallMessageHandler(dropMessages);
 
@@ -240,8 +183,7 @@ int main(int argc, char **argv)
     }
   }
 
-  backend.kill();
-  backend.waitForFinished();
+  backend.stop();
   const double parse = median(parses);
   const double load = median(loadCpu);
   const double perCycle = cycles > 0 ? pollCpu / cycles : 0;
