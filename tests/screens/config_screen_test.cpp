@@ -13,6 +13,26 @@
 
 using namespace trelmane;
 
+namespace {
+
+// The real root with its own doubles and container, in a language (the default when none is
+// given), on which the settings tab is opened with a real click.
+struct SettingsTab {
+  explicit SettingsTab(const QString &locale = {})
+  {
+    if (!locale.isEmpty())
+      container.read(providers::localeProvider)->setLocale({locale, {}});
+  }
+  bool opened() { return root.ready() && test::clickItem(window(), QStringLiteral("navItem_nav.settings")); }
+  QQuickWindow &window() { return root.view(); }
+
+  test::TestDoubles doubles;
+  state::ProviderContainer container;
+  test::RootView root{container};
+};
+
+} // namespace
+
 class ConfigScreenTest : public QObject
 {
   Q_OBJECT
@@ -30,13 +50,9 @@ private slots:
   // the value is stored and "saved" is shown.
   void typingIntoACardConfiguresAndSavesIt()
   {
-    test::TestDoubles doubles;
-    state::ProviderContainer container;
-    test::RootView root(container);
-    QVERIFY(root.ready());
-    QQuickWindow &window = root.view();
-
-    QVERIFY(test::clickItem(window, QStringLiteral("navItem_nav.settings")));
+    SettingsTab tab;
+    QVERIFY(tab.opened());
+    QQuickWindow &window = tab.window();
     QTRY_VERIFY(test::findVisible(window, QStringLiteral("providerCard_linode")));
     // The list's header and footer are made too.
     QVERIFY(test::findVisible(window, QStringLiteral("aiEntryCard")));
@@ -58,7 +74,7 @@ private slots:
                                        QStringLiteral("fieldInput"));
     QCOMPARE(input->property("echoMode").toInt(), 2); // TextInput.Password
 
-    QTRY_COMPARE(doubles.secureStore.entries().value(QStringLiteral("config_linode_token")), QStringLiteral("abc"));
+    QTRY_COMPARE(tab.doubles.secureStore.entries().value(QStringLiteral("config_linode_token")), QStringLiteral("abc"));
     QTRY_VERIFY(test::findVisible(window, QStringLiteral("snackBarText")));
     QCOMPARE(test::findVisible(window, QStringLiteral("snackBarText"))->property("text").toString(),
              QStringLiteral("Configuration saved successfully"));
@@ -76,14 +92,9 @@ private slots:
   void aiEntryTitleSitsBesideItsIcon()
   {
     QFETCH(QString, locale);
-    test::TestDoubles doubles;
-    state::ProviderContainer container;
-    test::RootView root(container);
-    QVERIFY(root.ready());
-    QQuickWindow &window = root.view();
-    container.read(providers::localeProvider)->setLocale({locale, {}});
-
-    QVERIFY(test::clickItem(window, QStringLiteral("navItem_nav.settings")));
+    SettingsTab tab(locale);
+    QVERIFY(tab.opened());
+    QQuickWindow &window = tab.window();
     QTRY_VERIFY(test::findVisible(window, QStringLiteral("aiEntryTitle")));
     QQuickItem *icon = test::findVisible(window, QStringLiteral("aiEntryIcon"));
     QQuickItem *title = test::findVisible(window, QStringLiteral("aiEntryTitle"));
@@ -97,14 +108,9 @@ private slots:
   // starts there too.
   void labelledFieldShowsItsLabelRightToLeft()
   {
-    test::TestDoubles doubles;
-    state::ProviderContainer container;
-    test::RootView root(container);
-    QVERIFY(root.ready());
-    QQuickWindow &window = root.view();
-    container.read(providers::localeProvider)->setLocale({QStringLiteral("ar"), {}});
-
-    QVERIFY(test::clickItem(window, QStringLiteral("navItem_nav.settings")));
+    SettingsTab tab(QStringLiteral("ar"));
+    QVERIFY(tab.opened());
+    QQuickWindow &window = tab.window();
     QTRY_VERIFY(test::findVisible(window, QStringLiteral("field_config_ovh_app_secret")));
     QQuickItem *field = test::findVisible(window, QStringLiteral("field_config_ovh_app_secret"));
     QQuickItem *label = test::findItem(field, QStringLiteral("fieldLabel"), true);
@@ -138,14 +144,9 @@ private slots:
   {
     QFETCH(QString, locale);
     QFETCH(QString, button);
-    test::TestDoubles doubles;
-    state::ProviderContainer container;
-    test::RootView root(container);
-    QVERIFY(root.ready());
-    QQuickWindow &window = root.view();
-    container.read(providers::localeProvider)->setLocale({locale, {}});
-
-    QVERIFY(test::clickItem(window, QStringLiteral("navItem_nav.settings")));
+    SettingsTab tab(locale);
+    QVERIFY(tab.opened());
+    QQuickWindow &window = tab.window();
     // The card's delegate may still be being made when its button is first found.
     QQuickItem *item = nullptr;
     QQuickItem *logo = nullptr;
