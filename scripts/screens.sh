@@ -215,7 +215,7 @@ secrets=$(mktemp -d)
 trap 'rm -rf "$secrets"' EXIT
 gateway_token_file="$secrets/gateway-token"
 (umask 077 && head -c 24 /dev/urandom | od -An -tx1 | tr -d ' \n' > "$gateway_token_file")
-TRELMANE_AUTH_EMULATOR_PORT=$(scripts/free-ports.sh 3) \
+TRELMANE_AUTH_EMULATOR_PORT=$(scripts/free-ports.sh 1) \
   scripts/with-account-emulator.sh "$0" --inside-emulator "$out" "$gateway_token_file" "${locales[@]}"
 
 # The contact sheet, and what is missing from it.

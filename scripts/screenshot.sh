@@ -24,7 +24,7 @@ if [ -n "${FIREBASE_AUTH_EMULATOR_HOST:-}" ] || [ -n "${TRELMANE_BACKEND_URL:-}"
     exit 2
   fi
 else
-  exec env TRELMANE_AUTH_EMULATOR_PORT="$(scripts/free-ports.sh 3)" \
+  exec env TRELMANE_AUTH_EMULATOR_PORT="$(scripts/free-ports.sh 1)" \
     TRELMANE_BACKEND_PORT="$(scripts/free-ports.sh 1)" TRELMANE_BACKEND_ARGS=--seed-demo-fleet \
     scripts/with-account-emulator.sh scripts/with-backend.sh "$0" "$@"
 fi

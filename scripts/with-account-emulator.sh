@@ -7,7 +7,8 @@
 #   FIREBASE_AUTH_EMULATOR_HOST   127.0.0.1:<port>
 #   TRELMANE_FIREBASE_PROJECT_ID, TRELMANE_FIREBASE_API_KEY, TRELMANE_FIREBASE_APP_ID,
 #   TRELMANE_FIREBASE_SENDER_ID   a demo project ("demo-" projects need no login or network)
-# Ports: TRELMANE_AUTH_EMULATOR_PORT (9099), and the emulator hub's and logging's next to it.
+# Ports: TRELMANE_AUTH_EMULATOR_PORT (9099); the emulator hub and its logging take two free ones,
+# so that runs on this machine with nearby auth ports do not take each other's.
 set -euo pipefail
 
 if [ $# -eq 0 ]; then
@@ -23,6 +24,7 @@ if [ ! -x "$firebase" ]; then
 fi
 
 port="${TRELMANE_AUTH_EMULATOR_PORT:-9099}"
+hub_port="$("$root/scripts/free-ports.sh" 2)"
 project="${TRELMANE_FIREBASE_PROJECT_ID:-demo-trelmane}"
 scratch="$(mktemp -d)"
 emulator_pid=""
@@ -39,8 +41,8 @@ cat > "$scratch/firebase.json" <<JSON
 {
   "emulators": {
     "auth": {"host": "127.0.0.1", "port": $port},
-    "hub": {"host": "127.0.0.1", "port": $((port + 1))},
-    "logging": {"host": "127.0.0.1", "port": $((port + 2))},
+    "hub": {"host": "127.0.0.1", "port": $hub_port},
+    "logging": {"host": "127.0.0.1", "port": $((hub_port + 1))},
     "ui": {"enabled": false}
   }
 }
