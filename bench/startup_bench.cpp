@@ -1,17 +1,20 @@
 // Start-up benchmark: cold start to first frame and peak memory of trelmane against a bare
 // Qt Quick window with one label, each started several times; prints the medians and ratios.
 //   startup_bench TRELMANE BARE_WINDOW [RUNS]
+#include "median.h"
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
+
+using trelmane::bench::median;
 
 namespace {
 
@@ -56,13 +59,6 @@ Run runOnce(const char *program)
   run.peakKb = usage.ru_maxrss;
   run.ok = run.ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return run;
-}
-
-template <class T>
-T median(std::vector<T> values)
-{
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 struct Side {
