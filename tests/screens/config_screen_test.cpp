@@ -147,13 +147,15 @@ private slots:
     SettingsTab tab(locale);
     QVERIFY(tab.opened());
     QQuickWindow &window = tab.window();
-    // The card's delegate may still be being made when its button is first found.
+    // The card's delegate may still be being made when its button is first found; the Azure card
+    // is among the last the list makes, which takes a while in a slow build.
     QQuickItem *item = nullptr;
     QQuickItem *logo = nullptr;
     QQuickItem *label = nullptr;
-    QTRY_VERIFY((item = test::findItem(window.contentItem(), button, true)) &&
-                (logo = test::findItem(item, QStringLiteral("buttonLogo"), true)) &&
-                (label = test::findItem(item, QStringLiteral("buttonLabel"), true)));
+    QTRY_VERIFY_WITH_TIMEOUT((item = test::findItem(window.contentItem(), button, true)) &&
+                                 (logo = test::findItem(item, QStringLiteral("buttonLogo"), true)) &&
+                                 (label = test::findItem(item, QStringLiteral("buttonLabel"), true)),
+                             30000);
     const QRectF logoBox = logo->mapRectToScene(logo->boundingRect());
     const QRectF textBox = label->mapRectToScene(label->boundingRect());
     const QRectF buttonBox = item->mapRectToScene(item->boundingRect());
