@@ -37,20 +37,6 @@ bool underAny(const QString &host, std::initializer_list<const QString *> domain
   return false;
 }
 
-// Platforms whose public address is the one the gateway answers at.
-bool onDirectPlatform(const QString &host)
-{
-  const core::AppSettings::PlatformDomains &d = core::appSettings().platformDomains;
-  return underAny(host, {&d.render, &d.northflank, &d.vercelSandbox, &d.cloudflareWorkers});
-}
-
-// Platforms that also give the claw a public address of their own beside the hosted one.
-bool onDualPlatform(const QString &host)
-{
-  const core::AppSettings::PlatformDomains &d = core::appSettings().platformDomains;
-  return underAny(host, {&d.railway, &d.flyio, &d.exedev});
-}
-
 core::OrderedJson orNull(const std::optional<QString> &text)
 {
   return text ? core::OrderedJson(*text) : core::OrderedJson(nullptr);
@@ -164,7 +150,7 @@ std::optional<QString> Claw::providerUrl() const
 {
   if (!ipAddress)
     return std::nullopt;
-  if (onDirectPlatform(*ipAddress) || onDualPlatform(*ipAddress))
+  if (isOnDirectPlatform(*ipAddress) || isOnDualPlatform(*ipAddress))
     return QStringLiteral("https://") + *ipAddress;
   static const QRegularExpression dottedQuad(QStringLiteral(R"(^\d{1,3}(\.\d{1,3}){3}$)"));
   if (dottedQuad.match(*ipAddress).hasMatch())
@@ -175,7 +161,7 @@ std::optional<QString> Claw::providerUrl() const
 std::optional<QString> Claw::gatewayUrl() const
 {
   std::optional<QString> own;
-  if (ipAddress && onDirectPlatform(*ipAddress))
+  if (ipAddress && isOnDirectPlatform(*ipAddress))
     own = providerUrl();
   else if (subdomain && isDnsLabel(*subdomain))
     own = QStringLiteral("https://") + *subdomain + u'.' + core::appSettings().hostedGatewayDomain;
@@ -187,7 +173,7 @@ std::optional<QString> Claw::gatewayUrl() const
 
 bool Claw::hasDualUrls() const
 {
-  return subdomain && isDnsLabel(*subdomain) && ipAddress && onDualPlatform(*ipAddress);
+  return subdomain && isDnsLabel(*subdomain) && ipAddress && isOnDualPlatform(*ipAddress);
 }
 
 bool isUnderDomain(const QString &host, const QString &domain)
@@ -202,6 +188,18 @@ bool isDnsLabel(const QString &label)
 {
   static const QRegularExpression dnsLabel(QStringLiteral(R"(^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?$)"));
   return dnsLabel.match(label).hasMatch();
+}
+
+bool isOnDirectPlatform(const QString &host)
+{
+  const core::AppSettings::PlatformDomains &d = core::appSettings().platformDomains;
+  return underAny(host, {&d.render, &d.northflank, &d.vercelSandbox, &d.cloudflareWorkers});
+}
+
+bool isOnDualPlatform(const QString &host)
+{
+  const core::AppSettings::PlatformDomains &d = core::appSettings().platformDomains;
+  return underAny(host, {&d.railway, &d.flyio, &d.exedev});
 }
 
 QList<Claw> clawsFromJson(const QList<QJsonObject> &objects)

@@ -69,6 +69,12 @@ struct Claw {
 // inner hyphens, 1 to 63 characters).
 bool isUnderDomain(const QString &host, const QString &domain);
 bool isDnsLabel(const QString &label);
+// Platforms whose public address is the one the gateway answers at (Render, Northflank, Vercel
+// Sandbox, Cloudflare Workers).
+bool isOnDirectPlatform(const QString &host);
+// Platforms that also give the claw a public address of their own beside the hosted one
+// (Railway, Fly.io, exe.dev).
+bool isOnDualPlatform(const QString &host);
 
 // The fleet reply's records in order; one that cannot be read fails them all (RecordError).
 QList<Claw> clawsFromJson(const QList<QJsonObject> &objects);

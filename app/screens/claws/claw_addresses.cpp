@@ -26,15 +26,9 @@ bool onCardPlatform(const QString &host)
   return onAny(host, {&Domains::railway, &Domains::flyio, &Domains::exedev, &Domains::render, &Domains::northflank});
 }
 
-bool onDualPlatform(const QString &host)
-{
-  return onAny(host, {&Domains::railway, &Domains::flyio, &Domains::exedev});
-}
-
 bool onAnyPlatform(const QString &host)
 {
-  return onDualPlatform(host) ||
-         onAny(host, {&Domains::render, &Domains::northflank, &Domains::vercelSandbox, &Domains::cloudflareWorkers});
+  return models::isOnDualPlatform(host) || models::isOnDirectPlatform(host);
 }
 
 QUrl httpsUrl(const QString &host, int port = -1)
@@ -86,7 +80,7 @@ QList<AddressRow> addressRows(const models::Claw &claw)
   const std::optional<QString> providerHost = onCardPlatform(address) ? std::optional(address) : std::nullopt;
   const std::optional<QUrl> provider = providerUrl(claw);
 
-  if (hosted && onDualPlatform(address)) {
+  if (hosted && models::isOnDualPlatform(address)) {
     return {{QStringLiteral("Nestavo"), *hosted, *hostedUrl, true},
             {QStringLiteral("Provider"), address, provider.value_or(QUrl()), false}};
   }
