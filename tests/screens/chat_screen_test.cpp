@@ -318,6 +318,60 @@ private slots:
     QVERIFY(chat::ChatImageProvider::decode(QStringLiteral("aGVsbG8=")).isNull()); // Base64, not a picture
   }
 
+  void theFullViewsAddressNamesItsBox()
+  {
+    using chat::ChatFullImageProvider;
+    QCOMPARE(ChatFullImageProvider::address("image://chatimages/m1/0/88", QSize(640, 480)),
+             QStringLiteral("image://chatfullimages/640x480/m1/0/88"));
+    QCOMPARE(ChatFullImageProvider::address("image://chatimages/m1/0/88", QSize(0, 480)),
+             QStringLiteral("image://chatimages/m1/0/88"));
+    QCOMPARE(ChatFullImageProvider::address("file:///tmp/a.png", QSize(640, 480)), QStringLiteral("file:///tmp/a.png"));
+  }
+
+  // The corners show 12 px round on screen, so in the picture's own pixels they are cut round by
+  // 12 divided by the scale that fits it into the box.
+  void theFullViewRoundsThePicturesCornersAsShown_data()
+  {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QPoint>("probe");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("fitted as it is: the corner pixel is cut") << "300x200" << QPoint(0, 0) << false;
+    QTest::newRow("fitted as it is: 2 px in lies outside a 12 px curve") << "300x200" << QPoint(2, 2) << false;
+    QTest::newRow("fitted as it is: the top edge past the curve") << "300x200" << QPoint(12, 0) << true;
+    QTest::newRow("the opposite corner") << "300x200" << QPoint(299, 199) << false;
+    QTest::newRow("doubled: a 6 px curve leaves 3 px in") << "600x400" << QPoint(3, 3) << true;
+    QTest::newRow("halved: a 24 px curve cuts 6 px in") << "150x100" << QPoint(6, 6) << false;
+    QTest::newRow("the middle") << "150x100" << QPoint(150, 100) << true;
+  }
+
+  void theFullViewRoundsThePicturesCornersAsShown()
+  {
+    QFETCH(QString, box);
+    QFETCH(QPoint, probe);
+    QFETCH(bool, shown);
+    QImage green(300, 200, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QVERIFY(green.save(&buffer, "PNG"));
+    chat::ChatImageProvider::put(QStringLiteral("m9/0/1"), QString::fromLatin1(bytes.toBase64()));
+
+    chat::ChatFullImageProvider provider;
+    QSize size;
+    const QImage picture = provider.requestImage(box + QStringLiteral("/m9/0/1"), &size, {});
+    chat::ChatImageProvider::remove(QStringLiteral("m9/0/1"));
+    QCOMPARE(size, QSize(300, 200)); // the whole picture, for zooming in
+    QCOMPARE(picture.pixelColor(probe).alpha(), shown ? 255 : 0);
+  }
+
+  void theFullViewShowsNothingForAnUnknownPicture()
+  {
+    chat::ChatFullImageProvider provider;
+    QVERIFY(provider.requestImage(QStringLiteral("300x200/no-such-key"), nullptr, {}).isNull());
+    QVERIFY(provider.requestImage(QStringLiteral("m1/0/88"), nullptr, {}).isNull());
+  }
+
   void theScrollPillShowsMoreThan100PxAboveTheEnd()
   {
     m_controller->attach(*m_container);

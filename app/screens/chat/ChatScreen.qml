@@ -266,7 +266,7 @@ AppPage {
                 id: fullPicture
                 width: fullImage.width
                 height: fullImage.height
-                source: fullImage.source
+                source: page.controller.fullImageAddress(fullImage.source, width, height)
                 fillMode: Image.PreserveAspectFit
                 PinchHandler { target: fullPicture; minimumScale: 1; maximumScale: 6 }
                 WheelHandler {

@@ -10,6 +10,7 @@
 
 #include <QLoggingCategory>
 #include <QQmlEngine>
+#include <QtMath>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -44,9 +45,14 @@ ChatController::ChatController(QObject *parent) : ScreenController(parent)
 
 void ChatController::attached()
 {
-  const QString images = QString::fromLatin1(chat::ChatImageProvider::providerName);
-  if (QQmlEngine *engine = qmlEngine(this); engine && !engine->imageProvider(images))
-    engine->addImageProvider(images, new chat::ChatImageProvider);
+  if (QQmlEngine *engine = qmlEngine(this)) {
+    const QString images = QString::fromLatin1(chat::ChatImageProvider::providerName);
+    if (!engine->imageProvider(images))
+      engine->addImageProvider(images, new chat::ChatImageProvider);
+    const QString fullImages = QString::fromLatin1(chat::ChatFullImageProvider::providerName);
+    if (!engine->imageProvider(fullImages))
+      engine->addImageProvider(fullImages, new chat::ChatFullImageProvider);
+  }
   m_chat = container().read(providers::chatProvider(m_clawId));
   if (const auto *claws = container().read(providers::clawNotifierProvider)->state().valueOrNull()) {
     for (const models::Claw &claw : *claws) {
@@ -162,6 +168,11 @@ void ChatController::listScrolled(qreal distanceFromEnd)
     return;
   m_showScrollButton = show;
   emit showScrollButtonChanged();
+}
+
+QString ChatController::fullImageAddress(const QString &imageAddress, qreal width, qreal height) const
+{
+  return chat::ChatFullImageProvider::address(imageAddress, QSize(qFloor(width), qFloor(height)));
 }
 
 bool ChatController::openLink(const QString &link)

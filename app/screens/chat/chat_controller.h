@@ -54,6 +54,8 @@ public:
   Q_INVOKABLE void listScrolled(qreal distanceFromEnd);
   // A link in a reply: web addresses open in the browser, other schemes are ignored.
   Q_INVOKABLE bool openLink(const QString &link);
+  // What the full-image view shows of a reply image fitted into a box of the given size.
+  Q_INVOKABLE QString fullImageAddress(const QString &imageAddress, qreal width, qreal height) const;
 
   // Applies the holder's newest state now rather than at the next frame.
   void flush();

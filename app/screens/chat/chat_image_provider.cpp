@@ -1,6 +1,9 @@
 #include "chat_image_provider.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
 
 namespace trelmane::screens::chat {
 
@@ -22,6 +25,11 @@ void ChatImageProvider::remove(const QString &key)
   images().remove(key);
 }
 
+QString ChatImageProvider::data(const QString &key)
+{
+  return images().value(key);
+}
+
 QImage ChatImageProvider::decode(const QString &base64)
 {
   const auto bytes = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
@@ -38,6 +46,54 @@ QImage ChatImageProvider::requestImage(const QString &id, QSize *size, const QSi
   if (size)
     *size = image.size();
   return image;
+}
+
+namespace {
+
+QImage withRoundedCorners(const QImage &picture, qreal radius)
+{
+  QImage rounded(picture.size(), QImage::Format_ARGB32_Premultiplied);
+  rounded.fill(Qt::transparent);
+  QPainter painter(&rounded);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  QPainterPath outline;
+  outline.addRoundedRect(QRectF(QPointF(), picture.size()), radius, radius);
+  painter.setClipPath(outline);
+  painter.drawImage(QPointF(), picture);
+  return rounded;
+}
+
+} // namespace
+
+ChatFullImageProvider::ChatFullImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+QString ChatFullImageProvider::address(const QString &imageAddress, QSize box)
+{
+  const QString prefix = QStringLiteral("image://%1/").arg(QLatin1StringView(ChatImageProvider::providerName));
+  if (!imageAddress.startsWith(prefix) || box.isEmpty())
+    return imageAddress;
+  return QStringLiteral("image://%1/%2x%3/%4")
+      .arg(QLatin1StringView(providerName))
+      .arg(box.width())
+      .arg(box.height())
+      .arg(imageAddress.mid(prefix.size()));
+}
+
+QImage ChatFullImageProvider::requestImage(const QString &id, QSize *size, const QSize &)
+{
+  static const QRegularExpression form(QStringLiteral(R"(^(\d{1,5})x(\d{1,5})/(.+)$)"));
+  const QRegularExpressionMatch parts = form.match(id);
+  QImage picture = parts.hasMatch() ? ChatImageProvider::decode(ChatImageProvider::data(parts.captured(3))) : QImage();
+  if (!picture.isNull()) {
+    const qreal fit =
+        std::min(parts.captured(1).toDouble() / picture.width(), parts.captured(2).toDouble() / picture.height());
+    if (fit > 0)
+      picture = withRoundedCorners(picture, cornerRadius / fit);
+  }
+  if (size)
+    *size = picture.size();
+  return picture;
 }
 
 } // namespace trelmane::screens::chat

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QQuickImageProvider>
+#include <QSize>
 #include <QString>
 
 namespace trelmane::screens::chat {
@@ -23,8 +24,29 @@ public:
   QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
   static QImage decode(const QString &base64);
 
+  // The data kept under a key ("" when there is none).
+  static QString data(const QString &key);
+
 private:
   static QHash<QString, QString> &images();
+};
+
+// The full-image view's pictures: "image://chatfullimages/<width>x<height>/<key>", the whole
+// picture (so that zooming in keeps its detail) with its corners cut round by as much as makes
+// them 12 px round once the view fits it into a box of that size.
+class ChatFullImageProvider : public QQuickImageProvider
+{
+public:
+  static constexpr const char *providerName = "chatfullimages";
+  static constexpr qreal cornerRadius = 12;
+
+  ChatFullImageProvider();
+
+  // The full view's address of a reply image's "image://chatimages/<key>" address, for a box of
+  // the given size; any other address comes back as it is.
+  static QString address(const QString &imageAddress, QSize box);
+
+  QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 };
 
 } // namespace trelmane::screens::chat
