@@ -30,6 +30,17 @@ QString ChatImageProvider::data(const QString &key)
   return images().value(key);
 }
 
+QString ChatImageProvider::address(const QString &key)
+{
+  return QStringLiteral("image://%1/%2").arg(QLatin1StringView(providerName), key);
+}
+
+QString ChatImageProvider::keyOf(const QString &address)
+{
+  const QString prefix = ChatImageProvider::address(QString());
+  return address.startsWith(prefix) ? address.mid(prefix.size()) : QString();
+}
+
 QImage ChatImageProvider::decode(const QString &base64)
 {
   const auto bytes = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
@@ -70,14 +81,14 @@ ChatFullImageProvider::ChatFullImageProvider() : QQuickImageProvider(QQuickImage
 
 QString ChatFullImageProvider::address(const QString &imageAddress, QSize box)
 {
-  const QString prefix = QStringLiteral("image://%1/").arg(QLatin1StringView(ChatImageProvider::providerName));
-  if (!imageAddress.startsWith(prefix) || box.isEmpty())
+  const QString key = ChatImageProvider::keyOf(imageAddress);
+  if (key.isEmpty() || box.isEmpty())
     return imageAddress;
   return QStringLiteral("image://%1/%2x%3/%4")
       .arg(QLatin1StringView(providerName))
       .arg(box.width())
       .arg(box.height())
-      .arg(imageAddress.mid(prefix.size()));
+      .arg(key);
 }
 
 QImage ChatFullImageProvider::requestImage(const QString &id, QSize *size, const QSize &)

@@ -26,6 +26,9 @@ public:
 
   // The data kept under a key ("" when there is none).
   static QString data(const QString &key);
+  // "image://chatimages/<key>", and back: the key of such an address ("" for any other).
+  static QString address(const QString &key);
+  static QString keyOf(const QString &address);
 
 private:
   static QHash<QString, QString> &images();

@@ -70,8 +70,7 @@ int ChatMessageListModel::update(Entry &entry, const ChatMessage &message) const
       const QString key =
           message.id + u'/' + QString::number(i) + u'/' + QString::number(message.images[i].data.size());
       chat::ChatImageProvider::put(key, message.images[i].data);
-      entry.images
-          << QStringLiteral("image://%1/%2").arg(QLatin1StringView(chat::ChatImageProvider::providerName), key);
+      entry.images << chat::ChatImageProvider::address(key);
     }
     first = 0;
   }
@@ -80,10 +79,9 @@ int ChatMessageListModel::update(Entry &entry, const ChatMessage &message) const
 
 void ChatMessageListModel::release(const Entry &entry, const QStringList &kept)
 {
-  const QString prefix = QStringLiteral("image://%1/").arg(QLatin1StringView(chat::ChatImageProvider::providerName));
   for (const QString &address : entry.images) {
     if (!kept.contains(address))
-      chat::ChatImageProvider::remove(address.mid(prefix.size()));
+      chat::ChatImageProvider::remove(chat::ChatImageProvider::keyOf(address));
   }
 }
 
