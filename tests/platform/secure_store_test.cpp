@@ -1,13 +1,15 @@
-// The keychain secure store against a real Secret Service (run inside
-// scripts/with-secret-service.sh); against none at all, in a child process whose session bus
-// does not exist; and against a locked one, in a child with a Secret Service of its own.
+// The Secret Service secure store against a real Secret Service (run inside
+// scripts/with-secret-service.sh), beside QtKeychain, which earlier versions kept their secrets
+// through; against none at all, in a child process whose session bus does not exist; and against
+// a locked one, in a child with a Secret Service of its own.
 #include "coro_test.h"
 #include "log_capture.h"
 #include "test_namespace.h"
 
-#include <trelmane/platform/keychain_secure_store.h>
+#include <trelmane/platform/secret_service_secure_store.h>
 
 #include <QCoroProcess>
+#include <QCoroSignal>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -19,10 +21,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <qt6keychain/keychain.h>
+
 #include <cstdio>
 #include <memory>
 
-using trelmane::platform::KeychainSecureStore;
+using trelmane::platform::SecretServiceSecureStore;
 using trelmane::platform::SecureStoreError;
 using namespace trelmane::test;
 using namespace std::chrono_literals;
@@ -35,7 +39,7 @@ constexpr const char *kChildSwitch = "--without-secret-service";
 enum ChildExit { ChildThrew = 0, ChildFinished = 10, ChildTimedOut = 11, ChildOtherError = 12 };
 
 // One of the store's operations by name ("read", "write", "remove"), for tables of cases.
-QCoro::Task<> perform(KeychainSecureStore &store, QString operation, QString key, QString value)
+QCoro::Task<> perform(SecretServiceSecureStore &store, QString operation, QString key, QString value)
 {
   if (operation == u"read")
     co_await store.read(key);
@@ -81,7 +85,7 @@ QCoro::Task<QString> describeOutcome(QCoro::Task<> removing)
 int runLockedChild(int argc, char **argv)
 {
   QCoreApplication app(argc, argv);
-  KeychainSecureStore store(app.arguments().value(2));
+  SecretServiceSecureStore store(app.arguments().value(2));
   if (!runTask(store.write("token", "locked-away-value-93c1"), 20s).succeeded())
     return ChildOtherError;
   QDBusMessage lock = QDBusMessage::createMethodCall("org.freedesktop.secrets", "/org/freedesktop/secrets",
@@ -106,7 +110,7 @@ int runChild(int argc, char **argv)
   if (args.size() != 6)
     return ChildOtherError;
   const QString operation = args[2];
-  KeychainSecureStore store(args[3]);
+  SecretServiceSecureStore store(args[3]);
   const QString key = args[4];
   const QString value = args[5];
 
@@ -140,6 +144,58 @@ QStringList revealingParts(const QString &value)
   return parts;
 }
 
+// QtKeychain's own jobs, for what earlier versions stored and what they would read. A job is
+// deleted on a later turn of the loop: the coroutine resumes inside its finished signal.
+template <class Job>
+auto keychainJob(const QString &storeNamespace, const QString &key)
+{
+  std::unique_ptr<Job, void (*)(QObject *)> job(new Job(storeNamespace), [](QObject *o) { o->deleteLater(); });
+  job->setAutoDelete(false);
+  job->setInsecureFallback(false);
+  job->setKey(key);
+  return job;
+}
+
+QCoro::Task<> finished(QKeychain::Job *job)
+{
+  job->start();
+  co_await qCoro(job, &QKeychain::Job::finished);
+}
+
+QCoro::Task<> keychainWrite(QString storeNamespace, QString key, QString value)
+{
+  auto job = keychainJob<QKeychain::WritePasswordJob>(storeNamespace, key);
+  job->setTextData(value);
+  co_await finished(job.get());
+  if (job->error() != QKeychain::NoError)
+    throw std::runtime_error(job->errorString().toStdString());
+}
+
+QCoro::Task<std::optional<QString>> keychainRead(QString storeNamespace, QString key)
+{
+  auto job = keychainJob<QKeychain::ReadPasswordJob>(storeNamespace, key);
+  co_await finished(job.get());
+  if (job->error() == QKeychain::EntryNotFound)
+    co_return std::nullopt;
+  if (job->error() != QKeychain::NoError)
+    throw std::runtime_error(job->errorString().toStdString());
+  co_return job->textData();
+}
+
+// How many entries the Secret Service holds under the namespace and key, locked or not.
+int entriesOf(const QString &storeNamespace, const QString &key)
+{
+  QDBusMessage search = QDBusMessage::createMethodCall("org.freedesktop.secrets", "/org/freedesktop/secrets",
+                                                       "org.freedesktop.Secret.Service", "SearchItems");
+  qDBusRegisterMetaType<QMap<QString, QString>>();
+  search << QVariant::fromValue(QMap<QString, QString>{{"server", storeNamespace}, {"user", key}});
+  const QDBusMessage reply = QDBusConnection::sessionBus().call(search);
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2)
+    return -1;
+  return int(qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(0)).size() +
+             qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(1)).size());
+}
+
 QString largeValue()
 {
   QString value;
@@ -168,6 +224,10 @@ private Q_SLOTS:
   void namespacesAreSeparate();
   void anotherStoreOfTheNamespaceSeesTheEntry();
   void entryIsKeptByTheSecretService();
+  void sharesItsEntriesWithQtKeychain_data();
+  void sharesItsEntriesWithQtKeychain();
+  void overwritingAnEarlierEntryKeepsOne();
+  void removesAnEarlierEntry();
   void emptyKeyIsRefused_data();
   void emptyKeyIsRefused();
   void storeMayGoWhileAnOperationRuns();
@@ -177,12 +237,12 @@ private Q_SLOTS:
 
 private:
   // Writes through the store under test and remembers what to remove and never see logged.
-  QCoro::Task<> write(KeychainSecureStore &store, QString key, QString value);
+  QCoro::Task<> write(SecretServiceSecureStore &store, QString key, QString value);
 
   std::unique_ptr<LogCapture> m_log;
-  std::unique_ptr<KeychainSecureStore> m_store;
-  std::unique_ptr<KeychainSecureStore> m_otherStore;
-  QList<std::pair<KeychainSecureStore *, QString>> m_written;
+  std::unique_ptr<SecretServiceSecureStore> m_store;
+  std::unique_ptr<SecretServiceSecureStore> m_otherStore;
+  QList<std::pair<SecretServiceSecureStore *, QString>> m_written;
   QStringList m_values;
 };
 
@@ -198,8 +258,8 @@ void SecureStoreTest::initTestCase()
 void SecureStoreTest::init()
 {
   m_log = std::make_unique<LogCapture>();
-  m_store = std::make_unique<KeychainSecureStore>(uniqueSecureStoreNamespace());
-  m_otherStore = std::make_unique<KeychainSecureStore>(uniqueSecureStoreNamespace());
+  m_store = std::make_unique<SecretServiceSecureStore>(uniqueSecureStoreNamespace());
+  m_otherStore = std::make_unique<SecretServiceSecureStore>(uniqueSecureStoreNamespace());
   m_written.clear();
   m_values.clear();
 }
@@ -217,7 +277,7 @@ void SecureStoreTest::cleanup()
   }
 }
 
-QCoro::Task<> SecureStoreTest::write(KeychainSecureStore &store, QString key, QString value)
+QCoro::Task<> SecureStoreTest::write(SecretServiceSecureStore &store, QString key, QString value)
 {
   m_written.append({&store, key});
   m_values.append(value);
@@ -302,7 +362,7 @@ void SecureStoreTest::namespacesAreSeparate()
 void SecureStoreTest::anotherStoreOfTheNamespaceSeesTheEntry()
 {
   TRELMANE_AWAIT_OK(written, write(*m_store, "token", "shared-value-5a0c"));
-  KeychainSecureStore again(m_store->storeNamespace());
+  SecretServiceSecureStore again(m_store->storeNamespace());
   TRELMANE_AWAIT_OK(read, again.read("token"));
   QCOMPARE(*read.value, std::optional<QString>("shared-value-5a0c"));
 }
@@ -328,6 +388,66 @@ void SecureStoreTest::entryIsKeptByTheSecretService()
   QCOMPARE(QString::fromUtf8(lookup.readAllStandardOutput()), value);
 }
 
+void SecureStoreTest::sharesItsEntriesWithQtKeychain_data()
+{
+  QTest::addColumn<bool>("storedByQtKeychain");
+  QTest::addColumn<QString>("value");
+  QTest::newRow("stored by QtKeychain") << true << "earlier-version-token-6b1f";
+  QTest::newRow("stored by QtKeychain, not ascii") << true << "pässwörd-ключ-密钥-🔑";
+  QTest::newRow("read by QtKeychain") << false << "read-back-by-an-earlier-version-2c7e";
+  QTest::newRow("read by QtKeychain, not ascii") << false << "schlüssel-鍵-🗝";
+}
+
+// Earlier versions kept every secret through QtKeychain: the user's session and keys must be
+// found after an update, and found by an earlier version again after a downgrade.
+void SecureStoreTest::sharesItsEntriesWithQtKeychain()
+{
+  QFETCH(bool, storedByQtKeychain);
+  QFETCH(QString, value);
+  const QString ns = m_store->storeNamespace();
+  m_written.append({m_store.get(), "token"});
+  m_values.append(value);
+
+  if (storedByQtKeychain) {
+    TRELMANE_AWAIT_OK(written, keychainWrite(ns, "token", value));
+    TRELMANE_AWAIT_OK(read, m_store->read("token"));
+    QCOMPARE(*read.value, std::optional<QString>(value));
+  } else {
+    TRELMANE_AWAIT_OK(written, m_store->write("token", value));
+    TRELMANE_AWAIT_OK(read, keychainRead(ns, "token"));
+    QCOMPARE(*read.value, std::optional<QString>(value));
+  }
+}
+
+// An entry with other attributes than QtKeychain's would stand beside the earlier one, which a
+// later read could find first.
+void SecureStoreTest::overwritingAnEarlierEntryKeepsOne()
+{
+  const QString ns = m_store->storeNamespace();
+  m_written.append({m_store.get(), "token"});
+  m_values << "earlier-value-0f4d"
+           << "later-value-91ab";
+  TRELMANE_AWAIT_OK(earlier, keychainWrite(ns, "token", "earlier-value-0f4d"));
+  TRELMANE_AWAIT_OK(later, m_store->write("token", "later-value-91ab"));
+
+  QCOMPARE(entriesOf(ns, "token"), 1);
+  TRELMANE_AWAIT_OK(read, m_store->read("token"));
+  QCOMPARE(*read.value, std::optional<QString>("later-value-91ab"));
+  TRELMANE_AWAIT_OK(readByQtKeychain, keychainRead(ns, "token"));
+  QCOMPARE(*readByQtKeychain.value, std::optional<QString>("later-value-91ab"));
+}
+
+void SecureStoreTest::removesAnEarlierEntry()
+{
+  const QString ns = m_store->storeNamespace();
+  m_values << "to-be-removed-earlier-3e6a";
+  TRELMANE_AWAIT_OK(written, keychainWrite(ns, "token", "to-be-removed-earlier-3e6a"));
+  TRELMANE_AWAIT_OK(removed, m_store->remove("token"));
+  QCOMPARE(entriesOf(ns, "token"), 0);
+  TRELMANE_AWAIT_OK(read, keychainRead(ns, "token"));
+  QCOMPARE(*read.value, std::nullopt);
+}
+
 void SecureStoreTest::emptyKeyIsRefused_data()
 {
   addOperationRows();
@@ -342,7 +462,7 @@ void SecureStoreTest::emptyKeyIsRefused()
 
 void SecureStoreTest::storeMayGoWhileAnOperationRuns()
 {
-  auto store = std::make_unique<KeychainSecureStore>(uniqueSecureStoreNamespace());
+  auto store = std::make_unique<SecretServiceSecureStore>(uniqueSecureStoreNamespace());
   auto reading = store->read("token");
   store.reset();
   TRELMANE_AWAIT_OK(read, std::move(reading));
@@ -386,8 +506,8 @@ void SecureStoreTest::failsWithoutSecretService()
   QVERIFY2(!output.contains(value), "the value appeared in the child's output");
 }
 
-// QtKeychain reports an entry of a locked collection as not found; passing that on as "nothing
-// stored" would let a caller make a new secret and lose the stored one.
+// An entry of a locked collection is no absent entry: passing it on as "nothing stored" would let
+// a caller make a new secret and lose the stored one.
 void SecureStoreTest::lockedKeyringIsAnErrorNotNothing()
 {
   const QString script = qEnvironmentVariable("TRELMANE_SOURCE_DIR") + "/scripts/with-secret-service.sh";

@@ -6,7 +6,7 @@
 
 #include <trelmane/engine_binding.h>
 #include <trelmane/platform/desktop_url_launcher.h>
-#include <trelmane/platform/keychain_secure_store.h>
+#include <trelmane/platform/secret_service_secure_store.h>
 #include <trelmane/platform/plugins.h>
 #include <trelmane/platform/services.h>
 #include <trelmane/platform/settings_preferences.h>
@@ -153,7 +153,7 @@ void ServicesTest::pluginsPublishTheRealServices()
   registerClipboardPlugin(TrelmaneGetStandalonePluginRegistrar(kClipboardPlugin));
 
   // Only looked at: the keychain store's namespace is the user's own.
-  auto *store = qobject_cast<KeychainSecureStore *>(&secureStore());
+  auto *store = qobject_cast<SecretServiceSecureStore *>(&secureStore());
   QVERIFY(store);
   QCOMPARE(store->storeNamespace(), QStringLiteral("trelmane"));
   auto *settings = qobject_cast<SettingsPreferences *>(&preferences());

@@ -12,7 +12,7 @@
 #include "screens/ai/ai_config_controller.h"
 #include "screens/ai/api_key_form_controller.h"
 
-#include <trelmane/platform/keychain_secure_store.h>
+#include <trelmane/platform/secret_service_secure_store.h>
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -285,7 +285,7 @@ private slots:
   // is so after each restart; the claw's model name follows the chosen model.
   void aKeysLifeSurvivesRestarts()
   {
-    platform::KeychainSecureStore keychain(test::uniqueSecureStoreNamespace());
+    platform::SecretServiceSecureStore keychain(test::uniqueSecureStoreNamespace());
     test::publishSecureStore(&keychain);
     const QString keysKey = QStringLiteral("ai_config_claude_api_keys");
     const auto stored = [&] {

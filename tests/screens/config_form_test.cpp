@@ -19,7 +19,7 @@
 #include "screens/config/config_tables.h"
 #include "screens/config/provider_card_model.h"
 
-#include <trelmane/platform/keychain_secure_store.h>
+#include <trelmane/platform/secret_service_secure_store.h>
 #include <trelmane/platform/settings_preferences.h>
 
 #include <QAbstractItemModelTester>
@@ -58,7 +58,7 @@ class ConfigFormTest : public QObject
 
 private:
   std::unique_ptr<test::TestDoubles> doubles;
-  std::unique_ptr<platform::KeychainSecureStore> keychain;
+  std::unique_ptr<platform::SecretServiceSecureStore> keychain;
   std::unique_ptr<test::RecordingSecureStore> store;
   std::unique_ptr<test::Backend> backend;
   QString token;
@@ -165,7 +165,7 @@ private slots:
     // What is stored is tried against the real Secret Service; the cloud actions and sign-ins,
     // which only reach it through the form, against the memory store (every load and save is
     // 26 keychain round trips).
-    keychain = std::make_unique<platform::KeychainSecureStore>(test::uniqueSecureStoreNamespace());
+    keychain = std::make_unique<platform::SecretServiceSecureStore>(test::uniqueSecureStoreNamespace());
     static const QSet<QByteArray> stored = {"typingWithShortPausesSavesOnceTrimmed",
                                             "anEditWhileSavingIsSavedAgain",
                                             "bothScreensEditOneForm",

@@ -17,7 +17,7 @@
 #include "screens/storage/remote_form_controller.h"
 #include "screens/storage/time_ago.h"
 
-#include <trelmane/platform/keychain_secure_store.h>
+#include <trelmane/platform/secret_service_secure_store.h>
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -550,7 +550,7 @@ private slots:
   // got it too.
   void aRemoteAddedInTheSheetSurvivesARestart()
   {
-    platform::KeychainSecureStore keychain(test::uniqueSecureStoreNamespace());
+    platform::SecretServiceSecureStore keychain(test::uniqueSecureStoreNamespace());
     test::publishSecureStore(&keychain);
     const QString credentials =
         QStringLiteral("{\n  \"type\": \"service_account\",\n  \"private_key\": \"-----X-----\"\n}");

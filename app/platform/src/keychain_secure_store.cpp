@@ -1,7 +1,7 @@
 #include "trelmane/platform/keychain_secure_store.h"
 
 #include "logging.h"
-#include "secret_service_lock.h"
+#include "secure_store_failure.h"
 
 #include <QCoroSignal>
 #include <qt6keychain/keychain.h>
@@ -60,26 +60,7 @@ SecureStoreError failure(const char *operation, const QString &storeNamespace, c
   const QString detail = job.errorString().isEmpty()
                              ? errorName(job.error())
                              : QStringLiteral("%1: %2").arg(errorName(job.error()), job.errorString());
-  const QString message = QStringLiteral("secure store: could not %1 \"%2\" in \"%3\" (%4)")
-                              .arg(QLatin1String(operation), key, storeNamespace, detail);
-  qCWarning(lcSecureStore).noquote() << message;
-  return SecureStoreError(message.toStdString());
-}
-
-// A locked keyring hides its entries: what reads as "not found" may well be stored.
-SecureStoreError lockedFailure(const char *operation, const QString &storeNamespace, const QString &key)
-{
-  const QString message = QStringLiteral("secure store: could not %1 \"%2\" in \"%3\" (the keyring is locked)")
-                              .arg(QLatin1String(operation), key, storeNamespace);
-  qCWarning(lcSecureStore).noquote() << message;
-  return SecureStoreError(message.toStdString());
-}
-
-void requireKey(const char *operation, const QString &key)
-{
-  if (key.isEmpty())
-    throw SecureStoreError(
-        QStringLiteral("secure store: cannot %1 an entry without a key").arg(QLatin1String(operation)).toStdString());
+  return storeFailure(operation, storeNamespace, key, detail);
 }
 
 } // namespace
@@ -101,10 +82,7 @@ QCoro::Task<std::optional<QString>> KeychainSecureStore::read(QString key)
   co_await run(job.get());
   switch (job->error()) {
   case QKeychain::NoError: co_return job->textData();
-  case QKeychain::EntryNotFound:
-    if (co_await defaultCollectionLocked())
-      throw lockedFailure("read", ns, key);
-    co_return std::nullopt;
+  case QKeychain::EntryNotFound: co_return std::nullopt;
   default: throw failure("read", ns, key, *job);
   }
 }
@@ -126,9 +104,6 @@ QCoro::Task<> KeychainSecureStore::remove(QString key)
   requireKey("remove", key);
   const QString ns = m_namespace;
   qCDebug(lcSecureStore) << "remove" << key;
-  // A locked collection answers a removal with success and keeps the entry: ask first.
-  if (co_await defaultCollectionLocked())
-    throw lockedFailure("remove", ns, key);
   auto job = makeJob<QKeychain::DeletePasswordJob>(ns, key);
   co_await run(job.get());
   if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)

@@ -1,5 +1,6 @@
-// The secure store on the system keychain (the Secret Service on Linux, the Keychain on macOS,
-// the Credential Manager on Windows), through QtKeychain. Never falls back to plain text.
+// The secure store on the system keychain of Windows (the Credential Manager) and macOS (the
+// Keychain), through QtKeychain. Never falls back to plain text. The free desktops keep their
+// secrets in the Secret Service (secret_service_secure_store.h).
 #pragma once
 
 #include "trelmane/platform/export.h"
