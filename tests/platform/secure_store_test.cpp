@@ -1,11 +1,13 @@
-// The Secret Service secure store against a real Secret Service (run inside
-// scripts/with-secret-service.sh), beside QtKeychain, which earlier versions kept their secrets
-// through; against none at all, in a child process whose session bus does not exist; and against
-// a locked one, in a child with a Secret Service of its own.
+// A system secure store (the Secret Service client, or with TRELMANE_TEST_KEYCHAIN_STORE the
+// QtKeychain one) against a real Secret Service (run inside scripts/with-secret-service.sh),
+// beside QtKeychain, which earlier versions kept their secrets through; against none at all, in a
+// child process whose session bus does not exist; and against a locked one, in a child with a
+// Secret Service of its own.
 #include "coro_test.h"
 #include "log_capture.h"
 #include "test_namespace.h"
 
+#include <trelmane/platform/keychain_secure_store.h>
 #include <trelmane/platform/secret_service_secure_store.h>
 
 #include <QCoroProcess>
@@ -26,7 +28,11 @@
 #include <cstdio>
 #include <memory>
 
-using trelmane::platform::SecretServiceSecureStore;
+#ifdef TRELMANE_TEST_KEYCHAIN_STORE
+using StoreUnderTest = trelmane::platform::KeychainSecureStore;
+#else
+using StoreUnderTest = trelmane::platform::SecretServiceSecureStore;
+#endif
 using trelmane::platform::SecureStoreError;
 using namespace trelmane::test;
 using namespace std::chrono_literals;
@@ -39,7 +45,7 @@ constexpr const char *kChildSwitch = "--without-secret-service";
 enum ChildExit { ChildThrew = 0, ChildFinished = 10, ChildTimedOut = 11, ChildOtherError = 12 };
 
 // One of the store's operations by name ("read", "write", "remove"), for tables of cases.
-QCoro::Task<> perform(SecretServiceSecureStore &store, QString operation, QString key, QString value)
+QCoro::Task<> perform(StoreUnderTest &store, QString operation, QString key, QString value)
 {
   if (operation == u"read")
     co_await store.read(key);
@@ -85,7 +91,7 @@ QCoro::Task<QString> describeOutcome(QCoro::Task<> removing)
 int runLockedChild(int argc, char **argv)
 {
   QCoreApplication app(argc, argv);
-  SecretServiceSecureStore store(app.arguments().value(2));
+  StoreUnderTest store(app.arguments().value(2));
   if (!runTask(store.write("token", "locked-away-value-93c1"), 20s).succeeded())
     return ChildOtherError;
   QDBusMessage lock = QDBusMessage::createMethodCall("org.freedesktop.secrets", "/org/freedesktop/secrets",
@@ -110,7 +116,7 @@ int runChild(int argc, char **argv)
   if (args.size() != 6)
     return ChildOtherError;
   const QString operation = args[2];
-  SecretServiceSecureStore store(args[3]);
+  StoreUnderTest store(args[3]);
   const QString key = args[4];
   const QString value = args[5];
 
@@ -237,12 +243,12 @@ private Q_SLOTS:
 
 private:
   // Writes through the store under test and remembers what to remove and never see logged.
-  QCoro::Task<> write(SecretServiceSecureStore &store, QString key, QString value);
+  QCoro::Task<> write(StoreUnderTest &store, QString key, QString value);
 
   std::unique_ptr<LogCapture> m_log;
-  std::unique_ptr<SecretServiceSecureStore> m_store;
-  std::unique_ptr<SecretServiceSecureStore> m_otherStore;
-  QList<std::pair<SecretServiceSecureStore *, QString>> m_written;
+  std::unique_ptr<StoreUnderTest> m_store;
+  std::unique_ptr<StoreUnderTest> m_otherStore;
+  QList<std::pair<StoreUnderTest *, QString>> m_written;
   QStringList m_values;
 };
 
@@ -258,8 +264,8 @@ void SecureStoreTest::initTestCase()
 void SecureStoreTest::init()
 {
   m_log = std::make_unique<LogCapture>();
-  m_store = std::make_unique<SecretServiceSecureStore>(uniqueSecureStoreNamespace());
-  m_otherStore = std::make_unique<SecretServiceSecureStore>(uniqueSecureStoreNamespace());
+  m_store = std::make_unique<StoreUnderTest>(uniqueSecureStoreNamespace());
+  m_otherStore = std::make_unique<StoreUnderTest>(uniqueSecureStoreNamespace());
   m_written.clear();
   m_values.clear();
 }
@@ -277,7 +283,7 @@ void SecureStoreTest::cleanup()
   }
 }
 
-QCoro::Task<> SecureStoreTest::write(SecretServiceSecureStore &store, QString key, QString value)
+QCoro::Task<> SecureStoreTest::write(StoreUnderTest &store, QString key, QString value)
 {
   m_written.append({&store, key});
   m_values.append(value);
@@ -362,7 +368,7 @@ void SecureStoreTest::namespacesAreSeparate()
 void SecureStoreTest::anotherStoreOfTheNamespaceSeesTheEntry()
 {
   TRELMANE_AWAIT_OK(written, write(*m_store, "token", "shared-value-5a0c"));
-  SecretServiceSecureStore again(m_store->storeNamespace());
+  StoreUnderTest again(m_store->storeNamespace());
   TRELMANE_AWAIT_OK(read, again.read("token"));
   QCOMPARE(*read.value, std::optional<QString>("shared-value-5a0c"));
 }
@@ -462,7 +468,7 @@ void SecureStoreTest::emptyKeyIsRefused()
 
 void SecureStoreTest::storeMayGoWhileAnOperationRuns()
 {
-  auto store = std::make_unique<SecretServiceSecureStore>(uniqueSecureStoreNamespace());
+  auto store = std::make_unique<StoreUnderTest>(uniqueSecureStoreNamespace());
   auto reading = store->read("token");
   store.reset();
   TRELMANE_AWAIT_OK(read, std::move(reading));

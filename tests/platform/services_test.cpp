@@ -6,7 +6,9 @@
 
 #include <trelmane/engine_binding.h>
 #include <trelmane/platform/desktop_url_launcher.h>
+#include <trelmane/platform/keychain_secure_store.h>
 #include <trelmane/platform/secret_service_secure_store.h>
+#include <trelmane/platform/system_secure_store.h>
 #include <trelmane/platform/plugins.h>
 #include <trelmane/platform/services.h>
 #include <trelmane/platform/settings_preferences.h>
@@ -37,6 +39,8 @@ private Q_SLOTS:
   void publishedDoublesAreResolved();
   void aDestroyedDoubleFallsBackToTheStandIn();
   void pluginsPublishTheRealServices();
+  void kdeSessionsKeepQtKeychain_data();
+  void kdeSessionsKeepQtKeychain();
   void pluginsMakeTheirServiceOnce();
 };
 
@@ -152,16 +156,48 @@ void ServicesTest::pluginsPublishTheRealServices()
   registerUrlLauncherPlugin(TrelmaneGetStandalonePluginRegistrar(kUrlLauncherPlugin));
   registerClipboardPlugin(TrelmaneGetStandalonePluginRegistrar(kClipboardPlugin));
 
-  // Only looked at: the keychain store's namespace is the user's own.
-  auto *store = qobject_cast<SecretServiceSecureStore *>(&secureStore());
-  QVERIFY(store);
-  QCOMPARE(store->storeNamespace(), QStringLiteral("trelmane"));
+  // Only looked at: the system store's namespace is the user's own.
+  if (isKdeSession(QProcessEnvironment::systemEnvironment())) {
+    auto *store = qobject_cast<KeychainSecureStore *>(&secureStore());
+    QVERIFY(store);
+    QCOMPARE(store->storeNamespace(), QStringLiteral("trelmane"));
+  } else {
+    auto *store = qobject_cast<SecretServiceSecureStore *>(&secureStore());
+    QVERIFY(store);
+    QCOMPARE(store->storeNamespace(), QStringLiteral("trelmane"));
+  }
   auto *settings = qobject_cast<SettingsPreferences *>(&preferences());
   QVERIFY(settings);
   QCOMPARE(settings->filePath(), SettingsPreferences::defaultFilePath());
   QVERIFY(qobject_cast<DesktopUrlLauncher *>(&urlLauncher()));
   QVERIFY(qobject_cast<SystemClipboard *>(&clipboard()));
   QCOMPARE(ServiceRegistry::publisher(Preferences::serviceName), QByteArray(kPreferencesPlugin));
+}
+
+void ServicesTest::kdeSessionsKeepQtKeychain_data()
+{
+  QTest::addColumn<QStringList>("variables");
+  QTest::addColumn<bool>("kde");
+  QTest::newRow("no desktop") << QStringList{} << false;
+  QTest::newRow("GNOME") << QStringList{"XDG_CURRENT_DESKTOP=GNOME", "DESKTOP_SESSION=gnome"} << false;
+  QTest::newRow("Ubuntu's GNOME") << QStringList{"XDG_CURRENT_DESKTOP=ubuntu:GNOME"} << false;
+  QTest::newRow("Xfce") << QStringList{"XDG_CURRENT_DESKTOP=XFCE", "DESKTOP_SESSION=xfce"} << false;
+  QTest::newRow("Plasma") << QStringList{"XDG_CURRENT_DESKTOP=KDE", "KDE_SESSION_VERSION=5"} << true;
+  QTest::newRow("KDE among others") << QStringList{"XDG_CURRENT_DESKTOP=Custom:kde"} << true;
+  QTest::newRow("Plasma's session only") << QStringList{"DESKTOP_SESSION=plasma"} << true;
+  QTest::newRow("KDE's full session only") << QStringList{"KDE_FULL_SESSION=true"} << true;
+}
+
+// Earlier versions' secrets are in KWallet in a KDE session (QtKeychain's choice there): the
+// Secret Service would not find them, and the user would start over as a new guest.
+void ServicesTest::kdeSessionsKeepQtKeychain()
+{
+  QFETCH(QStringList, variables);
+  QFETCH(bool, kde);
+  QProcessEnvironment environment;
+  for (const QString &variable : std::as_const(variables))
+    environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+  QCOMPARE(isKdeSession(environment), kde);
 }
 
 void ServicesTest::pluginsMakeTheirServiceOnce()

@@ -1,6 +1,7 @@
 #include "trelmane/platform/keychain_secure_store.h"
 
 #include "logging.h"
+#include "secret_service_lock.h"
 #include "secure_store_failure.h"
 
 #include <QCoroSignal>
@@ -63,6 +64,12 @@ SecureStoreError failure(const char *operation, const QString &storeNamespace, c
   return storeFailure(operation, storeNamespace, key, detail);
 }
 
+// A locked keyring hides its entries: what reads as "not found" may well be stored.
+SecureStoreError lockedFailure(const char *operation, const QString &storeNamespace, const QString &key)
+{
+  return storeFailure(operation, storeNamespace, key, QStringLiteral("the keyring is locked"));
+}
+
 } // namespace
 
 KeychainSecureStore::KeychainSecureStore(QString storeNamespace, QObject *parent)
@@ -82,7 +89,10 @@ QCoro::Task<std::optional<QString>> KeychainSecureStore::read(QString key)
   co_await run(job.get());
   switch (job->error()) {
   case QKeychain::NoError: co_return job->textData();
-  case QKeychain::EntryNotFound: co_return std::nullopt;
+  case QKeychain::EntryNotFound:
+    if (co_await defaultCollectionLocked())
+      throw lockedFailure("read", ns, key);
+    co_return std::nullopt;
   default: throw failure("read", ns, key, *job);
   }
 }
@@ -104,6 +114,9 @@ QCoro::Task<> KeychainSecureStore::remove(QString key)
   requireKey("remove", key);
   const QString ns = m_namespace;
   qCDebug(lcSecureStore) << "remove" << key;
+  // A locked collection answers a removal with success and keeps the entry: ask first.
+  if (co_await defaultCollectionLocked())
+    throw lockedFailure("remove", ns, key);
   auto job = makeJob<QKeychain::DeletePasswordJob>(ns, key);
   co_await run(job.get());
   if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)

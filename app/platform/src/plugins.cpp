@@ -3,23 +3,13 @@
 #include "delayed_secure_store.h"
 #include "trelmane/platform/desktop_url_launcher.h"
 #include "trelmane/platform/firebase_auth_client.h"
-#if defined(Q_OS_WIN) || defined(Q_OS_APPLE)
-#include "trelmane/platform/keychain_secure_store.h"
-#else
-#include "trelmane/platform/secret_service_secure_store.h"
-#endif
+#include "trelmane/platform/system_secure_store.h"
 #include "trelmane/platform/settings_preferences.h"
 #include "trelmane/platform/system_clipboard.h"
 #include "trelmane/platform/web_view.h"
 
 namespace trelmane::platform {
 namespace {
-
-#if defined(Q_OS_WIN) || defined(Q_OS_APPLE)
-using SystemSecureStore = KeychainSecureStore;
-#else
-using SystemSecureStore = SecretServiceSecureStore;
-#endif
 
 // Each plugin's service is made once and lives as long as the process (the registrar's
 // contract): never destroyed, so nothing that resolved it is left dangling at shut-down.
@@ -40,11 +30,11 @@ void registerFirebaseAuthPlugin(TrelmanePluginRegistrarRef registrar)
 void registerSecureStoragePlugin(TrelmanePluginRegistrarRef registrar)
 {
   static SecureStore *const store = []() -> SecureStore * {
-    auto *keychain = new SystemSecureStore(QString::fromLatin1(SystemSecureStore::defaultNamespace));
+    SecureStore *system = makeSystemSecureStore(QString::fromLatin1(systemSecureStoreNamespace));
     const int delayMs = qEnvironmentVariableIntValue("TRELMANE_SECRETS_DELAY_MS");
     if (delayMs <= 0)
-      return keychain;
-    return new DelayedSecureStore(*keychain, std::chrono::milliseconds(delayMs));
+      return system;
+    return new DelayedSecureStore(*system, std::chrono::milliseconds(delayMs));
   }();
   publish(registrar, store);
 }

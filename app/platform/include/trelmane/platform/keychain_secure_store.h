@@ -1,6 +1,7 @@
-// The secure store on the system keychain of Windows (the Credential Manager) and macOS (the
-// Keychain), through QtKeychain. Never falls back to plain text. The free desktops keep their
-// secrets in the Secret Service (secret_service_secure_store.h).
+// The secure store on the system keychain through QtKeychain: the Credential Manager on Windows,
+// the Keychain on macOS, and in a KDE session KWallet, where QtKeychain kept the secrets of
+// earlier versions. Elsewhere on Linux the Secret Service store keeps them
+// (secret_service_secure_store.h). Never falls back to plain text.
 #pragma once
 
 #include "trelmane/platform/export.h"
@@ -12,11 +13,9 @@ class TRELMANE_PLATFORM_EXPORT KeychainSecureStore : public SecureStore
 {
   Q_OBJECT
 public:
-  // The namespace the application's entries are kept under ("trelmane"); tests pass their own,
-  // so they never see or touch the user's entries.
+  // The namespace the entries are kept under (the application's is systemSecureStoreNamespace);
+  // tests pass their own, so they never see or touch the user's entries.
   explicit KeychainSecureStore(QString storeNamespace, QObject *parent = nullptr);
-
-  static constexpr const char *defaultNamespace = "trelmane";
 
   QString storeNamespace() const { return m_namespace; }
 

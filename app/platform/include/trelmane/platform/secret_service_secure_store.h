@@ -15,11 +15,9 @@ class TRELMANE_PLATFORM_EXPORT SecretServiceSecureStore : public SecureStore
 {
   Q_OBJECT
 public:
-  // The namespace the application's entries are kept under ("trelmane"); tests pass their own,
-  // so they never see or touch the user's entries.
+  // The namespace the entries are kept under (the application's is systemSecureStoreNamespace);
+  // tests pass their own, so they never see or touch the user's entries.
   explicit SecretServiceSecureStore(QString storeNamespace, QObject *parent = nullptr);
-
-  static constexpr const char *defaultNamespace = "trelmane";
 
   QString storeNamespace() const { return m_namespace; }
 
