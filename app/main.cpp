@@ -13,6 +13,7 @@
 #include <trelmane/engine_binding.h>
 
 #include "services/logging.h"
+#include <QCoroSignal>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -62,6 +63,10 @@ QCoro::Task<> start(trelmane::EngineBinding &binding)
   } catch (const std::exception &error) {
     qCInfo(lcStartup).noquote() << QString::fromLatin1("App initialization error: ") + QString::fromUtf8(error.what());
   }
+  // Sign-in is often done first. Made now, the root would block the loop until its QML is in;
+  // waited for here, the loop goes on loading the first frame's fonts meanwhile.
+  if (preload->isLoading())
+    co_await qCoro(preload, &QQmlComponent::statusChanged);
   runRoot(binding);
   preload->deleteLater();
 }
