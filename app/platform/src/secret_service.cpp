@@ -57,6 +57,7 @@ constexpr int kCallTimeoutMs = 10000;
 // taken as dismissed.
 constexpr std::chrono::milliseconds kPromptTimeout = 5min;
 
+// Arguments are marshalled when a call is sent, so call() registers their types first.
 void registerTypes()
 {
   static const bool registered = [] {
@@ -176,7 +177,6 @@ QCoro::Task<Session> Session::open()
 
 QCoro::Task<Items> searchItems(Attributes attributes)
 {
-  registerTypes();
   QDBusMessage message = serviceCall(QStringLiteral("SearchItems"));
   message << QVariant::fromValue(attributes);
   const QDBusMessage reply = co_await call(message);
@@ -235,7 +235,6 @@ QCoro::Task<std::optional<QDBusObjectPath>> defaultCollection()
 QCoro::Task<> createItem(QDBusObjectPath collection, QString label, Attributes attributes, Session session,
                          QByteArray value)
 {
-  registerTypes();
   QDBusMessage message = QDBusMessage::createMethodCall(
       kService, collection.path(), QStringLiteral("org.freedesktop.Secret.Collection"), QStringLiteral("CreateItem"));
   const QVariantMap properties{
