@@ -64,12 +64,6 @@ SecureStoreError failure(const char *operation, const QString &storeNamespace, c
   return storeFailure(operation, storeNamespace, key, detail);
 }
 
-// A locked keyring hides its entries: what reads as "not found" may well be stored.
-SecureStoreError lockedFailure(const char *operation, const QString &storeNamespace, const QString &key)
-{
-  return storeFailure(operation, storeNamespace, key, QStringLiteral("the keyring is locked"));
-}
-
 } // namespace
 
 KeychainSecureStore::KeychainSecureStore(QString storeNamespace, QObject *parent)

@@ -24,11 +24,6 @@ Attributes storedAttributes(const QString &storeNamespace, const QString &key)
   return attributes;
 }
 
-SecureStoreError lockedFailure(const char *operation, const QString &storeNamespace, const QString &key)
-{
-  return storeFailure(operation, storeNamespace, key, QStringLiteral("the keyring is locked"));
-}
-
 SecureStoreError serviceFailure(const char *operation, const QString &storeNamespace, const QString &key,
                                 const SecretServiceError &error)
 {

@@ -20,4 +20,9 @@ SecureStoreError storeFailure(const char *operation, const QString &storeNamespa
   return SecureStoreError(message.toStdString());
 }
 
+SecureStoreError lockedFailure(const char *operation, const QString &storeNamespace, const QString &key)
+{
+  return storeFailure(operation, storeNamespace, key, QStringLiteral("the keyring is locked"));
+}
+
 } // namespace trelmane::platform

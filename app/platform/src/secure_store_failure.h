@@ -13,4 +13,7 @@ void requireKey(const char *operation, const QString &key);
 SecureStoreError storeFailure(const char *operation, const QString &storeNamespace, const QString &key,
                               const QString &detail);
 
+// A locked keyring hides its entries: what reads as "not found" may well be stored.
+SecureStoreError lockedFailure(const char *operation, const QString &storeNamespace, const QString &key);
+
 } // namespace trelmane::platform
