@@ -35,8 +35,8 @@ packages=(
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 xvfb
   "$@"
 )
-# npm fetches the icon font, the brands' logos and the account-service emulator; a machine whose Node.js
-# came with its own npm keeps it
+# npm fetches the icon font, the brands' logos, the web pages' polyfills and the account-service
+# emulator; a machine whose Node.js came with its own npm keeps it
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()
@@ -50,7 +50,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-if [ ! -d node_modules/@phosphor-icons/web ] || [ ! -d node_modules/simple-icons ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+if [ ! -d node_modules/@phosphor-icons/web ] || [ ! -d node_modules/simple-icons ] || [ ! -d node_modules/core-js-bundle ] ||
+  [ package-lock.json -nt node_modules/.package-lock.json ]; then
   npm ci --omit=optional --no-audit --no-fund --loglevel=error
 fi
 

@@ -130,14 +130,18 @@ private slots:
     controller.pageLoaded();
     QVERIFY(!controller.isLoading() && !controller.failed());
 
-    controller.pageFailed("net::ERR_CONNECTION_REFUSED");
+    controller.pageFailed("The server refused the connection.", "net::ERR_CONNECTION_REFUSED");
     QVERIFY(controller.failed() && !controller.isLoading());
-    QCOMPARE(controller.errorMessage(), QStringLiteral("net::ERR_CONNECTION_REFUSED"));
+    QCOMPARE(controller.errorMessage(), QStringLiteral("The server refused the connection."));
+    QCOMPARE(controller.errorDetail(), QStringLiteral("net::ERR_CONNECTION_REFUSED"));
     controller.pageFailed(QString());
     QCOMPARE(controller.errorMessage(), QStringLiteral("Unable to connect"));
+    QCOMPARE(controller.errorDetail(), QString());
 
+    controller.pageFailed("The server refused the connection.", "net::ERR_CONNECTION_REFUSED");
     controller.retry();
     QVERIFY(controller.isLoading() && controller.indeterminate() && !controller.failed());
+    QCOMPARE(controller.errorDetail(), QString());
     QCOMPARE(reload.count(), 1);
   }
 

@@ -1,16 +1,21 @@
 // The web page surface in a real window, offscreen, against pages of a loopback server:
 // QtWebEngine is loaded on demand (the test does not link it, and maps none of it before), the
 // token travels in the fragment only, a navigation to an intercepted prefix is never requested,
-// failures carry a text, and the off-the-record profile leaves nothing on disk.
+// failures read as a sentence with the engine's code apart and no error page of the engine's,
+// a gateway's page written for current browsers runs, its errors reach the log without the
+// address's query or fragment, and the off-the-record profile leaves nothing on disk.
 #include <trelmane/platform/plugins.h>
 
+#include "fake_gateway.h"
 #include "log_capture.h"
 #include "loopback_http_server.h"
 #include "web_engine_test.h"
+#include "web_support.h"
 
 #include <QDir>
 #include <QFile>
 #include <QDirIterator>
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -22,6 +27,7 @@
 
 Q_IMPORT_QML_PLUGIN(Trelmane_WebPlugin)
 
+using trelmane::gateway::FakeGateway;
 using trelmane::tools::HttpRequest;
 using trelmane::tools::HttpResponse;
 using trelmane::tools::LoopbackHttpServer;
@@ -43,6 +49,20 @@ const QByteArray redirectPage = R"(<!doctype html><html><head><script>
   location.href = '/callback?code=xyz';
 </script></head><body></body></html>)";
 
+// Fails with its own address, token and all, in the error's text.
+const QByteArray brokenPage = R"(<!doctype html><html><head><script>
+  document.title = 'broken';
+  throw new TypeError('page broke at ' + location.href);
+</script></head><body></body></html>)";
+
+// An identity provider's own explanation, with an error status.
+const QByteArray deniedPage = R"(<!doctype html><html><head><title>Access blocked</title></head>
+<body>This browser or app may not be secure.</body></html>)";
+
+const QString refusedText =
+    QStringLiteral("The server refused the connection. It may not be running yet: try again in a moment.");
+const QString droppedText = QStringLiteral("The connection to the server was lost before the page arrived. Try again.");
+
 } // namespace
 
 class GatewayWebPageTest : public QObject
@@ -59,11 +79,24 @@ private slots:
   void qtWebEngineIsMappedOnlyOnceAPageOpens();
   void theTokenStaysInTheFragment();
   void anInterceptedNavigationIsNotLoaded();
+  void aFailureReadsAsASentenceWithTheCodeApart_data();
+  void aFailureReadsAsASentenceWithTheCodeApart();
+  void aFailedLoadCarriesItsText_data();
   void aFailedLoadCarriesItsText();
+  void aServerErrorPageIsAFailureUnlessShownAsItCame_data();
+  void aServerErrorPageIsAFailureUnlessShownAsItCame();
+  void aRetryAfterAFailureLoadsThePage();
+  void aGatewayPageForCurrentBrowsersRuns();
+  void aPageErrorReachesTheLogWithoutQueryOrFragment();
+  void addressesInALogLineLoseQueryAndFragment_data();
+  void addressesInALogLineLoseQueryAndFragment();
   void nothingIsKeptOnDisk();
 
 private:
-  QObject *show(const QUrl &url, const QStringList &interceptPrefixes = {});
+  QObject *show(const QUrl &url, const QStringList &interceptPrefixes = {}, bool polyfills = false,
+                bool serverErrorPages = false);
+  // The surface the page's loader made, once it has.
+  static QQuickItem *surfaceOf(QObject *page);
   QUrl address(const char *pathAndFragment) const
   {
     return m_server->url().resolved(QUrl(QString::fromLatin1(pathAndFragment)));
@@ -77,18 +110,24 @@ private:
 void GatewayWebPageTest::initTestCase()
 {
   QStandardPaths::setTestModeEnabled(true);
+  QLoggingCategory::setFilterRules(QStringLiteral("trelmane.web.debug=true"));
   trelmane::platform::registerWebViewPlugin(TrelmaneGetStandalonePluginRegistrar(trelmane::platform::kWebViewPlugin));
   m_server = std::make_unique<LoopbackHttpServer>([this](HttpRequest request) -> QCoro::Task<HttpResponse> {
     m_requests.append(request);
     HttpResponse response;
     response.contentType = "text/html";
-    response.body = request.path == "/redirect" ? redirectPage : tokenPage;
+    response.body = request.path == "/redirect" ? redirectPage : request.path == "/broken" ? brokenPage : tokenPage;
+    if (request.path == "/denied") {
+      response.status = 403;
+      response.body = deniedPage;
+    }
     co_return response;
   });
   QVERIFY(m_server->listen());
 }
 
-QObject *GatewayWebPageTest::show(const QUrl &url, const QStringList &interceptPrefixes)
+QObject *GatewayWebPageTest::show(const QUrl &url, const QStringList &interceptPrefixes, bool polyfills,
+                                  bool serverErrorPages)
 {
   m_requests.clear();
   m_view = std::make_unique<QQuickView>();
@@ -101,9 +140,20 @@ QObject *GatewayWebPageTest::show(const QUrl &url, const QStringList &interceptP
   }
   QObject *page = m_view->rootObject();
   page->setProperty("interceptPrefixes", QVariant(interceptPrefixes).toList());
+  page->setProperty("polyfills", polyfills);
+  page->setProperty("serverErrorPages", serverErrorPages);
   page->setProperty("url", url);
   m_view->show();
   return page;
+}
+
+QQuickItem *GatewayWebPageTest::surfaceOf(QObject *page)
+{
+  for (QObject *child : page->children()) {
+    if (auto *loader = qobject_cast<QQuickItem *>(child); loader && loader->property("item").isValid())
+      return loader;
+  }
+  return nullptr;
 }
 
 // The web view's plugin is registered, yet until a page opens the process has not loaded any of
@@ -153,7 +203,7 @@ void GatewayWebPageTest::anInterceptedNavigationIsNotLoaded()
   QObject *page = show(address("/redirect"), {callback});
   QVERIFY(page);
   QSignalSpy intercepted(page, SIGNAL(intercepted(QUrl)));
-  QSignalSpy failed(page, SIGNAL(loadFailed(QString)));
+  QSignalSpy failed(page, SIGNAL(loadFailed(QString, QString)));
   QTRY_VERIFY_WITH_TIMEOUT(intercepted.count() == 1, 30000);
   QCOMPARE(intercepted.first().first().toUrl().toString(), callback + QStringLiteral("?code=xyz"));
   QTest::qWait(300);
@@ -162,20 +212,224 @@ void GatewayWebPageTest::anInterceptedNavigationIsNotLoaded()
     QVERIFY2(request.path != "/callback", request.query.constData());
 }
 
+void GatewayWebPageTest::aFailureReadsAsASentenceWithTheCodeApart_data()
+{
+  // The engine's domains, in its own numbering.
+  enum Domain { Internal = 1, Connection, Certificate, Http, Ftp, Dns, HttpStatus };
+  QTest::addColumn<int>("domain");
+  QTest::addColumn<int>("code");
+  QTest::addColumn<QString>("errorString");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("detail");
+
+  const QString timedOut =
+      QStringLiteral("The server took too long to answer. Check your internet connection and try again.");
+  const QString notFound = QStringLiteral("The server's address could not be found. Check your internet "
+                                          "connection; a new address can take a few minutes to work.");
+  const QString certificate =
+      QStringLiteral("The server's security certificate is not valid, so the page was not opened.");
+  const QString secure = QStringLiteral("A secure connection to the server could not be made.");
+  const QString unreachable =
+      QStringLiteral("The server could not be reached. Check your internet connection and try again.");
+  const QString other = QStringLiteral("The page could not be loaded.");
+
+  QTest::newRow("refused") << int(Connection) << -102 << "net::ERR_CONNECTION_REFUSED" << refusedText
+                           << "net::ERR_CONNECTION_REFUSED";
+  QTest::newRow("connection timed out") << int(Connection) << -118 << "net::ERR_CONNECTION_TIMED_OUT" << timedOut
+                                        << "net::ERR_CONNECTION_TIMED_OUT";
+  QTest::newRow("timed out") << int(Internal) << -7 << "net::ERR_TIMED_OUT" << timedOut << "net::ERR_TIMED_OUT";
+  QTest::newRow("name not resolved") << int(Connection) << -105 << "net::ERR_NAME_NOT_RESOLVED" << notFound
+                                     << "net::ERR_NAME_NOT_RESOLVED";
+  QTest::newRow("resolver failed") << int(Connection) << -137 << "net::ERR_NAME_RESOLUTION_FAILED" << notFound
+                                   << "net::ERR_NAME_RESOLUTION_FAILED";
+  QTest::newRow("dns server failed") << int(Dns) << -802 << "net::ERR_DNS_SERVER_FAILED" << notFound
+                                     << "net::ERR_DNS_SERVER_FAILED";
+  QTest::newRow("offline") << int(Connection) << -106 << "net::ERR_INTERNET_DISCONNECTED"
+                           << "This computer is not connected to the internet."
+                           << "net::ERR_INTERNET_DISCONNECTED";
+  QTest::newRow("unreachable") << int(Connection) << -109 << "net::ERR_ADDRESS_UNREACHABLE" << unreachable
+                               << "net::ERR_ADDRESS_UNREACHABLE";
+  QTest::newRow("authority invalid") << int(Certificate) << -202 << "net::ERR_CERT_AUTHORITY_INVALID" << certificate
+                                     << "net::ERR_CERT_AUTHORITY_INVALID";
+  QTest::newRow("name mismatch") << int(Certificate) << -200 << "net::ERR_CERT_COMMON_NAME_INVALID" << certificate
+                                 << "net::ERR_CERT_COMMON_NAME_INVALID";
+  QTest::newRow("expired") << int(Certificate) << -201 << "net::ERR_CERT_DATE_INVALID" << certificate
+                           << "net::ERR_CERT_DATE_INVALID";
+  QTest::newRow("tls to a plain port") << int(Connection) << -107 << "net::ERR_SSL_PROTOCOL_ERROR" << secure
+                                       << "net::ERR_SSL_PROTOCOL_ERROR";
+  QTest::newRow("cipher mismatch") << int(Connection) << -113 << "net::ERR_SSL_VERSION_OR_CIPHER_MISMATCH" << secure
+                                   << "net::ERR_SSL_VERSION_OR_CIPHER_MISMATCH";
+  QTest::newRow("empty response") << int(Http) << -324 << "net::ERR_EMPTY_RESPONSE" << droppedText
+                                  << "net::ERR_EMPTY_RESPONSE";
+  QTest::newRow("reset") << int(Connection) << -101 << "net::ERR_CONNECTION_RESET" << droppedText
+                         << "net::ERR_CONNECTION_RESET";
+  QTest::newRow("closed") << int(Connection) << -100 << "net::ERR_CONNECTION_CLOSED" << droppedText
+                          << "net::ERR_CONNECTION_CLOSED";
+  QTest::newRow("redirect loop") << int(Http) << -310 << "net::ERR_TOO_MANY_REDIRECTS"
+                                 << "The page keeps redirecting to itself and could not be opened."
+                                 << "net::ERR_TOO_MANY_REDIRECTS";
+  QTest::newRow("a port closed to web pages")
+      << int(Http) << -312 << "net::ERR_UNSAFE_PORT"
+      << "The address uses a port that web pages are not allowed to open, so the page was not loaded."
+      << "net::ERR_UNSAFE_PORT";
+  QTest::newRow("http status") << int(HttpStatus) << 502 << ""
+                               << "The server answered with an error instead of the page."
+                               << "HTTP 502";
+  QTest::newRow("anything else") << int(Internal) << -2 << "net::ERR_FAILED" << other << "net::ERR_FAILED";
+  QTest::newRow("no text of its own") << int(Ftp) << -601 << "" << other << "Error -601";
+}
+
+void GatewayWebPageTest::aFailureReadsAsASentenceWithTheCodeApart()
+{
+  QFETCH(int, domain);
+  QFETCH(int, code);
+  QFETCH(QString, errorString);
+  QFETCH(QString, message);
+  QFETCH(QString, detail);
+  QCOMPARE(trelmane::web::WebSupport::failureMessage(domain, code), message);
+  QCOMPARE(trelmane::web::WebSupport::failureDetail(domain, code, errorString), detail);
+}
+
+void GatewayWebPageTest::aFailedLoadCarriesItsText_data()
+{
+  QTest::addColumn<bool>("refused");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("detail");
+  QTest::newRow("a closed port") << true << refusedText << "net::ERR_CONNECTION_REFUSED";
+  QTest::newRow("a dropped connection") << false << droppedText << "net::ERR_EMPTY_RESPONSE";
+}
+
+// The sentence, the engine's code apart, and the page hidden with nothing of the engine's in it.
 void GatewayWebPageTest::aFailedLoadCarriesItsText()
 {
+  QFETCH(bool, refused);
+  QFETCH(QString, message);
+  QFETCH(QString, detail);
+  // A port nobody listens on any more, or the gateway stand-in dropping the connection.
   LoopbackHttpServer closed([](HttpRequest) -> QCoro::Task<HttpResponse> { co_return HttpResponse{}; });
-  QVERIFY(closed.listen());
-  const QUrl address = closed.url();
+  FakeGateway gateway;
+  gateway.queuePageAnswer({FakeGateway::PageAnswer::Kind::Drop, {}});
+  QVERIFY(closed.listen() && gateway.listen());
   closed.close();
-  QObject *page = show(address);
+  const QString base = refused ? closed.url().toString() : gateway.httpUrl();
+  QObject *page = show(QUrl(base + QStringLiteral("#token=s3cret")));
   QVERIFY(page);
-  QSignalSpy failed(page, SIGNAL(loadFailed(QString)));
+  QSignalSpy failed(page, SIGNAL(loadFailed(QString, QString)));
   QTRY_VERIFY_WITH_TIMEOUT(failed.count() == 1, 30000);
-  QVERIFY(!failed.first().first().toString().isEmpty());
-  QCOMPARE(page->property("errorText").toString(), failed.first().first().toString());
+  QCOMPARE(failed.first().at(0).toString(), message);
+  QCOMPARE(failed.first().at(1).toString(), detail);
+  QCOMPARE(page->property("errorText").toString(), message);
+  QCOMPARE(page->property("errorDetail").toString(), detail);
+  QVERIFY(page->property("failed").toBool());
   QVERIFY(!page->property("loading").toBool());
   QVERIFY(!page->property("loaded").toBool());
+  QQuickItem *surface = surfaceOf(page);
+  QVERIFY(surface);
+  QVERIFY(!surface->isVisible());
+  // The engine's error page would have been loaded, with its own title.
+  QTest::qWait(500);
+  QCOMPARE(page->property("title").toString(), QString());
+}
+
+void GatewayWebPageTest::aServerErrorPageIsAFailureUnlessShownAsItCame_data()
+{
+  QTest::addColumn<bool>("serverErrorPages");
+  QTest::newRow("a failure") << false;
+  QTest::newRow("shown as it came") << true;
+}
+
+void GatewayWebPageTest::aServerErrorPageIsAFailureUnlessShownAsItCame()
+{
+  QFETCH(bool, serverErrorPages);
+  QObject *page = show(address("/denied"), {}, false, serverErrorPages);
+  QVERIFY(page);
+  QSignalSpy failed(page, SIGNAL(loadFailed(QString, QString)));
+  QSignalSpy loaded(page, SIGNAL(pageLoaded()));
+  QTRY_VERIFY_WITH_TIMEOUT(failed.count() + loaded.count() == 1, 30000);
+  QCOMPARE(page->property("failed").toBool(), !serverErrorPages);
+  QCOMPARE(page->property("loaded").toBool(), serverErrorPages);
+  QCOMPARE(surfaceOf(page)->isVisible(), serverErrorPages);
+  if (serverErrorPages) {
+    QTRY_COMPARE_WITH_TIMEOUT(page->property("title").toString(), QStringLiteral("Access blocked"), 10000);
+  } else {
+    QCOMPARE(page->property("errorText").toString(),
+             QStringLiteral("The server answered with an error instead of the page."));
+    QCOMPARE(page->property("errorDetail").toString(), QStringLiteral("HTTP 403"));
+  }
+}
+
+void GatewayWebPageTest::aRetryAfterAFailureLoadsThePage()
+{
+  FakeGateway gateway;
+  gateway.queuePageAnswer({FakeGateway::PageAnswer::Kind::Drop, {}});
+  QVERIFY(gateway.listen());
+  QObject *page = show(QUrl(gateway.httpUrl() + QStringLiteral("#token=s3cret")), {}, true);
+  QVERIFY(page);
+  QTRY_VERIFY_WITH_TIMEOUT(page->property("failed").toBool(), 30000);
+  QVERIFY(QMetaObject::invokeMethod(page, "reload"));
+  QVERIFY(!page->property("failed").toBool());
+  QVERIFY(surfaceOf(page)->isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(page->property("loaded").toBool(), 30000);
+  QCOMPARE(gateway.pageLoadCount(), 2);
+  QTRY_COMPARE_WITH_TIMEOUT(page->property("title").toString(), QStringLiteral("OpenClaw Gateway - connected"), 10000);
+}
+
+// The stand-in's page orders its sessions with ECMAScript 2023's array methods, which this
+// engine's Chromium lacks: with the polyfills they run and the page connects.
+void GatewayWebPageTest::aGatewayPageForCurrentBrowsersRuns()
+{
+  trelmane::test::LogCapture log;
+  FakeGateway gateway;
+  QVERIFY(gateway.listen());
+  QObject *page = show(QUrl(gateway.httpUrl() + QStringLiteral("#token=s3cret")), {}, true);
+  QVERIFY(page);
+  QTRY_VERIFY_WITH_TIMEOUT(page->property("loaded").toBool(), 30000);
+  QTRY_VERIFY_WITH_TIMEOUT(page->property("title").toString().startsWith(QStringLiteral("OpenClaw Gateway - ")), 10000);
+  QCOMPARE(page->property("title").toString(), QStringLiteral("OpenClaw Gateway - connected"));
+  QVERIFY2(log.matching(u"[WebPage]").isEmpty(), qPrintable(log.matching(u"[WebPage]").join(u'\n')));
+}
+
+void GatewayWebPageTest::aPageErrorReachesTheLogWithoutQueryOrFragment()
+{
+  trelmane::test::LogCapture log;
+  QObject *page = show(address("/broken?lang=de#token=s3cret"));
+  QVERIFY(page);
+  QTRY_VERIFY_WITH_TIMEOUT(log.contains(u"page broke at"), 30000);
+  const QStringList lines = log.matching(u"page broke at");
+  QCOMPARE(lines.size(), 1);
+  const QString line = lines.first();
+  QVERIFY2(line.startsWith(QStringLiteral("trelmane.web: [WebPage] Uncaught TypeError: page broke at ")),
+           qPrintable(line));
+  QVERIFY2(line.contains(address("/broken").toString()), qPrintable(line));
+  QVERIFY2(!line.contains(u"s3cret") && !line.contains(u"lang=de") && !line.contains(u'#') && !line.contains(u'?'),
+           qPrintable(line));
+  // Its other messages are not logged: the token page writes its whole address there.
+  QVERIFY(!log.contains(u"opened at"));
+}
+
+void GatewayWebPageTest::addressesInALogLineLoseQueryAndFragment_data()
+{
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("logged");
+  QTest::newRow("a fragment") << "at http://127.0.0.1:8080/#token=abc"
+                              << "at http://127.0.0.1:8080/";
+  QTest::newRow("a query in quotes") << "WebSocket connection to 'wss://claw.example.com/ws?token=abc' failed"
+                                     << "WebSocket connection to 'wss://claw.example.com/ws' failed";
+  QTest::newRow("user and password") << "GET https://ada:pw@claw.example.com/app.js?v=2 404"
+                                     << "GET https://claw.example.com/app.js 404";
+  QTest::newRow("two addresses") << "http://a.example.com/x?t=1 then https://b.example.com/#t=2."
+                                 << "http://a.example.com/x then https://b.example.com/";
+  QTest::newRow("no address") << "x.toSorted is not a function"
+                              << "x.toSorted is not a function";
+  QTest::newRow("not an address a parser takes") << "see http://exa%zz/?token=abc"
+                                                 << "see http://exa%zz/";
+}
+
+void GatewayWebPageTest::addressesInALogLineLoseQueryAndFragment()
+{
+  QFETCH(QString, text);
+  QFETCH(QString, logged);
+  QCOMPARE(trelmane::web::WebSupport::withoutAddressSecrets(text), logged);
 }
 
 void GatewayWebPageTest::nothingIsKeptOnDisk()

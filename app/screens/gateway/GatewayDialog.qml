@@ -99,9 +99,10 @@ AppDialog {
                 anchors.fill: parent
                 visible: !dialog.controller.failed
                 url: dialog.controller.pageUrl
+                polyfills: true
                 onProgressChanged: dialog.controller.pageProgress(progress)
                 onPageLoaded: dialog.controller.pageLoaded()
-                onLoadFailed: text => dialog.controller.pageFailed(text)
+                onLoadFailed: (text, detail) => dialog.controller.pageFailed(text, detail)
             }
 
             ColumnLayout {
@@ -123,6 +124,17 @@ AppDialog {
                     color: "#424242"
                     font.pixelSize: 15
                     wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                Label {
+                    objectName: "gatewayErrorDetail"
+                    Layout.fillWidth: true
+                    Layout.topMargin: -8
+                    visible: text.length > 0
+                    text: dialog.controller.errorDetail
+                    color: "#9E9E9E"
+                    font.pixelSize: 12
+                    wrapMode: Text.WrapAnywhere
                     horizontalAlignment: Text.AlignHCenter
                 }
                 PrimaryButton {

@@ -29,6 +29,7 @@ void GatewayDialogController::attached()
 void GatewayDialogController::initWebView()
 {
   m_errorMessage.reset();
+  m_errorDetail.clear();
   m_isLoading = true;
   m_progress = 0;
   if (!m_address.isEmpty()) {
@@ -70,9 +71,10 @@ void GatewayDialogController::pageLoaded()
   emit changed();
 }
 
-void GatewayDialogController::pageFailed(const QString &text)
+void GatewayDialogController::pageFailed(const QString &text, const QString &detail)
 {
   m_errorMessage = text;
+  m_errorDetail = detail;
   m_isLoading = false;
   emit changed();
 }

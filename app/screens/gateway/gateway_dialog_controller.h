@@ -29,6 +29,9 @@ class GatewayDialogController : public ScreenController
   Q_PROPERTY(bool indeterminate READ indeterminate NOTIFY changed)
   Q_PROPERTY(bool failed READ failed NOTIFY changed)
   Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
+  // The failure's technical name ("net::ERR_CONNECTION_REFUSED"), shown small below the
+  // message; empty when there is none.
+  Q_PROPERTY(QString errorDetail READ errorDetail NOTIFY changed)
   QML_ELEMENT
 public:
   explicit GatewayDialogController(QObject *parent = nullptr);
@@ -40,10 +43,12 @@ public:
   bool indeterminate() const { return m_progress <= 0; }
   bool failed() const { return m_errorMessage.has_value(); }
   QString errorMessage() const;
+  QString errorDetail() const { return m_errorDetail; }
 
   Q_INVOKABLE void pageProgress(qreal fraction);
   Q_INVOKABLE void pageLoaded();
-  Q_INVOKABLE void pageFailed(const QString &text);
+  // The page's sentence for the failure and the engine's code for it.
+  Q_INVOKABLE void pageFailed(const QString &text, const QString &detail = {});
   Q_INVOKABLE void retry();
 
 signals:
@@ -65,6 +70,7 @@ private:
   bool m_isLoading = true;
   qreal m_progress = 0;
   std::optional<QString> m_errorMessage;
+  QString m_errorDetail;
 };
 
 } // namespace trelmane::screens

@@ -80,24 +80,63 @@ AppDialog {
             tint: dialog.controller.brandColor
         }
 
-        WebPage {
-            id: page
-
-            objectName: "signInPage"
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            url: dialog.controller.authorizationUrl
-            interceptPrefixes: dialog.controller.interceptPrefixes
-            onIntercepted: function(address) { dialog.controller.redirectCaught(address) }
 
-            Label {
+            WebPage {
+                id: page
+
+                objectName: "signInPage"
+                anchors.fill: parent
+                url: dialog.controller.authorizationUrl
+                interceptPrefixes: dialog.controller.interceptPrefixes
+                serverErrorPages: true
+                onIntercepted: function(address) { dialog.controller.redirectCaught(address) }
+            }
+
+            // While failed the page is hidden: this stands alone on the dialog.
+            ColumnLayout {
+                objectName: "signInError"
                 anchors.centerIn: parent
-                width: parent.width - 48
-                visible: page.errorText.length > 0
-                text: page.errorText
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                color: AppTheme.darkTheme.mutedText
+                width: Math.min(parent.width - 48, 400)
+                visible: page.failed
+                spacing: 12
+                LayoutMirroring.enabled: dialog.rightToLeft
+                LayoutMirroring.childrenInherit: true
+                Icon {
+                    Layout.alignment: Qt.AlignHCenter
+                    codePoint: 0xe4e0
+                    size: 48
+                    color: "#FF9800"
+                }
+                Label {
+                    objectName: "signInErrorText"
+                    Layout.fillWidth: true
+                    text: page.errorText
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    color: AppTheme.darkTheme.onSurface
+                    font: AppTheme.darkTheme.bodyLarge.font
+                }
+                Label {
+                    objectName: "signInErrorDetail"
+                    Layout.fillWidth: true
+                    visible: text.length > 0
+                    text: page.errorDetail
+                    wrapMode: Text.WrapAnywhere
+                    horizontalAlignment: Text.AlignHCenter
+                    color: AppTheme.darkTheme.mutedText
+                    font.pixelSize: 12
+                }
+                PrimaryButton {
+                    objectName: "signInRetry"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 4
+                    fill: dialog.controller.brandColor
+                    text: "Retry"
+                    onClicked: page.reload()
+                }
             }
         }
     }
