@@ -12,6 +12,7 @@ AppPage {
     id: page
 
     objectName: "chatScreen"
+    snackBarInset: inputBar.height
 
     property string clawId
 
@@ -173,6 +174,7 @@ AppPage {
         }
 
         Rectangle {
+            id: inputBar
             Layout.fillWidth: true
             implicitHeight: inputRow.implicitHeight + 24
             color: AppTheme.darkTheme.background
