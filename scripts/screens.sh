@@ -93,6 +93,8 @@ pictures=(
   "chat-empty|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatGreeting; wait 600"
   "chat-streaming|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatInput; wait 600; type How did the regions do last week?; click chatSend; wait 9000; type Yes, draft it for Ashburn first.; click chatSend; wait 1200"
   "chat-image-full|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatImage 8000; wait 7000; show chatImage; wait 300; click chatImage; waitfor chatFullImageView; wait 500"
+  "chat-scroll-pill|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatImage 8000; wait 600; show chatImage; waitfor scrollToBottom; wait 400"
+  "chat-menu|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatInput; wait 600; click chatMenu; waitfor chatNewSession; wait 400"
 )
 all_locales=(en fr de es pt ja ko zh_CN zh_TW ru it tr ar vi)
 # The gateway stand-in's reply: a Markdown answer below a chart, streamed after a pause (the

@@ -238,6 +238,22 @@ private slots:
     QVERIFY(findVisible(window, QStringLiteral("chatInput")));
   }
 
+  // The chat's menu opens under its button with its one item, which closes it when clicked.
+  void chatMenuOpensAndCloses()
+  {
+    QQuickWindow &window = m_root->view();
+    m_navigator->openPage(trelmane::screens::ScreenController::screenUrl(QStringLiteral("chat/ChatScreen.qml")),
+                          {{QStringLiteral("clawId"), QStringLiteral("claw-1")}});
+    QTRY_VERIFY(trelmane::test::settled(window, QStringLiteral("chatMenu")));
+    QVERIFY(clickItem(window, QStringLiteral("chatMenu")));
+    QTRY_VERIFY(trelmane::test::settled(window, QStringLiteral("chatNewSession")));
+    QQuickItem *button = findVisible(window, QStringLiteral("chatMenu"));
+    QQuickItem *item = findVisible(window, QStringLiteral("chatNewSession"));
+    QVERIFY(item->mapToScene(QPointF(0, 0)).y() >= button->mapToScene(QPointF(0, button->height())).y());
+    QVERIFY(clickItem(window, QStringLiteral("chatNewSession")));
+    QTRY_VERIFY(!findVisible(window, QStringLiteral("chatNewSession")));
+  }
+
   // A busy button keeps its label ("Mounting...") and shows a small spinner before it in place of
   // its logo, and takes no clicks.
   void busyButtonKeepsItsLabelBesideASpinner()
