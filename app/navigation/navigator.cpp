@@ -31,7 +31,15 @@ QColor SnackBar::color() const
 Navigator::Navigator(QObject *parent) : QObject(parent)
 {
   m_snackBarTimer.setSingleShot(true);
-  connect(&m_snackBarTimer, &QTimer::timeout, this, [this] { nextSnackBar(false); });
+  connect(&m_snackBarTimer, &QTimer::timeout, this, [this] { endSnackBar(false); });
+  // Runs once the event loop takes over again: the bars raised until then are no page's
+  // parting word any more.
+  m_turnEnd.setSingleShot(true);
+  m_turnEnd.setInterval(0);
+  connect(&m_turnEnd, &QTimer::timeout, this, [this] {
+    for (ShownSnackBar &shown : m_snackBars)
+      shown.parting = false;
+  });
 }
 
 Navigator::~Navigator()
@@ -40,8 +48,8 @@ Navigator::~Navigator()
   const auto open = std::exchange(m_open, {});
   for (const auto &pending : open)
     pending->finish(std::nullopt);
-  for (auto &queued : std::exchange(m_snackBars, {}))
-    queued.pending->finish(false);
+  for (auto &shown : std::exchange(m_snackBars, {}))
+    shown.pending->finish(false);
 }
 
 Navigator *Navigator::create(QQmlEngine *engine, QJSEngine *)
@@ -114,21 +122,38 @@ void Navigator::close(int routeId, Result result)
   const std::shared_ptr<PendingResult> pending = m_open.take(routeId);
   if (!pending)
     return;
-  if (m_pages.removeOne(routeId))
+  Waiters dropped;
+  if (m_pages.removeOne(routeId)) {
+    dropped = dropSnackBarsOf(routeId);
     emit pagesChanged();
+  }
   emit routeClosed(routeId);
   // Last: whoever awaited it may open the next route at once.
+  for (const auto &bar : dropped)
+    bar->finish(false);
   pending->finish(std::move(result));
 }
 
 QCoro::Task<bool> Navigator::showSnackBar(SnackBar bar)
 {
-  auto pending = std::make_shared<PendingResult>();
-  m_snackBars.push_back({std::move(bar), pending});
-  if (m_snackBars.size() == 1) {
-    startSnackBarTimer();
-    emit snackBarChanged();
+  Waiters gaveWay;
+  if (!m_snackBars.empty() && !m_snackBars.back().bar.persistent()) {
+    gaveWay.push_back(std::move(m_snackBars.back().pending));
+    m_snackBars.pop_back();
   }
+  // The same bar raised again replaces the one waiting, which closing it would only bring back.
+  std::erase_if(m_snackBars, [&bar, &gaveWay](const ShownSnackBar &shown) {
+    if (!(shown.bar == bar))
+      return false;
+    gaveWay.push_back(shown.pending);
+    return true;
+  });
+  auto pending = std::make_shared<PendingResult>();
+  m_snackBars.push_back({std::move(bar), pending, topPage()});
+  m_turnEnd.start();
+  snackBarOnTopChanged();
+  for (const auto &waiter : gaveWay)
+    waiter->finish(false);
   const Result pressed = co_await PendingResult::wait(pending);
   co_return pressed && pressed->toBool();
 }
@@ -140,30 +165,62 @@ void Navigator::notify(const SnackBar &bar)
 
 void Navigator::triggerSnackBarAction()
 {
-  if (!m_snackBars.empty())
-    nextSnackBar(true);
+  endSnackBar(true);
 }
 
 void Navigator::dismissSnackBar()
 {
-  if (!m_snackBars.empty())
-    nextSnackBar(false);
+  endSnackBar(false);
 }
 
-void Navigator::nextSnackBar(bool actionPressed)
+bool Navigator::escape()
+{
+  if (snackBarShown() && snackBar().persistent()) {
+    dismissSnackBar();
+    return true;
+  }
+  if (m_pages.isEmpty())
+    return false;
+  back();
+  return true;
+}
+
+void Navigator::endSnackBar(bool actionPressed)
+{
+  if (m_snackBars.empty())
+    return;
+  const std::shared_ptr<PendingResult> done = std::move(m_snackBars.back().pending);
+  m_snackBars.pop_back();
+  snackBarOnTopChanged();
+  done->finish(actionPressed);
+}
+
+Navigator::Waiters Navigator::dropSnackBarsOf(int page)
+{
+  const PendingResult *shown = m_snackBars.empty() ? nullptr : m_snackBars.back().pending.get();
+  for (ShownSnackBar &bar : m_snackBars) {
+    if (bar.page == page && bar.parting)
+      bar.page = topPage();
+  }
+  Waiters dropped;
+  std::erase_if(m_snackBars, [page, &dropped](const ShownSnackBar &bar) {
+    if (bar.page != page)
+      return false;
+    dropped.push_back(bar.pending);
+    return true;
+  });
+  // A bar that stays on top keeps the time it had left.
+  if ((m_snackBars.empty() ? nullptr : m_snackBars.back().pending.get()) != shown)
+    snackBarOnTopChanged();
+  return dropped;
+}
+
+void Navigator::snackBarOnTopChanged()
 {
   m_snackBarTimer.stop();
-  QueuedSnackBar done = std::move(m_snackBars.front());
-  m_snackBars.pop_front();
-  startSnackBarTimer();
+  if (!m_snackBars.empty() && !m_snackBars.back().bar.persistent())
+    m_snackBarTimer.start(m_snackBars.back().bar.durationMs);
   emit snackBarChanged();
-  done.pending->finish(actionPressed);
-}
-
-void Navigator::startSnackBarTimer()
-{
-  if (!m_snackBars.empty() && m_snackBars.front().bar.durationMs > 0)
-    m_snackBarTimer.start(m_snackBars.front().bar.durationMs);
 }
 
 } // namespace trelmane::navigation

@@ -16,9 +16,9 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QQmlEngine;
 class QJSEngine;
@@ -73,14 +73,21 @@ public:
   int pageCount() const { return int(m_pages.size()); }
   bool isOpen(int routeId) const { return m_open.contains(routeId); }
 
-  // Snack bars show one at a time, in the order they came. The task says whether the user
-  // pressed its action.
+  // Snack bars. A new bar shows at once: a timed bar showing gives way to it, a persistent one
+  // waits beneath it and shows again once the bars above it are gone. A bar belongs to the page
+  // on top when it is raised (or to the shell) and leaves when that page closes; one raised in
+  // the very turn its page closes is the page's parting word ("Deployment started") and stays
+  // for what lies beneath. The task says whether the user pressed its action.
   QCoro::Task<bool> showSnackBar(SnackBar bar);
   void notify(const SnackBar &bar);
   bool snackBarShown() const { return !m_snackBars.empty(); }
-  SnackBar snackBar() const { return m_snackBars.empty() ? SnackBar{} : m_snackBars.front().bar; }
+  SnackBar snackBar() const { return m_snackBars.empty() ? SnackBar{} : m_snackBars.back().bar; }
   Q_INVOKABLE void triggerSnackBarAction();
+  // The bar's close control.
   Q_INVOKABLE void dismissSnackBar();
+  // Escape: closes the persistent bar showing, else the topmost page. False when it did neither,
+  // so that the key goes on.
+  Q_INVOKABLE bool escape();
 
 signals:
   // kind: a RouteKind
@@ -91,21 +98,28 @@ signals:
   void snackBarChanged();
 
 private:
-  struct QueuedSnackBar {
+  struct ShownSnackBar {
     SnackBar bar;
     std::shared_ptr<PendingResult> pending;
+    int page = 0;        // the page it was raised over; 0 for the shell
+    bool parting = true; // raised in this turn of the event loop
   };
+  using Waiters = std::vector<std::shared_ptr<PendingResult>>;
 
   Route open(RouteKind kind, const QUrl &url, const QVariantMap &properties);
   void close(int routeId, Result result);
-  void nextSnackBar(bool actionPressed);
-  void startSnackBarTimer();
+  int topPage() const { return m_pages.isEmpty() ? 0 : m_pages.last(); }
+  void endSnackBar(bool actionPressed);
+  Waiters dropSnackBarsOf(int page);
+  void snackBarOnTopChanged();
 
   int m_nextId = 1;
   QHash<int, std::shared_ptr<PendingResult>> m_open;
   QList<int> m_pages; // bottom to top
-  std::deque<QueuedSnackBar> m_snackBars;
+  // Bottom to top; the top one shows. Beneath it wait only persistent ones.
+  std::vector<ShownSnackBar> m_snackBars;
   QTimer m_snackBarTimer;
+  QTimer m_turnEnd; // ends the turn in which bars were raised
 };
 
 // The application's navigator, one per container.

@@ -1,5 +1,6 @@
 // One snack bar: a short message at the bottom of the window, coloured by what it reports,
-// optionally led by an icon.
+// optionally led by an icon. A timed one leaves by itself; a persistent one (no duration) stays
+// until the user closes it or presses its action, so it carries a close control.
 #pragma once
 
 #include <QColor>
@@ -18,6 +19,7 @@ struct SnackBar {
   Q_PROPERTY(int durationMs MEMBER durationMs CONSTANT)
   Q_PROPERTY(QString actionText MEMBER actionText CONSTANT)
   Q_PROPERTY(bool floating MEMBER floating CONSTANT)
+  Q_PROPERTY(bool persistent READ persistent CONSTANT)
   QML_VALUE_TYPE(snackBar)
 public:
   // Success on green, failure on the accent colour, warning on orange, notice on the surface,
@@ -33,6 +35,7 @@ public:
   int icon = 0; // a code point of the icon font, drawn before the text; 0 for none
 
   QColor color() const;
+  bool persistent() const { return durationMs <= 0; }
 
   static SnackBar success(const QString &text) { return {text, Success, 2000, {}, false}; }
   static SnackBar failure(const QString &text) { return {text, Failure, 4000, {}, false}; }

@@ -9,7 +9,8 @@ Item {
     id: root
 
     readonly property MainNavigationState navigation: MainNavigationState {}
-    readonly property real bottomBarHeight: bottomBar.height
+    // A snack bar keeps the bottom bar in reach.
+    readonly property real snackBarInset: bottomBar.height
     // How far a snack bar above the bottom bar reaches into the tabs.
     property real snackBarCover: 0
 

@@ -6,6 +6,7 @@ import Trelmane.Widgets
 // dialogs above all.
 Item {
     PageStack {
+        id: pages
         anchors.fill: parent
         focus: true
         initialItem: MainNavigation {
@@ -17,9 +18,8 @@ Item {
     SnackBarHost {
         id: snackBars
         anchors.fill: parent
-        // Over the shell a bar sits above the bottom bar, so the tabs stay in reach; a page
-        // covers the bottom bar, and the bar then sits at the window's foot.
-        bottomInset: Navigator.pageCount === 0 ? shell.bottomBarHeight : 0
+        // Above the shell's bottom bar, or above what the page on top keeps clear.
+        bottomInset: pages.snackBarInset
     }
     PopupHost {
         anchors.fill: parent

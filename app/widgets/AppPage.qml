@@ -11,6 +11,8 @@ Page {
     property int routeId: -1
     property alias actions: bar.actions
     property alias showBack: bar.showBack
+    // How much of the page's foot a snack bar keeps clear: an input bar pinned there.
+    property real snackBarInset: 0
 
     signal backRequested()
 

@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Trelmane.Core
 import Trelmane.Navigation
 
 // The navigator's current snack bar, at the foot of its area and clear of `inset`: a coloured bar
-// across the width, or a floating rounded one, led by its icon and with its action button when it
-// has them.
+// across the width, or a floating rounded one, led by its icon and ended by its action button when
+// it has them; a persistent one ends with a close control.
 Item {
     id: content
     property real inset
@@ -21,29 +22,26 @@ Item {
             bottomMargin: content.inset + (content.snack.floating ? 24 : 0)
         }
         width: content.snack.floating ? Math.min(row.implicitWidth + 32, content.width - 48) : content.width
-        height: Math.max(48, message.implicitHeight + 28)
+        height: Math.max(48, row.implicitHeight + 8)
         radius: content.snack.floating ? 8 : 0
         color: content.snack.color
 
-        Row {
+        RowLayout {
             id: row
             anchors { left: parent.left; leftMargin: 16; right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
             spacing: 8
 
             Icon {
-                id: icon
                 objectName: "snackBarIcon"
-                anchors.verticalCenter: parent.verticalCenter
                 visible: content.snack.icon !== 0
                 codePoint: content.snack.icon
                 size: 20
             }
             Label {
-                id: message
                 objectName: "snackBarText"
-                width: Math.min(implicitWidth, row.width - (icon.visible ? icon.width + row.spacing : 0)
-                                - (action.visible ? action.width + row.spacing : 0))
-                anchors.verticalCenter: parent.verticalCenter
+                Layout.fillWidth: true
+                Layout.topMargin: 10
+                Layout.bottomMargin: 10
                 text: content.snack.text
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
@@ -52,13 +50,19 @@ Item {
                 font: AppTheme.darkTheme.bodyMedium.font
             }
             TextButton {
-                id: action
                 objectName: "snackBarAction"
-                anchors.verticalCenter: parent.verticalCenter
                 visible: content.snack.actionText.length > 0
                 text: content.snack.actionText
                 textColor: "white"
                 onClicked: Navigator.triggerSnackBarAction()
+            }
+            AppIconButton {
+                objectName: "snackBarClose"
+                visible: content.snack.persistent
+                text: qsTr("Close")
+                codePoint: 0xe4f6 // x
+                iconSize: 18
+                onClicked: Navigator.dismissSnackBar()
             }
         }
     }

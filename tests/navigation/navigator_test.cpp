@@ -2,6 +2,7 @@
 
 #include "coro_test.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -99,34 +100,172 @@ private slots:
     QCOMPARE(runTask(std::move(snack)).value, std::optional<bool>(false));
   }
 
-  void snackBarsShowOneAtATimeInOrder()
+  // A new bar shows at once. A timed bar showing gives way to it; a persistent one waits beneath
+  // it and shows again once the bars above it are gone.
+  void newBarShowsAtOnce_data()
+  {
+    QTest::addColumn<QStringList>("raised");      // "timed:TEXT" or "lasting:TEXT", in order
+    QTest::addColumn<QStringList>("shownInTurn"); // closed one by one, from the top
+    QTest::addColumn<QStringList>("gaveWay");     // heard "not pressed" when the later ones came
+
+    QTest::newRow("a timed bar gives way to the next")
+        << QStringList{"timed:Configuration saved", "timed:Cloud storage unmounted"}
+        << QStringList{"Cloud storage unmounted"} << QStringList{"Configuration saved"};
+    QTest::newRow("a timed bar gives way to a persistent one")
+        << QStringList{"timed:Copied", "lasting:No cloud storage configured"}
+        << QStringList{"No cloud storage configured"} << QStringList{"Copied"};
+    QTest::newRow("a persistent bar waits beneath a timed one")
+        << QStringList{"lasting:No cloud storage configured", "timed:Copied"}
+        << QStringList{"Copied", "No cloud storage configured"} << QStringList{};
+    QTest::newRow("persistent bars wait beneath each other")
+        << QStringList{"lasting:First", "lasting:Second", "timed:Third"} << QStringList{"Third", "Second", "First"}
+        << QStringList{};
+    QTest::newRow("the same persistent bar raised again shows once")
+        << QStringList{"lasting:No cloud storage configured", "timed:Copied", "lasting:No cloud storage configured"}
+        << QStringList{"No cloud storage configured"} << QStringList{"Copied", "No cloud storage configured"};
+  }
+
+  void newBarShowsAtOnce()
+  {
+    QFETCH(QStringList, raised);
+    QFETCH(QStringList, shownInTurn);
+    QFETCH(QStringList, gaveWay);
+    Navigator navigator(nullptr);
+    QStringList notPressed;
+    for (const QString &spec : raised) {
+      const QString text = spec.section(QLatin1Char(':'), 1);
+      const SnackBar bar = spec.startsWith(QLatin1String("timed:"))
+                               ? SnackBar::success(text)
+                               : SnackBar::warning(text).withAction(QStringLiteral("Configure"));
+      QCoro::connect(navigator.showSnackBar(bar), &navigator, [&notPressed, text](bool pressed) {
+        if (!pressed)
+          notPressed.append(text);
+      });
+      QCOMPARE(navigator.snackBar().text, text);
+    }
+    QTRY_COMPARE(notPressed, gaveWay);
+    for (const QString &text : shownInTurn) {
+      QVERIFY(navigator.snackBarShown());
+      QCOMPARE(navigator.snackBar().text, text);
+      navigator.dismissSnackBar();
+    }
+    QVERIFY(!navigator.snackBarShown());
+    QTRY_COMPARE(notPressed.size(), raised.size());
+  }
+
+  // A persistent bar ends only by the user: its close control, Escape, or its action. Escape takes
+  // the bar before the page beneath it, and leaves a timed bar alone.
+  void persistentBarEndsByTheUser_data()
+  {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("pressed");
+    QTest::newRow("close") << "close" << false;
+    QTest::newRow("escape") << "escape" << false;
+    QTest::newRow("action") << "action" << true;
+  }
+
+  void persistentBarEndsByTheUser()
+  {
+    QFETCH(QString, how);
+    QFETCH(bool, pressed);
+    Navigator navigator(nullptr);
+    const Navigator::Route page = navigator.openPage(QUrl(QStringLiteral("qrc:/chat.qml")));
+    std::optional<bool> outcome;
+    const SnackBar bar =
+        SnackBar::warning(QStringLiteral("No cloud storage configured")).withAction(QStringLiteral("Configure"));
+    QVERIFY(bar.persistent());
+    QCoro::connect(navigator.showSnackBar(bar), &navigator, [&outcome](bool answer) { outcome = answer; });
+    QVERIFY(navigator.snackBarShown());
+    QVERIFY(!outcome);
+
+    if (how == QLatin1String("close"))
+      navigator.dismissSnackBar();
+    else if (how == QLatin1String("escape"))
+      QVERIFY(navigator.escape());
+    else
+      navigator.triggerSnackBarAction();
+    QTRY_COMPARE(outcome, std::optional<bool>(pressed));
+    QVERIFY(!navigator.snackBarShown());
+    QVERIFY(navigator.isOpen(page.id));
+
+    navigator.notify(SnackBar::success(QStringLiteral("Copied")));
+    QVERIFY(navigator.escape());
+    QVERIFY(!navigator.isOpen(page.id));
+    QVERIFY(!navigator.escape());
+    QVERIFY(navigator.snackBarShown());
+  }
+
+  // A bar raised over a page leaves with it; the shell's stays. One raised in the turn its page
+  // closes ("Deployment started", then the wizard closes) stays for what lies beneath.
+  void barLeavesWithItsPage()
+  {
+    Navigator navigator(nullptr);
+    const QUrl url(QStringLiteral("qrc:/page.qml"));
+    QStringList notPressed;
+    auto raise = [&navigator, &notPressed](const SnackBar &bar) {
+      QCoro::connect(navigator.showSnackBar(bar), &navigator, [&notPressed, text = bar.text](bool pressed) {
+        if (!pressed)
+          notPressed.append(text);
+      });
+      QTest::qWait(20); // the turn ends
+    };
+    raise(SnackBar::warning(QStringLiteral("No cloud storage configured")).withAction(QStringLiteral("Configure")));
+
+    navigator.openPage(url);
+    QCOMPARE(navigator.snackBar().text, QStringLiteral("No cloud storage configured")); // over the page
+    raise(SnackBar::warning(QStringLiteral("Unmount failed")).withAction(QStringLiteral("Retry")));
+    navigator.back();
+    QTRY_COMPARE(notPressed, QStringList{"Unmount failed"});
+    QCOMPARE(navigator.snackBar().text, QStringLiteral("No cloud storage configured"));
+
+    navigator.openPage(url);
+    navigator.openPage(url);
+    raise(SnackBar::success(QStringLiteral("Configuration saved")));
+    navigator.back(); // the page beneath keeps what was not its own
+    QTRY_COMPARE(notPressed, (QStringList{"Unmount failed", "Configuration saved"}));
+    raise(SnackBar::success(QStringLiteral("Cloud storage mounted")));
+    navigator.showTab(0);
+    QTRY_COMPARE(notPressed, (QStringList{"Unmount failed", "Configuration saved", "Cloud storage mounted"}));
+    QCOMPARE(navigator.snackBar().text, QStringLiteral("No cloud storage configured"));
+
+    const Navigator::Route wizard = navigator.openPage(url);
+    QTest::qWait(20);
+    navigator.notify(SnackBar::success(QStringLiteral("Deployment started")));
+    navigator.dismiss(wizard.id);
+    QCOMPARE(navigator.snackBar().text, QStringLiteral("Deployment started"));
+    QTest::qWait(20);
+    navigator.openPage(url);
+    navigator.back();
+    QCOMPARE(navigator.snackBar().text, QStringLiteral("Deployment started"));
+  }
+
+  // Each bar keeps its own time, whatever the one it replaced had left; a persistent bar that
+  // shows again has none.
+  void durationsKept()
   {
     Navigator navigator(nullptr);
     QSignalSpy changed(&navigator, &Navigator::snackBarChanged);
+    QElapsedTimer clock;
+    navigator.notify(SnackBar::failure(QStringLiteral("Start failed"))); // 4 s
+    clock.start();
+    navigator.notify(SnackBar::success(QStringLiteral("Started"))); // 2 s
+    changed.clear();
+    QVERIFY(changed.wait(5000));
+    QVERIFY2(clock.elapsed() >= 1900 && clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!navigator.snackBarShown());
 
-    auto first = navigator.showSnackBar(SnackBar::failure(QStringLiteral("Start failed")));
-    auto second =
-        navigator.showSnackBar(SnackBar::warning(QStringLiteral("No storage")).withAction(QStringLiteral("Configure")));
-    navigator.notify(SnackBar::success(QStringLiteral("Mounted")));
-    QCOMPARE(changed.count(), 1); // the later ones wait their turn
-    QCOMPARE(navigator.snackBar().text, QStringLiteral("Start failed"));
-    QCOMPARE(navigator.snackBar().color(), QColor(0xFFEF5350));
-
-    // Its time runs out: the next one shows; it stays until its action is pressed.
-    QTRY_COMPARE_WITH_TIMEOUT(navigator.snackBar().text, QStringLiteral("No storage"), 8000);
-    QCOMPARE(runTask(std::move(first)).value, std::optional<bool>(false));
-    QCOMPARE(navigator.snackBar().durationMs, 0);
-    navigator.triggerSnackBarAction();
-    QCOMPARE(runTask(std::move(second)).value, std::optional<bool>(true));
-
-    QCOMPARE(navigator.snackBar().text, QStringLiteral("Mounted"));
-    QCOMPARE(navigator.snackBar().color(), QColor(0xFF4CAF50));
-    navigator.dismissSnackBar();
-    QVERIFY(!navigator.snackBarShown());
+    navigator.notify(SnackBar::warning(QStringLiteral("No storage")).withAction(QStringLiteral("Configure")));
+    clock.start();
+    navigator.notify(SnackBar::warning(QStringLiteral("Please sign in to sync"))); // 3 s
+    changed.clear();
+    QVERIFY(changed.wait(5000));
+    QVERIFY2(clock.elapsed() >= 2850 && clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(navigator.snackBar().text, QStringLiteral("No storage"));
+    QVERIFY(!changed.wait(1500));
+    QVERIFY(navigator.snackBarShown());
   }
 
-  // What the host draws: the colour of the bar's kind, and the icon it was given, kept in the queue.
+  // What the host draws: the colour of the bar's kind, and the icon it was given.
   void snackBarCarriesItsToneAndIcon_data()
   {
     QTest::addColumn<int>("kind");
@@ -146,12 +285,9 @@ private slots:
     QFETCH(int, icon);
     QFETCH(QColor, color);
     Navigator navigator(nullptr);
-    navigator.notify(SnackBar::notice(QStringLiteral("before")));
     SnackBar bar = SnackBar::success(QStringLiteral("shown"));
     bar.kind = SnackBar::Kind(kind);
     navigator.notify(bar.withIcon(icon));
-    QCOMPARE(navigator.snackBar().icon, 0);
-    navigator.dismissSnackBar();
     QCOMPARE(navigator.snackBar().text, QStringLiteral("shown"));
     QCOMPARE(navigator.snackBar().icon, icon);
     QCOMPARE(navigator.snackBar().color(), color);

@@ -4,6 +4,7 @@
 #include "navigation/navigator.h"
 #include "quick_test.h"
 #include "screens/dialogs.h"
+#include "screens/screen_controller.h"
 #include "test_doubles.h"
 
 #include "coro_test.h"
@@ -198,6 +199,59 @@ private slots:
     m_navigator->dismissSnackBar();
     QVERIFY(clickItem(window, QStringLiteral("appBarBack")));
     QTRY_VERIFY(findVisible(window, QStringLiteral("bottomBar")));
+  }
+
+  // A persistent bar over the chat sits above its input bar and ends by its close control or by
+  // Escape, which leave the chat open.
+  void persistentBarClosesByItsControlOrEscape_data()
+  {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("close control") << false;
+    QTest::newRow("Escape") << true;
+  }
+
+  void persistentBarClosesByItsControlOrEscape()
+  {
+    QFETCH(bool, escape);
+    QQuickWindow &window = m_root->view();
+    const Navigator::Route chat =
+        m_navigator->openPage(trelmane::screens::ScreenController::screenUrl(QStringLiteral("chat/ChatScreen.qml")),
+                              {{QStringLiteral("clawId"), QStringLiteral("claw-1")}});
+    QTRY_VERIFY(trelmane::test::settled(window, QStringLiteral("chatInput")));
+    std::optional<bool> pressed;
+    QCoro::connect(
+        m_navigator->showSnackBar(
+            SnackBar::warning(QStringLiteral("No cloud storage configured")).withAction(QStringLiteral("Configure"))),
+        m_navigator, [&pressed](bool action) { pressed = action; });
+    QTRY_VERIFY(findVisible(window, QStringLiteral("snackBarClose")));
+    QQuickItem *bar = findVisible(window, QStringLiteral("snackBar"));
+    QQuickItem *input = findVisible(window, QStringLiteral("chatInput"));
+    QTRY_VERIFY(bar->mapToScene(QPointF(0, bar->height())).y() <= input->mapToScene(QPointF(0, 0)).y());
+
+    if (escape)
+      QTest::keyClick(&window, Qt::Key_Escape);
+    else
+      QVERIFY(clickItem(window, QStringLiteral("snackBarClose")));
+    QTRY_COMPARE(pressed, std::optional<bool>(false));
+    QTRY_VERIFY(!findVisible(window, QStringLiteral("snackBar")));
+    QVERIFY(m_navigator->isOpen(chat.id));
+    QVERIFY(findVisible(window, QStringLiteral("chatInput")));
+  }
+
+  // The chat's menu opens under its button with its one item, which closes it when clicked.
+  void chatMenuOpensAndCloses()
+  {
+    QQuickWindow &window = m_root->view();
+    m_navigator->openPage(trelmane::screens::ScreenController::screenUrl(QStringLiteral("chat/ChatScreen.qml")),
+                          {{QStringLiteral("clawId"), QStringLiteral("claw-1")}});
+    QTRY_VERIFY(trelmane::test::settled(window, QStringLiteral("chatMenu")));
+    QVERIFY(clickItem(window, QStringLiteral("chatMenu")));
+    QTRY_VERIFY(trelmane::test::settled(window, QStringLiteral("chatNewSession")));
+    QQuickItem *button = findVisible(window, QStringLiteral("chatMenu"));
+    QQuickItem *item = findVisible(window, QStringLiteral("chatNewSession"));
+    QVERIFY(item->mapToScene(QPointF(0, 0)).y() >= button->mapToScene(QPointF(0, button->height())).y());
+    QVERIFY(clickItem(window, QStringLiteral("chatNewSession")));
+    QTRY_VERIFY(!findVisible(window, QStringLiteral("chatNewSession")));
   }
 
   // A busy button keeps its label ("Mounting...") and shows a small spinner before it in place of

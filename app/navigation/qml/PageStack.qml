@@ -3,9 +3,13 @@ import QtQuick.Controls
 import Trelmane.Navigation
 
 // The shell with the navigator's pages stacked over it. A page is a QML file whose root has a
-// routeId property; its backRequested signal, when it has one, closes it.
+// routeId property; its backRequested signal, when it has one, closes it. The shell and each page
+// say with snackBarInset how much of their foot a snack bar must keep clear (the bottom bar, an
+// input bar).
 StackView {
     id: stack
+
+    readonly property real snackBarInset: stack.currentItem?.snackBarInset ?? 0 // qmllint disable
 
     function indexOfRoute(routeId: int): int {
         for (let i = stack.depth - 1; i > 0; --i) {
@@ -40,10 +44,6 @@ StackView {
         }
     }
 
-    Keys.onEscapePressed: event => {
-        if (stack.depth > 1) {
-            Navigator.back()
-            event.accepted = true
-        }
-    }
+    // What a popup does not take: a persistent snack bar closes, else the top page.
+    Keys.onEscapePressed: event => { event.accepted = Navigator.escape() }
 }

@@ -12,6 +12,7 @@ AppPage {
     id: page
 
     objectName: "chatScreen"
+    snackBarInset: inputBar.height
 
     property string clawId
 
@@ -71,11 +72,12 @@ AppPage {
             text: Localizations.current.translate("chat.newSession")
             codePoint: 0xe208
             onClicked: menu.open()
-            Menu {
+            AppMenu {
                 id: menu
                 y: menuButton.height
-                MenuItem {
+                AppMenuItem {
                     objectName: "chatNewSession"
+                    codePoint: 0xe3d4 // plus
                     text: Localizations.current.translate("chat.newSession")
                     onTriggered: page.controller.newSession()
                 }
@@ -155,24 +157,18 @@ AppPage {
                 }
             }
 
-            RoundButton {
+            PillButton {
                 objectName: "scrollToBottom"
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
                 visible: page.controller.showScrollButton && page.controller.hasMessages
-                implicitWidth: 40
-                implicitHeight: 32
-                radius: 16
-                Accessible.name: "Scroll to bottom"
-                contentItem: Icon {
-                    codePoint: 0xe03e
-                    size: 18
-                    color: "white"
-                }
+                text: "Scroll to bottom"
+                codePoint: 0xe03e
                 onClicked: page.scrollToBottom()
             }
         }
 
         Rectangle {
+            id: inputBar
             Layout.fillWidth: true
             implicitHeight: inputRow.implicitHeight + 24
             color: AppTheme.darkTheme.background
