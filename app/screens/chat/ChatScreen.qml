@@ -20,9 +20,14 @@ AppPage {
         onScrollToBottomRequested: page.scrollToBottom()
     }
 
+    // Animates to the end as it stands now; a run already heading there goes on, and the user's
+    // own scrolling is left alone.
     function scrollToBottom() {
-        if (list.count > 0)
-            scroll.restart()
+        const end = Math.max(list.originY, list.contentHeight - list.height + list.originY)
+        if (list.count === 0 || list.moving || (scroll.running && scroll.to === end))
+            return
+        scroll.to = end
+        scroll.restart()
     }
 
     onBackRequested: Navigator.dismiss(page.routeId)
@@ -136,8 +141,17 @@ AppPage {
                 clip: true
                 reuseItems: true
                 boundsBehavior: Flickable.StopAtBounds
-                onContentYChanged: page.controller.listScrolled(contentHeight - height - contentY + originY)
-                onContentHeightChanged: page.controller.listScrolled(contentHeight - height - contentY + originY)
+                readonly property real distanceFromEnd: contentHeight - height - contentY + originY
+                // Moved by the user (a drag, a flick, the wheel), or by what came in and the
+                // list's own layout.
+                onDistanceFromEndChanged: {
+                    if (moving)
+                        page.controller.listScrolled(distanceFromEnd)
+                    else
+                        page.controller.listResized(distanceFromEnd)
+                }
+                onMovementStarted: scroll.stop()
+                onMovementEnded: page.controller.listScrolled(distanceFromEnd)
                 delegate: ChatBubble {
                     width: ListView.view.width
                     viewWidth: page.width
@@ -149,7 +163,6 @@ AppPage {
                     id: scroll
                     target: list
                     property: "contentY"
-                    to: Math.max(list.originY, list.contentHeight - list.height + list.originY)
                     duration: 300
                     easing.type: Easing.OutCubic
                 }
@@ -168,7 +181,7 @@ AppPage {
                     size: 18
                     color: "white"
                 }
-                onClicked: page.scrollToBottom()
+                onClicked: page.controller.scrollToBottom()
             }
         }
 

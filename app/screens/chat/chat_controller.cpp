@@ -115,7 +115,7 @@ void ChatController::flush()
     m_isGenerating = generating;
     emit conversationChanged();
   }
-  if (generating)
+  if (m_following)
     emit scrollToBottomRequested();
 }
 
@@ -143,6 +143,7 @@ void ChatController::send()
   const QString text = m_draft;
   setDraft(QString());
   QCoro::connect(m_chat->sendMessage(text, target), this, [] {});
+  setFollowing(true);
   flush();
   QTimer::singleShot(100, this, &ChatController::scrollToBottomRequested);
 }
@@ -158,15 +159,34 @@ void ChatController::newSession()
 {
   if (m_chat)
     m_chat->newSession();
+  setFollowing(true);
   flush();
 }
 
 void ChatController::listScrolled(qreal distanceFromEnd)
 {
-  const bool show = distanceFromEnd > nearEndPx;
-  if (show == m_showScrollButton)
+  setFollowing(distanceFromEnd <= nearEndPx);
+}
+
+void ChatController::listResized(qreal distanceFromEnd)
+{
+  // Half a pixel: what a fractional layout leaves between the position and the end.
+  if (m_following && distanceFromEnd > 0.5)
+    emit scrollToBottomRequested();
+}
+
+void ChatController::scrollToBottom()
+{
+  setFollowing(true);
+  emit scrollToBottomRequested();
+}
+
+void ChatController::setFollowing(bool following)
+{
+  m_following = following;
+  if (m_showScrollButton == !following)
     return;
-  m_showScrollButton = show;
+  m_showScrollButton = !following;
   emit showScrollButtonChanged();
 }
 
