@@ -1,6 +1,7 @@
 // The chat page in the real root against the gateway stand-in, with real keys, clicks and wheel
-// turns: a fast reply is followed to its last line, and a list the user scrolled away from stays
-// where the user left it.
+// turns: a fast reply is followed to its last line, a list the user scrolled away from stays
+// where the user left it, and what the user types reaches the input after the menu and after a
+// new session.
 #include "screens/chat/chat_controller.h"
 
 #include "core/app_fonts.h"
@@ -161,6 +162,31 @@ private slots:
     QVERIFY(clickItem(window(), QStringLiteral("scrollToBottom")));
     QTRY_VERIFY_WITH_TIMEOUT(distanceFromEnd(list()) < 1 && lastRowInView(list()), 5000);
     QTRY_VERIFY(!findVisible(window(), QStringLiteral("scrollToBottom")));
+  }
+
+  // The menu takes the keys while it is open; closed, by Escape or by New Session, it gives them
+  // back to the input.
+  void typingReachesTheInputAfterTheMenu()
+  {
+    trelmane::test::typeText(window(), "ab");
+    QCOMPARE(typed(), QStringLiteral("ab"));
+
+    QVERIFY(clickItem(window(), QStringLiteral("chatMenu")));
+    QTRY_VERIFY(findVisible(window(), QStringLiteral("chatNewSession")));
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    QTRY_VERIFY(!findVisible(window(), QStringLiteral("chatNewSession")));
+    trelmane::test::typeText(window(), "c");
+    QTRY_COMPARE(typed(), QStringLiteral("abc"));
+
+    QVERIFY(clickItem(window(), QStringLiteral("chatSend")));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isGenerating(), 5000);
+    QVERIFY(clickItem(window(), QStringLiteral("chatMenu")));
+    QTRY_VERIFY(findVisible(window(), QStringLiteral("chatNewSession")));
+    QVERIFY(clickItem(window(), QStringLiteral("chatNewSession")));
+    QTRY_VERIFY(findVisible(window(), QStringLiteral("chatGreeting")));
+    QTRY_VERIFY(!findVisible(window(), QStringLiteral("chatNewSession")));
+    trelmane::test::typeText(window(), "new");
+    QTRY_COMPARE(typed(), QStringLiteral("new"));
   }
 };
 

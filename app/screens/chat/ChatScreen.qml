@@ -30,7 +30,36 @@ AppPage {
         scroll.restart()
     }
 
+    // Typing goes to the input while the page is the one shown. A menu, sheet or dialog takes
+    // the focus, and closing gives it back to the window rather than to the field it took it
+    // from: focus that falls back on the window, or on a page around this one, comes here.
+    function focusInput() {
+        const window = page.Window.window
+        if (!window || page.StackView.status !== StackView.Active)
+            return
+        const item = window.activeFocusItem
+        let fellBack = item === null || item === page.Overlay.overlay
+        for (let around = page.parent; around && !fellBack; around = around.parent)
+            fellBack = item === around
+        if (fellBack)
+            input.forceActiveFocus()
+    }
+
     onBackRequested: Navigator.dismiss(page.routeId)
+    StackView.onActivated: input.forceActiveFocus()
+
+    Connections {
+        target: page.Window.window
+        function onActiveFocusItemChanged() {
+            refocus.restart()
+        }
+    }
+    // Looked at once the focus has settled: a popup hands it on in more than one step.
+    Timer {
+        id: refocus
+        interval: 0
+        onTriggered: page.focusInput()
+    }
 
     header: Rectangle {
         implicitHeight: AppTheme.darkTheme.appBarHeight
