@@ -422,6 +422,15 @@ private slots:
     QVERIFY(!m_controller->showScrollButton());
     QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isGenerating(), 10000);
     QVERIFY(afterTheEnd > 0);
+
+    // Opened again, the conversation shows from where its list starts.
+    ChatController reopened;
+    reopened.setProperty("clawId", "claw-1");
+    reopened.attach(*m_container);
+    QSignalSpy reopenedFollows(&reopened, &ChatController::scrollToBottomRequested);
+    reopened.listResized(500);
+    QCOMPARE(reopenedFollows.count(), 0);
+    QVERIFY(reopened.showScrollButton());
   }
 
   void onlyWebLinksOpen_data()

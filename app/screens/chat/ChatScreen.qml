@@ -170,17 +170,21 @@ AppPage {
                 clip: true
                 reuseItems: true
                 boundsBehavior: Flickable.StopAtBounds
-                readonly property real distanceFromEnd: contentHeight - height - contentY + originY
-                // Moved by the user (a drag, a flick, the wheel), or by what came in and the
-                // list's own layout.
-                onDistanceFromEndChanged: {
-                    if (moving)
-                        page.controller.listScrolled(distanceFromEnd)
-                    else
-                        page.controller.listResized(distanceFromEnd)
+                // Read when asked: in a change handler a binding on these may not have caught up.
+                function distanceFromEnd(): real {
+                    return contentHeight - height - contentY + originY
                 }
+                // Placed by the user (a drag, a flick, the wheel) or by a step of a walk through
+                // the screens, not on the way to the end.
+                onContentYChanged: {
+                    if (!scroll.running)
+                        page.controller.listScrolled(distanceFromEnd())
+                }
+                // Grown or shrunk by what came in, or by the list's own layout.
+                onContentHeightChanged: page.controller.listResized(distanceFromEnd())
+                onOriginYChanged: page.controller.listResized(distanceFromEnd())
+                onHeightChanged: page.controller.listResized(distanceFromEnd())
                 onMovementStarted: scroll.stop()
-                onMovementEnded: page.controller.listScrolled(distanceFromEnd)
                 delegate: ChatBubble {
                     width: ListView.view.width
                     viewWidth: page.width

@@ -66,6 +66,8 @@ void ChatController::attached()
     m_chat->initWithClaw(*m_claw);
   if (m_clawName.isEmpty())
     m_clawName = m_chat->state().clawName;
+  // A conversation opens where its list starts, unless a reply is streaming into it.
+  m_following = m_chat->state().messages.isEmpty() || m_chat->state().isGenerating;
   watch(providers::chatProvider(m_clawId), [this] { stateChanged(); });
   watch(providers::aiConfigProvider, [this] { updateTitle(); });
   updateTitle();
@@ -171,7 +173,9 @@ void ChatController::listScrolled(qreal distanceFromEnd)
 void ChatController::listResized(qreal distanceFromEnd)
 {
   // Half a pixel: what a fractional layout leaves between the position and the end.
-  if (m_following && distanceFromEnd > 0.5)
+  if (!m_following)
+    setShowScrollButton(distanceFromEnd > nearEndPx);
+  else if (distanceFromEnd > 0.5)
     emit scrollToBottomRequested();
 }
 
@@ -184,9 +188,14 @@ void ChatController::scrollToBottom()
 void ChatController::setFollowing(bool following)
 {
   m_following = following;
-  if (m_showScrollButton == !following)
+  setShowScrollButton(!following);
+}
+
+void ChatController::setShowScrollButton(bool show)
+{
+  if (show == m_showScrollButton)
     return;
-  m_showScrollButton = !following;
+  m_showScrollButton = show;
   emit showScrollButtonChanged();
 }
 

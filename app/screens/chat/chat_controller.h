@@ -56,7 +56,7 @@ public:
   // stops the list following; back within 100 px it follows again.
   Q_INVOKABLE void listScrolled(qreal distanceFromEnd);
   // The list's distance from its end after its content or size changed: a list that follows is
-  // brought to its end again.
+  // brought to its end again; one that does not shows the pill more than 100 px above it.
   Q_INVOKABLE void listResized(qreal distanceFromEnd);
   // The pill: to the end, and following again.
   Q_INVOKABLE void scrollToBottom();
@@ -84,6 +84,7 @@ private:
   void stateChanged();
   void updateTitle();
   void setFollowing(bool following);
+  void setShowScrollButton(bool show);
 
   QString m_clawId;
   std::optional<models::ChatClaw> m_claw;
