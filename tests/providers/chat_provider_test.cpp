@@ -146,6 +146,10 @@ private slots:
     QTest::newRow("gateway unreachable") << "http://127.0.0.1:1/"
                                          << ""
                                          << "无法连接到网关";
+    // Refused at once, well within the hello's time limit.
+    QTest::newRow("a gateway of a newer protocol") << "protocol 4"
+                                                   << ""
+                                                   << "无法连接到网关";
     QTest::newRow("error event") << "gateway"
                                  << "model overloaded"
                                  << "model overloaded";
@@ -160,15 +164,18 @@ private slots:
     reply.ending = ScriptedReply::Ending::Error;
     reply.errorMessage = errorMessage;
     m_gateway->queueReply(reply);
-    const ChatClaw target = address.isEmpty()      ? ChatClaw{"claw-1", "Claw One", std::nullopt, token}
-                            : address == "gateway" ? claw()
-                                                   : claw(address);
+    if (address == "protocol 4")
+      m_gateway->setProtocol(4);
+    const ChatClaw target = address.isEmpty() ? ChatClaw{"claw-1", "Claw One", std::nullopt, token}
+                            : address == "gateway" || address == "protocol 4" ? claw()
+                                                                              : claw(address);
     TRELMANE_AWAIT_OK(sent, m_chat->sendMessage("hi", target));
     QCOMPARE(state().messages.size(), 2);
     QCOMPARE(last().content, shown);
     QVERIFY(last().isError);
     QVERIFY(!last().isStreaming);
     QVERIFY(!state().isGenerating);
+    QCOMPARE(m_gateway->rejections().size(), address == "protocol 4" ? 1 : 0);
     m_gateway->queueReply(ScriptedReply::growing("fine again", 1));
     TRELMANE_AWAIT_OK(again, m_chat->sendMessage("again", claw())); // accepted at once
     QCOMPARE(state().messages.size(), 4);

@@ -22,12 +22,13 @@ using trelmane::test::findItem;
 
 namespace {
 
-std::unique_ptr<QQuickView> bubbleView(const QString &text, bool codeBlock, bool quote, const QStringList &images = {})
+std::unique_ptr<QQuickView> bubbleView(const QString &text, bool codeBlock, bool quote, const QStringList &images = {},
+                                       bool isUser = false)
 {
   auto view = std::make_unique<QQuickView>();
   view->engine()->addImportPath(QStringLiteral("qrc:/"));
   view->setInitialProperties({{"messageId", "m1"},
-                              {"isUser", false},
+                              {"isUser", isUser},
                               {"text", text},
                               {"isError", false},
                               {"showsDots", false},
@@ -121,6 +122,36 @@ private slots:
       QCOMPARE(box->width(), boxWidth);
       QCOMPARE(box->height(), edit->height());
     }
+  }
+
+  // A user's bubble is as wide as its widest line, and no wider than 78 % of the view.
+  void aUsersBubbleIsAsWideAsItsWidestLine_data()
+  {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("widest");
+    QTest::newRow("one line") << "the widest line of all"
+                              << "the widest line of all";
+    QTest::newRow("a short line first") << "hi\nthe widest line of all"
+                                        << "the widest line of all";
+    QTest::newRow("three lines") << "one\nthe widest line of all\nthree"
+                                 << "the widest line of all";
+    QTest::newRow("a blank line between") << "the widest line of all\n\nok"
+                                          << "the widest line of all";
+    QTest::newRow("wrapped at the most") << QString("word ").repeated(40) + "\nhi" << QString("word ").repeated(40);
+  }
+
+  void aUsersBubbleIsAsWideAsItsWidestLine()
+  {
+    QFETCH(QString, text);
+    QFETCH(QString, widest);
+    const auto bubbleWidth = [](const QString &shown) {
+      auto view = bubbleView(shown, false, false, {}, true);
+      QQuickItem *bubble = findItem(view->rootObject(), QStringLiteral("userBubble"));
+      return bubble ? bubble->width() : -1.0;
+    };
+    const qreal width = bubbleWidth(text);
+    QVERIFY(width > 0);
+    QCOMPARE(width, std::min(bubbleWidth(widest), 600 * 0.78));
   }
 
   void aTableKeepsItsLines()

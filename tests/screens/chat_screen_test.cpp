@@ -386,6 +386,53 @@ private slots:
     QCOMPARE(toggled.count(), 2);
   }
 
+  // The list keeps its end in view as it grows, the reply's last state included, until the user
+  // scrolls more than 100 px away from it; the pill or a message sent follows again.
+  void theListFollowsUntilTheUserScrollsAway()
+  {
+    m_controller->attach(*m_container);
+    QSignalSpy follow(m_controller.get(), &ChatController::scrollToBottomRequested);
+    m_controller->listResized(300);
+    QCOMPARE(follow.count(), 1);
+    m_controller->listResized(0);
+    m_controller->listScrolled(80); // within 100 px of the end: still following
+    m_controller->listResized(200);
+    QCOMPARE(follow.count(), 2);
+    QVERIFY(!m_controller->showScrollButton());
+
+    m_controller->listScrolled(400);
+    QVERIFY(m_controller->showScrollButton());
+    m_controller->listResized(900);
+    QCOMPARE(follow.count(), 2);
+    m_controller->scrollToBottom(); // the pill
+    QCOMPARE(follow.count(), 3);
+    QVERIFY(!m_controller->showScrollButton());
+    m_controller->listResized(50);
+    QCOMPARE(follow.count(), 4);
+
+    m_controller->listScrolled(400);
+    int afterTheEnd = 0;
+    connect(m_controller.get(), &ChatController::scrollToBottomRequested, this, [&] {
+      if (!m_controller->isGenerating())
+        ++afterTheEnd;
+    });
+    m_gateway->queueReply(ScriptedReply::growing(QStringLiteral("one\n\ntwo\n\nthree"), 2));
+    m_controller->setDraft("go");
+    m_controller->send(); // sending follows again
+    QVERIFY(!m_controller->showScrollButton());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isGenerating(), 10000);
+    QVERIFY(afterTheEnd > 0);
+
+    // Opened again, the conversation shows from where its list starts.
+    ChatController reopened;
+    reopened.setProperty("clawId", "claw-1");
+    reopened.attach(*m_container);
+    QSignalSpy reopenedFollows(&reopened, &ChatController::scrollToBottomRequested);
+    reopened.listResized(500);
+    QCOMPARE(reopenedFollows.count(), 0);
+    QVERIFY(reopened.showScrollButton());
+  }
+
   void onlyWebLinksOpen_data()
   {
     QTest::addColumn<QString>("link");

@@ -163,8 +163,8 @@ private slots:
     if (closePage)
       scene.navigator->dismiss(scene.page.id);
     QVERIFY(finished.wait(10000));
-    QVERIFY(!scene.action->state().isDeploying);
-    QCOMPARE(scene.action->state().error, std::nullopt);
+    QVERIFY(!scene.run().isDeploying);
+    QCOMPARE(scene.run().error, std::nullopt);
 
     const QList<QJsonObject> held = world->backend->server->claws(world->backend->uid);
     QCOMPARE(held.size(), 1);
@@ -205,8 +205,8 @@ private slots:
     test::DeployScene scene(*world);
     QStringList statuses;
     connect(scene.action, &state::Notifier::stateChanged, scene.action, [&] {
-      const QString status = scene.action->state().status;
-      if (scene.action->state().isDeploying && (statuses.isEmpty() || statuses.last() != status))
+      const QString status = scene.run().status;
+      if (scene.run().isDeploying && (statuses.isEmpty() || statuses.last() != status))
         statuses.append(status);
     });
     QVERIFY(scene.deploy(test::hetznerOrder()));
@@ -232,9 +232,8 @@ private slots:
   {
     test::DeployScene scene(*world);
     QVERIFY(scene.deploy(test::hetznerOrder(QStringLiteral(" \t "))));
-    QCOMPARE(scene.action->state().error,
-             std::optional<QString>(QStringLiteral("Please enter a name for your OpenClaw")));
-    QCOMPARE(scene.action->state().isDeploying, false);
+    QCOMPARE(scene.run().error, std::optional<QString>(QStringLiteral("Please enter a name for your OpenClaw")));
+    QCOMPARE(scene.run().isDeploying, false);
     QVERIFY(world->backend->server->requests().isEmpty());
   }
 
@@ -265,9 +264,9 @@ private slots:
     QVERIFY(log.contains(u"DEBUG: token null, re-authenticating..."));
     QCOMPARE(scene.requestsTo("POST", "/claws").size(), deployed ? 1 : 0);
     if (!deployed) {
-      QCOMPARE(scene.action->state().error,
+      QCOMPARE(scene.run().error,
                std::optional<QString>(QStringLiteral("Failed to get auth token. Please try signing out and back in.")));
-      QCOMPARE(scene.action->state().status, QString());
+      QCOMPARE(scene.run().status, QString());
       QVERIFY(scene.navigator->isOpen(scene.page.id));
     }
   }
@@ -298,7 +297,7 @@ private slots:
     QVERIFY(scene.deploy(test::hetznerOrder()));
     world->backend->server->setRefusingConnections(false);
 
-    const std::optional<QString> error = scene.action->state().error;
+    const std::optional<QString> error = scene.run().error;
     QVERIFY(error && !error->isEmpty());
     QVERIFY2(error->startsWith(startsWith), qPrintable(*error));
     if (status == 401)
@@ -320,7 +319,9 @@ private slots:
     QVERIFY(finished.wait(10000));
     QVERIFY(scene.navigator->snackBarShown());
     QCOMPARE(scene.navigator->snackBar().kind, navigation::SnackBar::Failure);
-    QCOMPARE(scene.navigator->snackBar().text, *scene.action->state().error);
+    QCOMPARE(scene.navigator->snackBar().text, QStringLiteral("fault switched on for this route"));
+    // Said once, nothing of it is kept for a page that is gone.
+    QVERIFY(!scene.action->state().runs.contains(scene.page.id));
   }
 };
 

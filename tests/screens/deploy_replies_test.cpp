@@ -73,6 +73,8 @@ private slots:
                                 << QStringLiteral("Failed to deploy: Failed to deploy");
     QTest::newRow("its message") << 200 << QByteArray(R"({"success":false,"message":"Quota reached"})")
                                  << QStringLiteral("Failed to deploy: Quota reached");
+    QTest::newRow("a message that is a number beyond 64 bits")
+        << 200 << QByteArray(R"({"success":false,"message":1.67e71})") << QStringLiteral("Failed to deploy: 1.67e+71");
     QTest::newRow("success as text is no success") << 200 << QByteArray(R"({"success":"true","data":{"id":"c1"}})")
                                                    << QStringLiteral("Failed to deploy: Failed to deploy");
     QTest::newRow("an empty body") << 200 << QByteArray() << QStringLiteral("Failed to deploy: Failed to deploy");
@@ -101,7 +103,7 @@ private slots:
 
     QVERIFY(scene.deploy(test::hetznerOrder()));
 
-    QCOMPARE(scene.action->state().error, std::optional<QString>(error));
+    QCOMPARE(scene.run().error, std::optional<QString>(error));
     QVERIFY(scene.navigator->isOpen(scene.page.id));
     QVERIFY(scene.progress->state().isEmpty());
     QVERIFY(receivedTo("POST", "/provision-logs").isEmpty());
@@ -127,6 +129,10 @@ private slots:
     QTest::newRow("cloud token, a null ip")
         << QByteArray(R"({"id":"c-8","tokenSource":"cloud","ip":null,"rootPassword":"root-pw-5f3a"})")
         << QStringLiteral("c-8") << QStringList{created, QString::fromUtf8("☁️ Using: Cloud Token")};
+    QTest::newRow("an id that is an exact large integer, an ip beyond 64 bits")
+        << QByteArray(R"({"id":9007199254740993,"ip":1e19,"url":-1e19})") << QStringLiteral("9007199254740993")
+        << QStringList{created, QString::fromUtf8("🏢 Using: Official Token"), QStringLiteral("IP: 1e+19"),
+                       QStringLiteral("URL: -1e+19")};
     QTest::newRow("an unknown token source")
         << QByteArray(R"({"id":"c-9","tokenSource":"team"})") << QStringLiteral("c-9")
         << QStringList{created, QString::fromUtf8("🏢 Using: Official Token")};
@@ -144,7 +150,7 @@ private slots:
 
     QVERIFY(scene.deploy(test::hetznerOrder()));
 
-    QCOMPARE(scene.action->state().error, std::nullopt);
+    QCOMPARE(scene.run().error, std::nullopt);
     const QList<models::LogEntry> entries = scene.progress->state().value(clawId).logEntries;
     QStringList shown;
     for (const models::LogEntry &entry : entries)
@@ -201,8 +207,8 @@ private slots:
     QCOMPARE(
         opened.front().at(3).toMap().value(QStringLiteral("message")).toString(),
         QStringLiteral("No API token configured for hetzner. You need to configure your provider token to deploy."));
-    QVERIFY(scene.action->state().isDeploying);
-    QCOMPARE(scene.action->state().error, std::nullopt);
+    QVERIFY(scene.run().isDeploying);
+    QCOMPARE(scene.run().error, std::nullopt);
 
     const int dialog = opened.front().at(0).toInt();
     if (goToSettings)
@@ -210,8 +216,8 @@ private slots:
     else
       scene.navigator->dismiss(dialog);
     QVERIFY(finished.count() > 0 || finished.wait(5000));
-    QVERIFY(!scene.action->state().isDeploying);
-    QCOMPARE(scene.action->state().error, std::nullopt);
+    QVERIFY(!scene.run().isDeploying);
+    QCOMPARE(scene.run().error, std::nullopt);
     QCOMPARE(tabs.count(), 0);
     QCOMPARE(opened.count(), goToSettings ? 2 : 1);
     QVERIFY(scene.navigator->isOpen(scene.page.id));

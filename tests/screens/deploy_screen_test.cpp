@@ -258,6 +258,67 @@ private slots:
     QVERIFY(!second.hasError());
   }
 
+  // Each page has its own deployment: a wizard opened while a closed page's request still waits
+  // opens idle, with its own default name, and takes typing; the two deployments run side by
+  // side, and each is seeded, tracked and listed.
+  void aSecondWizardHasItsOwnDeployment()
+  {
+    world->backend->server->setClaws(world->backend->uid, {claw("a"), claw("b")});
+    test::DeployScene scene(*world);
+    world->backend->server->setFault(QStringLiteral("POST /claws"), tools::BackendFault{0, 3000});
+    QSignalSpy finished(scene.action, &screens::DeployAction::finished);
+    {
+      test::DeployWizard first(scene);
+      first.controller.chooseProvider(QStringLiteral("hetzner"));
+      first.controller.setName(QStringLiteral("First"));
+      first.controller.deploy();
+      QVERIFY(first.controller.isDeploying());
+      QTRY_COMPARE_WITH_TIMEOUT(scene.requestsTo("POST", "/claws").size(), 1, 5000);
+      first.controller.close();
+    }
+    QVERIFY(!scene.navigator->isOpen(scene.page.id));
+
+    const navigation::Navigator::Route secondPage =
+        scene.navigator->openPage(screens::ScreenController::screenUrl(QStringLiteral("deploy/TestDeployScreen.qml")));
+    TestDeployController second;
+    second.setProperty("routeId", secondPage.id);
+    second.attach(scene.container);
+    QVERIFY(!second.isDeploying());
+    QCOMPARE(second.deployStatus(), QString());
+    QCOMPARE(second.deployLabel(), QString::fromUtf8("🚀 Deploy"));
+    QVERIFY(!second.hasError());
+    QCOMPARE(second.name(), QStringLiteral("My OpenClaw 3"));
+    second.setName(QStringLiteral("Second"));
+    second.chooseProvider(QStringLiteral("vultr"));
+    QCOMPARE(second.name(), QStringLiteral("Second"));
+    QCOMPARE(second.selectedProvider(), QStringLiteral("vultr"));
+
+    second.deploy();
+    QVERIFY(second.isDeploying());
+    QTRY_COMPARE_WITH_TIMEOUT(scene.requestsTo("POST", "/claws").size(), 2, 5000);
+    QCOMPARE(finished.count(), 0); // the first is still waiting: both are under way
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 15000);
+
+    QStringList names;
+    for (const tools::RecordedRequest &posted : scene.requestsTo("POST", "/claws"))
+      names << QJsonDocument::fromJson(posted.body).object().value(QLatin1String("name")).toString();
+    QCOMPARE(names, (QStringList{QStringLiteral("First"), QStringLiteral("Second")}));
+    const QList<QJsonObject> held = world->backend->server->claws(world->backend->uid);
+    QCOMPARE(held.size(), 4);
+    QCOMPARE(scene.progress->state().size(), 2);
+    for (const QJsonObject &claw : held.mid(2)) {
+      const QString id = claw.value(QLatin1String("id")).toString();
+      QVERIFY2(scene.progress->state().contains(id), qPrintable(id));
+      QTRY_COMPARE_WITH_TIMEOUT(scene.requestsTo("POST", "/claws/" + id.toUtf8() + "/provision-logs").size(), 1, 5000);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(scene.claws->state().valueOrNull() && scene.claws->state().valueOrNull()->size() == 4,
+                             5000);
+    // The page still open is closed with the confirmation; nothing is left of either run.
+    QVERIFY(!scene.navigator->isOpen(secondPage.id));
+    QCOMPARE(scene.navigator->snackBar().text, QStringLiteral("Deployment started! Check progress in the list."));
+    QVERIFY(scene.action->state().runs.isEmpty());
+  }
+
   // The seam: real clicks on the page; Deploy sends the deployment, closes the page and confirms.
   void clickOnDeploySendsAndCloses()
   {
@@ -290,7 +351,8 @@ private slots:
 
     QTRY_VERIFY_WITH_TIMEOUT(scene.requestsTo("POST", "/claws").size() == 1, 10000);
     QTRY_VERIFY2_WITH_TIMEOUT(!scene.navigator->isOpen(page.id),
-                              qPrintable(scene.action->state().error.value_or(QStringLiteral("no error"))), 10000);
+                              qPrintable(scene.action->state().of(page.id).error.value_or(QStringLiteral("no error"))),
+                              10000);
     const QList<tools::RecordedRequest> posted = scene.requestsTo("POST", "/claws");
     QCOMPARE(posted.size(), 1);
     const QJsonObject body = QJsonDocument::fromJson(posted.front().body).object();

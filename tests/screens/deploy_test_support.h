@@ -122,6 +122,9 @@ struct DeployScene {
     return finished.count() > 0 || finished.wait(10000);
   }
 
+  // The deployment of the scene's page.
+  screens::DeployRun run() const { return action->state().of(page.id); }
+
   QList<tools::RecordedRequest> requestsTo(const QByteArray &method, const QByteArray &path) const
   {
     QList<tools::RecordedRequest> found;

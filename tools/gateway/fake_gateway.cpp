@@ -263,11 +263,16 @@ void FakeGateway::answerConnect(Client &client, const QString &id, const QJsonOb
                                          nonce}
                                  .join(QLatin1Char('|'));
 
+  if (params.value(QLatin1StringView("minProtocol")).toInt() > m_protocol ||
+      params.value(QLatin1StringView("maxProtocol")).toInt() < m_protocol) {
+    const QString mismatch = QStringLiteral("protocol mismatch: this gateway speaks protocol %1").arg(m_protocol);
+    m_rejections.append(mismatch);
+    refuse(client.socket, id, QStringLiteral("INVALID_REQUEST"), mismatch);
+    client.socket->close(QWebSocketProtocol::CloseCodeProtocolError, mismatch);
+    return;
+  }
   QString refusal;
-  if (params.value(QLatin1StringView("minProtocol")).toInt() > 3 ||
-      params.value(QLatin1StringView("maxProtocol")).toInt() < 3)
-    refusal = QStringLiteral("protocol mismatch: this gateway speaks protocol 3");
-  else if (token != m_token)
+  if (token != m_token)
     refusal = QStringLiteral("unauthorized: gateway token mismatch");
   else if (nonce != client.nonce)
     refusal = QStringLiteral("device nonce mismatch");
@@ -285,7 +290,7 @@ void FakeGateway::answerConnect(Client &client, const QString &id, const QJsonOb
   client.authenticated = true;
   answer(client.socket, id,
          QJsonObject{{QStringLiteral("type"), QStringLiteral("hello-ok")},
-                     {QStringLiteral("protocol"), 3},
+                     {QStringLiteral("protocol"), m_protocol},
                      {QStringLiteral("policy"), QJsonObject{{QStringLiteral("tickIntervalMs"), 30000}}}});
 }
 

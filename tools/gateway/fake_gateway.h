@@ -55,6 +55,9 @@ public:
   void setToken(QString token) { m_token = std::move(token); } // the one a connect must carry
   void setChallenge(Challenge challenge) { m_challenge = challenge; }
   void setConnectAnswer(ConnectAnswer answer) { m_connectAnswer = answer; }
+  // The one protocol version it speaks, 3 unless set: a connect whose range leaves it out is
+  // refused and the connection closed, as a newer gateway refuses this client.
+  void setProtocol(int protocol) { m_protocol = protocol; }
   void setSessionsPayload(QJsonValue payload, bool ok = true);
   // The reply to the next "chat.send"; with none queued, the default one (an echo).
   void queueReply(ScriptedReply reply) { m_replies.append(std::move(reply)); }
@@ -118,6 +121,7 @@ private:
   QString m_token;
   Challenge m_challenge = Challenge::Send;
   ConnectAnswer m_connectAnswer = ConnectAnswer::Verify;
+  int m_protocol = 3;
   QJsonValue m_sessionsPayload;
   bool m_sessionsOk = true;
   QList<ScriptedReply> m_replies;

@@ -3,11 +3,12 @@
 // {"event":"page-loaded"} whenever its page is asked for.
 //   trelmane-gateway [--port N] [--token T | --token-file F]
 //                    [--reply-file F --deltas N [--interval-ms MS] [--first-delay-ms MS] [--reply-image PNG]]
-//                    [--page-answers ANSWER,...]
+//                    [--page-answers ANSWER,...] [--protocol N]
 // Without a reply file every message is echoed; with one, each "chat.send" (and each
 // connection to "/raw") gets the file's text streamed as N growing deltas then a final, below
 // the image when one is given. Its page (plain HTTP on the same port) answers each load in turn
-// as --page-answers lists (page, drop, stall:MS or drop-after:MS), then at once.
+// as --page-answers lists (page, drop, stall:MS or drop-after:MS), then at once. --protocol 4
+// makes it a gateway of a newer protocol, which refuses this application's connect.
 #include "fake_gateway.h"
 
 #include <QCommandLineParser>
@@ -80,11 +81,15 @@ int main(int argc, char **argv)
                                        QStringLiteral("How the page's first loads are answered, in turn: page, "
                                                       "stall:MS, drop or drop-after:MS, separated by commas."),
                                        QStringLiteral("answers"));
-  parser.addOptions({port, token, tokenFile, replyFile, deltas, interval, firstDelay, replyImage, pageAnswers});
+  const QCommandLineOption protocol(QStringLiteral("protocol"), QStringLiteral("The protocol version it speaks."),
+                                    QStringLiteral("version"), QStringLiteral("3"));
+  parser.addOptions(
+      {port, token, tokenFile, replyFile, deltas, interval, firstDelay, replyImage, pageAnswers, protocol});
   parser.process(app);
 
   FakeGateway gateway;
   gateway.setToken(parser.value(token));
+  gateway.setProtocol(parser.value(protocol).toInt());
   if (parser.isSet(tokenFile)) {
     const std::optional<QByteArray> given = readFile(parser.value(tokenFile));
     if (!given)

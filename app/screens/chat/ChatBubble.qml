@@ -49,7 +49,8 @@ Item {
             visible: active
             active: bubble.isUser
             sourceComponent: Rectangle {
-                implicitWidth: userText.implicitWidth + 28
+                objectName: "userBubble"
+                implicitWidth: userText.width + 28
                 implicitHeight: userText.implicitHeight + 20
                 radius: 20
                 color: AppTheme.darkTheme.accent
@@ -59,10 +60,19 @@ Item {
                     width: 20; height: 20; radius: 4
                     color: parent.color
                 }
+                // Unwrapped, a text is as wide as its widest line; a wrapped one's implicit width
+                // is that of its lines put on one.
+                Label {
+                    id: measure
+                    visible: false
+                    text: bubble.text
+                    textFormat: Text.PlainText
+                    font: userText.font
+                }
                 Label {
                     id: userText
                     anchors.centerIn: parent
-                    width: Math.min(implicitWidth, content.width - 28)
+                    width: Math.min(Math.ceil(measure.implicitWidth), content.width - 28)
                     text: bubble.text
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap

@@ -21,12 +21,46 @@ AppPage {
         onScrollToBottomRequested: page.scrollToBottom()
     }
 
+    // Animates to the end as it stands now; a run already heading there goes on, and the user's
+    // own scrolling is left alone.
     function scrollToBottom() {
-        if (list.count > 0)
-            scroll.restart()
+        const end = Math.max(list.originY, list.contentHeight - list.height + list.originY)
+        if (list.count === 0 || list.moving || (scroll.running && scroll.to === end))
+            return
+        scroll.to = end
+        scroll.restart()
+    }
+
+    // Typing goes to the input while the page is the one shown. A menu, sheet or dialog takes
+    // the focus, and closing gives it back to the window rather than to the field it took it
+    // from: focus that falls back on the window, or on a page around this one, comes here.
+    function focusInput() {
+        const window = page.Window.window
+        if (!window || page.StackView.status !== StackView.Active)
+            return
+        const item = window.activeFocusItem
+        let fellBack = item === null || item === page.Overlay.overlay
+        for (let around = page.parent; around && !fellBack; around = around.parent)
+            fellBack = item === around
+        if (fellBack)
+            input.forceActiveFocus()
     }
 
     onBackRequested: Navigator.dismiss(page.routeId)
+    StackView.onActivated: input.forceActiveFocus()
+
+    Connections {
+        target: page.Window.window
+        function onActiveFocusItemChanged() {
+            refocus.restart()
+        }
+    }
+    // Looked at once the focus has settled: a popup hands it on in more than one step.
+    Timer {
+        id: refocus
+        interval: 0
+        onTriggered: page.focusInput()
+    }
 
     header: Rectangle {
         implicitHeight: AppTheme.darkTheme.appBarHeight
@@ -138,8 +172,21 @@ AppPage {
                 clip: true
                 reuseItems: true
                 boundsBehavior: Flickable.StopAtBounds
-                onContentYChanged: page.controller.listScrolled(contentHeight - height - contentY + originY)
-                onContentHeightChanged: page.controller.listScrolled(contentHeight - height - contentY + originY)
+                // Read when asked: in a change handler a binding on these may not have caught up.
+                function distanceFromEnd(): real {
+                    return contentHeight - height - contentY + originY
+                }
+                // Placed by the user (a drag, a flick, the wheel) or by a step of a walk through
+                // the screens, not on the way to the end.
+                onContentYChanged: {
+                    if (!scroll.running)
+                        page.controller.listScrolled(distanceFromEnd())
+                }
+                // Grown or shrunk by what came in, or by the list's own layout.
+                onContentHeightChanged: page.controller.listResized(distanceFromEnd())
+                onOriginYChanged: page.controller.listResized(distanceFromEnd())
+                onHeightChanged: page.controller.listResized(distanceFromEnd())
+                onMovementStarted: scroll.stop()
                 delegate: ChatBubble {
                     width: ListView.view.width
                     viewWidth: page.width
@@ -151,7 +198,6 @@ AppPage {
                     id: scroll
                     target: list
                     property: "contentY"
-                    to: Math.max(list.originY, list.contentHeight - list.height + list.originY)
                     duration: 300
                     easing.type: Easing.OutCubic
                 }
@@ -163,7 +209,7 @@ AppPage {
                 visible: page.controller.showScrollButton && page.controller.hasMessages
                 text: "Scroll to bottom"
                 codePoint: 0xe03e
-                onClicked: page.scrollToBottom()
+                onClicked: page.controller.scrollToBottom()
             }
         }
 

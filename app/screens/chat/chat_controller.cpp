@@ -66,6 +66,8 @@ void ChatController::attached()
     m_chat->initWithClaw(*m_claw);
   if (m_clawName.isEmpty())
     m_clawName = m_chat->state().clawName;
+  // A conversation opens where its list starts, unless a reply is streaming into it.
+  m_following = m_chat->state().messages.isEmpty() || m_chat->state().isGenerating;
   watch(providers::chatProvider(m_clawId), [this] { stateChanged(); });
   watch(providers::aiConfigProvider, [this] { updateTitle(); });
   updateTitle();
@@ -115,7 +117,7 @@ void ChatController::flush()
     m_isGenerating = generating;
     emit conversationChanged();
   }
-  if (generating)
+  if (m_following)
     emit scrollToBottomRequested();
 }
 
@@ -143,6 +145,7 @@ void ChatController::send()
   const QString text = m_draft;
   setDraft(QString());
   QCoro::connect(m_chat->sendMessage(text, target), this, [] {});
+  setFollowing(true);
   flush();
   QTimer::singleShot(100, this, &ChatController::scrollToBottomRequested);
 }
@@ -158,12 +161,38 @@ void ChatController::newSession()
 {
   if (m_chat)
     m_chat->newSession();
+  setFollowing(true);
   flush();
 }
 
 void ChatController::listScrolled(qreal distanceFromEnd)
 {
-  const bool show = distanceFromEnd > nearEndPx;
+  setFollowing(distanceFromEnd <= nearEndPx);
+}
+
+void ChatController::listResized(qreal distanceFromEnd)
+{
+  // Half a pixel: what a fractional layout leaves between the position and the end.
+  if (!m_following)
+    setShowScrollButton(distanceFromEnd > nearEndPx);
+  else if (distanceFromEnd > 0.5)
+    emit scrollToBottomRequested();
+}
+
+void ChatController::scrollToBottom()
+{
+  setFollowing(true);
+  emit scrollToBottomRequested();
+}
+
+void ChatController::setFollowing(bool following)
+{
+  m_following = following;
+  setShowScrollButton(!following);
+}
+
+void ChatController::setShowScrollButton(bool show)
+{
   if (show == m_showScrollButton)
     return;
   m_showScrollButton = show;

@@ -1,6 +1,8 @@
 // The chat page for one claw: its conversation from the claw's chat holder, the title from the
 // AI configuration, the input's send/stop button, and the scroll-to-bottom pill. State changes
 // reach the list at most once per frame, so a fast stream is laid out per frame, not per delta.
+// A list the user keeps at its end follows what comes, to the last line of a reply, until the
+// user scrolls away from the end.
 #pragma once
 
 #include "chat_message_list_model.h"
@@ -50,8 +52,14 @@ public:
   Q_INVOKABLE void send();
   Q_INVOKABLE void stop();
   Q_INVOKABLE void newSession();
-  // The list's distance from its end, as the user scrolls: more than 100 px shows the pill.
+  // The list's distance from its end as the user scrolls it: more than 100 px shows the pill and
+  // stops the list following; back within 100 px it follows again.
   Q_INVOKABLE void listScrolled(qreal distanceFromEnd);
+  // The list's distance from its end after its content or size changed: a list that follows is
+  // brought to its end again; one that does not shows the pill more than 100 px above it.
+  Q_INVOKABLE void listResized(qreal distanceFromEnd);
+  // The pill: to the end, and following again.
+  Q_INVOKABLE void scrollToBottom();
   // A link in a reply: web addresses open in the browser, other schemes are ignored.
   Q_INVOKABLE bool openLink(const QString &link);
   // What the full-image view shows of a reply image fitted into a box of the given size.
@@ -68,13 +76,15 @@ signals:
   void conversationChanged();
   void draftChanged();
   void showScrollButtonChanged();
-  // The list follows: animate to its end.
+  // Animate the list to its end.
   void scrollToBottomRequested();
 
 private:
   void attached() override;
   void stateChanged();
   void updateTitle();
+  void setFollowing(bool following);
+  void setShowScrollButton(bool show);
 
   QString m_clawId;
   std::optional<models::ChatClaw> m_claw;
@@ -86,6 +96,8 @@ private:
   bool m_hasMessages = false;
   bool m_isGenerating = false;
   QString m_draft;
+  // The list shows its end and keeps it in view; the pill shows while it does not.
+  bool m_following = true;
   bool m_showScrollButton = false;
 };
 

@@ -4,6 +4,7 @@
 #include "core/next_emission.h"
 #include "core/secret_redaction.h"
 #include "models/deploy_options.h"
+#include "models/json_fields.h"
 #include "models/local_time.h"
 #include "models/provision_progress.h"
 #include "navigation/navigator.h"
@@ -146,6 +147,15 @@ QCoro::Task<> uploadSeed(QPointer<services::ApiClient> client, QString clawId, Q
 DeployAction::DeployAction(state::ProviderContainer &container, QObject *parent)
     : StateNotifier(DeployState{}, parent), m_container(&container)
 {
+  // A closed page's failure has been said in a snack bar, if at all: nothing is left to show.
+  connect(container.read(navigation::navigatorProvider), &navigation::Navigator::routeClosed, this,
+          [this](int routeId) {
+            if (state().runs.contains(routeId) && !state().of(routeId).isDeploying) {
+              DeployState next = state();
+              next.runs.remove(routeId);
+              setState(std::move(next));
+            }
+          });
 }
 
 double DeployAction::priceFor(const QString &provider, const QString &planId)
@@ -161,12 +171,11 @@ QString DeployAction::textForm(const QJsonValue &value)
 {
   switch (value.type()) {
   case QJsonValue::String: return value.toString();
-  case QJsonValue::Double: {
-    const double number = value.toDouble();
-    if (number == double(qint64(number)))
-      return QString::number(qint64(number));
-    return QString::number(number, 'g', 17);
-  }
+  case QJsonValue::Double:
+    // Exact even beyond 2^53 when the text held an integer.
+    if (const std::optional<qint64> whole = models::exactInteger(value.toDouble()))
+      return QString::number(value.toInteger(*whole));
+    return QString::number(value.toDouble(), 'g', 17);
   case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
   case QJsonValue::Object: return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
   case QJsonValue::Array: return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
@@ -196,20 +205,15 @@ QList<models::LogEntry> DeployAction::seedLog(const QJsonObject &data, const QSt
 
 bool DeployAction::deploy(DeployOrder order, int routeId)
 {
-  if (state().isDeploying || !m_container)
+  if (state().of(routeId).isDeploying || !m_container)
     return false;
   if (order.name.trimmed().isEmpty()) {
-    setState(DeployState{false, QString(), QStringLiteral("Please enter a name for your OpenClaw"), routeId});
-    emit finished();
+    setRun(routeId, DeployRun{false, QString(), QStringLiteral("Please enter a name for your OpenClaw")});
+    end(routeId);
     return true;
   }
-  setState(DeployState{true, QStringLiteral("Initializing..."), std::nullopt, routeId});
-  QCoro::connect(run(std::move(order), routeId), this, [this] {
-    DeployState next = state();
-    next.isDeploying = false;
-    setState(next);
-    emit finished();
-  });
+  setRun(routeId, DeployRun{true, QStringLiteral("Initializing..."), std::nullopt});
+  QCoro::connect(run(std::move(order), routeId), this, [this, routeId] { end(routeId); });
   return true;
 }
 
@@ -225,7 +229,7 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
       container.read(providers::multiProvisionProgressProvider);
   const QPointer<providers::ClawNotifier> claws = container.read(providers::clawNotifierProvider);
 
-  setStatus(QString::fromLatin1("Signing in..."));
+  setStatus(routeId, QString::fromLatin1("Signing in..."));
   const std::optional<models::AppUser> signedIn = co_await auth->ensureSignedIn();
   if (!self || !auth)
     co_return;
@@ -237,7 +241,7 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
     co_return;
   }
 
-  setStatus(QString::fromLatin1("Getting auth token..."));
+  setStatus(routeId, QString::fromLatin1("Getting auth token..."));
   std::optional<QString> token;
   try {
     token = co_await auth->getIdToken(true);
@@ -265,7 +269,7 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
   }
   if (client)
     client->authToken = *token;
-  setStatus(creatingLine(order.provider));
+  setStatus(routeId, creatingLine(order.provider));
 
   // The credentials page saves its last edits as it closes: those are the ones to send.
   if (container.exists(config::configFormProvider)) {
@@ -359,20 +363,38 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
 
 void DeployAction::fail(int routeId, const QString &error, bool clearStatus)
 {
-  DeployState next = state();
+  DeployRun next = state().of(routeId);
   next.error = error;
   if (clearStatus)
     next.status.clear();
-  setState(next);
+  setRun(routeId, std::move(next));
   if (!pageShown(routeId) && m_container)
     m_container->read(navigation::navigatorProvider)->notify(navigation::SnackBar::failure(error));
 }
 
-void DeployAction::setStatus(const QString &status)
+void DeployAction::setStatus(int routeId, const QString &status)
+{
+  DeployRun next = state().of(routeId);
+  next.status = status;
+  setRun(routeId, std::move(next));
+}
+
+void DeployAction::setRun(int routeId, DeployRun run)
 {
   DeployState next = state();
-  next.status = status;
-  setState(next);
+  next.runs.insert(routeId, std::move(run));
+  setState(std::move(next));
+}
+
+void DeployAction::end(int routeId)
+{
+  DeployState next = state();
+  if (pageShown(routeId))
+    next.runs[routeId].isDeploying = false;
+  else
+    next.runs.remove(routeId);
+  setState(std::move(next));
+  emit finished(routeId);
 }
 
 bool DeployAction::pageShown(int routeId) const

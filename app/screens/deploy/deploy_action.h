@@ -1,13 +1,15 @@
 // Deploying a claw: the one action that costs the user money. It lives as long as the
 // application, not as long as the wizard page that started it: a page closed while it runs takes
 // only its own messages and dialog with it, and a deployment the backend accepted is always
-// seeded, tracked, uploaded and listed. One deployment runs at a time.
+// seeded, tracked, uploaded and listed. Each wizard page has its own deployment, one at a time;
+// deployments of several pages run side by side.
 #pragma once
 
 #include "state/notifier.h"
 #include "state/provider.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
@@ -35,15 +37,22 @@ struct DeployOrder {
   friend bool operator==(const DeployOrder &, const DeployOrder &) = default;
 };
 
-struct DeployState {
+// One wizard page's deployment.
+struct DeployRun {
   bool isDeploying = false;
   // The step line of the progress box.
   QString status;
-  // The failure of the last run, for the page it belongs to.
+  // The failure of the page's last run.
   std::optional<QString> error;
-  // The wizard page the current or last run reports to (its navigator route).
-  int routeId = 0;
-  friend bool operator==(const DeployState &, const DeployState &) = default;
+  friend bool operator==(const DeployRun &, const DeployRun &) = default;
+};
+
+// The deployments by the navigator route of the wizard page they report to. A page that has
+// none is idle; a page's entry goes once the page is closed and its run has ended.
+struct DeployState {
+  QHash<int, DeployRun> runs;
+  DeployRun of(int routeId) const { return runs.value(routeId); }
+  bool operator==(const DeployState &) const = default;
 };
 
 class DeployAction : public state::StateNotifier<DeployState>
@@ -53,7 +62,8 @@ public:
   explicit DeployAction(state::ProviderContainer &container, QObject *parent = nullptr);
 
   // Starts deploying the order for the wizard page `routeId`. False, and nothing happens, while
-  // a deployment is under way. A name of only white space fails at once, sending nothing.
+  // that page's deployment is under way. A name of only white space fails at once, sending
+  // nothing.
   bool deploy(DeployOrder order, int routeId);
 
   // The monthly price sent for a plan of a provider: its row's price text read as a number.
@@ -64,15 +74,18 @@ public:
   static QString textForm(const QJsonValue &value);
 
 signals:
-  // A run ended, however it ended.
-  void finished();
+  // The run of the page `routeId` ended, however it ended.
+  void finished(int routeId);
 
 private:
   QCoro::Task<> run(DeployOrder order, int routeId);
   // What the user is told of a failure: in the page's error box while it is shown, else in a
   // snack bar, since the user pressed Deploy and must not be left believing it is deploying.
   void fail(int routeId, const QString &error, bool clearStatus);
-  void setStatus(const QString &status);
+  void setStatus(int routeId, const QString &status);
+  void setRun(int routeId, DeployRun run);
+  // Ends the page's run; its entry goes with a page already closed.
+  void end(int routeId);
   bool pageShown(int routeId) const;
 
   QPointer<state::ProviderContainer> m_container;

@@ -77,12 +77,6 @@ QString TestDeployController::deployLabel() const
   return m_deploy.isDeploying ? QStringLiteral("Deploying...") : QString::fromUtf8("🚀 Deploy");
 }
 
-std::optional<QString> TestDeployController::ownError() const
-{
-  // A run started from another page reports there, not here.
-  return m_deploy.routeId == m_routeId ? m_deploy.error : std::nullopt;
-}
-
 DeployOrder TestDeployController::order() const
 {
   DeployOrder order = m_order;
@@ -167,7 +161,7 @@ void TestDeployController::openStorageScreen()
 
 void TestDeployController::copyError()
 {
-  const std::optional<QString> shown = ownError();
+  const std::optional<QString> shown = m_deploy.error;
   if (!shown)
     return;
   platform::clipboard().setText(*shown);
@@ -220,7 +214,7 @@ void TestDeployController::updateStorage()
 
 void TestDeployController::updateDeploy()
 {
-  const DeployState next = m_action ? m_action->state() : DeployState{};
+  const DeployRun next = m_action ? m_action->state().of(m_routeId) : DeployRun{};
   if (next == m_deploy)
     return;
   m_deploy = next;

@@ -1,6 +1,7 @@
 // The deploy wizard page: app, method, name, provider, plan, region and storage as the user
-// chooses them, and the deploy button, whose action outlives the page (DeployAction). While a
-// deployment runs the form is locked: what was pressed is what is sent.
+// chooses them, and the deploy button, whose action outlives the page (DeployAction). The page
+// shows its own deployment only; while it runs the form is locked: what was pressed is what is
+// sent.
 #pragma once
 
 #include "screens/deploy/deploy_action.h"
@@ -61,8 +62,8 @@ public:
   bool isDeploying() const { return m_deploy.isDeploying; }
   QString deployStatus() const { return m_deploy.isDeploying ? m_deploy.status : QString(); }
   QString deployLabel() const;
-  QString error() const { return ownError().value_or(QString()); }
-  bool hasError() const { return ownError().has_value(); }
+  QString error() const { return m_deploy.error.value_or(QString()); }
+  bool hasError() const { return m_deploy.error.has_value(); }
 
   // What Deploy would send now.
   DeployOrder order() const;
@@ -93,7 +94,6 @@ signals:
 private:
   void attached() override;
   bool locked() const { return m_deploy.isDeploying; }
-  std::optional<QString> ownError() const;
   void updateSignedIn();
   void updateStorage();
   void updateDeploy();
@@ -104,7 +104,7 @@ private:
   bool m_signedIn = false;
   QString m_name;
   DeployOrder m_order;
-  DeployState m_deploy;
+  DeployRun m_deploy;
   DeployChoiceModel m_appTypes;
   DeployChoiceModel m_methods;
   DeployChoiceModel m_providers;

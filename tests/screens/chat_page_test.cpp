@@ -1,0 +1,194 @@
+// The chat page in the real root against the gateway stand-in, with real keys, clicks and wheel
+// turns: a fast reply is followed to its last line, a list the user scrolled away from stays
+// where the user left it, and what the user types reaches the input after the menu and after a
+// new session.
+#include "screens/chat/chat_controller.h"
+
+#include "core/app_fonts.h"
+#include "fake_gateway.h"
+#include "navigation/navigator.h"
+#include "quick_test.h"
+#include "test_doubles.h"
+#include "test_namespace.h"
+
+#include <QStandardPaths>
+#include <QTest>
+#include <QWheelEvent>
+
+using trelmane::gateway::FakeGateway;
+using trelmane::gateway::ScriptedReply;
+using trelmane::screens::ChatController;
+using trelmane::test::clickItem;
+using trelmane::test::findVisible;
+
+namespace {
+
+const QString token = QStringLiteral("tok-chat");
+
+QString paragraphs(int count)
+{
+  QStringList text;
+  for (int i = 0; i < count; ++i)
+    text << QStringLiteral("Paragraph %1, with words enough to fill a good part of a line.").arg(i);
+  return text.join(QStringLiteral("\n\n"));
+}
+
+// The list's distance from the end of its content.
+qreal distanceFromEnd(const QQuickItem *list)
+{
+  return list->property("contentHeight").toReal() - list->height() - list->property("contentY").toReal() +
+         list->property("originY").toReal();
+}
+
+// The list's last row is made and lies inside the list's view.
+bool lastRowInView(QQuickItem *list)
+{
+  QQuickItem *last = nullptr;
+  const int count = list->property("count").toInt();
+  QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, last), Q_ARG(int, count - 1));
+  if (!last)
+    return false;
+  const QRectF shown = last->mapRectToItem(list, last->boundingRect());
+  return shown.top() >= -1 && shown.bottom() <= list->height() + 1;
+}
+
+void turnWheel(QQuickWindow &window, QQuickItem *over, int angle)
+{
+  const QPointF at = over->mapToScene(over->boundingRect().center());
+  QWheelEvent event(at, window.mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QGuiApplication::sendEvent(&window, &event);
+}
+
+} // namespace
+
+class ChatPageTest : public QObject
+{
+  Q_OBJECT
+
+  std::unique_ptr<trelmane::test::TestDoubles> m_doubles;
+  std::unique_ptr<trelmane::state::ProviderContainer> m_container;
+  std::unique_ptr<FakeGateway> m_gateway;
+  std::unique_ptr<trelmane::test::RootView> m_root;
+  ChatController *m_controller = nullptr;
+
+  QQuickWindow &window() { return m_root->view(); }
+  QQuickItem *list() { return findVisible(window(), QStringLiteral("chatList")); }
+  QString typed() { return findVisible(window(), QStringLiteral("chatInput"))->property("text").toString(); }
+
+  // The chat page of a claw whose gateway is the stand-in, in view and taking keys.
+  bool openChat()
+  {
+    m_container->read(trelmane::navigation::navigatorProvider)
+        ->openPage(trelmane::screens::ScreenController::screenUrl(QStringLiteral("chat/ChatScreen.qml")),
+                   {{QStringLiteral("clawId"), QStringLiteral("claw-1")}});
+    if (!QTest::qWaitFor([this] { return trelmane::test::settled(window(), QStringLiteral("chatInput")); }))
+      return false;
+    QQuickItem *page = findVisible(window(), QStringLiteral("chatScreen"));
+    m_controller = page ? qobject_cast<ChatController *>(page->property("controller").value<QObject *>()) : nullptr;
+    if (!m_controller)
+      return false;
+    m_controller->setClaw({"claw-1", "Claw One", m_gateway->httpUrl(), token});
+    return true;
+  }
+
+  void send(const char *text)
+  {
+    trelmane::test::typeText(window(), text);
+    QVERIFY(clickItem(window(), QStringLiteral("chatSend")));
+  }
+
+private slots:
+  void initTestCase()
+  {
+    QStandardPaths::setTestModeEnabled(true);
+    trelmane::core::loadAppFonts();
+    QVERIFY(trelmane::test::pointBackendAtClosedPort());
+  }
+
+  void init()
+  {
+    m_doubles = std::make_unique<trelmane::test::TestDoubles>();
+    m_container = std::make_unique<trelmane::state::ProviderContainer>();
+    m_gateway = std::make_unique<FakeGateway>();
+    m_gateway->setToken(token);
+    QVERIFY(m_gateway->listen());
+    m_root = std::make_unique<trelmane::test::RootView>(*m_container);
+    QVERIFY(m_root->ready());
+    QVERIFY(openChat());
+  }
+
+  void cleanup()
+  {
+    m_root.reset();
+    m_container.reset();
+    m_gateway.reset();
+    m_doubles.reset();
+  }
+
+  // Thirty paragraphs in two deltas: the list the user was following shows the reply's last
+  // line, not the point where the stream's last update left it.
+  void aFastReplyIsFollowedToItsEnd()
+  {
+    m_gateway->queueReply(ScriptedReply::growing(paragraphs(30), 2));
+    send("thirty paragraphs, please");
+    QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isGenerating(), 10000);
+    QCOMPARE(list()->property("count").toInt(), 1 + 30);
+    QTRY_VERIFY_WITH_TIMEOUT(distanceFromEnd(list()) < 1 && lastRowInView(list()), 5000);
+    QVERIFY(!findVisible(window(), QStringLiteral("scrollToBottom")));
+  }
+
+  // Scrolled up while the reply streams, the list stays where the user took it and the pill
+  // shows; the pill brings it to the end, where it follows again.
+  void aListScrolledAwayFromItsEndStaysThere()
+  {
+    ScriptedReply reply = ScriptedReply::growing(paragraphs(120), 120);
+    reply.interval = std::chrono::milliseconds(25);
+    m_gateway->queueReply(reply);
+    send("many paragraphs, slowly");
+    QTRY_VERIFY_WITH_TIMEOUT(list()->property("contentHeight").toReal() > 2 * list()->height(), 10000);
+    QVERIFY(m_controller->isGenerating());
+    for (int turn = 0; turn < 6; ++turn)
+      turnWheel(window(), list(), 120);
+    QTRY_VERIFY(!list()->property("moving").toBool());
+    QTRY_VERIFY(findVisible(window(), QStringLiteral("scrollToBottom")));
+    const qreal left = list()->property("contentY").toReal();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isGenerating(), 10000);
+    QCOMPARE(list()->property("count").toInt(), 1 + 120);
+    QTest::qWait(400); // what a follow would have done by now
+    QCOMPARE(list()->property("contentY").toReal(), left);
+    QVERIFY(distanceFromEnd(list()) > 100);
+
+    QVERIFY(clickItem(window(), QStringLiteral("scrollToBottom")));
+    QTRY_VERIFY_WITH_TIMEOUT(distanceFromEnd(list()) < 1 && lastRowInView(list()), 5000);
+    QTRY_VERIFY(!findVisible(window(), QStringLiteral("scrollToBottom")));
+  }
+
+  // The menu takes the keys while it is open; closed, by Escape or by New Session, it gives them
+  // back to the input.
+  void typingReachesTheInputAfterTheMenu()
+  {
+    trelmane::test::typeText(window(), "ab");
+    QCOMPARE(typed(), QStringLiteral("ab"));
+
+    QVERIFY(clickItem(window(), QStringLiteral("chatMenu")));
+    QTRY_VERIFY(findVisible(window(), QStringLiteral("chatNewSession")));
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    QTRY_VERIFY(!findVisible(window(), QStringLiteral("chatNewSession")));
+    trelmane::test::typeText(window(), "c");
+    QTRY_COMPARE(typed(), QStringLiteral("abc"));
+
+    QVERIFY(clickItem(window(), QStringLiteral("chatSend")));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isGenerating(), 5000);
+    QVERIFY(clickItem(window(), QStringLiteral("chatMenu")));
+    QTRY_VERIFY(findVisible(window(), QStringLiteral("chatNewSession")));
+    QVERIFY(clickItem(window(), QStringLiteral("chatNewSession")));
+    QTRY_VERIFY(findVisible(window(), QStringLiteral("chatGreeting")));
+    QTRY_VERIFY(!findVisible(window(), QStringLiteral("chatNewSession")));
+    trelmane::test::typeText(window(), "new");
+    QTRY_COMPARE(typed(), QStringLiteral("new"));
+  }
+};
+
+QTEST_MAIN(ChatPageTest)
+#include "chat_page_test.moc"
