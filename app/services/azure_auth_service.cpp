@@ -69,9 +69,9 @@ std::optional<QString> AzureSignIn::extractTenantFromIdToken(const std::optional
   return match.captured(1);
 }
 
-QList<AzureSubscription> AzureSignIn::parseSubscriptions(const QByteArray &body)
+QList<AzureSubscription> AzureSignIn::parseSubscriptions(const OAuthHttpReply &reply)
 {
-  const QJsonValue list = QJsonDocument::fromJson(body).object().value(QLatin1String("value"));
+  const QJsonValue list = replyObject(reply, "Failed to fetch subscriptions").value(QLatin1String("value"));
   if (!list.isUndefined() && !list.isNull() && !list.isArray())
     throw CloudSignInError("Failed to fetch subscriptions");
   QList<AzureSubscription> subscriptions;
@@ -92,7 +92,7 @@ QCoro::Task<QList<AzureSubscription>> AzureSignIn::fetchSubscriptions(QString ac
   const OAuthHttpReply reply = co_await oauthGet(url, accessToken);
   if (reply.status != 200)
     throw CloudSignInError("Failed to fetch subscriptions");
-  co_return parseSubscriptions(reply.body);
+  co_return parseSubscriptions(reply);
 }
 
 QCoro::Task<std::optional<AzureCredentials>> AzureSignIn::signIn()

@@ -90,11 +90,7 @@ QCoro::Task<QJsonObject> OAuthSession::exchange(QString code) const
   if (m_client.scopeInTokenRequest)
     form.append({QStringLiteral("scope"), m_client.scope});
   const OAuthHttpReply reply = co_await oauthPostForm(m_client.tokenEndpoint, formBody(form));
-  QJsonParseError parsed;
-  const QJsonDocument document = QJsonDocument::fromJson(reply.body, &parsed);
-  if (!document.isObject())
-    throw OAuthHttpError("The token endpoint's answer is not a JSON object");
-  co_return document.object();
+  co_return replyObject(reply, "The token endpoint's answer could not be read");
 }
 
 QString idTokenClaim(const QString &idToken, const QString &claim)

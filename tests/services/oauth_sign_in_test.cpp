@@ -268,8 +268,13 @@ private slots:
                                    << "HTTP 400 (invalid_grant";
     QTest::newRow("token stalls") << false << int(Route::microsoftToken) << int(Fault::stall) << 1
                                   << "could not be reached";
+    QTest::newRow("token answers a page")
+        << false << int(Route::microsoftToken) << int(Fault::notJson) << 1
+        << "The token endpoint's answer could not be read: the answer was text/html, not JSON";
     QTest::newRow("list fails") << false << int(Route::subscriptions) << int(Fault::fail) << 1 << "HTTP 500";
     QTest::newRow("list refused") << false << int(Route::subscriptions) << int(Fault::refuse) << 1 << "HTTP 403";
+    QTest::newRow("list answers a page") << false << int(Route::subscriptions) << int(Fault::notJson) << 1
+                                         << "Failed to fetch subscriptions: the answer was text/html, not JSON";
     QTest::newRow("no subscriptions") << false << int(Route::subscriptions) << int(Fault::empty) << 1
                                       << "No Azure subscriptions found";
   }
@@ -304,10 +309,52 @@ private slots:
 
   void subscriptionElementsAreReadByTheirKeys()
   {
-    const auto read = AzureSignIn::parseSubscriptions(R"({"value":[{"subscriptionId":"s","displayName":"D"},{}]})");
+    const auto read = AzureSignIn::parseSubscriptions(
+        {200, R"({"value":[{"subscriptionId":"s","displayName":"D"},{}]})", "application/json"});
     QCOMPARE(read, (QList<services::AzureSubscription>{{"s", "D", ""}, {"", "", ""}}));
-    QVERIFY(AzureSignIn::parseSubscriptions("{}").isEmpty());
-    QVERIFY_THROWS_EXCEPTION(CloudSignInError, AzureSignIn::parseSubscriptions(R"({"value":[{"subscriptionId":7}]})"));
+    QVERIFY(AzureSignIn::parseSubscriptions({200, "{}", "application/json"}).isEmpty());
+    QVERIFY_THROWS_EXCEPTION(CloudSignInError, AzureSignIn::parseSubscriptions(
+                                                   {200, R"({"value":[{"subscriptionId":7}]})", "application/json"}));
+  }
+
+  // An answer that is not a JSON object is no list at all, let alone an empty one; the type it
+  // came as is named only when it reads as a media type.
+  void anAnswerThatIsNotAJsonObjectIsAFailure_data()
+  {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("a portal's page") << QByteArray("<!DOCTYPE html><html><body>Wi-Fi</body></html>")
+                                     << QByteArray("text/html; charset=utf-8")
+                                     << ": the answer was text/html, not JSON";
+    QTest::newRow("no type") << QByteArray("Accept the terms") << QByteArray() << ": the answer was not JSON";
+    QTest::newRow("a type that is no type")
+        << QByteArray("<b>x</b>") << QByteArray("<b>bold</b>") << ": the answer was not JSON";
+    QTest::newRow("empty") << QByteArray() << QByteArray("text/plain") << ": the answer was text/plain, not JSON";
+    QTest::newRow("a JSON list") << QByteArray("[]") << QByteArray("application/json")
+                                 << ": the answer was not a JSON object";
+    QTest::newRow("JSON null") << QByteArray("null") << QByteArray("application/json")
+                               << ": the answer was not a JSON object";
+  }
+
+  void anAnswerThatIsNotAJsonObjectIsAFailure()
+  {
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, contentType);
+    QFETCH(QString, failure);
+    const services::OAuthHttpReply reply{200, body, contentType};
+    const auto failureOf = [](auto read) {
+      try {
+        read();
+      } catch (const CloudSignInError &error) {
+        return QString::fromUtf8(error.what());
+      }
+      return QStringLiteral("(read as a list)");
+    };
+    QCOMPARE(failureOf([&] { AzureSignIn::parseSubscriptions(reply); }),
+             QStringLiteral("Failed to fetch subscriptions") + failure);
+    QCOMPARE(failureOf([&] { GcpSignIn::parseProjects(reply); }),
+             QStringLiteral("The project list could not be read") + failure);
   }
 
   void googleCloudListsTheActiveProjects_data()
@@ -322,6 +369,8 @@ private slots:
     QTest::newRow("list refused") << int(Fault::refuse) << two << QList<GcpProject>{} << "HTTP 403";
     QTest::newRow("list fails") << int(Fault::fail) << two << QList<GcpProject>{} << "HTTP 500";
     QTest::newRow("list stalls") << int(Fault::stall) << two << QList<GcpProject>{} << "could not be reached";
+    QTest::newRow("list answers a page") << int(Fault::notJson) << two << QList<GcpProject>{}
+                                         << "The project list could not be read: the answer was text/html, not JSON";
   }
 
   void googleCloudListsTheActiveProjects()
