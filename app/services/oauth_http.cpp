@@ -30,6 +30,11 @@ QNetworkRequest request(const QUrl &url)
 QString describeFailure(const QUrl &url, QNetworkReply &reply, int status, const QByteArray &body)
 {
   const QString where = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString();
+  // Nothing here aborts a request: a cancelled one is one that ran out of time.
+  if (status == 0 && reply.error() == QNetworkReply::OperationCanceledError)
+    return QStringLiteral("%1 did not answer within %2 s")
+        .arg(where)
+        .arg(double(core::appSettings().signInRequestTimeout.count()) / 1000.0);
   if (status == 0)
     return QStringLiteral("%1 could not be reached: %2").arg(where, reply.errorString());
   QString text = QStringLiteral("%1 answered HTTP %2").arg(where).arg(status);

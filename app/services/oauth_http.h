@@ -18,8 +18,8 @@ struct OAuthHttpReply {
   QByteArray contentType; // as the answer named it, parameters included
 };
 
-// A failure of the request itself: no answer, a status outside 200-299, or an answer that is
-// not the JSON object asked for.
+// A failure of the request itself: no answer (none within the sign-in's time-out included), a
+// status outside 200-299, or an answer that is not the JSON object asked for.
 class OAuthHttpError : public CloudSignInError
 {
 public:

@@ -267,7 +267,7 @@ private slots:
     QTest::newRow("token refused") << false << int(Route::microsoftToken) << int(Fault::refuse) << 1
                                    << "HTTP 400 (invalid_grant";
     QTest::newRow("token stalls") << false << int(Route::microsoftToken) << int(Fault::stall) << 1
-                                  << "could not be reached";
+                                  << "/common/oauth2/v2.0/token did not answer within 1.5 s";
     QTest::newRow("token answers a page")
         << false << int(Route::microsoftToken) << int(Fault::notJson) << 1
         << "The token endpoint's answer could not be read: the answer was text/html, not JSON";
@@ -368,7 +368,8 @@ private slots:
     QTest::newRow("none: no projects member") << int(Fault::empty) << two << QList<GcpProject>{} << "";
     QTest::newRow("list refused") << int(Fault::refuse) << two << QList<GcpProject>{} << "HTTP 403";
     QTest::newRow("list fails") << int(Fault::fail) << two << QList<GcpProject>{} << "HTTP 500";
-    QTest::newRow("list stalls") << int(Fault::stall) << two << QList<GcpProject>{} << "could not be reached";
+    QTest::newRow("list stalls") << int(Fault::stall) << two << QList<GcpProject>{}
+                                 << "/v1/projects did not answer within 1.5 s";
     QTest::newRow("list answers a page") << int(Fault::notJson) << two << QList<GcpProject>{}
                                          << "The project list could not be read: the answer was text/html, not JSON";
   }

@@ -54,6 +54,7 @@ AppPage {
                         horizontalAlignment: Text.AlignLeft
                         visible: text.length > 0
                         text: page.controller.emailLine
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         color: "white"
                         font.family: AppTheme.darkTheme.bodyLarge.font.family
@@ -65,6 +66,7 @@ AppPage {
                         horizontalAlignment: Text.AlignLeft
                         visible: text.length > 0
                         text: page.controller.nameLine
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         color: "white"
                         font.family: AppTheme.darkTheme.bodyLarge.font.family
@@ -151,6 +153,7 @@ AppPage {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
                         text: page.controller.errorText
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         color: AppTheme.errorBox
                         font.family: AppTheme.darkTheme.bodyLarge.font.family
