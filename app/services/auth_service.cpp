@@ -151,16 +151,16 @@ QCoro::Task<std::optional<platform::GoogleCredential>> AuthService::_googleSignI
   const OAuthSession session(googleOAuthClient(core::appSettings(), googleProfileScope));
   const std::optional<QUrl> redirect =
       co_await dialogs.authorize(SignInBrand::google, session.authorizationUrl(), session.client().redirectUri);
-  if (!redirect) {
+  // An error answer or a foreign state is the dialog's failure, not the exchange's: it reaches
+  // the caller. Declining on the page is the user's choice, as closing the dialog is.
+  const std::optional<QString> code = redirect ? session.codeFrom(*redirect) : std::nullopt;
+  if (!code) {
     qCInfo(lcAuth).noquote() << "DEBUG: Google Sign-In cancelled by user (macOS WebView)";
     co_return std::nullopt;
   }
-  // An error answer or a foreign state is the dialog's failure, not the exchange's: it reaches
-  // the caller.
-  const QString code = session.codeFrom(*redirect);
   qCInfo(lcAuth).noquote() << "DEBUG: Got auth code from WebView, exchanging for tokens...";
   try {
-    const QJsonObject tokens = co_await session.exchange(code);
+    const QJsonObject tokens = co_await session.exchange(*code);
     platform::GoogleCredential credential{tokens.value(QLatin1String("access_token")).toString(),
                                           tokens.value(QLatin1String("id_token")).toString()};
     if (credential.accessToken.isEmpty() && credential.idToken.isEmpty())

@@ -100,9 +100,10 @@ QCoro::Task<std::optional<AzureCredentials>> AzureSignIn::signIn()
   const OAuthSession session(microsoftOAuthClient(core::appSettings()));
   const std::optional<QUrl> redirect =
       co_await m_dialogs.authorize(SignInBrand::microsoft, session.authorizationUrl(), session.client().redirectUri);
-  if (!redirect)
+  const std::optional<QString> code = redirect ? session.codeFrom(*redirect) : std::nullopt;
+  if (!code)
     co_return std::nullopt;
-  const QJsonObject tokens = co_await session.exchange(session.codeFrom(*redirect));
+  const QJsonObject tokens = co_await session.exchange(*code);
   const QJsonValue accessToken = tokens.value(QLatin1String("access_token"));
   if (!accessToken.isString() || accessToken.toString().isEmpty())
     throw CloudSignInError("The Microsoft sign-in returned no access token");

@@ -62,13 +62,16 @@ bool OAuthSession::isRedirect(const QUrl &url, const QString &redirectUri)
          url.path() == redirect.path();
 }
 
-QString OAuthSession::codeFrom(const QUrl &redirect) const
+std::optional<QString> OAuthSession::codeFrom(const QUrl &redirect) const
 {
   const QList<QPair<QString, QString>> fields = formFields(redirect.query(QUrl::FullyEncoded).toLatin1());
   // A redirect without this session's state was not started here: its code is not ours to use.
   if (value(fields, QStringLiteral("state")) != m_state)
     throw OAuthError("The sign-in answer did not belong to this sign-in, so it was not used. Please try again.");
-  if (const QString error = value(fields, QStringLiteral("error")); !error.isEmpty()) {
+  const QString error = value(fields, QStringLiteral("error"));
+  if (error == QLatin1String("access_denied"))
+    return std::nullopt;
+  if (!error.isEmpty()) {
     const QString description = value(fields, QStringLiteral("error_description"));
     throw OAuthError(QStringLiteral("The sign-in was not completed: %1")
                          .arg(description.isEmpty() ? error : description)

@@ -254,6 +254,7 @@ private slots:
     QTest::addColumn<QString>("error"); // %1: the OAuth stand-in's address
     QTest::addColumn<int>("exchanges");
     QTest::newRow("dialog closed: nothing shown") << "closes" << QString() << 0;
+    QTest::newRow("declined on the page: nothing shown") << "declines" << QString() << 0;
     QTest::newRow("linked elsewhere") << "linkedElsewhere" << QString::fromLatin1(services::alreadyLinkedMessage) << 2;
     QTest::newRow("token endpoint fails")
         << "tokenFails"
@@ -310,6 +311,7 @@ private slots:
       auto consent = std::make_unique<test::ConsentBrowser>();
       consent->email = email;
       consent->closes = what == QLatin1String("closes");
+      consent->allows = what != QLatin1String("declines");
       browser = consent.get();
       return consent;
     });

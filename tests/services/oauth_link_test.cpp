@@ -1,6 +1,6 @@
 // Google account linking (AuthService::linkWithGoogle) against the OAuth stand-in and the
 // account-service emulator: the guest keeps its uid, an account linked elsewhere is refused
-// with the exact message, closing the dialog sends nothing, and every failure after
+// with the exact message, closing the dialog or declining sends nothing, and every failure after
 // the consent is told.
 #include "account_emulator.h"
 #include "coro_test.h"
@@ -223,6 +223,9 @@ private slots:
                                   << "The sign-in answer did not belong to this sign-in, so it was not used. Please "
                                      "try again."
                                   << 0;
+    QTest::newRow("declined on the page")
+        << consent << int(OAuthStandIn::Fault::refuse) << "DEBUG: Google Sign-In cancelled by user (macOS WebView)"
+        << QString() << 0;
   }
 
   void aFailedExchangeOrARefusedPageLeavesTheGuest()

@@ -163,32 +163,26 @@ private slots:
   void aRedirectIsReadOnlyWhenItBelongsToTheSession_data()
   {
     QTest::addColumn<QString>("query"); // "STATE" stands for the session's own state
-    QTest::addColumn<QString>("code");
+    QTest::addColumn<std::optional<QString>>("code");
     QTest::addColumn<QString>("failure");
-    QTest::newRow("code") << "code=abc&state=STATE"
-                          << "abc"
-                          << "";
-    QTest::newRow("foreign state") << "code=abc&state=forged"
-                                   << ""
-                                   << "did not belong to this sign-in";
-    QTest::newRow("no state") << "code=abc"
-                              << ""
-                              << "did not belong to this sign-in";
-    QTest::newRow("error") << "error=access_denied&error_description=The+user+said+no&state=STATE"
-                           << ""
-                           << "The sign-in was not completed: The user said no";
-    QTest::newRow("error alone") << "error=server_error&state=STATE"
-                                 << ""
-                                 << "not completed: server_error";
-    QTest::newRow("no code") << "state=STATE"
-                             << ""
-                             << "without an authorization code";
+    const std::optional<QString> none;
+    QTest::newRow("code") << "code=abc&state=STATE" << std::optional<QString>("abc") << "";
+    QTest::newRow("declined: as if closed")
+        << "error=access_denied&error_description=The+user+said+no&state=STATE" << none << "";
+    QTest::newRow("foreign state") << "code=abc&state=forged" << none << "did not belong to this sign-in";
+    QTest::newRow("declined, foreign state")
+        << "error=access_denied&state=forged" << none << "did not belong to this sign-in";
+    QTest::newRow("no state") << "code=abc" << none << "did not belong to this sign-in";
+    QTest::newRow("error") << "error=server_error&error_description=The+server+said+no&state=STATE" << none
+                           << "The sign-in was not completed: The server said no";
+    QTest::newRow("error alone") << "error=server_error&state=STATE" << none << "not completed: server_error";
+    QTest::newRow("no code") << "state=STATE" << none << "without an authorization code";
   }
 
   void aRedirectIsReadOnlyWhenItBelongsToTheSession()
   {
     QFETCH(QString, query);
-    QFETCH(QString, code);
+    QFETCH(std::optional<QString>, code);
     QFETCH(QString, failure);
     const services::OAuthSession session(services::microsoftOAuthClient(core::appSettings()));
     const QString state = QString::fromLatin1(QUrl::toPercentEncoding(queryValue(session.authorizationUrl(), "state")));
@@ -258,8 +252,8 @@ private slots:
     QTest::addColumn<int>("exchanges");
     QTest::addColumn<QString>("failure"); // empty: ends with none
     QTest::newRow("dialog closed") << true << int(Route::microsoftConsent) << int(Fault::none) << 0 << "";
-    QTest::newRow("user denied") << false << int(Route::microsoftConsent) << int(Fault::refuse) << 0
-                                 << "The user denied access";
+    // Declining is the user's choice, as closing is: no failure to report.
+    QTest::newRow("user denied") << false << int(Route::microsoftConsent) << int(Fault::refuse) << 0 << "";
     QTest::newRow("error for a code") << false << int(Route::microsoftConsent) << int(Fault::errorForCode) << 0
                                       << "could not be completed";
     QTest::newRow("forged state") << false << int(Route::microsoftConsent) << int(Fault::wrongState) << 0
@@ -398,9 +392,18 @@ private slots:
     QCOMPARE(standIn->requestCount(Route::projects), 1);
   }
 
+  void googleCloudCancelledSendsNothing_data()
+  {
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("dialog closed") << true;
+    QTest::newRow("declined on the page") << false;
+  }
+
   void googleCloudCancelledSendsNothing()
   {
-    browser.closes = true;
+    QFETCH(bool, closes);
+    browser.closes = closes;
+    browser.allows = false;
     GcpSignIn gcp(browser);
     TRELMANE_AWAIT_THROWS(outcome, CloudSignInError, gcp.signInAndGetProjects());
     QCOMPARE(*outcomeMessage, QStringLiteral("Sign in cancelled"));
