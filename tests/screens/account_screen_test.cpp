@@ -213,16 +213,34 @@ private slots:
     }
   }
 
+  // A guest's Link Google Account and, once signed out, Sign In: each real click pushes the
+  // link-account page, and the page comes in.
   void bothButtonsOpenTheLinkAccountPage()
   {
+    TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
+    signInAsGuest();
     state::ProviderContainer container;
     QSignalSpy opened(container.read(navigation::navigatorProvider), &Navigator::routeOpened);
-    AccountController controller;
-    controller.attach(container);
-    controller.openLinkAccount();
-    QCOMPARE(opened.size(), 1);
-    QCOMPARE(opened.first().at(1).toInt(), int(Navigator::Page));
-    QCOMPARE(opened.first().at(2).toUrl(), QUrl(QStringLiteral("qrc:/Trelmane/Screens/account/LinkAccountScreen.qml")));
+    test::RootView root(container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    QVERIFY(test::clickItem(window, QStringLiteral("navItem_nav.account")));
+    const QUrl linkPage(QStringLiteral("qrc:/Trelmane/Screens/account/LinkAccountScreen.qml"));
+
+    for (const QString &button : {QStringLiteral("linkGoogleButton"), QStringLiteral("signInButton")}) {
+      if (button == QLatin1String("signInButton"))
+        test::runTask(client->signOut());
+      QTRY_VERIFY(test::findVisible(window, button));
+      opened.clear();
+      QVERIFY(test::clickItem(window, button));
+      QTRY_COMPARE(opened.size(), 1);
+      QCOMPARE(opened.first().at(1).toInt(), int(Navigator::Page));
+      QCOMPARE(opened.first().at(2).toUrl(), linkPage);
+      QTRY_VERIFY(test::settled(window, QStringLiteral("linkAccountScreen")));
+      QVERIFY(test::findVisible(window, QStringLiteral("googleButton")));
+      QVERIFY(test::clickItem(window, QStringLiteral("appBarBack")));
+      QTRY_VERIFY(!test::findVisible(window, QStringLiteral("linkAccountScreen")));
+    }
   }
 
   void aGuestLinksGoogleOnTheLinkPage()
