@@ -4,7 +4,6 @@
 #include "services/oauth_http.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace trelmane::services {
