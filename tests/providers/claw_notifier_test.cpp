@@ -1,6 +1,7 @@
 // The fleet's holder against the backend stand-in over loopback: the first load with the
-// signed-in user's token, failures as an error state with retry, reloads on demand only, the
-// load started last winning, and start, stop and delete with their reloads.
+// signed-in user's token, failures (a reply without a list among them) as an error state with
+// retry, reloads on demand only, the load started last winning, and start, stop and delete with
+// their reloads.
 #include "account_emulator.h"
 #include "backend_fixture.h"
 #include "coro_test.h"
@@ -299,6 +300,31 @@ private slots:
     backend->server->setFault(QStringLiteral("GET /claws"), {503});
     container.invalidate(providers::clawsProvider);
     QTRY_VERIFY(container.read(providers::clawsProvider).hasError());
+  }
+
+  // A reply without a list of claws is no fleet: the error with Retry, not "No Claws Yet".
+  void aReplyWithoutAListIsAnError_data()
+  {
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("data null") << QByteArray(R"({"success":true,"data":null})");
+    QTest::newRow("data an object") << QByteArray(R"({"success":true,"data":{"id":"a"}})");
+    QTest::newRow("data a text") << QByteArray(R"({"success":true,"data":"a"})");
+    QTest::newRow("neither data nor claws") << QByteArray(R"({"success":true})");
+  }
+
+  void aReplyWithoutAListIsAnError()
+  {
+    QFETCH(QByteArray, body);
+    test::Responder responder;
+    responder.answer = [body](const tools::HttpRequest &) { return tools::HttpResponse::json(200, body); };
+    core::appSettings().backendBaseUrl = responder.server.url();
+    services::ApiClient direct;
+    core::appSettings().backendBaseUrl = backend->server->url();
+    ClawNotifier notifier{QPointer(&direct)};
+    QTRY_VERIFY(!notifier.state().isLoading());
+    QVERIFY(notifier.state().hasError());
+    QVERIFY2(notifier.state().errorOrNull()->message.contains("no list of claws"),
+             qPrintable(notifier.state().errorOrNull()->message));
   }
 
   void debugLinesNeverHoldTheGatewayToken()

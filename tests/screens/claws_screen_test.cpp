@@ -188,6 +188,7 @@ private slots:
     QTest::newRow("no claws") << QString() << true << int(ClawsScreenController::Empty);
     QTest::newRow("the backend fails") << "503" << false << int(ClawsScreenController::Failed);
     QTest::newRow("the answer is no fleet") << "not-json" << true << int(ClawsScreenController::Failed);
+    QTest::newRow("the answer holds no list") << "null-data" << false << int(ClawsScreenController::Failed);
   }
 
   void theBodyFollowsTheFleet()
