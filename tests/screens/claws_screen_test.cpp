@@ -2,7 +2,7 @@
 // by fleet state (a failed load keeps its error through a failed retry), cards reported one by
 // one as the tracker follows a deployment, the delete and cancel flows with their dialogs and
 // snack bars, start and stop failures said, the cross-area actions (the globe's gateway page
-// among them), the model picker's two views, and the QML seam with real clicks.
+// among them), the model picker's two views, and the QML seam with real clicks and wheel turns.
 #include "account_emulator.h"
 #include "backend_fixture.h"
 #include "coro_test.h"
@@ -85,6 +85,25 @@ public:
 private:
   Navigator *m_navigator;
 };
+
+int requestsTo(const tools::BackendServer &server, const char *method, const char *path)
+{
+  int count = 0;
+  for (const tools::RecordedRequest &request : server.requests())
+    count += request.method == method && request.path == path;
+  return count;
+}
+
+// One notch of a mouse wheel turned towards the user, over this point of the window.
+void wheelDown(QQuickWindow &window, QPointF at)
+{
+  // The list takes its speed from the time between turns.
+  static ulong timestamp = 0;
+  QWheelEvent event(at, window.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  event.setTimestamp(timestamp += 50);
+  QGuiApplication::sendEvent(&window, &event);
+}
 
 QStringList cardIds(const ClawListModel &model)
 {
@@ -680,6 +699,28 @@ private slots:
     // page is open, no more clicks (the macro evaluates its condition more than once).
     const auto deployOpened = [&] { return routes.opened.last().url.path().endsWith("deploy/TestDeployScreen.qml"); };
     QTRY_VERIFY(deployOpened() || (test::clickItem(window, "deployButton") && deployOpened()));
+  }
+
+  // Scrolled, the list stays below the app bar: Refresh, under where cards have passed, still
+  // takes its click and reloads the fleet.
+  void theAppBarAnswersAfterScrolling()
+  {
+    QList<QJsonObject> fleet;
+    for (int i = 0; i < 8; ++i)
+      fleet << claw("s" + QString::number(i));
+    backend->server->setClaws(backend->uid, fleet);
+    test::RootView root(*container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    QTRY_VERIFY(test::findVisible(window, "clawCard_s0"));
+    QQuickItem *list = test::findVisible(window, "clawList");
+    const QPointF inList = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+    const qreal top = list->property("contentY").toReal();
+    QTRY_VERIFY((wheelDown(window, inList), list->property("contentY").toReal() > top + 400));
+    QTRY_VERIFY(!list->property("moving").toBool());
+    backend->server->clearRequests();
+    QVERIFY(test::clickItem(window, "refreshAction"));
+    QTRY_COMPARE(requestsTo(*backend->server, "GET", "/claws"), 1);
   }
 
   // Parts that the list and the card make only when needed: the entry cards above the claws and
