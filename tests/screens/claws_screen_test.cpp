@@ -1,8 +1,9 @@
 // The claws tab through its controllers against the backend stand-in over loopback: the bodies
 // by fleet state (a failed load keeps its error through a failed retry), cards reported one by
 // one as the tracker follows a deployment, the delete and cancel flows with their dialogs and
-// snack bars, start and stop failures said, the cross-area actions (the globe's gateway page
-// among them), the model picker's two views, and the QML seam with real clicks and wheel turns.
+// snack bars, start and stop failures said, a mount or unmount busy on its own card only, the
+// cross-area actions (the globe's gateway page among them), the model picker's two views, and
+// the QML seam with real clicks and wheel turns.
 #include "account_emulator.h"
 #include "backend_fixture.h"
 #include "coro_test.h"
@@ -14,6 +15,7 @@
 #include "navigation/intents.h"
 #include "providers/ai_model_provider.h"
 #include "providers/claw_provider.h"
+#include "providers/cloud_storage_provider.h"
 #include "screens/claws/claws_screen_controller.h"
 #include "screens/claws/model_picker_controller.h"
 #include "screens/gateway/gateway_dialog_controller.h"
@@ -92,6 +94,16 @@ int requestsTo(const tools::BackendServer &server, const char *method, const cha
   for (const tools::RecordedRequest &request : server.requests())
     count += request.method == method && request.path == path;
   return count;
+}
+
+// The card of that claw, as a view asking for its row gets it.
+screens::ClawCard cardOf(const ClawListModel &model, const QString &clawId)
+{
+  for (int row = 0; row < model.rowCount(); ++row) {
+    if (model.data(model.index(row), ClawListModel::ClawIdRole).toString() == clawId)
+      return model.data(model.index(row), ClawListModel::CardRole).value<screens::ClawCard>();
+  }
+  return {};
 }
 
 // One notch of a mouse wheel turned towards the user, over this point of the window.
@@ -411,6 +423,57 @@ private slots:
     QCOMPARE(cardIds(*screen->claws()), QStringList({"a"}));
   }
 
+  // A claw's mount or unmount shows on its own card until the backend answers, and on no other
+  // (not on the claw recorded as mounted earlier); taps meanwhile send nothing more.
+  void aMountIsBusyOnItsOwnCard_data()
+  {
+    QTest::addColumn<bool>("mount");
+    QTest::newRow("mount") << true;
+    QTest::newRow("unmount") << false;
+  }
+
+  void aMountIsBusyOnItsOwnCard()
+  {
+    QFETCH(bool, mount);
+    screens::GatewayFlows flows;
+    flows.attach(*container);
+    providers::CloudStorageNotifier *storage = container->read(providers::cloudStorageProvider);
+    QTRY_VERIFY(!storage->state().isLoading);
+    const QMap<QString, QString> bucket{
+        {"accessKey", "AKIA-visible"}, {"secretKey", "s3-secret"}, {"region", "eu-west-1"}, {"bucket", "b"}};
+    QVERIFY(test::runTask(storage->addRemote(bucket, "Drive", models::CloudStorageType::s3)).succeeded());
+    QCOMPARE(storage->state().remotes.size(), 1);
+    auto screen = loadedScreen();
+    QVERIFY(test::runTask(storage->mountStorage("c", storage->state().remotes.first().id)).value.value_or(false));
+    QCOMPARE(storage->state().mountedClawId, std::optional<QString>("c"));
+
+    Routes routes(navigator());
+    const char *method = mount ? "POST" : "DELETE";
+    tools::BackendFault slow;
+    slow.delayMs = 600;
+    backend->server->setFault(QString::fromLatin1(method) + " /claws/{id}/mount", slow);
+    backend->server->clearRequests();
+    const auto tap = [&] { mount ? screen->mountStorage("a") : screen->unmountStorage("a"); };
+    tap();
+    if (!mount) {
+      const std::optional<Opened> question = routes.waitFor("ConfirmDialog.qml");
+      QVERIFY(question);
+      tap(); // while the question is open
+      navigator()->finish(question->id, true);
+    }
+    QTRY_VERIFY(cardOf(*screen->claws(), "a").mounting);
+    QVERIFY(!cardOf(*screen->claws(), "c").mounting);
+    tap();
+    tap();
+    QTRY_VERIFY(requestsTo(*backend->server, "GET", "/claws") > 0); // answered, and the fleet reloads
+    QTRY_VERIFY(screen->body() == ClawsScreenController::List && !cardOf(*screen->claws(), "a").mounting);
+    QCOMPARE(requestsTo(*backend->server, method, "/claws/a/mount"), 1);
+    int questions = 0;
+    for (const Opened &route : routes.opened)
+      questions += route.url.path().endsWith("ConfirmDialog.qml");
+    QCOMPARE(questions, mount ? 0 : 1);
+  }
+
   void startAndStopFailuresAreSaid_data()
   {
     QTest::addColumn<bool>("start");
@@ -721,6 +784,30 @@ private slots:
     backend->server->clearRequests();
     QVERIFY(test::clickItem(window, "refreshAction"));
     QTRY_COMPARE(requestsTo(*backend->server, "GET", "/claws"), 1);
+  }
+
+  // A mount under way shows the spinner in place of the card's Mount button, until the answer.
+  void theMountingCardShowsItsSpinner()
+  {
+    providers::CloudStorageNotifier *storage = container->read(providers::cloudStorageProvider);
+    QTRY_VERIFY(!storage->state().isLoading);
+    const QMap<QString, QString> bucket{
+        {"accessKey", "AKIA-visible"}, {"secretKey", "s3-secret"}, {"region", "eu-west-1"}, {"bucket", "b"}};
+    QVERIFY(test::runTask(storage->addRemote(bucket, "Drive", models::CloudStorageType::s3)).succeeded());
+    tools::BackendFault slow;
+    slow.delayMs = 600;
+    backend->server->setFault("POST /claws/{id}/mount", slow);
+    test::RootView root(*container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    QTRY_VERIFY(test::findVisible(window, "mountButton_a"));
+    backend->server->clearRequests();
+    QVERIFY(test::clickItem(window, "mountButton_a"));
+    QTRY_VERIFY(test::findVisible(window, "mountBusy_a"));
+    QVERIFY(!test::findVisible(window, "mountButton_a"));
+    QVERIFY(!test::findVisible(window, "mountBusy_c"));
+    QTRY_VERIFY(test::findVisible(window, "unmountButton_a"));
+    QCOMPARE(requestsTo(*backend->server, "POST", "/claws/a/mount"), 1);
   }
 
   // Parts that the list and the card make only when needed: the entry cards above the claws and
