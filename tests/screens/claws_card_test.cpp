@@ -1,6 +1,7 @@
 // What a claw card shows, without pixels: the address rows and where the globe leads (the
 // token only in the fragment, never over plain http), the texts and rows by status, the
 // provisioning view's derived values, and the status badge's table and pulse rule.
+#include "core/app_localizations.h"
 #include "core/app_settings.h"
 #include "core/provider_logos.h"
 #include "screens/claws/claw_addresses.h"
@@ -296,31 +297,39 @@ private slots:
     QVERIFY(screens::makeCard(claw(ClawStatus::configuring), &progress, {}, false, {}).logLines.isEmpty());
   }
 
+  // The status table as it stands, written out: colour, pill colour, label and pulse.
   void theBadgeTable_data()
   {
     QTest::addColumn<QString>("status");
-    QTest::addColumn<QColor>("color");
-    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QRgb>("color");
+    QTest::addColumn<QRgb>("background");
+    QTest::addColumn<QString>("label");
     QTest::addColumn<bool>("pulse");
-    QTest::newRow("running") << "running" << QColor(0xFF4CAF50) << QColor::fromRgba(0x1A4CAF50) << true;
-    QTest::newRow("configuring") << "configuring" << QColor(0xFFFF9800) << QColor::fromRgba(0x1AFF9800) << true;
-    QTest::newRow("stopped") << "stopped" << QColor(0xFF8E8E93) << QColor::fromRgba(0x1A8E8E93) << false;
-    QTest::newRow("error") << "error" << QColor(0xFFEF5350) << QColor::fromRgba(0x1AEF5350) << false;
-    QTest::newRow("outside the table") << "sleeping" << QColor(0xFF8E8E93) << QColor::fromRgba(0x1A8E8E93) << false;
+    QTest::newRow("running") << "running" << 0xFF4CAF50u << 0x1A4CAF50u << "Running" << true;
+    QTest::newRow("configuring") << "configuring" << 0xFFFF9800u << 0x1AFF9800u << "Configuring" << true;
+    QTest::newRow("stopped") << "stopped" << 0xFF8E8E93u << 0x1A8E8E93u << "Stopped" << false;
+    QTest::newRow("error") << "error" << 0xFFEF5350u << 0x1AEF5350u << "Error" << false;
+    QTest::newRow("unknown") << "unknown" << 0xFF8E8E93u << 0x1A8E8E93u << "Unknown" << false;
+    QTest::newRow("outside the table") << "sleeping" << 0xFF8E8E93u << 0x1A8E8E93u << "Unknown" << false;
   }
 
   void theBadgeTable()
   {
     QFETCH(QString, status);
-    QFETCH(QColor, color);
-    QFETCH(QColor, background);
+    QFETCH(QRgb, color);
+    QFETCH(QRgb, background);
+    QFETCH(QString, label);
     QFETCH(bool, pulse);
     screens::StatusBadgeController badge;
     badge.setStatus(status);
-    QCOMPARE(badge.color(), color);
-    QCOMPARE(badge.backgroundColor(), background);
+    QCOMPARE(badge.color().rgba(), color);
+    QCOMPARE(badge.backgroundColor().rgba(), background);
     QCOMPARE(badge.pulse(), pulse);
-    QCOMPARE(badge.labelKey(), "status." + (status == "sleeping" ? QStringLiteral("unknown") : status));
+    QCOMPARE(badge.labelKey(), "status." + label.toLower());
+    // The English texts of the keys are the table's labels.
+    const core::AppLocalizations english(core::AppLocale{QStringLiteral("en"), {}});
+    QCOMPARE(english.translate(badge.labelKey()), label);
+    QCOMPARE(screens::StatusBadgeController::config(models::ClawStatus::unknown).label, QStringLiteral("Unknown"));
   }
 
   void thePulseRestartsOnlyWhenTheStatusChanges()
