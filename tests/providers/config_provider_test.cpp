@@ -227,17 +227,22 @@ private slots:
     QVERIFY(!holder->state().isLoading);
   }
 
-  void aMalformedCopyChangesNothingShown()
+  // A reply with an element it cannot read is not used at all: nothing of it is stored, not even
+  // the elements before the bad one, and the caller hears that the reply could not be read.
+  void aMalformedReplyWritesNothing()
   {
+    doubles->secureStore.setEntry("config_vultr_token", "local-v");
     auto holder = loadedHolder();
+    const QList<providers::ProviderConfig> shown = holder->state().configs;
+    const int writes = doubles->secureStore.writeCount();
     cloudReply = R"({"success":true,"data":[{"provider":"vultr","tokens":{"VULTR_API_TOKEN":"v1"}},
       {"provider":"linode","tokens":"not an object"}]})";
     services::ApiClient client;
-    TRELMANE_AWAIT_OK(load, holder->loadFromCloud(&client));
-    QVERIFY(holder->state().configs.isEmpty());
+    TRELMANE_AWAIT_THROWS(load, services::ApiError, holder->loadFromCloud(&client));
+    QCOMPARE(holder->state().configs, shown);
     QVERIFY(!holder->state().isLoading);
-    // What was written before the bad element stays written.
-    QCOMPARE(doubles->secureStore.entries().value("config_vultr_token"), QStringLiteral("v1"));
+    QCOMPARE(doubles->secureStore.writeCount(), writes);
+    QCOMPARE(doubles->secureStore.entries().value("config_vultr_token"), QStringLiteral("local-v"));
   }
 
   void noReplyChangesNothing()
