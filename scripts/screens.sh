@@ -68,6 +68,7 @@ pictures=(
   "deploy-deploying|--seed-demo-fleet --fault 'POST /claws=delay:60000'|click deployButton; waitfor deployName; wait 400; show deployButton; wait 300; click deployButton; waitfor deployProgress; wait 600"
   "deploy-error|--seed-demo-fleet --fault 'POST /claws=503'|click deployButton; waitfor deployName; wait 400; show deployButton; wait 300; click deployButton; waitfor deployError 10000; wait 300; show deployError; wait 300"
   "settings-loading|app: TRELMANE_SECRETS_DELAY_MS=150|click navItem_nav.settings; waitfor configLoading; wait 400"
+  "settings-store-unreadable|app: TRELMANE_SECRETS_LOCKED=1|click navItem_nav.settings; waitfor storeErrorBanner; wait 600"
   "settings-empty||click navItem_nav.settings; waitfor providerCard_linode; wait 600"
   "settings-filled||click navItem_nav.settings; waitfor providerCard_linode; click field_config_linode_token; type 4f1c9e2ab7d3086e5c4b1a9f7e2d6c3b8a5f0e1d; click fieldReveal; show field_config_vultr_token; click field_config_vultr_token; type VULTR7QX2M9KD4LP8RZ3TW6YB1NC5HF0JS; show field_config_flyio_token; click field_config_flyio_token; type FlyV1 fm2_lJPECAAAAAAAB9x3demo; show field_config_hetzner_token; click field_config_hetzner_token; type hz9Kd2LmQp7Rt4Vw8Xy1Za3Bc6De0Fg5Hj; show aiEntryCard; wait 5500"
   "settings-message-saved||click navItem_nav.settings; waitfor providerCard_linode; show field_config_digitalocean_token; click field_config_digitalocean_token; type dop_v1_5e8a2c7f1b9d4e6a3c0f8b2d7e5a1c9f; wait 1500|wait 2500"
