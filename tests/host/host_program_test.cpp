@@ -4,7 +4,11 @@
 // the real program in place with the real module.
 #include "window_placement.h"
 
+#include "coro_test.h"
 #include "process_run.h"
+
+#include <trelmane/platform/secret_service_secure_store.h>
+#include <trelmane/platform/system_secure_store.h>
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
 #include <set>
 
@@ -25,6 +30,29 @@ namespace {
 enum class Module { StandIn, Missing, Garbage, WithoutEntryPoint };
 
 using Run = trelmane::test::ProcessRun;
+
+// The child mode: `<test> --run-then-read <program> <plan> <key>`, inside a Secret Service of its
+// own. It runs the program with the plan, then prints how it ended and what it stored under the key.
+constexpr const char *kRunThenRead = "--run-then-read";
+const QString kTyped = QStringLiteral("linode-typed-just-before-closing");
+
+int runThenRead(int argc, char **argv)
+{
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() != 5)
+    return 2;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("TRELMANE_SCREENS_PLAN"), args.at(3));
+  const Run run = trelmane::test::runProcess(args.at(2), {}, environment);
+  std::printf("program: %s\n%s\n", run.cleanExit() ? "exit 0" : "failed", qPrintable(run.describe()));
+  trelmane::platform::SecretServiceSecureStore store(
+      QString::fromLatin1(trelmane::platform::systemSecureStoreNamespace));
+  const auto read = trelmane::test::runTask(store.read(args.at(4)));
+  const QString stored = !read.succeeded() ? read.describe() : read.value->value_or(QStringLiteral("(nothing)"));
+  std::printf("stored: %s\n", qPrintable(stored));
+  return 0;
+}
 
 } // namespace
 
@@ -271,6 +299,35 @@ private slots:
              qPrintable(run.describe()));
   }
 
+  // The real program, closed 50 ms after a credential was typed into the settings tab, long
+  // before its autosave would have run: the edit is in the keyring when the program has ended.
+  void realProgramSavesAnEditMadeJustBeforeItCloses()
+  {
+    const QString plan = m_scratch->filePath(QStringLiteral("plan"));
+    QFile file(plan);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // The first card's field, in sight without scrolling, once the tab has settled.
+    file.write(QStringLiteral("waitfor navItem_nav.settings 30000\n"
+                              "click navItem_nav.settings\n"
+                              "waitfor field_config_linode_token 30000\n"
+                              "wait 500\n"
+                              "click field_config_linode_token\n"
+                              "wait 200\n"
+                              "type %1\n")
+                   .arg(kTyped)
+                   .toUtf8());
+    file.close();
+    const QString script =
+        qEnvironmentVariable("TRELMANE_SOURCE_DIR") + QStringLiteral("/scripts/with-secret-service.sh");
+    const Run run = trelmane::test::runProcess(QStringLiteral("bash"),
+                                               {script, QCoreApplication::applicationFilePath(), kRunThenRead,
+                                                QString::fromUtf8(TRELMANE_PROGRAM), plan, "config_linode_token"},
+                                               scratchEnvironment());
+    QVERIFY2(run.cleanExit(), qPrintable(run.describe()));
+    QVERIFY2(run.out.contains(QStringLiteral("program: exit 0")), qPrintable(run.describe()));
+    QVERIFY2(run.out.contains(QStringLiteral("stored: ") + kTyped), qPrintable(run.describe()));
+  }
+
 private:
   QString installedProgram() const { return m_scratch->filePath(QStringLiteral("program/trelmane")); }
 
@@ -355,5 +412,13 @@ private:
   std::unique_ptr<QTemporaryDir> m_scratch;
 };
 
-QTEST_GUILESS_MAIN(HostProgramTest)
+int main(int argc, char **argv)
+{
+  if (argc > 1 && qstrcmp(argv[1], kRunThenRead) == 0)
+    return runThenRead(argc, argv);
+  QCoreApplication app(argc, argv);
+  HostProgramTest test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
 #include "host_program_test.moc"

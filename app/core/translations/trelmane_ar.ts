@@ -149,6 +149,26 @@
         <translation>تعذّر الحفظ: {error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>سلسلة المفاتيح مقفلة، لذا تعذّرت قراءة بيانات الاعتماد المحفوظة. افتح قفلها ثم أعد المحاولة. ما تكتبه في هذه الأثناء يُحفظ بعد قراءتها.</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>تعذّرت قراءة بيانات الاعتماد المحفوظة من سلسلة مفاتيح النظام. أعد المحاولة. ما تكتبه في هذه الأثناء يُحفظ بعد قراءتها.</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>سلسلة المفاتيح مقفلة</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>أبلغت سلسلة مفاتيح النظام عن خطأ</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>موفّرو الخدمات السحابية</translation>
     </message>

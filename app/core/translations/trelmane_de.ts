@@ -149,6 +149,26 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
         <translation>Speichern fehlgeschlagen: {error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>Ihr Schlüsselbund ist gesperrt, daher konnten Ihre gespeicherten Zugangsdaten nicht gelesen werden. Entsperren Sie ihn und versuchen Sie es erneut. Was Sie in der Zwischenzeit eingeben, wird gespeichert, sobald sie gelesen wurden.</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>Ihre gespeicherten Zugangsdaten konnten nicht aus dem Schlüsselbund des Systems gelesen werden. Versuchen Sie es erneut. Was Sie in der Zwischenzeit eingeben, wird gespeichert, sobald sie gelesen wurden.</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>der Schlüsselbund ist gesperrt</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>der Schlüsselbund des Systems hat einen Fehler gemeldet</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>Cloud-Anbieter</translation>
     </message>

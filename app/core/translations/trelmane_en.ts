@@ -149,6 +149,26 @@ and start using your private AI assistant</translation>
         <translation>Failed to save: {error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>Your keyring is locked, so your stored credentials could not be read. Unlock it and try again. What you type meanwhile is saved once they are read.</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>Your stored credentials could not be read from the system keyring. Try again. What you type meanwhile is saved once they are read.</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>the keyring is locked</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>the system keyring reported an error</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>Cloud Providers</translation>
     </message>

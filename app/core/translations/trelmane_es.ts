@@ -149,6 +149,26 @@ y empiece a usar su asistente de IA privado</translation>
         <translation>Error al guardar: {error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>Su llavero está bloqueado, por lo que no se pudieron leer sus credenciales guardadas. Desbloquéelo y vuelva a intentarlo. Lo que escriba mientras tanto se guardará en cuanto se lean.</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>No se pudieron leer sus credenciales guardadas del llavero del sistema. Vuelva a intentarlo. Lo que escriba mientras tanto se guardará en cuanto se lean.</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>el llavero está bloqueado</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>el llavero del sistema informó de un error</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>Proveedores de nube</translation>
     </message>

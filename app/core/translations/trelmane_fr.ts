@@ -149,6 +149,26 @@ et commencez à utiliser votre assistant IA privé</translation>
         <translation>Échec de l'enregistrement : {error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>Votre trousseau est verrouillé : vos identifiants enregistrés n'ont pas pu être lus. Déverrouillez-le et réessayez. Ce que vous saisissez entre-temps sera enregistré une fois qu'ils auront été lus.</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>Vos identifiants enregistrés n'ont pas pu être lus depuis le trousseau du système. Réessayez. Ce que vous saisissez entre-temps sera enregistré une fois qu'ils auront été lus.</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>le trousseau est verrouillé</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>le trousseau du système a signalé une erreur</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>Fournisseurs cloud</translation>
     </message>

@@ -149,6 +149,26 @@ e inizia a usare il tuo assistente IA privato</translation>
         <translation>Salvataggio non riuscito: {error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>Il portachiavi è bloccato, quindi non è stato possibile leggere le credenziali salvate. Sbloccalo e riprova. Ciò che digiti nel frattempo verrà salvato non appena saranno lette.</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>Non è stato possibile leggere le credenziali salvate dal portachiavi di sistema. Riprova. Ciò che digiti nel frattempo verrà salvato non appena saranno lette.</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>il portachiavi è bloccato</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>il portachiavi di sistema ha segnalato un errore</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>Provider cloud</translation>
     </message>

@@ -149,6 +149,26 @@
         <translation>保存に失敗しました：{error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>キーリングがロックされているため、保存された認証情報を読み込めませんでした。ロックを解除してから、もう一度お試しください。その間に入力した内容は、読み込みが完了した時点で保存されます。</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>保存された認証情報をシステムのキーリングから読み込めませんでした。もう一度お試しください。その間に入力した内容は、読み込みが完了した時点で保存されます。</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>キーリングがロックされています</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>システムのキーリングでエラーが発生しました</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>クラウドプロバイダー</translation>
     </message>

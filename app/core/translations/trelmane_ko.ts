@@ -149,6 +149,26 @@
         <translation>저장하지 못했습니다: {error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>키링이 잠겨 있어 저장된 자격 증명을 읽을 수 없습니다. 잠금을 해제한 뒤 다시 시도하세요. 그동안 입력한 내용은 자격 증명을 읽은 뒤 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>시스템 키링에서 저장된 자격 증명을 읽을 수 없습니다. 다시 시도하세요. 그동안 입력한 내용은 자격 증명을 읽은 뒤 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>키링이 잠겨 있습니다</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>시스템 키링에서 오류가 발생했습니다</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>클라우드 공급자</translation>
     </message>

@@ -149,6 +149,26 @@ e comece a usar seu assistente de IA privado</translation>
         <translation>Falha ao salvar: {error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>Seu chaveiro está bloqueado, por isso suas credenciais salvas não puderam ser lidas. Desbloqueie-o e tente novamente. O que você digitar enquanto isso será salvo assim que elas forem lidas.</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>Suas credenciais salvas não puderam ser lidas do chaveiro do sistema. Tente novamente. O que você digitar enquanto isso será salvo assim que elas forem lidas.</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>o chaveiro está bloqueado</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>o chaveiro do sistema relatou um erro</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>Provedores de nuvem</translation>
     </message>

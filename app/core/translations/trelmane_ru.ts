@@ -149,6 +149,26 @@
         <translation>Не удалось сохранить: {error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>Связка ключей заблокирована, поэтому сохранённые учётные данные не удалось прочитать. Разблокируйте её и повторите попытку. Всё, что вы введёте тем временем, будет сохранено после их чтения.</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>Не удалось прочитать сохранённые учётные данные из системной связки ключей. Повторите попытку. Всё, что вы введёте тем временем, будет сохранено после их чтения.</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>связка ключей заблокирована</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>системная связка ключей сообщила об ошибке</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>Облачные провайдеры</translation>
     </message>

@@ -149,6 +149,26 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
         <translation>Kaydedilemedi: {error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>Anahtarlığınız kilitli olduğu için kayıtlı kimlik bilgileriniz okunamadı. Kilidini açıp yeniden deneyin. Bu arada yazdıklarınız, bilgiler okunduktan sonra kaydedilir.</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>Kayıtlı kimlik bilgileriniz sistem anahtarlığından okunamadı. Yeniden deneyin. Bu arada yazdıklarınız, bilgiler okunduktan sonra kaydedilir.</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>Yeniden dene</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>anahtarlık kilitli</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>sistem anahtarlığı bir hata bildirdi</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>Bulut Sağlayıcıları</translation>
     </message>

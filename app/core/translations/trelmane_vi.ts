@@ -149,6 +149,26 @@ và bắt đầu sử dụng trợ lý AI riêng tư</translation>
         <translation>Không thể lưu: {error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>Chuỗi khóa của bạn đang bị khóa nên không thể đọc thông tin xác thực đã lưu. Hãy mở khóa rồi thử lại. Những gì bạn nhập trong lúc này sẽ được lưu sau khi đọc xong.</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>Không thể đọc thông tin xác thực đã lưu từ chuỗi khóa của hệ thống. Hãy thử lại. Những gì bạn nhập trong lúc này sẽ được lưu sau khi đọc xong.</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>Thử lại</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>chuỗi khóa đang bị khóa</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>chuỗi khóa của hệ thống đã báo lỗi</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>Nhà cung cấp đám mây</translation>
     </message>

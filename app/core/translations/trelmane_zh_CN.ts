@@ -149,6 +149,26 @@
         <translation>保存失败：{error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>您的密钥环已锁定，因此无法读取已保存的凭据。请解锁后重试。在此期间输入的内容将在读取完成后保存。</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>无法从系统密钥环读取已保存的凭据。请重试。在此期间输入的内容将在读取完成后保存。</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>密钥环已锁定</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>系统密钥环报告了错误</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>云服务提供商</translation>
     </message>

@@ -149,6 +149,26 @@
         <translation>儲存失敗：{error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>您的鑰匙圈已鎖定，因此無法讀取已儲存的憑證。請解鎖後再試一次。在此期間輸入的內容會在讀取完成後儲存。</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>無法從系統鑰匙圈讀取已儲存的憑證。請再試一次。在此期間輸入的內容會在讀取完成後儲存。</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>再試一次</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>鑰匙圈已鎖定</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>系統鑰匙圈回報錯誤</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>雲端服務供應商</translation>
     </message>
