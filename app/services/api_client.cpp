@@ -456,6 +456,17 @@ QCoro::Task<std::optional<QJsonObject>> ApiClient::upsertCloudStorageConfig(Clou
                    "Error saving cloud storage config: ", cloudStorageBody(storage));
 }
 
+QCoro::Task<> ApiClient::putCloudStorageConfig(CloudStorageConfig storage)
+{
+  try {
+    const std::optional<QByteArray> body = cloudStorageBody(storage);
+    co_await send("PUT", QString::fromLatin1("/cloud-storage"), body);
+  } catch (const ApiError &error) {
+    print(line("Error saving cloud storage config: ", error));
+    throw;
+  }
+}
+
 QCoro::Task<bool> ApiClient::deleteCloudStorageConfig(QString storageConfigId)
 {
   return succeeds("DELETE", QStringLiteral("/cloud-storage/") + segment(storageConfigId),

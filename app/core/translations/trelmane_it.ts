@@ -353,6 +353,22 @@ e inizia a usare il tuo assistente IA privato</translation>
         <translation>Elimina</translation>
     </message>
     <message>
+        <source>common.tryAgain</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>common.notSaved</source>
+        <translation>Non salvato: {reason}</translation>
+    </message>
+    <message>
+        <source>common.keyringRefused</source>
+        <translation>non è stato possibile leggere o scrivere il portachiavi di sistema. Se è bloccato, sbloccalo e riprova.</translation>
+    </message>
+    <message>
+        <source>common.settingsNotWritten</source>
+        <translation>non è stato possibile scrivere le impostazioni su disco</translation>
+    </message>
+    <message>
         <source>aiConfig.title</source>
         <translation>Modelli IA</translation>
     </message>
@@ -485,6 +501,10 @@ e inizia a usare il tuo assistente IA privato</translation>
         <translation>Nessuna chiave API ancora configurata</translation>
     </message>
     <message>
+        <source>aiConfig.storeUnreadable</source>
+        <translation>Non è stato possibile leggere le tue chiavi API dal portachiavi di sistema. Se è bloccato, sbloccalo e riprova.</translation>
+    </message>
+    <message>
         <source>aiConfig.selectKey</source>
         <translation>Seleziona chiave API</translation>
     </message>
@@ -586,12 +606,52 @@ oggi?</translation>
         <translation>Backup di cronologia chat e contenuti multimediali</translation>
     </message>
     <message>
+        <source>cloudStorage.notOnServer</source>
+        <translation>Non ancora sul server</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sendAgain</source>
+        <translation>Invia di nuovo</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sending</source>
+        <translation>Invio...</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSent</source>
+        <translation>{name} è salvato su questo computer, ma non sul server: {reason}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sent</source>
+        <translation>{name} ora è sul server</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverUnreachable</source>
+        <translation>il server non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverSignInRefused</source>
+        <translation>il server non ha accettato il tuo accesso</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverFailed</source>
+        <translation>il server ha avuto un problema, HTTP {status}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverRefused</source>
+        <translation>il server l'ha rifiutato, HTTP {status}</translation>
+    </message>
+    <message>
         <source>cloudStorage.noRemotes</source>
         <translation>Nessun archivio remoto configurato</translation>
     </message>
     <message>
         <source>cloudStorage.noRemotesDesc</source>
         <translation>Aggiungi un archivio remoto cloud per eseguire automaticamente il backup di cronologia chat, immagini, file e altri contenuti multimediali</translation>
+    </message>
+    <message>
+        <source>cloudStorage.storeUnreadable</source>
+        <translation>Non è stato possibile leggere i tuoi archivi remoti dal portachiavi di sistema. Se è bloccato, sbloccalo e riprova.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>
@@ -628,6 +688,26 @@ oggi?</translation>
     <message>
         <source>cloudStorage.syncFailed</source>
         <translation>Backup non riuscito</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNotStarted</source>
+        <translation>il server non ha avviato il backup</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNoReason</source>
+        <translation>il server non ha indicato il motivo</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupTimedOut</source>
+        <translation>non è terminato in tempo</translation>
+    </message>
+    <message>
+        <source>cloudStorage.replyUnreadable</source>
+        <translation>non è stato possibile leggere la risposta del server</translation>
+    </message>
+    <message>
+        <source>cloudStorage.remoteNotOnServer</source>
+        <translation>questo archivio remoto non è ancora sul server ({reason})</translation>
     </message>
     <message>
         <source>cloudStorage.syncInProgress</source>
@@ -676,6 +756,10 @@ oggi?</translation>
     <message>
         <source>cloudStorage.mountFailed</source>
         <translation>Montaggio non riuscito</translation>
+    </message>
+    <message>
+        <source>cloudStorage.mountNotConfirmed</source>
+        <translation>il server non ha confermato il montaggio</translation>
     </message>
     <message>
         <source>cloudStorage.unmountSuccess</source>

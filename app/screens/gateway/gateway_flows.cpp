@@ -6,6 +6,7 @@
 #include "providers/cloud_storage_provider.h"
 #include "screens/dialogs.h"
 #include "screens/gateway/mounting_claws.h"
+#include "screens/storage/storage_texts.h"
 
 namespace trelmane::screens {
 
@@ -148,8 +149,10 @@ QCoro::Task<> GatewayFlows::performMount(QString clawId, QString remoteId)
   if (!self)
     co_return;
   if (!mounted) {
-    navigator().notify(
-        SnackBar::failure(mountFailureText(text("cloudStorage.mountFailed"), storage->state().mountError)));
+    const std::optional<QString> reason = storage->state().mountError;
+    const std::optional<QString> detail =
+        reason ? std::optional(storageFailureDetail(storage->state(), *reason, remoteId)) : std::nullopt;
+    navigator().notify(SnackBar::failure(mountFailureText(text("cloudStorage.mountFailed"), detail)));
     co_return;
   }
   navigator().notify(SnackBar::success(text("cloudStorage.mountSuccess")));
