@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# screens.sh OUTDIR [--locale TAG]...
+# screens.sh OUTDIR [--locale TAG]... [--software]
 #
 # Takes a picture of every screen, sheet and dialog in each state a user can see, in each
 # language (all 14 unless --locale names some), headless and against the local peers only (the
@@ -7,10 +7,13 @@
 # on free loopback ports): one PNG per screen × state × language as
 # OUTDIR/<locale>/<screen>-<state>.png, and OUTDIR/index.html, a contact sheet of all of them.
 # The program runs once per language and set of switches, walking a plan
-# (engine/src/screens_plan.h) that reaches and saves each picture in turn.
+# (engine/src/screens_plan.h) that reaches and saves each picture in turn. The program draws as on
+# a desktop, through OpenGL (Mesa's) on a virtual X screen of its own (scripts/with-xvfb.sh);
+# --software draws with Qt Quick's software renderer instead, on no screen at all, as the tests do.
 # Exits 1 when a picture could not be taken (its reason is printed); the others are still taken.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/peers.sh
 # Nothing reaches past this machine: the outside addresses without a peer here are a closed
 # loopback port (with-backend.sh and with-oauth.sh set theirs; this script runs again inside them).
 for variable in BACKEND WEBSITE GOOGLE_ACCOUNTS GOOGLE_OAUTH2 MICROSOFT_LOGIN AZURE_RESOURCE_MANAGER \
@@ -102,7 +105,7 @@ gateway_args=(--reply-file tools/gateway/demo-reply.md --reply-image tools/gatew
 settle_ms=400
 program=build/release/bin/trelmane
 
-usage() { echo "usage: $0 OUTDIR [--locale TAG]..." >&2; exit 2; }
+usage() { echo "usage: $0 OUTDIR [--locale TAG]... [--software]" >&2; exit 2; }
 
 # One language's run against the backend already started: writes the plan, runs the program.
 run_locale() {
@@ -130,18 +133,21 @@ run_locale() {
   } > "$scratch/plan"
   # This language's own gateway stand-in, for the claws' chat and gateway page (its page answers
   # each load in turn), with the demo fleet's token.
-  local gateway_port
+  local gateway_port gateway_pid
   gateway_port=$(scripts/free-ports.sh 1)
-  build/release/tools/trelmane-gateway --port "$gateway_port" --token-file "$gateway_token_file" \
-    "${gateway_args[@]}" > "$scratch/gateway" 2>&1 &
-  local gateway_pid=$!
-  for _ in $(seq 100); do grep -q listening "$scratch/gateway" && break; sleep 0.1; done
+  start_peer "gateway stand-in" "$gateway_port" build/release/tools/trelmane-gateway --port "$gateway_port" \
+    --token-file "$gateway_token_file" "${gateway_args[@]}" > /dev/null
+  gateway_pid=$peer_pid
+  # The renderer: OpenGL on a screen of this run's own (its windows meet no other run's focus),
+  # or the software one on none.
+  local screen=(scripts/with-xvfb.sh env -u QT_QUICK_BACKEND QT_QPA_PLATFORM=xcb)
+  [ "$renderer" = gl ] || screen=(env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software)
   # Web pages run headless as root, with their caches in the scratch directory.
   mkdir -m 700 "$scratch/runtime"
   XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" \
-    QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QTWEBENGINE_DISABLE_SANDBOX=1 \
-    TRELMANE_SCREENS_PLAN="$scratch/plan" TRELMANE_GATEWAY_URL="http://127.0.0.1:$gateway_port/" \
-    timeout 180 scripts/with-secret-service.sh env "${app_env[@]}" "$program" > "$scratch/out" 2> "$scratch/err" || true
+    QTWEBENGINE_DISABLE_SANDBOX=1 TRELMANE_SCREENS_PLAN="$scratch/plan" \
+    TRELMANE_GATEWAY_URL="http://127.0.0.1:$gateway_port/" timeout 240 scripts/with-secret-service.sh \
+    "${screen[@]}" "${app_env[@]}" "$program" > "$scratch/out" 2> "$scratch/err" || true
   kill "$gateway_pid" 2>/dev/null || true
   wait "$gateway_pid" 2>/dev/null || true
   sed "s/^/$locale: /" "$scratch/out"
@@ -151,8 +157,8 @@ run_locale() {
 
 # Inside the emulator and one backend stand-in: every language, three at a time.
 if [ "${1:-}" = --inside-backend ]; then
-  switches=$2 out=$3 gateway_token_file=$4
-  shift 4
+  renderer=$2 switches=$3 out=$4 gateway_token_file=$5
+  shift 5
   for locale in "$@"; do
     while [ "$(jobs -rp | wc -l)" -ge 3 ]; do wait -n || true; done
     run_locale "$locale" "$switches" "$out" &
@@ -163,8 +169,8 @@ fi
 
 # Inside the emulator: one backend stand-in (and OAuth stand-in) per set of switches.
 if [ "${1:-}" = --inside-emulator ]; then
-  out=$2 gateway_token_file=$3
-  shift 3
+  renderer=$2 out=$3 gateway_token_file=$4
+  shift 4
   declare -A seen=()
   for picture in "${pictures[@]}"; do
     IFS='|' read -r _ switches _ <<< "$picture"
@@ -177,7 +183,8 @@ if [ "${1:-}" = --inside-emulator ]; then
       TRELMANE_OAUTH_PORT=$(scripts/free-ports.sh 1) \
       TRELMANE_BACKEND_ARGS="$backend_switches --demo-gateway-token-file '$gateway_token_file'" \
       TRELMANE_OAUTH_ARGS="$oauth_switches" \
-      scripts/with-oauth.sh scripts/with-backend.sh "$0" --inside-backend "$switches" "$out" "$gateway_token_file" "$@"
+      scripts/with-oauth.sh scripts/with-backend.sh "$0" --inside-backend "$renderer" "$switches" "$out" \
+      "$gateway_token_file" "$@"
   done
   exit 0
 fi
@@ -186,9 +193,11 @@ fi
 out=$1
 shift
 locales=()
+renderer=gl
 while [ $# -gt 0 ]; do
   case "$1" in
     --locale) [ $# -ge 2 ] || usage; locales+=("$2"); shift 2 ;;
+    --software) renderer=software; shift ;;
     *) usage ;;
   esac
 done
@@ -216,7 +225,8 @@ trap 'rm -rf "$secrets"' EXIT
 gateway_token_file="$secrets/gateway-token"
 (umask 077 && head -c 24 /dev/urandom | od -An -tx1 | tr -d ' \n' > "$gateway_token_file")
 TRELMANE_AUTH_EMULATOR_PORT=$(scripts/free-ports.sh 1) \
-  scripts/with-account-emulator.sh "$0" --inside-emulator "$out" "$gateway_token_file" "${locales[@]}"
+  scripts/with-account-emulator.sh "$0" --inside-emulator "$renderer" "$out" "$gateway_token_file" \
+  "${locales[@]}"
 
 # The contact sheet, and what is missing from it.
 missing=0
