@@ -31,8 +31,11 @@ done
 # then, after "oauth:", the OAuth stand-in's (say "--seed-demo-fleet oauth: --subscriptions 4"),
 # then, after "app:", the program's own environment (say "app: TRELMANE_SECRETS_DELAY_MS=150").
 # In the steps, {locale} is the language's tag: the languages share one account-service emulator,
-# so what must be each run's own (the Google address a guest links) names it. A screen's issue
-# adds its lines here.
+# so what must be each run's own (the Google address a guest links) names it. Wait for what the
+# picture needs ("waitfor <name>", "waitfor <name> <property>") rather than a fixed time: drawn
+# through Mesa's OpenGL on a busy machine, everything takes longer, and a run's first web page
+# starts the web engine, which takes 10 s or more there ("waitfor signInPage loaded 60000").
+# A screen's issue adds its lines here.
 pictures=(
   "shell-claws-data|--seed-demo-fleet|click navItem_nav.claws"
   "shell-settings-data|--seed-demo-fleet|click navItem_nav.settings"
@@ -58,13 +61,13 @@ pictures=(
   "deploy-default|--seed-demo-fleet|click deployButton; waitfor deployName; wait 400"
   "deploy-flyio|--seed-demo-fleet|click deployButton; waitfor provider_flyio; wait 600; show provider_flyio; click provider_flyio; wait 500; show method_docker; wait 300"
   "claws-deleting|--seed-demo-fleet --fault 'DELETE /claws/{id}=delay:60000'|click deleteButton_*; waitfor confirmAccept; click confirmAccept; waitfor clawDeletingDialog"
-  "google-dialog|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor googleButton; wait 400; click googleButton; waitfor signInPage loaded 20000; wait 800|click? signInClose"
-  "microsoft-dialog|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.settings; waitfor loginWithMicrosoftButton; wait 1500; show loginWithMicrosoftButton; click loginWithMicrosoftButton; waitfor signInPage loaded 20000; wait 800|click? signInClose"
-  "azure-subscriptions|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.settings; waitfor loginWithMicrosoftButton; show loginWithMicrosoftButton; click loginWithMicrosoftButton; waitfor signInPage loaded 20000; wait 300; click signInPage; wait 300; key Tab; key Ctrl+A; type ada@example.com; key Return; waitfor azureSubscriptionSheet 10000; wait 400"
-  "settings-gcp-projects|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.settings; waitfor loginWithGoogleButton; show loginWithGoogleButton; click loginWithGoogleButton; waitfor signInPage loaded 20000; wait 300; click signInPage; wait 300; key Tab; key Ctrl+A; type ada@example.com; key Return; waitfor gcpProjectSheet 10000; wait 400"
-  "link-account-linked|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor googleButton; wait 400; click googleButton; waitfor signInPage loaded 20000; wait 300; click signInPage; wait 300; key Tab; key Ctrl+A; type ada.{locale}@example.com; key Return; waitfor successBox 15000; wait 400"
+  "google-dialog|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor googleButton; wait 400; click googleButton; waitfor signInPage loaded 60000; wait 800|click? signInClose"
+  "microsoft-dialog|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.settings; waitfor loginWithMicrosoftButton; wait 1500; show loginWithMicrosoftButton; click loginWithMicrosoftButton; waitfor signInPage loaded 60000; wait 800|click? signInClose"
+  "azure-subscriptions|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.settings; waitfor loginWithMicrosoftButton; show loginWithMicrosoftButton; click loginWithMicrosoftButton; waitfor signInPage loaded 60000; wait 300; click signInPage; wait 300; key Tab; key Ctrl+A; type ada@example.com; key Return; waitfor azureSubscriptionSheet 10000; wait 400"
+  "settings-gcp-projects|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.settings; waitfor loginWithGoogleButton; show loginWithGoogleButton; click loginWithGoogleButton; waitfor signInPage loaded 60000; wait 300; click signInPage; wait 300; key Tab; key Ctrl+A; type ada@example.com; key Return; waitfor gcpProjectSheet 10000; wait 400"
+  "link-account-linked|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor googleButton; wait 400; click googleButton; waitfor signInPage loaded 60000; wait 300; click signInPage; wait 300; key Tab; key Ctrl+A; type ada.{locale}@example.com; key Return; waitfor successBox 15000; wait 400"
   "account-linked|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.account; waitfor profileCard; wait 600"
-  "link-account-error|--seed-demo-fleet oauth: --fault google-consent=error-for-code|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor googleButton; wait 400; click googleButton; waitfor signInPage loaded 20000; wait 300; click signInPage; wait 300; key Tab; key Ctrl+A; type ada@example.com; key Return; waitfor errorBox 15000; wait 400"
+  "link-account-error|--seed-demo-fleet oauth: --fault google-consent=error-for-code|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor googleButton; wait 400; click googleButton; waitfor signInPage loaded 60000; wait 300; click signInPage; wait 300; key Tab; key Ctrl+A; type ada@example.com; key Return; waitfor errorBox 15000; wait 400"
   "deploy-no-storage|--seed-demo-fleet --require-provider-token|click deployButton; waitfor deployName; wait 400; show deployConfigureStorage; wait 300"
   "deploy-storage-choice|--seed-demo-fleet --require-provider-token|click deployButton; waitfor deployName; wait 400; show deployConfigureStorage; wait 300; click deployConfigureStorage; waitfor addRemoteButton; wait 600; click addRemoteButton; waitfor addRemoteSheet; wait 400; click kindChip_dropbox; wait 200; click remoteName; type Chat history; click saveRemote; wait 1000; click appBarBack; waitfor deployStorage; wait 600; show deployStorage; wait 300; click deployStorage; waitfor storageChoice_1; wait 300; click storageChoice_1; wait 400"
   "deploy-token-required|--seed-demo-fleet --require-provider-token|click deployButton; waitfor deployName; wait 400; show deployButton; wait 300; click deployButton; waitfor apiTokenDialog 10000; wait 400|click? apiTokenCancel; wait 300"
@@ -86,14 +89,14 @@ pictures=(
   "storage-edit|--seed-demo-fleet --fault 'GET /cloud-storage/sync/status=delay:120000'|waitfor storageEntryCard; click storageEntryCard; waitfor remoteHeader_team-archive; wait 500; click remoteHeader_team-archive; waitfor editRemoteSheet; wait 400"
   "storage-backup-failed|--seed-demo-fleet --fault 'POST /cloud-storage/sync=500'|waitfor storageEntryCard; click storageEntryCard; waitfor addRemoteAction; wait 500; click addRemoteAction; waitfor remoteName; wait 400; click remoteName; type team-archive; click input_accessKey; type AKIADEMO0123456789; click input_secretKey; type demo-secret-0123456789abcdef; show input_region; click input_region; type eu-west-1; show input_bucket; click input_bucket; type trelmane-chats; show saveRemote; click saveRemote; wait 700; show backUp_team-archive; click backUp_team-archive; wait 1500; show syncErrorBanner"
   "gateway-chooser|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayChooserSheet; wait 400"
-  "gateway-web-error|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_web; wait 300; click gatewayOption_web; waitfor gatewayError 15000; wait 300"
+  "gateway-web-error|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_web; wait 300; click gatewayOption_web; waitfor gatewayError 60000; wait 300"
   "gateway-web-loading|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_web; wait 300; click gatewayOption_web; waitfor gatewayProgress; wait 1500"
-  "gateway-web-page|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_web; wait 300; click gatewayOption_web; waitfor gatewayWebPage loaded 20000; wait 800"
+  "gateway-web-page|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_web; wait 300; click gatewayOption_web; waitfor gatewayWebPage loaded 60000; wait 800"
   "unmount-confirm|--seed-demo-fleet --provision-step-seconds 60|click unmountButton_*; waitfor confirmAccept; wait 300"
   "mount-picker|--seed-demo-fleet --provision-step-seconds 60|click storageEntryCard; waitfor addRemoteButton; wait 300; click addRemoteButton; waitfor kindChip_dropbox; wait 300; click kindChip_dropbox; wait 200; click remoteName; type Team Dropbox; click input_token; type sl.demo-dropbox-access-token-0123; show saveRemote; wait 200; click saveRemote; wait 1200; click addRemoteAction; waitfor kindChip_onedrive; wait 300; click kindChip_onedrive; wait 200; click remoteName; type Work OneDrive; click input_token; type demo-onedrive-access-token-4567; show saveRemote; wait 200; click saveRemote; wait 1200; click appBarBack; wait 800; click unmountButton_*; waitfor confirmAccept; wait 300; click confirmAccept; wait 2000; click mountButton_*; waitfor mountPickerSheet; wait 400"
   "chat-empty|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatGreeting; wait 600"
-  "chat-streaming|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatInput; wait 600; type How did the regions do last week?; click chatSend; wait 9000; type Yes, draft it for Ashburn first.; click chatSend; wait 1200"
-  "chat-image-full|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatImage 8000; wait 7000; show chatImage; wait 300; click chatImage; waitfor chatFullImageView; wait 500"
+  "chat-streaming|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatInput; wait 600; type How did the regions do last week?; click chatSend; waitfor chatScreen controller.isGenerating; waitfor chatScreen !controller.isGenerating 30000; wait 300; type Yes, draft it for Ashburn first.; click chatSend; wait 1200"
+  "chat-image-full|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatImage 8000; waitfor chatScreen !controller.isGenerating 30000; wait 500; show chatImage; wait 300; click chatImage; waitfor chatFullImageView; wait 500"
 )
 all_locales=(en fr de es pt ja ko zh_CN zh_TW ru it tr ar vi)
 # The gateway stand-in's reply: a Markdown answer below a chart, streamed after a pause (the
@@ -139,8 +142,10 @@ run_locale() {
     --token-file "$gateway_token_file" "${gateway_args[@]}" > /dev/null
   gateway_pid=$peer_pid
   # The renderer: OpenGL on a screen of this run's own (its windows meet no other run's focus),
-  # or the software one on none.
-  local screen=(scripts/with-xvfb.sh env -u QT_QUICK_BACKEND QT_QPA_PLATFORM=xcb)
+  # or the software one on none. Mesa's rasteriser runs two threads per context, not one per
+  # core: with a thread per core each, the runs side by side and the web engine's contexts
+  # beside the window's fought for the cores, and the web engine's first start took 15 s.
+  local screen=(scripts/with-xvfb.sh env -u QT_QUICK_BACKEND QT_QPA_PLATFORM=xcb "LP_NUM_THREADS=${LP_NUM_THREADS:-2}")
   [ "$renderer" = gl ] || screen=(env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software)
   # Web pages run headless as root, with their caches in the scratch directory.
   mkdir -m 700 "$scratch/runtime"
