@@ -216,12 +216,18 @@ private:
 
   // Waits for the item to be there and enabled, and the window to be still, then clicks it; an
   // optional click does not wait for an item that is not there at all.
-  void click(const QString &name, bool optional)
+  void click(const QString &name, bool optional, bool scrolled = false)
   {
     if (optional && !findVisibleItem(m_window, name))
       return next();
     const int limitMs = !optional && !m_failure.isEmpty() ? 0 : kWaitForDefaultMs;
-    ready(name, true, limitMs, [this, name, optional](QQuickItem *item) {
+    ready(name, true, limitMs, [this, name, optional, scrolled](QQuickItem *item) {
+      if (item && !scrolled && !inView(*item)) {
+        // What came in above it since it was shown (a card filling with its values) pushed it
+        // out of its view: a user scrolls it back before clicking.
+        scrollIntoView(*item);
+        return settled([this, name, optional] { click(name, optional, true); });
+      }
       if (item) {
         clickItem(m_window, *item);
         return next(kPollMs); // One turn of the loop, so what the click changed is laid out first.
@@ -257,6 +263,21 @@ private:
       QKeyEvent event(type, key.key(), key.keyboardModifiers());
       QGuiApplication::sendEvent(&m_window, &event);
     }
+  }
+
+  // Whether the item's middle is in the window and in the views it scrolls in, where a click
+  // reaches it.
+  bool inView(const QQuickItem &item) const
+  {
+    const QPointF centre = item.mapToScene(item.boundingRect().center());
+    if (!QRectF(QPointF(0, 0), m_window.size()).contains(centre))
+      return false;
+    for (const QQuickItem *up = item.parentItem(); up; up = up->parentItem()) {
+      const bool scrolls = up->property("contentY").isValid() && up->property("contentItem").isValid();
+      if ((scrolls || up->clip()) && !up->contains(up->mapFromScene(centre)))
+        return false;
+    }
+    return true;
   }
 
   // Scrolls the flickables the item is in until it is in their view (a row further down a list,

@@ -6,7 +6,8 @@
 //                             the same, and until its property at the path is true ("loaded",
 //                             "controller.isGenerating"), or false with a leading "!"
 //   click <name>              wait until the visible item with this object name is enabled
-//                             (5000 ms), then click its middle
+//                             (5000 ms), scroll it back into its view when something pushed it
+//                             out, then click its middle
 //   click? <name>             the same when there is one; nothing, and no failure, otherwise
 //   show <name>               wait for the item as waitfor does, then scroll the lists and
 //                             pages it is in until it is in view

@@ -221,7 +221,8 @@ private slots:
   // A plan of steps, with steps that find nothing in the middle: their pictures are skipped with
   // the reason, the others show what the steps before them did; an open popup counts as there.
   // Names ending in "*" find what begins so; "click?" finding nothing is no failure. Pictures
-  // wait for the popup's fading in and out to end, and a click for its item to take clicks.
+  // wait for the popup's fading in and out to end, and a click for its item to take clicks and
+  // scrolls it into view.
   void walksAScreensPlan()
   {
     QVERIFY(install(Module::StandIn));
@@ -238,6 +239,8 @@ private slots:
                               "shot %1/closed.png\n"
                               "click late\n"
                               "shot %1/late.png\n"
+                              "click far\n"
+                              "shot %1/far.png\n"
                               "waitfor popup 100\n"
                               "shot %1/skipped.png\n"
                               "click nothingHere\n"
@@ -264,6 +267,8 @@ private slots:
     QCOMPARE(colour("closed.png", false), QColor(0x46, 0x82, 0xB4)); // steelblue
     const QImage late(scratch.filePath(QStringLiteral("late.png")));
     QCOMPARE(late.pixelColor(late.width() - 50, late.height() - 50), QColor(0xFF, 0xD7, 0x00)); // gold
+    const QImage far(scratch.filePath(QStringLiteral("far.png")));
+    QCOMPARE(far.pixelColor(50, far.height() - 50), QColor(0xFF, 0xD7, 0x00));
     for (const char *skipped : {"skipped.png", "skipped-too.png"}) {
       const QString path = scratch.filePath(QString::fromLatin1(skipped));
       QVERIFY(!QFile::exists(path));

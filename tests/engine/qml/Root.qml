@@ -7,7 +7,8 @@ Rectangle {
     // Turns orange and opens a popup when clicked: what a plan of the engine's
     // TRELMANE_SCREENS_PLAN can see change. Escape closes the popup. The popup fades in and out
     // slowly, and the late square takes clicks only a while after the popup closed, so that a
-    // plan that does not wait for them catches them half-way.
+    // plan that does not wait for them catches them half-way; the far square lies out of its
+    // view until scrolled to.
     Rectangle {
         id: square
         objectName: "square"
@@ -56,6 +57,28 @@ Rectangle {
             id: lateTimer
             interval: 600
             onTriggered: late.enabled = true
+        }
+    }
+
+    Flickable {
+        anchors { left: parent.left; bottom: parent.bottom }
+        width: 100
+        height: 100
+        clip: true
+        contentHeight: 1000
+
+        Rectangle {
+            id: far
+            objectName: "far"
+            y: 900
+            width: 100
+            height: 100
+            color: "grey"
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: far.color = "gold"
+            }
         }
     }
 }
