@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that start the stand-ins of tools/ (with-backend.sh, with-oauth.sh,
 # run-app.sh, screens.sh).
 #

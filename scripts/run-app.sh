@@ -13,7 +13,7 @@ cmake --build build/release -j "$(nproc)" --target trelmane app trelmane-backend
 
 source scripts/peers.sh
 secrets=$(mktemp -d)
-peer_pid= geolocation_pid= gateway_pid=
+peer_pid='' geolocation_pid='' gateway_pid=''
 trap 'kill ${geolocation_pid:-} ${gateway_pid:-} ${peer_pid:-} 2>/dev/null || true; rm -rf "$secrets"' EXIT
 
 # The OVHcloud endpoint is guessed from the country this stand-in reports (TRELMANE_GEOLOCATION_ANSWER:
