@@ -14,6 +14,14 @@ void ScreenController::attach(state::ProviderContainer &container)
   attached();
 }
 
+void ScreenController::setRouteId(int routeId)
+{
+  if (m_routeId == routeId)
+    return;
+  m_routeId = routeId;
+  emit routeIdChanged();
+}
+
 QUrl ScreenController::screenUrl(const QString &path)
 {
   return QUrl(QStringLiteral("qrc:/Trelmane/Screens/") + path);

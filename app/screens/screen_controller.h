@@ -25,6 +25,8 @@ class ScreenController : public QObject, public QQmlParserStatus
 {
   Q_OBJECT
   Q_INTERFACES(QQmlParserStatus)
+  // The page, sheet or dialog this controller serves, which it closes when its work is done.
+  Q_PROPERTY(int routeId READ routeId WRITE setRouteId NOTIFY routeIdChanged)
 public:
   explicit ScreenController(QObject *parent = nullptr);
 
@@ -34,6 +36,12 @@ public:
   // A QML file of the screens module by its path below app/screens ("language/LanguageSheet.qml").
   static QUrl screenUrl(const QString &path);
 
+  int routeId() const { return m_routeId; }
+  void setRouteId(int routeId);
+
+signals:
+  void routeIdChanged();
+
 protected:
   virtual void attached() {}
 
@@ -41,12 +49,16 @@ protected:
   navigation::Navigator &navigator() const { return *m_container->read(navigation::navigatorProvider); }
   // Calls `changed` after every change of the provider's value while this controller lives.
   void watch(const state::ProviderBase &provider, std::function<void()> changed);
+  // Closes this controller's route with a result, or with none.
+  void finish(const QVariant &result) { navigator().finish(m_routeId, result); }
+  void dismiss() { navigator().dismiss(m_routeId); }
 
 private:
   void classBegin() override {}
   void componentComplete() override;
 
   QPointer<state::ProviderContainer> m_container;
+  int m_routeId = -1;
 };
 
 } // namespace trelmane::screens

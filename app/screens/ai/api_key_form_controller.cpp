@@ -111,7 +111,7 @@ QCoro::Task<> ApiKeyFormController::runSave(QString name, QString key)
     setSaving(false, *failure);
     co_return;
   }
-  navigator().finish(m_routeId, true);
+  finish(true);
 }
 
 } // namespace trelmane::screens

@@ -13,7 +13,6 @@ namespace trelmane::screens {
 class ApiKeyFormController : public ScreenController
 {
   Q_OBJECT
-  Q_PROPERTY(int routeId MEMBER m_routeId NOTIFY formChanged)
   Q_PROPERTY(QString vendorId MEMBER m_vendorId NOTIFY formChanged)
   // The key being edited; empty when adding one.
   Q_PROPERTY(QString keyId MEMBER m_keyId NOTIFY formChanged)
@@ -52,7 +51,6 @@ private:
   void setSaving(bool saving, const QString &errorText = {});
   QCoro::Task<> runSave(QString name, QString key);
 
-  int m_routeId = -1;
   QString m_vendorId;
   QString m_keyId;
   QString m_name;

@@ -181,7 +181,7 @@ QCoro::Task<> ModelPickerController::runChoice(std::optional<models::ClawModelAs
   QPointer<providers::AIConfigNotifier> ai = container().read(providers::aiConfigProvider);
   QPointer<providers::ClawNotifier> fleet = container().read(providers::clawNotifierProvider);
   const QString clawId = m_clawId;
-  const int routeId = m_routeId;
+  const int route = routeId();
   try {
     if (choice)
       co_await ai->setClawModel(clawId, choice->provider, choice->modelId, choice->apiKeyId);
@@ -194,7 +194,7 @@ QCoro::Task<> ModelPickerController::runChoice(std::optional<models::ClawModelAs
   }
   if (!navigator || !ai)
     co_return;
-  navigator->dismiss(routeId);
+  navigator->dismiss(route);
   if (self)
     emit self->chosen();
   // The claw's status as the fleet has it now, not as it was when the sheet opened.

@@ -21,7 +21,6 @@ class ModelPickerController : public ScreenController
   Q_OBJECT
   Q_PROPERTY(QString clawId MEMBER m_clawId NOTIFY clawChanged)
   Q_PROPERTY(QString clawName MEMBER m_clawName NOTIFY clawChanged)
-  Q_PROPERTY(int routeId MEMBER m_routeId NOTIFY routeIdChanged)
   Q_PROPERTY(bool showKeySelection READ showKeySelection NOTIFY viewChanged)
   Q_PROPERTY(bool usesGlobal READ usesGlobal NOTIFY viewChanged)
   Q_PROPERTY(QString globalSubtitle READ globalSubtitle NOTIFY viewChanged)
@@ -57,7 +56,6 @@ public:
 
 signals:
   void clawChanged();
-  void routeIdChanged();
   void viewChanged();
   // The choice was stored (and the sheet closed); tests wait for it.
   void chosen();
@@ -72,7 +70,6 @@ private:
 
   QString m_clawId;
   QString m_clawName;
-  int m_routeId = -1;
   providers::AIConfigState m_state;
   std::optional<models::ClawModelAssignment> m_assignment;
   // Each model tile's vendor and model, by row (none for a header).

@@ -172,12 +172,12 @@ void TestDeployController::deploy()
 {
   if (!m_action)
     return;
-  m_action->deploy(order(), m_routeId);
+  m_action->deploy(order(), routeId());
 }
 
 void TestDeployController::close()
 {
-  navigator().dismiss(m_routeId);
+  dismiss();
 }
 
 void TestDeployController::updateSignedIn()
@@ -214,7 +214,7 @@ void TestDeployController::updateStorage()
 
 void TestDeployController::updateDeploy()
 {
-  const DeployRun next = m_action ? m_action->state().of(m_routeId) : DeployRun{};
+  const DeployRun next = m_action ? m_action->state().of(routeId()) : DeployRun{};
   if (next == m_deploy)
     return;
   m_deploy = next;

@@ -15,7 +15,6 @@ namespace trelmane::screens {
 class TestDeployController : public ScreenController
 {
   Q_OBJECT
-  Q_PROPERTY(int routeId MEMBER m_routeId NOTIFY routeIdChanged)
   Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
   Q_PROPERTY(trelmane::screens::DeployChoiceModel *appTypes READ appTypes CONSTANT)
   Q_PROPERTY(trelmane::screens::DeployChoiceModel *methods READ methods CONSTANT)
@@ -84,7 +83,6 @@ public:
   Q_INVOKABLE void close();
 
 signals:
-  void routeIdChanged();
   void signedInChanged();
   void nameChanged();
   void selectionChanged();
@@ -100,7 +98,6 @@ private:
   // Rebuilds the rows that show the selection.
   void showSelection();
 
-  int m_routeId = -1;
   bool m_signedIn = false;
   QString m_name;
   DeployOrder m_order;

@@ -52,7 +52,7 @@ void LanguageSelectorController::choose(int row)
   if (row < 0 || row >= rows.size())
     return;
   container().read(providers::localeProvider)->setLocale(rows[row].locale);
-  navigator().finish(m_routeId, rows[row].locale.tag());
+  finish(rows[row].locale.tag());
 }
 
 } // namespace trelmane::screens

@@ -16,7 +16,6 @@ class LanguageSelectorController : public ScreenController
   Q_PROPERTY(QString flag READ flag NOTIFY localeChanged)
   Q_PROPERTY(trelmane::screens::LanguageListModel *languages READ languages CONSTANT)
   // The sheet this controller serves, when it serves one: a choice closes it.
-  Q_PROPERTY(int routeId MEMBER m_routeId NOTIFY routeIdChanged)
   QML_ELEMENT
 public:
   explicit LanguageSelectorController(QObject *parent = nullptr);
@@ -35,7 +34,6 @@ public:
 
 signals:
   void localeChanged();
-  void routeIdChanged();
 
 private:
   void attached() override;
@@ -43,7 +41,6 @@ private:
 
   core::AppLocale m_locale;
   LanguageListModel m_languages;
-  int m_routeId = -1;
 };
 
 } // namespace trelmane::screens

@@ -20,13 +20,13 @@ void SignInDialogController::redirectCaught(const QUrl &url)
 {
   if (!isAttached() || !services::OAuthSession::isRedirect(url, m_redirectUri))
     return;
-  navigator().finish(m_routeId, url);
+  finish(url);
 }
 
 void SignInDialogController::close()
 {
   if (isAttached())
-    navigator().dismiss(m_routeId);
+    dismiss();
 }
 
 } // namespace trelmane::screens

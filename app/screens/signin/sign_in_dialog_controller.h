@@ -23,7 +23,6 @@ class SignInDialogController : public ScreenController
   Q_PROPERTY(QString redirectUri MEMBER m_redirectUri NOTIFY requestChanged)
   // What the web page must not load: the redirect address.
   Q_PROPERTY(QStringList interceptPrefixes READ interceptPrefixes NOTIFY requestChanged)
-  Q_PROPERTY(int routeId MEMBER m_routeId NOTIFY routeIdChanged)
   QML_ELEMENT
 public:
   enum Brand { Google, Microsoft };
@@ -43,13 +42,11 @@ public:
 signals:
   void brandChanged();
   void requestChanged();
-  void routeIdChanged();
 
 private:
   Brand m_brand = Google;
   QUrl m_authorizationUrl;
   QString m_redirectUri;
-  int m_routeId = -1;
 };
 
 } // namespace trelmane::screens

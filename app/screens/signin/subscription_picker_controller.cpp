@@ -21,7 +21,7 @@ void SubscriptionPickerController::choose(int row)
 {
   if (!isAttached() || row < 0 || row >= m_model.rowCount())
     return;
-  navigator().finish(m_routeId, row);
+  finish(row);
 }
 
 } // namespace trelmane::screens

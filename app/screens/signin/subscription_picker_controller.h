@@ -16,7 +16,6 @@ class SubscriptionPickerController : public ScreenController
   // As the sign-in hands them over: maps with "subscriptionId" and "displayName".
   Q_PROPERTY(QVariantList subscriptions WRITE setSubscriptions READ subscriptionMaps NOTIFY subscriptionsChanged)
   Q_PROPERTY(trelmane::screens::SubscriptionListModel *model READ model CONSTANT)
-  Q_PROPERTY(int routeId MEMBER m_routeId NOTIFY routeIdChanged)
   QML_ELEMENT
 public:
   explicit SubscriptionPickerController(QObject *parent = nullptr);
@@ -29,12 +28,10 @@ public:
 
 signals:
   void subscriptionsChanged();
-  void routeIdChanged();
 
 private:
   QVariantList m_maps;
   SubscriptionListModel m_model;
-  int m_routeId = -1;
 };
 
 } // namespace trelmane::screens

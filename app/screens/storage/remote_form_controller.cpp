@@ -137,7 +137,7 @@ QCoro::Task<> RemoteFormController::runSave(QString name, QMap<QString, QString>
     setSaving(false, *failure);
     co_return;
   }
-  navigator().finish(m_routeId, true);
+  finish(true);
 }
 
 } // namespace trelmane::screens

@@ -15,10 +15,9 @@ namespace trelmane::screens {
 class RemoteFormController : public ScreenController
 {
   Q_OBJECT
-  Q_PROPERTY(int routeId MEMBER m_routeId NOTIFY routeIdChanged)
   // The remote being edited; empty when adding one.
-  Q_PROPERTY(QString remoteId MEMBER m_remoteId NOTIFY routeIdChanged)
-  Q_PROPERTY(bool editing READ editing NOTIFY routeIdChanged)
+  Q_PROPERTY(QString remoteId MEMBER m_remoteId NOTIFY remoteIdChanged)
+  Q_PROPERTY(bool editing READ editing NOTIFY remoteIdChanged)
   Q_PROPERTY(trelmane::screens::KindListModel *kinds READ kinds CONSTANT)
   Q_PROPERTY(trelmane::screens::FieldListModel *fields READ fields CONSTANT)
   Q_PROPERTY(QString kindName READ kindName NOTIFY kindChanged)
@@ -56,7 +55,7 @@ public:
   Q_INVOKABLE bool save();
 
 signals:
-  void routeIdChanged();
+  void remoteIdChanged();
   void kindChanged();
   void nameChanged();
   void savingChanged();
@@ -66,7 +65,6 @@ private:
   void setSaving(bool saving, const QString &errorText = {});
   QCoro::Task<> runSave(QString name, QMap<QString, QString> config);
 
-  int m_routeId = -1;
   QString m_remoteId;
   models::CloudStorageType m_kind = models::CloudStorageType::s3;
   QString m_name;
