@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
 #include <QUrl>
 
 #include <functional>
@@ -25,6 +26,7 @@ class ScreenController : public QObject, public QQmlParserStatus
 {
   Q_OBJECT
   Q_INTERFACES(QQmlParserStatus)
+  QML_ANONYMOUS
   // The page, sheet or dialog this controller serves, which it closes when its work is done.
   Q_PROPERTY(int routeId READ routeId WRITE setRouteId NOTIFY routeIdChanged)
 public:

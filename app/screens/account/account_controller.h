@@ -12,7 +12,7 @@
 
 namespace trelmane::screens {
 
-class AccountController : public ScreenController
+class AccountController : public trelmane::screens::ScreenController
 {
   Q_OBJECT
   Q_PROPERTY(ProfileState profileState READ profileState NOTIFY userChanged)

@@ -12,7 +12,7 @@
 
 namespace trelmane::screens {
 
-class LinkAccountController : public ScreenController
+class LinkAccountController : public trelmane::screens::ScreenController
 {
   Q_OBJECT
   // No user counts as anonymous: the page then offers the sign-in.

@@ -11,7 +11,7 @@
 
 namespace trelmane::screens {
 
-class AIConfigController : public ScreenController
+class AIConfigController : public trelmane::screens::ScreenController
 {
   Q_OBJECT
   Q_PROPERTY(bool loading READ loading NOTIFY changed)

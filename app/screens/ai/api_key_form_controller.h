@@ -10,7 +10,7 @@
 
 namespace trelmane::screens {
 
-class ApiKeyFormController : public ScreenController
+class ApiKeyFormController : public trelmane::screens::ScreenController
 {
   Q_OBJECT
   Q_PROPERTY(QString vendorId MEMBER m_vendorId NOTIFY formChanged)

@@ -19,7 +19,7 @@ class ChatNotifier;
 
 namespace trelmane::screens {
 
-class ChatController : public ScreenController
+class ChatController : public trelmane::screens::ScreenController
 {
   Q_OBJECT
   Q_PROPERTY(QString clawId MEMBER m_clawId NOTIFY clawIdChanged)

@@ -15,7 +15,7 @@
 
 namespace trelmane::screens {
 
-class ClawsScreenController : public ScreenController
+class ClawsScreenController : public trelmane::screens::ScreenController
 {
   Q_OBJECT
   Q_PROPERTY(Body body READ body NOTIFY bodyChanged)

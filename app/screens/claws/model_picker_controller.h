@@ -16,7 +16,7 @@
 
 namespace trelmane::screens {
 
-class ModelPickerController : public ScreenController
+class ModelPickerController : public trelmane::screens::ScreenController
 {
   Q_OBJECT
   Q_PROPERTY(QString clawId MEMBER m_clawId NOTIFY clawChanged)

@@ -14,7 +14,7 @@
 
 namespace trelmane::screens {
 
-class ConfigScreenController : public ScreenController
+class ConfigScreenController : public trelmane::screens::ScreenController
 {
   Q_OBJECT
   Q_PROPERTY(bool loading READ loading NOTIFY formChanged)

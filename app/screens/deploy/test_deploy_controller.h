@@ -12,7 +12,7 @@
 
 namespace trelmane::screens {
 
-class TestDeployController : public ScreenController
+class TestDeployController : public trelmane::screens::ScreenController
 {
   Q_OBJECT
   Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)

@@ -11,7 +11,7 @@
 
 namespace trelmane::screens {
 
-class GatewayDialogController : public ScreenController
+class GatewayDialogController : public trelmane::screens::ScreenController
 {
   Q_OBJECT
   // Either the claw whose gateway is shown ...

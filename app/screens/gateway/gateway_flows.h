@@ -15,7 +15,7 @@
 
 namespace trelmane::screens {
 
-class GatewayFlows : public ScreenController
+class GatewayFlows : public trelmane::screens::ScreenController
 {
   Q_OBJECT
   QML_ELEMENT

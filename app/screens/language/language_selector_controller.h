@@ -10,7 +10,7 @@
 
 namespace trelmane::screens {
 
-class LanguageSelectorController : public ScreenController
+class LanguageSelectorController : public trelmane::screens::ScreenController
 {
   Q_OBJECT
   Q_PROPERTY(QString flag READ flag NOTIFY localeChanged)

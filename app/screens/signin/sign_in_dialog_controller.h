@@ -13,7 +13,7 @@
 
 namespace trelmane::screens {
 
-class SignInDialogController : public ScreenController
+class SignInDialogController : public trelmane::screens::ScreenController
 {
   Q_OBJECT
   Q_PROPERTY(Brand brand MEMBER m_brand NOTIFY brandChanged)

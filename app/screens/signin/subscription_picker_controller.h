@@ -10,7 +10,7 @@
 
 namespace trelmane::screens {
 
-class SubscriptionPickerController : public ScreenController
+class SubscriptionPickerController : public trelmane::screens::ScreenController
 {
   Q_OBJECT
   // As the sign-in hands them over: maps with "subscriptionId" and "displayName".

@@ -16,7 +16,7 @@
 
 namespace trelmane::screens {
 
-class CloudStorageController : public ScreenController
+class CloudStorageController : public trelmane::screens::ScreenController
 {
   Q_OBJECT
   // The claw whose data is backed up and mounted here; empty when opened without one.

@@ -12,7 +12,7 @@
 
 namespace trelmane::screens {
 
-class RemoteFormController : public ScreenController
+class RemoteFormController : public trelmane::screens::ScreenController
 {
   Q_OBJECT
   // The remote being edited; empty when adding one.
