@@ -27,7 +27,7 @@ Rectangle {
             visible: bar.showBack
             text: qsTr("Back")
             // The arrow points back in the reading direction.
-            codePoint: 0xe058
+            codePoint: Icons.arrowLeft
             mirrorInRightToLeft: true
             color: AppTheme.darkTheme.appBarForeground
             onClicked: bar.backClicked()

@@ -60,7 +60,7 @@ Item {
                 objectName: "snackBarClose"
                 visible: content.snack.persistent
                 text: qsTr("Close")
-                codePoint: 0xe4f6 // x
+                codePoint: Icons.close
                 iconSize: 18
                 onClicked: Navigator.dismissSnackBar()
             }

@@ -61,7 +61,7 @@ Flickable {
                     Icon {
                         anchors.centerIn: parent
                         visible: !body.controller.signedIn
-                        codePoint: 0xe4c2
+                        codePoint: Icons.user
                         filled: true
                         size: 40
                         color: "white"
@@ -97,7 +97,7 @@ Flickable {
                     onClicked: body.controller.openLinkAccount()
                     Icon {
                         anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 16 }
-                        codePoint: 58082
+                        codePoint: Icons.link
                         filled: true
                         size: 20
                         color: "white"
@@ -133,21 +133,21 @@ Flickable {
                 SettingRow {
                     objectName: "helpRow"
                     title: Localizations.current.translate("account.helpSupport")
-                    codePoint: 58344
+                    codePoint: Icons.question
                     onClicked: body.controller.openPage(AccountController.SupportPage)
                 }
                 Divider {}
                 SettingRow {
                     objectName: "privacyRow"
                     title: Localizations.current.translate("account.privacyPolicy")
-                    codePoint: 58380
+                    codePoint: Icons.shieldCheck
                     onClicked: body.controller.openPage(AccountController.PrivacyPage)
                 }
                 Divider {}
                 SettingRow {
                     objectName: "termsRow"
                     title: Localizations.current.translate("account.termsOfService")
-                    codePoint: 57914
+                    codePoint: Icons.fileText
                     onClicked: body.controller.openPage(AccountController.TermsPage)
                 }
                 Divider { visible: body.controller.showsSignOut }
@@ -155,7 +155,7 @@ Flickable {
                     objectName: "signOutRow"
                     visible: body.controller.showsSignOut
                     title: Localizations.current.translate("account.signOut")
-                    codePoint: 58410
+                    codePoint: Icons.signOut
                     tint: AppTheme.darkTheme.accent
                     onClicked: body.controller.signOut()
                 }
@@ -201,7 +201,7 @@ Flickable {
                 font.pixelSize: 16
             }
             Icon {
-                codePoint: 57658
+                codePoint: Icons.caretRight
                 size: 20
                 color: AppTheme.darkTheme.secondaryText
                 rotation: Localizations.current.rightToLeft ? 180 : 0

@@ -39,7 +39,7 @@ AppPage {
                     spacing: 8
                     RowLayout {
                         spacing: 12
-                        Icon { codePoint: 0xe184; size: 24; color: AppTheme.success }
+                        Icon { codePoint: Icons.checkCircle; size: 24; color: AppTheme.success }
                         Label {
                             text: "Account Linked!"
                             color: AppTheme.success
@@ -83,7 +83,7 @@ AppPage {
                 RowLayout {
                     anchors { left: parent.left; right: parent.right }
                     spacing: 12
-                    Icon { codePoint: 58062; filled: true; size: 24; color: AppTheme.darkTheme.accent }
+                    Icon { codePoint: Icons.info; filled: true; size: 24; color: AppTheme.darkTheme.accent }
                     Label {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
@@ -150,7 +150,7 @@ AppPage {
                 RowLayout {
                     anchors { left: parent.left; right: parent.right }
                     spacing: 12
-                    Icon { codePoint: 0xe4e2; size: 24; color: AppTheme.errorBox }
+                    Icon { codePoint: Icons.warningCircle; size: 24; color: AppTheme.errorBox }
                     Label {
                         objectName: "errorText"
                         Layout.fillWidth: true
@@ -172,7 +172,7 @@ AppPage {
                 RowLayout {
                     anchors { left: parent.left; right: parent.right }
                     spacing: 12
-                    Icon { codePoint: 0xe184; size: 24; color: AppTheme.success }
+                    Icon { codePoint: Icons.checkCircle; size: 24; color: AppTheme.success }
                     Label {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft

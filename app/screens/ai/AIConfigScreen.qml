@@ -62,7 +62,7 @@ AppPage {
                 Layout.fillWidth: true
                 visible: page.controller.storeErrorText.length > 0
                 tint: "#EF5350"
-                codePoint: 0xe4e2
+                codePoint: Icons.warningCircle
                 text: page.controller.storeErrorText
             }
             TextButton {

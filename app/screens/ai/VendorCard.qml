@@ -189,7 +189,7 @@ AppCard {
                         objectName: "setDefaultKey"
                         visible: !keyRow.isDefault
                         text: Localizations.current.translate("aiConfig.setDefault")
-                        codePoint: 0xe46a
+                        codePoint: Icons.star
                         iconSize: 18
                         color: AppTheme.darkTheme.secondaryText
                         onClicked: card.controller.setDefaultKey(card.index, keyRow.keyId)
@@ -197,7 +197,7 @@ AppCard {
                     AppIconButton {
                         objectName: "editKey"
                         text: Localizations.current.translate("aiConfig.editKey")
-                        codePoint: 0xe3b4
+                        codePoint: Icons.pencil
                         iconSize: 18
                         color: AppTheme.darkTheme.secondaryText
                         onClicked: card.controller.openEditKey(card.index, keyRow.keyId)
@@ -205,7 +205,7 @@ AppCard {
                     AppIconButton {
                         objectName: "deleteKey"
                         text: Localizations.current.translate("aiConfig.deleteKey")
-                        codePoint: 0xe4a6
+                        codePoint: Icons.trash
                         iconSize: 18
                         color: card.accent
                         onClicked: card.controller.deleteKey(card.index, keyRow.keyId)

@@ -132,7 +132,7 @@ Item {
                             color: "#2A2A2E"
                             Icon {
                                 anchors.centerIn: parent
-                                codePoint: 0xe7a8
+                                codePoint: Icons.imageBroken
                                 size: 40
                                 color: AppTheme.darkTheme.secondaryText
                             }
@@ -157,7 +157,7 @@ Item {
                     anchors.margins: 12
                     spacing: 8
                     Icon {
-                        codePoint: 0xe4e2
+                        codePoint: Icons.warningCircle
                         size: 18
                         color: AppTheme.darkTheme.accent
                     }

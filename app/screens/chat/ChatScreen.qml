@@ -69,7 +69,7 @@ AppPage {
             objectName: "appBarBack"
             anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
             text: qsTr("Back")
-            codePoint: 0xe058
+            codePoint: Icons.arrowLeft
             mirrorInRightToLeft: true
             color: AppTheme.darkTheme.appBarForeground
             onClicked: page.backRequested()
@@ -104,14 +104,14 @@ AppPage {
             objectName: "chatMenu"
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
             text: Localizations.current.translate("chat.newSession")
-            codePoint: 0xe208
+            codePoint: Icons.moreVertical
             onClicked: menu.open()
             AppMenu {
                 id: menu
                 y: menuButton.height
                 AppMenuItem {
                     objectName: "chatNewSession"
-                    codePoint: 0xe3d4 // plus
+                    codePoint: Icons.plus
                     text: Localizations.current.translate("chat.newSession")
                     onTriggered: page.controller.newSession()
                 }
@@ -140,7 +140,7 @@ AppPage {
                     color: Qt.alpha(AppTheme.darkTheme.accent, 0.15)
                     Icon {
                         anchors.centerIn: parent
-                        codePoint: 0xe16c
+                        codePoint: Icons.chat
                         size: 36
                         color: AppTheme.darkTheme.accent
                     }
@@ -208,7 +208,7 @@ AppPage {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
                 visible: page.controller.showScrollButton && page.controller.hasMessages
                 text: "Scroll to bottom"
-                codePoint: 0xe03e
+                codePoint: Icons.arrowDown
                 onClicked: page.controller.scrollToBottom()
             }
         }
@@ -266,7 +266,7 @@ AppPage {
                         color: sendButton.lit ? AppTheme.darkTheme.accent : AppTheme.darkTheme.surface
                     }
                     contentItem: Icon {
-                        codePoint: page.controller.isGenerating ? 0xe46c : 0xe396
+                        codePoint: page.controller.isGenerating ? Icons.stop : Icons.send
                         filled: page.controller.isGenerating
                         size: 20
                         color: sendButton.lit ? "white" : AppTheme.darkTheme.secondaryText

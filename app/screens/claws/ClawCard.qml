@@ -143,9 +143,9 @@ AppCard {
 
                 RowLayout {
                     Layout.fillWidth: true
-                    Spec { codePoint: 0xe610; text: card.card.cpuText }
-                    Spec { codePoint: 0xe9c4; text: card.card.memoryText }
-                    Spec { codePoint: 0xe29e; text: card.card.storageText }
+                    Spec { codePoint: Icons.cpu; text: card.card.cpuText }
+                    Spec { codePoint: Icons.memory; text: card.card.memoryText }
+                    Spec { codePoint: Icons.hardDrive; text: card.card.storageText }
                 }
 
                 // The model this claw's agent uses; a tap opens the picker.
@@ -170,7 +170,7 @@ AppCard {
                     contentItem: RowLayout {
                         spacing: 8
                         Icon {
-                            codePoint: 0xe74e
+                            codePoint: Icons.brain
                             size: 16
                             color: selector.tint
                         }
@@ -190,7 +190,7 @@ AppCard {
                             }
                         }
                         Icon {
-                            codePoint: 0xe136
+                            codePoint: Icons.caretDown
                             size: 14
                             color: AppTheme.darkTheme.mutedText
                         }
@@ -228,7 +228,7 @@ AppCard {
                         AppIconButton {
                             objectName: "openAddress_" + card.card.clawId + "_" + address.index
                             text: address.modelData.text
-                            codePoint: 0xe288
+                            codePoint: Icons.globe
                             iconSize: 18
                             color: AppTheme.darkTheme.accent
                             enabled: address.modelData.canOpen
@@ -252,7 +252,7 @@ AppCard {
                                     font.pixelSize: 12
                                 }
                                 Icon {
-                                    codePoint: 0xe1ca
+                                    codePoint: Icons.copy
                                     size: 14
                                     color: AppTheme.darkTheme.mutedText
                                 }
@@ -279,7 +279,7 @@ AppCard {
                             anchors.rightMargin: 8
                             spacing: 10
                             Icon {
-                                codePoint: 0xe29e
+                                codePoint: Icons.hardDrive
                                 filled: card.card.mounted
                                 size: 20
                                 color: storageRow.tint
@@ -331,7 +331,7 @@ AppCard {
                         ActionButton {
                             objectName: "startButton_" + card.card.clawId
                             text: Localizations.current.translate("card.start")
-                            codePoint: 0xe3d0
+                            codePoint: Icons.play
                             tint: "#4CAF50"
                             onClicked: card.controller.startClaw(card.card.clawId)
                         }
@@ -341,7 +341,7 @@ AppCard {
                         ActionButton {
                             objectName: "stopButton_" + card.card.clawId
                             text: Localizations.current.translate("card.stop")
-                            codePoint: 0xe46c
+                            codePoint: Icons.stop
                             tint: "#FF9800"
                             onClicked: card.controller.stopClaw(card.card.clawId)
                         }
@@ -351,7 +351,7 @@ AppCard {
                         ActionButton {
                             objectName: "gatewayButton_" + card.card.clawId
                             text: Localizations.current.translate("card.gateway")
-                            codePoint: 0xe16c
+                            codePoint: Icons.chat
                             tint: AppTheme.darkTheme.accent
                             onClicked: card.controller.openGateway(card.card.clawId)
                         }
@@ -362,7 +362,7 @@ AppCard {
                     ActionButton {
                         objectName: "deleteButton_" + card.card.clawId
                         text: Localizations.current.translate("claws.delete")
-                        codePoint: 0xe4a6
+                        codePoint: Icons.trash
                         tint: AppTheme.darkTheme.accent
                         onClicked: card.controller.deleteClaw(card.card.clawId)
                     }

@@ -28,13 +28,13 @@ Rectangle {
         AppIconButton {
             objectName: "deployAction"
             text: Localizations.current.translate("claws.testDeploy")
-            codePoint: 0xe3fe
+            codePoint: Icons.rocket
             color: "#FF9800"
             onClicked: screen.controller.openDeploy()
         }
         AppIconButton {
             objectName: "refreshAction"
-            codePoint: 0xe036
+            codePoint: Icons.refresh
             color: AppTheme.darkTheme.secondaryText
             onClicked: screen.controller.refresh()
         }
@@ -67,7 +67,7 @@ Rectangle {
                     spacing: 12
                     Icon {
                         Layout.alignment: Qt.AlignHCenter
-                        codePoint: 0xe4e2
+                        codePoint: Icons.warningCircle
                         size: 64
                         color: AppTheme.darkTheme.accent
                     }
@@ -128,7 +128,7 @@ Rectangle {
                             color: Qt.rgba(AppTheme.darkTheme.accent.r, AppTheme.darkTheme.accent.g, AppTheme.darkTheme.accent.b, 0.15)
                             Icon {
                                 anchors.centerIn: parent
-                                codePoint: 0xe1da
+                                codePoint: Icons.cube
                                 size: 48
                                 color: AppTheme.darkTheme.accent
                             }

@@ -77,7 +77,7 @@ AbstractButton {
             }
         }
         Icon {
-            codePoint: 0xe13a
+            codePoint: Icons.caretRight
             size: 18
             color: AppTheme.darkTheme.mutedText
             transform: Scale {

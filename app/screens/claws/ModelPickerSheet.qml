@@ -72,7 +72,7 @@ AppSheet {
             }
             Icon {
                 visible: tile.checked
-                codePoint: 0xe182
+                codePoint: Icons.check
                 size: 18
                 color: tile.tint
             }
@@ -92,7 +92,7 @@ AppSheet {
             Layout.bottomMargin: 12
             spacing: 12
             Icon {
-                codePoint: 0xe74e
+                codePoint: Icons.brain
                 size: 24
                 color: AppTheme.darkTheme.accent
             }
@@ -201,12 +201,12 @@ AppSheet {
             AppIconButton {
                 objectName: "keyViewBack"
                 text: qsTr("Back")
-                codePoint: 0xe058
+                codePoint: Icons.arrowLeft
                 mirrorInRightToLeft: true
                 onClicked: sheet.controller.back()
             }
             Icon {
-                codePoint: 0xe2d6
+                codePoint: Icons.key
                 size: 22
                 color: sheet.controller.keyViewColor
             }

@@ -48,7 +48,7 @@ ColumnLayout {
             visible: view.card.deployTime.length > 0
             spacing: 6
             Icon {
-                codePoint: 0xe19a
+                codePoint: Icons.clock
                 size: 14
                 color: AppTheme.darkTheme.secondaryText
             }
@@ -77,7 +77,7 @@ ColumnLayout {
             }
             Icon {
                 visible: view.card.failed
-                codePoint: 0xe4f8
+                codePoint: Icons.closeCircle
                 size: 16
                 color: AppTheme.darkTheme.accent
             }
@@ -124,7 +124,7 @@ ColumnLayout {
                 RowLayout {
                     Layout.fillWidth: true
                     Icon {
-                        codePoint: 0xe47e
+                        codePoint: Icons.terminal
                         size: 14
                         color: AppTheme.darkTheme.secondaryText
                     }

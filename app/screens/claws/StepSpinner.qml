@@ -22,7 +22,7 @@ Item {
 
     Icon {
         anchors.centerIn: parent
-        codePoint: 0xeb44
+        codePoint: Icons.spinner
         size: Math.min(spinner.width, spinner.height)
         color: spinner.color
         rotation: (pulse.step % 12) * 30

@@ -34,7 +34,7 @@ ColumnLayout {
                 color: Qt.rgba(AppTheme.darkTheme.accent.r, AppTheme.darkTheme.accent.g, AppTheme.darkTheme.accent.b, 0.15)
                 Icon {
                     anchors.centerIn: parent
-                    codePoint: 0xe762
+                    codePoint: Icons.robot
                     size: 22
                     color: AppTheme.darkTheme.accent
                 }
@@ -76,7 +76,7 @@ ColumnLayout {
                 }
             }
             Icon {
-                codePoint: 0xe13a
+                codePoint: Icons.caretRight
                 size: 20
                 color: AppTheme.darkTheme.secondaryText
                 rotation: Localizations.current.rightToLeft ? 180 : 0
@@ -112,7 +112,7 @@ ColumnLayout {
             spacing: 12
             Icon {
                 Layout.alignment: Qt.AlignTop
-                codePoint: 0xe4e0
+                codePoint: Icons.warning
                 size: 20
                 color: AppTheme.warning
             }

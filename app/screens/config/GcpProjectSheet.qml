@@ -23,7 +23,7 @@ AppSheet {
         Layout.bottomMargin: 12
         spacing: 12
         Icon {
-            codePoint: 0xe292
+            codePoint: Icons.googleLogo
             size: 24
             color: "#4285F4"
         }

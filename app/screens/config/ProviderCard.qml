@@ -202,7 +202,7 @@ AppCard {
             AppIconButton {
                 objectName: "tokenPageButton"
                 text: "Get API Token"
-                codePoint: 0xe3e8
+                codePoint: Icons.question
                 iconSize: 20
                 color: AppTheme.darkTheme.secondaryText
                 ToolTip.visible: hovered
@@ -418,7 +418,7 @@ AppCard {
             CardAction {
                 objectName: "syncButton"
                 text: card.syncing ? "Syncing..." : "Sync"
-                codePoint: 0xe1ae
+                codePoint: Icons.cloudUpload
                 tint: AppTheme.darkTheme.accent
                 running: card.syncing
                 enabled: card.configured && !card.syncing
@@ -427,7 +427,7 @@ AppCard {
             CardAction {
                 objectName: "deleteCloudButton"
                 text: card.deleting ? "Deleting..." : "Delete Cloud"
-                codePoint: 0xe4a6
+                codePoint: Icons.trash
                 tint: AppTheme.warning
                 running: card.deleting
                 enabled: !card.deleting
@@ -436,7 +436,7 @@ AppCard {
             CardAction {
                 objectName: "clearButton"
                 text: "Clear"
-                codePoint: 0xec54
+                codePoint: Icons.broom
                 tint: AppTheme.darkTheme.error
                 enabled: card.configured
                 onClicked: card.controller.clear(card.provider)

@@ -34,7 +34,7 @@ AppPage {
             objectName: "deployClose"
             anchors.verticalCenter: parent.verticalCenter
             text: "Close"
-            codePoint: 0xe4f6
+            codePoint: Icons.close
             color: AppTheme.darkTheme.appBarForeground
             onClicked: page.controller.close()
         }
@@ -158,7 +158,7 @@ AppPage {
     }
 
     component SelectionMark: Icon {
-        codePoint: 0xe184
+        codePoint: Icons.checkCircle
         filled: true
         size: 20
         color: page.accent
@@ -200,7 +200,7 @@ AppPage {
                     id: bannerRow
                     anchors { fill: parent; margins: 12 }
                     spacing: 12
-                    Icon { codePoint: 0xe2ce; size: 20; color: "#2196F3" }
+                    Icon { codePoint: Icons.info; size: 20; color: "#2196F3" }
                     Label {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
@@ -355,7 +355,7 @@ AppPage {
                         anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
                         spacing: 12
                         Icon {
-                            codePoint: planRow.selected ? 0xe184 : 0xe18a
+                            codePoint: planRow.selected ? Icons.checkCircle : Icons.circle
                             filled: planRow.selected
                             size: 20
                             color: planRow.selected ? page.accent : AppTheme.darkTheme.secondaryText
@@ -397,7 +397,7 @@ AppPage {
             RowLayout {
                 Layout.topMargin: 16
                 spacing: 8
-                Icon { codePoint: 0xe1aa; size: 20; color: page.accent }
+                Icon { codePoint: Icons.cloud; size: 20; color: page.accent }
                 Label {
                     text: "Chat & Media Storage"
                     color: AppTheme.darkTheme.titleMedium.color
@@ -467,7 +467,7 @@ AppPage {
                 objectName: "deployRcloneLine"
                 visible: page.controller.hasStorageChoices && page.controller.storageChosen
                 spacing: 6
-                Icon { codePoint: 0xe184; size: 16; color: AppTheme.success }
+                Icon { codePoint: Icons.checkCircle; size: 16; color: AppTheme.success }
                 Label {
                     text: "Cloud storage will be mounted at deploy time via rclone."
                     color: AppTheme.success
@@ -488,7 +488,7 @@ AppPage {
                 RowLayout {
                     anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
                     spacing: 12
-                    Icon { codePoint: 0xe3d6; size: 20; color: page.accent }
+                    Icon { codePoint: Icons.plusCircle; size: 20; color: page.accent }
                     Label {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
@@ -499,7 +499,7 @@ AppPage {
                     }
                     // caret-left / caret-right: towards the reading direction.
                     Icon {
-                        codePoint: configureStorage.LayoutMirroring.enabled ? 0xe138 : 0xe13a
+                        codePoint: configureStorage.LayoutMirroring.enabled ? Icons.caretLeft : Icons.caretRight
                         size: 18
                         color: AppTheme.darkTheme.secondaryText
                     }
@@ -522,7 +522,7 @@ AppPage {
                 RowLayout {
                     anchors { fill: parent; margins: 12 }
                     spacing: 12
-                    Icon { Layout.alignment: Qt.AlignTop; codePoint: 0xe4e2; size: 20; color: AppTheme.errorBox }
+                    Icon { Layout.alignment: Qt.AlignTop; codePoint: Icons.warningCircle; size: 20; color: AppTheme.errorBox }
                     ColumnLayout {
                         id: errorColumn
                         Layout.fillWidth: true

@@ -53,7 +53,7 @@ AppDialog {
             anchors.rightMargin: 4
             spacing: 10
             Icon {
-                codePoint: 0xe288
+                codePoint: Icons.globe
                 size: 20
                 color: "white"
             }
@@ -70,7 +70,7 @@ AppDialog {
             }
             AppIconButton {
                 objectName: "gatewayDialogClose"
-                codePoint: 0xe4f6
+                codePoint: Icons.close
                 text: "Close"
                 onClicked: dialog.close()
             }
@@ -113,7 +113,7 @@ AppDialog {
                 spacing: 16
                 Icon {
                     Layout.alignment: Qt.AlignHCenter
-                    codePoint: 0xe4e0
+                    codePoint: Icons.warning
                     size: 64
                     color: "#FF9800"
                 }

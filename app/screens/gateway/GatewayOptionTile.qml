@@ -62,7 +62,7 @@ ItemDelegate {
             }
         }
         Icon {
-            codePoint: 0xe13a
+            codePoint: Icons.caretRight
             size: 18
             color: Qt.alpha(tile.tint, 0.6)
         }

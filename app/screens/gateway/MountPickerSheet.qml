@@ -67,7 +67,7 @@ AppSheet {
                     }
                 }
                 Icon {
-                    codePoint: 0xe13a
+                    codePoint: Icons.caretRight
                     size: 16
                     color: AppTheme.darkTheme.mutedText
                 }

@@ -29,7 +29,7 @@ AbstractButton {
         }
         Icon {
             anchors.verticalCenter: parent.verticalCenter
-            codePoint: 0xe136
+            codePoint: Icons.caretDown
             size: 16
             color: AppTheme.darkTheme.secondaryText
         }

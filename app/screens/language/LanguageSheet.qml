@@ -57,7 +57,7 @@ AppSheet {
                 }
                 Icon {
                     visible: row.current
-                    codePoint: 0xe182
+                    codePoint: Icons.check
                     size: 20
                     color: AppTheme.darkTheme.accent
                 }

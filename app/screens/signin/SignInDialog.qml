@@ -45,7 +45,7 @@ AppDialog {
             LayoutMirroring.enabled: dialog.rightToLeft
             LayoutMirroring.childrenInherit: true
             spacing: 12
-            Icon { codePoint: 0xe2fa; size: 20; color: "white" }
+            Icon { codePoint: Icons.lock; size: 20; color: "white" }
             Label {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
@@ -58,7 +58,7 @@ AppDialog {
             }
             AppIconButton {
                 objectName: "signInClose"
-                codePoint: 0xe4f6
+                codePoint: Icons.close
                 color: "white"
                 text: "Close"
                 onClicked: dialog.controller.close()
@@ -106,7 +106,7 @@ AppDialog {
                 LayoutMirroring.childrenInherit: true
                 Icon {
                     Layout.alignment: Qt.AlignHCenter
-                    codePoint: 0xe4e0
+                    codePoint: Icons.warning
                     size: 48
                     color: "#FF9800"
                 }

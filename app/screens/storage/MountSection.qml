@@ -21,7 +21,7 @@ ColumnLayout {
     RowLayout {
         spacing: 8
         Icon {
-            codePoint: 0xe29e
+            codePoint: Icons.hardDrive
             size: 20
             color: section.amber
         }
@@ -146,7 +146,7 @@ ColumnLayout {
         spacing: 8
         Icon {
             Layout.alignment: Qt.AlignTop
-            codePoint: 0xe2ce
+            codePoint: Icons.info
             size: 16
             color: AppTheme.darkTheme.mutedText
         }

@@ -91,20 +91,20 @@ AppCard {
                 }
                 Icon {
                     visible: card.autoSync
-                    codePoint: 0xe094
+                    codePoint: Icons.sync
                     size: 18
                     color: card.green
                 }
                 Icon {
                     objectName: "notOnServerIcon"
                     visible: card.notOnServer
-                    codePoint: 0xe1b6
+                    codePoint: Icons.cloudSlash
                     size: 20
                     color: card.orange
                 }
                 Icon {
                     objectName: "configuredIcon"
-                    codePoint: card.configured ? 0xe184 : 0xe4e0
+                    codePoint: card.configured ? Icons.checkCircle : Icons.warning
                     size: 20
                     color: card.configured ? card.green : card.amber
                 }
@@ -147,7 +147,7 @@ AppCard {
             Layout.fillWidth: true
             spacing: 6
             Icon {
-                codePoint: 0xe1b6
+                codePoint: Icons.cloudSlash
                 size: 16
                 color: card.orange
             }
@@ -173,7 +173,7 @@ AppCard {
             visible: card.lastBackupState.length > 0
             spacing: 6
             Icon {
-                codePoint: card.lastBackupState === "completed" ? 0xe184 : card.lastBackupState === "failed" ? 0xe4e2 : 0xe1ae
+                codePoint: card.lastBackupState === "completed" ? Icons.checkCircle : card.lastBackupState === "failed" ? Icons.warningCircle : Icons.cloudUpload
                 size: 16
                 color: card.lastBackupState === "completed" ? card.green : card.lastBackupState === "failed" ? card.red : card.cyan
             }
@@ -214,7 +214,7 @@ AppCard {
             AppIconButton {
                 objectName: "delete_" + card.name
                 text: Localizations.current.translate("common.delete")
-                codePoint: 0xe4a6
+                codePoint: Icons.trash
                 iconSize: 20
                 color: card.red
                 onClicked: card.controller.deleteRemote(card.remoteId)

@@ -36,7 +36,7 @@ AppSheet {
         AppIconButton {
             objectName: "closeSheet"
             text: qsTr("Close")
-            codePoint: 0xe4f6
+            codePoint: Icons.close
             onClicked: sheet.close()
         }
     }
