@@ -44,6 +44,7 @@ Rectangle {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, parent.width - 2 * Math.max(startRow.width, actionRow.width) - 32)
         text: bar.title
+        textFormat: Text.PlainText
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
         color: AppTheme.darkTheme.appBarForeground

@@ -22,6 +22,7 @@ AppDialog {
         Label {
             objectName: "progressMessage"
             text: dialog.message
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: AppTheme.darkTheme.onSurface
             font: AppTheme.darkTheme.bodyMedium.font

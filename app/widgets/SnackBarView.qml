@@ -43,6 +43,7 @@ Item {
                 Layout.topMargin: 10
                 Layout.bottomMargin: 10
                 text: content.snack.text
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
                 elide: Text.ElideRight

@@ -9,10 +9,12 @@
 
 #include "coro_test.h"
 
+#include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTest>
 
 using trelmane::navigation::Navigator;
@@ -280,6 +282,45 @@ private slots:
     QVERIFY(!button->isEnabled());
     QCOMPARE(label->property("text").toString(), QStringLiteral("Mounting..."));
     QVERIFY(spinner->mapToScene(QPointF(spinner->width(), 0)).x() <= label->mapToScene(QPointF(0, 0)).x());
+  }
+
+  // Text from outside (a backend's failure, a claw's or a remote's name) shows as it stands in a
+  // snack bar and in the dialogs: markup is not drawn as such, and a picture it names is not
+  // fetched.
+  void outsideTextShowsAsItStands_data()
+  {
+    QTest::addColumn<QString>("shownIn");
+    QTest::newRow("snack bar") << "snackBarText";
+    QTest::newRow("question") << "confirmMessage";
+    QTest::newRow("work under way") << "progressMessage";
+  }
+
+  void outsideTextShowsAsItStands()
+  {
+    QFETCH(QString, shownIn);
+    QTcpServer pictures;
+    QVERIFY(pictures.listen(QHostAddress::LocalHost));
+    const QString text = QStringLiteral("<b>x</b><img src=\"http://127.0.0.1:%1/pixel.png\" width=\"8\" height=\"8\">")
+                             .arg(pictures.serverPort());
+    if (shownIn == QLatin1String("snackBarText")) {
+      m_navigator->notify(SnackBar::failure(text));
+    } else if (shownIn == QLatin1String("confirmMessage")) {
+      trelmane::screens::Confirmation asked = question(true);
+      asked.message = text;
+      QCoro::connect(trelmane::screens::confirm(*m_navigator, std::move(asked)), m_navigator, [](bool) {});
+    } else {
+      trelmane::screens::showProgress(*m_navigator, text);
+    }
+    QQuickWindow &window = m_root->view();
+    QQuickItem *label = nullptr;
+    QTRY_VERIFY(label = findVisible(window, shownIn));
+    QCOMPARE(label->property("text").toString(), text);
+    QTest::qWait(300);
+    QVERIFY(!pictures.hasPendingConnections());
+    // As wide as the whole text on one line, not as one bold letter.
+    const QFont font = label->property("font").value<QFont>();
+    QVERIFY2(label->implicitWidth() >= 0.9 * QFontMetricsF(font).horizontalAdvance(text),
+             qPrintable(QString::number(label->implicitWidth())));
   }
 
   // A page pushed over the shell hides it; its back button closes it without a result.

@@ -53,6 +53,7 @@ Flickable {
                         anchors.centerIn: parent
                         visible: body.controller.signedIn
                         text: body.controller.avatarLetter
+                        textFormat: Text.PlainText
                         color: "white"
                         font.family: AppTheme.darkTheme.bodyLarge.font.family
                         font.pixelSize: 32
@@ -72,6 +73,7 @@ Flickable {
                     objectName: "profileName"
                     Layout.fillWidth: true
                     text: body.controller.name
+                    textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     color: "white"
@@ -195,6 +197,7 @@ Flickable {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: row.title
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: row.tinted ? row.tint : "white"
                 font.family: AppTheme.darkTheme.bodyLarge.font.family

@@ -134,6 +134,7 @@ AppPage {
                         Label {
                             anchors.verticalCenter: parent.verticalCenter
                             text: google.text
+                            textFormat: Text.PlainText
                             color: "#1F1F1F"
                             font.family: AppTheme.darkTheme.bodyLarge.font.family
                             font.pixelSize: 16
@@ -177,6 +178,7 @@ AppPage {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
                         text: page.controller.successText
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         color: AppTheme.success
                         font.family: AppTheme.darkTheme.bodyLarge.font.family

@@ -136,6 +136,7 @@ AppPage {
                                             Layout.fillWidth: true
                                             horizontalAlignment: Text.AlignLeft
                                             text: tile.label
+                                            textFormat: Text.PlainText
                                             elide: Text.ElideRight
                                             color: tile.active ? tile.accent : AppTheme.darkTheme.secondaryText
                                             font.family: AppTheme.darkTheme.bodyMedium.font.family

@@ -59,6 +59,7 @@ AppCard {
                     spacing: 8
                     Label {
                         text: card.displayName
+                        textFormat: Text.PlainText
                         color: "white"
                         font.family: AppTheme.darkTheme.titleMedium.font.family
                         font.pixelSize: 16
@@ -66,6 +67,7 @@ AppCard {
                     }
                     Label {
                         text: card.subtitle
+                        textFormat: Text.PlainText
                         color: AppTheme.darkTheme.secondaryText
                         font: AppTheme.darkTheme.bodySmall.font
                     }
@@ -80,6 +82,7 @@ AppCard {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: Localizations.current.translate(card.descriptionKey)
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: AppTheme.darkTheme.secondaryText
                     font: AppTheme.darkTheme.bodySmall.font
@@ -159,6 +162,7 @@ AppCard {
                                 Layout.maximumWidth: Math.ceil(implicitWidth)
                                 horizontalAlignment: Text.AlignLeft
                                 text: keyRow.name
+                                textFormat: Text.PlainText
                                 color: "white"
                                 elide: Text.ElideRight
                                 font.family: AppTheme.darkTheme.bodyMedium.font.family
@@ -180,6 +184,7 @@ AppCard {
                             horizontalAlignment: Text.AlignLeft
                             elide: Text.ElideRight
                             text: keyRow.maskedKey
+                            textFormat: Text.PlainText
                             color: AppTheme.darkTheme.secondaryText
                             font.family: "Noto Sans Mono"
                             font.pixelSize: 12
@@ -252,6 +257,7 @@ AppCard {
                         spacing: 2
                         Label {
                             text: chip.name
+                            textFormat: Text.PlainText
                             color: chip.selected ? card.accent : "white"
                             font.family: AppTheme.darkTheme.bodyMedium.font.family
                             font.pixelSize: 13
@@ -259,6 +265,7 @@ AppCard {
                         }
                         Label {
                             text: chip.description
+                            textFormat: Text.PlainText
                             color: chip.selected ? card.accent : AppTheme.darkTheme.secondaryText
                             font.family: AppTheme.darkTheme.bodySmall.font.family
                             font.pixelSize: 11

@@ -165,6 +165,7 @@ Item {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
                         text: bubble.text
+                        textFormat: Text.PlainText
                         color: AppTheme.darkTheme.accent
                         wrapMode: Text.Wrap
                         font.pixelSize: 15

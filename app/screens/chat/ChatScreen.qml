@@ -83,6 +83,7 @@ AppPage {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: page.controller.title
+                textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
@@ -94,6 +95,7 @@ AppPage {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: page.controller.subtitle
+                textFormat: Text.PlainText
                 color: AppTheme.darkTheme.secondaryText
                 font.pixelSize: 12
                 elide: Text.ElideRight

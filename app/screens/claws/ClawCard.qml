@@ -46,6 +46,7 @@ AppCard {
             Label {
                 anchors.verticalCenter: parent.verticalCenter
                 text: action.text
+                textFormat: Text.PlainText
                 color: action.tint
                 font: AppTheme.darkTheme.labelLarge.font
             }
@@ -64,6 +65,7 @@ AppCard {
         }
         Label {
             text: parent.text
+            textFormat: Text.PlainText
             color: AppTheme.darkTheme.secondaryText
             font: AppTheme.darkTheme.bodySmall.font
         }
@@ -100,6 +102,7 @@ AppCard {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: card.card.name
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: "white"
                     font: AppTheme.darkTheme.titleMedium.font
@@ -108,6 +111,7 @@ AppCard {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: card.card.plan
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: AppTheme.darkTheme.secondaryText
                     font: AppTheme.darkTheme.bodySmall.font
@@ -178,6 +182,7 @@ AppCard {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignLeft
                             text: card.card.modelText
+                            textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: selector.tint
                             font: AppTheme.darkTheme.bodyMedium.font
@@ -246,6 +251,7 @@ AppCard {
                                     Layout.fillWidth: true
                                     horizontalAlignment: Text.AlignLeft
                                     text: address.modelData.text
+                                    textFormat: Text.PlainText
                                     elide: Text.ElideRight
                                     color: address.modelData.highlighted ? "white" : AppTheme.darkTheme.secondaryText
                                     font.family: "Noto Sans Mono"
@@ -298,6 +304,7 @@ AppCard {
                                 Label {
                                     objectName: "mountState_" + card.card.clawId
                                     text: "● " + Localizations.current.translate(card.card.mounted ? "cloudStorage.mounted" : "cloudStorage.notMounted")
+                                    textFormat: Text.PlainText
                                     color: card.card.mounted ? "#4CAF50" : AppTheme.darkTheme.secondaryText
                                     font: AppTheme.darkTheme.bodySmall.font
                                 }

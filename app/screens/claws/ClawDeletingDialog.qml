@@ -31,6 +31,7 @@ AppDialog {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: dialog.message
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: AppTheme.darkTheme.onSurface
                 font: AppTheme.darkTheme.bodyMedium.font
@@ -40,6 +41,7 @@ AppDialog {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: dialog.note
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: AppTheme.darkTheme.secondaryText
                 font: AppTheme.darkTheme.bodySmall.font

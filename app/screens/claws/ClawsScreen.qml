@@ -84,6 +84,7 @@ Rectangle {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         text: screen.controller.errorText
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         color: AppTheme.darkTheme.secondaryText
                         font: AppTheme.darkTheme.bodySmall.font

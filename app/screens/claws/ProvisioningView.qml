@@ -55,6 +55,7 @@ ColumnLayout {
             Label {
                 objectName: "deployTime"
                 text: view.card.deployTime
+                textFormat: Text.PlainText
                 color: AppTheme.darkTheme.secondaryText
                 font: AppTheme.darkTheme.bodySmall.font
             }
@@ -85,6 +86,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: view.card.stepText
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: view.card.failed ? AppTheme.darkTheme.accent : "white"
                 font: AppTheme.darkTheme.bodyMedium.font
@@ -92,6 +94,7 @@ ColumnLayout {
             Label {
                 objectName: "provisionPercent"
                 text: view.card.percent + "%"
+                textFormat: Text.PlainText
                 color: AppTheme.darkTheme.secondaryText
                 font: AppTheme.darkTheme.bodySmall.font
             }
@@ -155,6 +158,7 @@ ColumnLayout {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
                         text: modelData
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: AppTheme.darkTheme.secondaryText
                         font.family: "Noto Sans Mono"

@@ -58,6 +58,7 @@ Rectangle {
             objectName: "statusBadgeLabel"
             anchors.verticalCenter: parent.verticalCenter
             text: Localizations.current.translate(badge.controller.labelKey)
+            textFormat: Text.PlainText
             color: badge.controller.color
             font.family: AppTheme.darkTheme.bodySmall.font.family
             font.pixelSize: 12

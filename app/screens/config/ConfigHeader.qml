@@ -70,6 +70,7 @@ ColumnLayout {
                         elide: Text.ElideRight
                         text: part.controller.aiConfigured ? part.controller.aiSummary
                                                              : Localizations.current.translate("aiConfig.notConfigured")
+                        textFormat: Text.PlainText
                         color: part.controller.aiConfigured ? AppTheme.success : AppTheme.darkTheme.secondaryText
                         font: AppTheme.darkTheme.bodySmall.font
                     }

@@ -71,6 +71,7 @@ AppCard {
             Label {
                 anchors.verticalCenter: parent.verticalCenter
                 text: action.text
+                textFormat: Text.PlainText
                 color: action.tint
                 font: AppTheme.darkTheme.bodySmall.font
             }
@@ -99,6 +100,7 @@ AppCard {
             spacing: 4
             Label {
                 text: box.heading
+                textFormat: Text.PlainText
                 color: box.tint
                 font.family: AppTheme.darkTheme.bodySmall.font.family
                 font.pixelSize: 13
@@ -111,6 +113,7 @@ AppCard {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: modelData
+                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: AppTheme.darkTheme.mutedText
                     font: AppTheme.darkTheme.bodySmall.font
@@ -129,6 +132,7 @@ AppCard {
         spacing: 4
         Label {
             text: choice.label
+            textFormat: Text.PlainText
             color: AppTheme.darkTheme.secondaryText
             font: AppTheme.darkTheme.bodySmall.font
         }
@@ -180,6 +184,7 @@ AppCard {
                     spacing: 8
                     Label {
                         text: card.title
+                        textFormat: Text.PlainText
                         color: "white"
                         font: AppTheme.darkTheme.titleMedium.font
                     }
@@ -194,6 +199,7 @@ AppCard {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: card.description
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: AppTheme.darkTheme.secondaryText
                     font: AppTheme.darkTheme.bodySmall.font
@@ -298,6 +304,7 @@ AppCard {
                             Label {
                                 anchors.centerIn: parent
                                 text: right.modelData
+                                textFormat: Text.PlainText
                                 color: "white"
                                 font.family: "Noto Sans Mono"
                                 font.pixelSize: 11

@@ -41,6 +41,7 @@ AppDialog {
         objectName: "apiTokenMessage"
         horizontalAlignment: Text.AlignLeft
         text: dialog.message
+        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: AppTheme.darkTheme.mutedText
         font: AppTheme.darkTheme.bodyMedium.font

@@ -90,6 +90,7 @@ AppPage {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: card.name
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: card.selected && !card.boldName ? page.accent : "white"
                     font.family: AppTheme.darkTheme.bodyLarge.font.family
@@ -100,6 +101,7 @@ AppPage {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: card.detail
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: AppTheme.darkTheme.secondaryText
                     font: AppTheme.darkTheme.bodySmall.font
@@ -251,6 +253,7 @@ AppPage {
                             Label {
                                 Layout.fillWidth: true
                                 text: appTile.name
+                                textFormat: Text.PlainText
                                 horizontalAlignment: Text.AlignHCenter
                                 elide: Text.ElideRight
                                 color: appTile.selected ? page.accent : "white"
@@ -259,6 +262,7 @@ AppPage {
                             Label {
                                 Layout.fillWidth: true
                                 text: appTile.detail
+                                textFormat: Text.PlainText
                                 horizontalAlignment: Text.AlignHCenter
                                 elide: Text.ElideRight
                                 color: AppTheme.darkTheme.secondaryText
@@ -288,6 +292,7 @@ AppPage {
                     onChosen: page.controller.chooseMethod(choiceId)
                     Text {
                         text: methodCard.emoji
+                        textFormat: Text.PlainText
                         font: AppTheme.emojiFont(24)
                     }
                 }
@@ -364,12 +369,14 @@ AppPage {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignLeft
                             text: planRow.name
+                            textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: "white"
                             font: AppTheme.darkTheme.bodyLarge.font
                         }
                         Label {
                             text: planRow.detail
+                            textFormat: Text.PlainText
                             color: planRow.selected ? page.accent : AppTheme.darkTheme.secondaryText
                             font.family: AppTheme.darkTheme.bodyLarge.font.family
                             font.pixelSize: 15
@@ -532,6 +539,7 @@ AppPage {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignLeft
                             text: page.controller.error
+                            textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             color: AppTheme.errorBox
                             font: AppTheme.darkTheme.bodyMedium.font
@@ -572,6 +580,7 @@ AppPage {
                         objectName: "deployStatus"
                         visible: text.length > 0
                         text: page.controller.deployStatus
+                        textFormat: Text.PlainText
                         color: AppTheme.darkTheme.secondaryText
                         font: AppTheme.darkTheme.bodySmall.font
                     }

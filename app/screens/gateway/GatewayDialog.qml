@@ -62,6 +62,7 @@ AppDialog {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: dialog.controller.title
+                textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
@@ -121,6 +122,7 @@ AppDialog {
                     objectName: "gatewayErrorText"
                     Layout.fillWidth: true
                     text: dialog.controller.errorMessage
+                    textFormat: Text.PlainText
                     color: "#424242"
                     font.pixelSize: 15
                     wrapMode: Text.Wrap
@@ -132,6 +134,7 @@ AppDialog {
                     Layout.topMargin: -8
                     visible: text.length > 0
                     text: dialog.controller.errorDetail
+                    textFormat: Text.PlainText
                     color: "#9E9E9E"
                     font.pixelSize: 12
                     wrapMode: Text.WrapAnywhere

@@ -47,6 +47,7 @@ ItemDelegate {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: tile.title
+                textFormat: Text.PlainText
                 color: tile.tint
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
@@ -56,6 +57,7 @@ ItemDelegate {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: tile.subtitle
+                textFormat: Text.PlainText
                 color: AppTheme.darkTheme.secondaryText
                 font.pixelSize: 13
                 elide: Text.ElideRight

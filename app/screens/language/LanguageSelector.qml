@@ -25,6 +25,7 @@ AbstractButton {
             objectName: "languageChipFlag"
             anchors.verticalCenter: parent.verticalCenter
             text: chip.controller.flag
+            textFormat: Text.PlainText
             font: AppTheme.emojiFont(16)
         }
         Icon {

@@ -76,6 +76,7 @@ AppSheet {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
                         text: row.displayName
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: "white"
                         font.family: AppTheme.darkTheme.bodyLarge.font.family
@@ -85,6 +86,7 @@ AppSheet {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
                         text: row.subscriptionId
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: AppTheme.darkTheme.secondaryText
                         font.family: "monospace"

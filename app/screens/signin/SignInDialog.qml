@@ -50,6 +50,7 @@ AppDialog {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: dialog.controller.title
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: "white"
                 font.family: AppTheme.darkTheme.bodyLarge.font.family
@@ -114,6 +115,7 @@ AppDialog {
                     objectName: "signInErrorText"
                     Layout.fillWidth: true
                     text: page.errorText
+                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
                     color: AppTheme.darkTheme.onSurface
@@ -124,6 +126,7 @@ AppDialog {
                     Layout.fillWidth: true
                     visible: text.length > 0
                     text: page.errorDetail
+                    textFormat: Text.PlainText
                     wrapMode: Text.WrapAnywhere
                     horizontalAlignment: Text.AlignHCenter
                     color: AppTheme.darkTheme.mutedText

@@ -42,6 +42,7 @@ Rectangle {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignLeft
             text: banner.text
+            textFormat: Text.PlainText
             color: banner.tint
             wrapMode: Text.Wrap
             maximumLineCount: 2

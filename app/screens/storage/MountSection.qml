@@ -62,6 +62,7 @@ ColumnLayout {
                 objectName: "mountStatusText"
                 text: Localizations.current.translate(section.controller.mountedHere ? "cloudStorage.mountStatusMounted"
                                                                                       : "cloudStorage.mountStatusNotMounted")
+                textFormat: Text.PlainText
                 color: "white"
                 font: AppTheme.darkTheme.bodyMedium.font
             }
@@ -71,6 +72,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: section.controller.mountedHere ? section.controller.mountedRemoteName : ""
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: AppTheme.darkTheme.secondaryText
                 font: AppTheme.darkTheme.bodyMedium.font
@@ -137,6 +139,7 @@ ColumnLayout {
         horizontalAlignment: Text.AlignLeft
         visible: section.controller.mountError.length > 0
         text: section.controller.mountError
+        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: section.red
         font: AppTheme.darkTheme.bodySmall.font

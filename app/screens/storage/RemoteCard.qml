@@ -71,6 +71,7 @@ AppCard {
                             Layout.maximumWidth: Math.ceil(implicitWidth)
                             horizontalAlignment: Text.AlignLeft
                             text: card.name
+                            textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: "white"
                             font: AppTheme.darkTheme.titleMedium.font
@@ -85,6 +86,7 @@ AppCard {
                     }
                     Label {
                         text: card.kindName
+                        textFormat: Text.PlainText
                         color: card.kindColor
                         font: AppTheme.darkTheme.bodySmall.font
                     }
@@ -131,6 +133,7 @@ AppCard {
                         anchors { fill: parent; leftMargin: 8; rightMargin: 8 }
                         verticalAlignment: Text.AlignVCenter
                         text: chip.modelData
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: AppTheme.darkTheme.secondaryText
                         font.family: "Noto Sans Mono"
@@ -180,6 +183,7 @@ AppCard {
             Label {
                 objectName: "lastBackupText"
                 text: card.lastBackupText
+                textFormat: Text.PlainText
                 color: AppTheme.darkTheme.secondaryText
                 font: AppTheme.darkTheme.bodySmall.font
             }
