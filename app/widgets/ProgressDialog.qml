@@ -14,8 +14,7 @@ AppDialog {
     contentItem: RowLayout {
         spacing: 20
         LayoutMirroring.enabled: dialog.rightToLeft
-        BusyIndicator {
-            running: dialog.visible
+        Spinner {
             Layout.preferredWidth: 32
             Layout.preferredHeight: 32
         }

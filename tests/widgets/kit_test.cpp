@@ -323,6 +323,40 @@ private slots:
              qPrintable(QString::number(label->implicitWidth())));
   }
 
+  // The kit's drop-down opens its list on a surface of its own, drawn by the software renderer
+  // too, which draws nothing of the style's lifted list.
+  void dropDownListHasItsOwnSurface()
+  {
+    QQuickWindow &window = m_root->view();
+    QQmlComponent component(m_root->view().engine());
+    component.setData("import QtQuick\nimport Trelmane.Widgets\n"
+                      "AppComboBox { x: 40; y: 120; width: 320; model: [\"Ashburn\", \"Frankfurt\", \"Tokyo\"] }",
+                      QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    auto *box = qobject_cast<QQuickItem *>(made.get());
+    QVERIFY2(box, qPrintable(component.errorString()));
+    box->setParentItem(m_root->root());
+    QTRY_VERIFY(box->isVisible() && box->height() > 0);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
+                      box->mapToScene(QPointF(box->width() / 2, box->height() / 2)).toPoint());
+    auto *popup = box->property("popup").value<QObject *>();
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->property("opened").toBool());
+    auto *list = popup->property("contentItem").value<QQuickItem *>();
+    QVERIFY(list && list->height() > 0);
+    // Beside the rows, inside the list's border.
+    const QPointF inside = list->mapToScene(QPointF(list->width() - 3, list->height() / 2));
+    const QImage shot = window.grabWindow();
+    const qreal scale = shot.width() / qreal(window.width());
+    const QColor drawn = shot.pixelColor((inside * scale).toPoint());
+    const QColor surface(0x14, 0x14, 0x16);
+    QVERIFY2(qAbs(drawn.red() - surface.red()) <= 2 && qAbs(drawn.green() - surface.green()) <= 2 &&
+                 qAbs(drawn.blue() - surface.blue()) <= 2,
+             qPrintable(drawn.name()));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QTRY_VERIFY(!popup->property("visible").toBool());
+  }
+
   // A page pushed over the shell hides it; its back button closes it without a result.
   void pageBackButtonClosesIt()
   {

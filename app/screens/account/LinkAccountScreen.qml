@@ -116,15 +116,12 @@ AppPage {
                 }
                 contentItem: Item {
                     implicitHeight: 24
-                    BusyIndicator {
+                    Spinner {
                         objectName: "linkSpinner"
                         anchors.centerIn: parent
-                        // The arc fills the 20 × 20, as the style's padding would shrink it to a dot.
                         width: 20
                         height: 20
-                        padding: 0
                         visible: page.controller.loading
-                        running: visible
                     }
                     Row {
                         anchors.centerIn: parent

@@ -15,11 +15,12 @@ AppPage {
     objectName: "aiConfigScreen"
     title: Localizations.current.translate("aiConfig.title")
 
-    BusyIndicator {
+    Spinner {
         objectName: "aiLoading"
         anchors.centerIn: parent
+        width: 36
+        height: 36
         visible: page.controller.loading
-        running: visible
     }
 
     Flickable {

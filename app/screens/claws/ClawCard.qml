@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Trelmane.Core
 import Trelmane.Screens
@@ -311,11 +310,12 @@ AppCard {
                             }
                             Repeater {
                                 model: card.card.mounting ? 1 : 0
-                                BusyIndicator {
+                                Spinner {
                                     objectName: "mountBusy_" + card.card.clawId
                                     Layout.preferredWidth: 20
                                     Layout.preferredHeight: 20
-                                    Material.accent: card.card.mounted ? AppTheme.darkTheme.accent : "#FFC107"
+                                    Layout.rightMargin: 8
+                                    color: card.card.mounted ? AppTheme.darkTheme.accent : "#FFC107"
                                 }
                             }
                             TextButton {

@@ -46,11 +46,11 @@ Rectangle {
         // A scrolled list stays below the app bar: neither drawn over it nor taking its clicks.
         clip: true
 
-        BusyIndicator {
+        Spinner {
             objectName: "clawsLoading"
             anchors.centerIn: parent
-            // Left running: hidden it draws nothing, and stopping it would only start a fade-out
-            // that nobody sees as the fleet shows.
+            width: 36
+            height: 36
             visible: screen.controller.body === ClawsScreenController.Loading
         }
 

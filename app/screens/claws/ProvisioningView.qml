@@ -27,7 +27,7 @@ ColumnLayout {
         }
         RowLayout {
             spacing: 8
-            StepSpinner {
+            Spinner {
                 Layout.preferredWidth: 16
                 Layout.preferredHeight: 16
             }
@@ -70,7 +70,7 @@ ColumnLayout {
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
-            StepSpinner {
+            Spinner {
                 objectName: "provisionSpinner"
                 visible: !view.card.failed
                 Layout.preferredWidth: 16

@@ -38,22 +38,14 @@ AppCard {
         onEdited: card.controller.setValue(key, text)
     }
 
-    // A small action of the action row: icon and label, turning while its action runs.
+    // A small action of the action row: icon and label; while its action runs a turning glyph
+    // takes the icon's place.
     component CardAction: AbstractButton {
         id: action
         property int codePoint
+        property int busyCodePoint: Icons.spinner
         property color tint
         property bool running: false
-        // One turn a second while its action runs; upright again when it ends.
-        property real turn
-        NumberAnimation on turn {
-            running: action.running
-            from: 0
-            to: 360
-            duration: 1000
-            loops: Animation.Infinite
-            onStopped: action.turn = 0
-        }
         implicitHeight: 32
         leftPadding: 8
         rightPadding: 8
@@ -63,10 +55,18 @@ AppCard {
             spacing: 4
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
+                visible: !action.running
                 codePoint: action.codePoint
                 size: 16
                 color: action.tint
-                rotation: action.turn
+            }
+            Spinner {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: action.running
+                width: 16
+                height: 16
+                codePoint: action.busyCodePoint
+                color: action.tint
             }
             Label {
                 anchors.verticalCenter: parent.verticalCenter
@@ -136,22 +136,10 @@ AppCard {
             color: AppTheme.darkTheme.secondaryText
             font: AppTheme.darkTheme.bodySmall.font
         }
-        ComboBox {
+        AppComboBox {
             id: combo
             Layout.fillWidth: true
             onActivated: index => choice.chosen(index)
-            // The chosen entry at the start of the box, also in a mirrored layout, where the
-            // style's own text would stay at the left beside the arrow.
-            contentItem: Label {
-                leftPadding: combo.mirrored ? 0 : 12
-                rightPadding: combo.mirrored ? 12 : 0
-                text: combo.displayText
-                horizontalAlignment: Text.AlignLeft
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                color: "white"
-                font: combo.font
-            }
         }
     }
 
@@ -211,8 +199,6 @@ AppCard {
                 codePoint: Icons.question
                 iconSize: 20
                 color: AppTheme.darkTheme.secondaryText
-                ToolTip.visible: hovered
-                ToolTip.text: text
                 onClicked: card.controller.openTokenPage(card.provider)
             }
         }
@@ -426,6 +412,7 @@ AppCard {
                 objectName: "syncButton"
                 text: card.syncing ? "Syncing..." : "Sync"
                 codePoint: Icons.cloudUpload
+                busyCodePoint: Icons.sync
                 tint: AppTheme.darkTheme.accent
                 running: card.syncing
                 enabled: card.configured && !card.syncing

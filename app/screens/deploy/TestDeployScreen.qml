@@ -116,49 +116,6 @@ AppPage {
         }
     }
 
-    // A drop-down whose closed text and list start at the reading side, also in right-to-left
-    // languages, its list on a plain card (the style's shadowed one is not drawn without a GPU).
-    component Choices: ComboBox {
-        id: choices
-        property string emoji
-        popup.background: Rectangle {
-            radius: 4 // the rows' highlight is square
-            color: AppTheme.darkTheme.surface
-            border.color: AppTheme.darkTheme.border
-        }
-        // The list opens in the window's overlay, outside the page's mirroring.
-        popup.contentItem: ListView {
-            clip: true
-            implicitHeight: contentHeight
-            model: choices.delegateModel
-            currentIndex: choices.highlightedIndex
-            highlightMoveDuration: 0
-            LayoutMirroring.enabled: choices.mirrored
-            LayoutMirroring.childrenInherit: true
-            ScrollIndicator.vertical: ScrollIndicator {}
-        }
-        contentItem: RowLayout {
-            spacing: 8
-            // Margins at the start: the row mirrors them.
-            Text {
-                Layout.leftMargin: 12
-                visible: choices.emoji.length > 0
-                text: choices.emoji
-                font: AppTheme.emojiFont(18)
-            }
-            Label {
-                Layout.fillWidth: true
-                Layout.leftMargin: choices.emoji.length > 0 ? 0 : 12
-                horizontalAlignment: Text.AlignLeft
-                verticalAlignment: Text.AlignVCenter
-                text: choices.displayText
-                elide: Text.ElideRight
-                color: choices.enabled ? "white" : AppTheme.darkTheme.secondaryText
-                font: choices.font
-            }
-        }
-    }
-
     component SelectionMark: Icon {
         codePoint: Icons.checkCircle
         filled: true
@@ -391,7 +348,7 @@ AppPage {
             }
 
             SectionTitle { text: "Region" }
-            Choices {
+            AppComboBox {
                 objectName: "deployRegion"
                 Layout.fillWidth: true
                 model: page.controller.regions
@@ -425,7 +382,7 @@ AppPage {
                 color: AppTheme.darkTheme.secondaryText
                 font: AppTheme.darkTheme.bodySmall.font
             }
-            Choices {
+            AppComboBox {
                 id: storageBox
                 objectName: "deployStorage"
                 visible: page.controller.hasStorageChoices
@@ -438,36 +395,16 @@ AppPage {
                 currentIndex: page.controller.storageIndex
                 enabled: !page.controller.isDeploying
                 onActivated: index => page.controller.chooseStorage(index)
-                delegate: ItemDelegate {
-                    id: storageRow
+                delegate: AppComboItem {
                     required property int index
-                    required property string name
-                    required property string emoji
-                    required property int codePoint
+                    required property var model
                     objectName: "storageChoice_" + index
                     width: storageBox.width
+                    text: model.name
+                    emoji: model.emoji
+                    codePoint: model.codePoint
+                    font: storageBox.font
                     highlighted: storageBox.highlightedIndex === index
-                    contentItem: RowLayout {
-                        spacing: 8
-                        Icon {
-                            visible: storageRow.codePoint !== 0
-                            codePoint: storageRow.codePoint
-                            size: 18
-                            color: AppTheme.darkTheme.secondaryText
-                        }
-                        Text {
-                            visible: storageRow.emoji.length > 0
-                            text: storageRow.emoji
-                            font: AppTheme.emojiFont(18)
-                        }
-                        Label {
-                            Layout.fillWidth: true
-                            horizontalAlignment: Text.AlignLeft
-                            text: storageRow.name
-                            elide: Text.ElideRight
-                            color: "white"
-                        }
-                    }
                 }
             }
             RowLayout {
@@ -562,10 +499,10 @@ AppPage {
                 visible: page.controller.isDeploying
                 Layout.topMargin: 16
                 spacing: 12
-                BusyIndicator {
-                    implicitWidth: 24
-                    implicitHeight: 24
-                    running: parent.visible
+                Spinner {
+                    implicitWidth: 20
+                    implicitHeight: 20
+                    color: page.accent
                 }
                 ColumnLayout {
                     spacing: 2

@@ -30,11 +30,12 @@ AppPage {
         onClicked: page.controller.openAddSheet()
     }
 
-    BusyIndicator {
+    Spinner {
         objectName: "storageLoading"
         anchors.centerIn: parent
+        width: 36
+        height: 36
         visible: page.controller.loading
-        running: visible
     }
 
     Flickable {

@@ -100,7 +100,7 @@ ColumnLayout {
         color: AppTheme.darkTheme.secondaryText
         font: AppTheme.darkTheme.bodySmall.font
     }
-    ComboBox {
+    AppComboBox {
         id: mountPicker
         objectName: "mountPicker"
         Layout.fillWidth: true
@@ -109,18 +109,6 @@ ColumnLayout {
         currentIndex: section.controller.mountChoice
         Accessible.name: Localizations.current.translate("cloudStorage.selectMountRemote")
         onActivated: (index) => section.controller.chooseMountRemote(index)
-        // The choice starts at the reading side in right-to-left languages too, whatever the
-        // direction of the remote's name.
-        contentItem: Label {
-            leftPadding: mountPicker.mirrored ? 0 : 12
-            rightPadding: mountPicker.mirrored ? 12 : 0
-            horizontalAlignment: Text.AlignLeft
-            verticalAlignment: Text.AlignVCenter
-            text: mountPicker.displayText
-            elide: Text.ElideRight
-            color: "white"
-            font: mountPicker.font
-        }
     }
 
     PrimaryButton {
