@@ -186,7 +186,8 @@ private slots:
     models::AIProviderConfig openai = models::AIProviderConfig::empty(models::AIProvider::openai);
     openai.apiKeys = {{"k1", "Main", "sk-abcdefghijklmnop", QDateTime::currentDateTime()}};
     ai.configs = {openai};
-    const ClawCard card = screens::makeCard(claw(status), nullptr, ai, true, QDateTime::currentDateTime());
+    const ClawCard card =
+        screens::makeCard(claw(status), nullptr, ai, {.mounting = true}, QDateTime::currentDateTime());
     QVERIFY(!card.provisioning);
     QCOMPARE(card.canStart, start);
     QCOMPARE(card.canStop, stopAndGateway);
@@ -206,7 +207,7 @@ private slots:
     ai.activeProvider = models::AIProvider::claude;
     ai.configs = {models::AIProviderConfig::empty(models::AIProvider::claude)};
     ai.clawModels.insert("c1", {models::AIProvider::gemini, "gemini-3-pro-preview", std::nullopt});
-    ClawCard card = screens::makeCard(claw(), nullptr, ai, false, QDateTime::currentDateTime());
+    ClawCard card = screens::makeCard(claw(), nullptr, ai, {}, QDateTime::currentDateTime());
     QVERIFY(!card.modelConfigured);
     QVERIFY(card.customModel);
     QCOMPARE(card.modelText, QStringLiteral("Tap to select model"));
@@ -215,11 +216,15 @@ private slots:
     ai.configs[0].apiKeys = {{"k1", "Main", "sk-1234567890123", QDateTime::currentDateTime()}};
     ai.configs[0].selectedModel = "claude-opus-4.6";
     ai.syncingClaws.insert("c1", true);
-    card = screens::makeCard(claw(), nullptr, ai, false, QDateTime::currentDateTime());
+    card = screens::makeCard(claw(), nullptr, ai, {}, QDateTime::currentDateTime());
     QVERIFY(card.modelConfigured);
     QCOMPARE(card.modelColor, QColor(0xFF4285F4));
     QVERIFY(card.showApply);
     QVERIFY(card.syncing);
+    QCOMPARE(card.applyText, QStringLiteral("Syncing..."));
+    ai.syncingClaws.insert("c1", false);
+    QCOMPARE(screens::makeCard(claw(), nullptr, ai, {}, QDateTime::currentDateTime()).applyText,
+             QStringLiteral("Apply AI Config"));
   }
 
   void unknownProvidersTakeTheFallback()
@@ -270,8 +275,7 @@ private slots:
     progress.isComplete = complete;
     Claw shown = claw(status);
     shown.createdAt = QDateTime::currentDateTime().addSecs(-125);
-    const ClawCard card =
-        screens::makeCard(shown, order ? &progress : nullptr, {}, false, QDateTime::currentDateTime());
+    const ClawCard card = screens::makeCard(shown, order ? &progress : nullptr, {}, {}, QDateTime::currentDateTime());
     QCOMPARE(card.provisioning, provisioning);
     QCOMPARE(card.segments, segments);
     if (provisioning) {
@@ -294,7 +298,7 @@ private slots:
     progress.logs = "  one \n\n two\n";
     QCOMPARE(screens::logLines(progress, 5), (QStringList{"one", "two"}));
     progress.logs.clear();
-    QVERIFY(screens::makeCard(claw(ClawStatus::configuring), &progress, {}, false, {}).logLines.isEmpty());
+    QVERIFY(screens::makeCard(claw(ClawStatus::configuring), &progress, {}, {}, {}).logLines.isEmpty());
   }
 
   // The status table as it stands, written out: colour, pill colour, label and pulse.

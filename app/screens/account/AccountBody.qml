@@ -96,14 +96,9 @@ Flickable {
                     Layout.topMargin: 4
                     visible: body.controller.showsLinkButton
                     text: Localizations.current.translate("account.linkGoogle")
+                    codePoint: Icons.link
+                    filled: true
                     onClicked: body.controller.openLinkAccount()
-                    Icon {
-                        anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 16 }
-                        codePoint: Icons.link
-                        filled: true
-                        size: 20
-                        color: "white"
-                    }
                 }
 
                 PrimaryButton {

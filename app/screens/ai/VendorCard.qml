@@ -106,7 +106,8 @@ AppCard {
             }
             TextButton {
                 objectName: "addKey_" + card.vendorId
-                text: "+ " + Localizations.current.translate("aiConfig.addKey")
+                text: Localizations.current.translate("aiConfig.addKey")
+                codePoint: Icons.plus
                 onClicked: card.controller.openAddKey(card.index)
             }
         }
@@ -280,7 +281,10 @@ AppCard {
             Layout.alignment: Qt.AlignRight
             Layout.preferredHeight: 36
             visible: card.offersSetDefault
-            text: "\u2605 " + Localizations.current.translate("aiConfig.setDefault")
+            leftPadding: 16
+            rightPadding: 16
+            text: Localizations.current.translate("aiConfig.setDefault")
+            codePoint: Icons.star
             onClicked: card.controller.setActiveProvider(card.index)
         }
     }

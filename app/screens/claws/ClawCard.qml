@@ -205,9 +205,10 @@ AppCard {
                     model: card.card.showApply ? 1 : 0
                     OutlinedButton {
                         objectName: "applyConfig_" + card.card.clawId
-                        enabled: !card.card.syncing
+                        busy: card.card.syncing
                         Layout.fillWidth: true
-                        text: Localizations.current.translate(card.card.syncing ? "aiConfig.syncing" : "aiConfig.applyToServer")
+                        text: card.card.applyText
+                        codePoint: Icons.sync
                         textColor: AppTheme.darkTheme.accent
                         borderColor: AppTheme.darkTheme.accent
                         onClicked: card.controller.applyConfig(card.card.clawId)

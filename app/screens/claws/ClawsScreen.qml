@@ -92,7 +92,10 @@ Rectangle {
                     OutlinedButton {
                         objectName: "clawsRetry"
                         Layout.alignment: Qt.AlignHCenter
+                        leftPadding: 24
+                        rightPadding: 24
                         text: Localizations.current.translate("claws.retry")
+                        codePoint: Icons.refresh
                         onClicked: screen.controller.refresh()
                     }
                 }
@@ -176,37 +179,66 @@ Rectangle {
             property bool made: false
             model: made ? 1 : 0
             delegate: Component {
-                ListView {
+                Item {
                     anchors.fill: parent
-                    id: list
-                    objectName: "clawList"
-                    visible: screen.controller.body === ClawsScreenController.List
-                    model: screen.controller.claws
-                    spacing: 12
-                    topMargin: 16
-                    bottomMargin: 80
-                    leftMargin: 16
-                    rightMargin: 16
-                    // Cards are made, or taken back from the pool, as they scroll in: none is kept
-                    // ready beyond the view, so showing the list after a reload touches only what
-                    // is on screen.
-                    reuseItems: true
-                    cacheBuffer: 0
-                    boundsBehavior: Flickable.DragOverBounds
-                    ScrollIndicator.vertical: ScrollIndicator {}
-                    onDragEnded: if (contentY < originY - topMargin - 64)
-                        screen.controller.refresh()
+                    ListView {
+                        anchors.fill: parent
+                        id: list
+                        objectName: "clawList"
+                        // How far the list is pulled down past its top; a release beyond
+                        // `refreshPull` reloads the fleet.
+                        readonly property real pulled: Math.max(0, originY - topMargin - contentY)
+                        readonly property real refreshPull: 64
+                        visible: screen.controller.body === ClawsScreenController.List
+                        model: screen.controller.claws
+                        spacing: 12
+                        topMargin: 16
+                        bottomMargin: 80
+                        leftMargin: 16
+                        rightMargin: 16
+                        // Cards are made, or taken back from the pool, as they scroll in: none is kept
+                        // ready beyond the view, so showing the list after a reload touches only what
+                        // is on screen.
+                        reuseItems: true
+                        cacheBuffer: 0
+                        boundsBehavior: Flickable.DragOverBounds
+                        ScrollIndicator.vertical: ScrollIndicator {}
+                        onDragEnded: if (pulled > refreshPull)
+                            screen.controller.refresh()
 
-                    ClawListHeader {
-                        id: listHeader
-                        list: list
-                        controller: screen.controller
+                        ClawListHeader {
+                            id: listHeader
+                            list: list
+                            controller: screen.controller
+                        }
+                        header: listHeader.component
+
+                        delegate: ClawCard {
+                            width: list.width - list.leftMargin - list.rightMargin
+                            controller: screen.controller
+                        }
                     }
-                    header: listHeader.component
-
-                    delegate: ClawCard {
-                        width: list.width - list.leftMargin - list.rightMargin
-                        controller: screen.controller
+                    // The pull's mark: the refresh arrow in the accent colour, coming down with the
+                    // list and turning with the pull, full once a release would reload.
+                    Rectangle {
+                        objectName: "pullToRefresh"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: Math.min(list.pulled, list.refreshPull + 16) - height - 4
+                        width: 40
+                        height: 40
+                        radius: 20
+                        visible: list.visible && list.pulled > 0
+                        opacity: Math.min(1, list.pulled / list.refreshPull)
+                        color: AppTheme.darkTheme.surface
+                        border.width: 1
+                        border.color: AppTheme.darkTheme.border
+                        Icon {
+                            anchors.centerIn: parent
+                            codePoint: Icons.refresh
+                            size: 22
+                            color: AppTheme.darkTheme.accent
+                            rotation: 360 * Math.min(1, list.pulled / list.refreshPull)
+                        }
                     }
                 }
             }
@@ -220,8 +252,9 @@ Rectangle {
             anchors { right: parent.right; bottom: parent.bottom; margins: 16; bottomMargin: 16 + screen.snackBarCover }
             objectName: "deployButton"
             leftPadding: 20
-            rightPadding: 20
+            rightPadding: 24
             text: Localizations.current.translate("claws.deploy")
+            codePoint: Icons.rocket
             onClicked: screen.controller.openDeploy()
             Behavior on anchors.bottomMargin { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
         }

@@ -172,7 +172,9 @@ ColumnLayout {
     OutlinedButton {
         objectName: "cancelDeployButton_" + view.card.clawId
         Layout.fillWidth: true
-        text: Localizations.current.translate("card.cancelDeploy")
+        busy: view.card.cancelling
+        text: view.card.cancelText
+        codePoint: Icons.trash
         textColor: AppTheme.darkTheme.accent
         borderColor: AppTheme.darkTheme.accent
         onClicked: view.controller.cancelDeployment(view.card.clawId)

@@ -530,6 +530,7 @@ AppPage {
                 Layout.topMargin: 16
                 implicitHeight: 56
                 text: page.controller.deployLabel
+                codePoint: Icons.cloudUpload
                 fill: page.controller.isDeploying ? Qt.rgba(page.accent.r, page.accent.g, page.accent.b, 0.3) : page.accent
                 onClicked: page.controller.deploy()
             }

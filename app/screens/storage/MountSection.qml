@@ -84,8 +84,9 @@ ColumnLayout {
         objectName: "unmountButton"
         Layout.fillWidth: true
         visible: section.controller.mountedHere
-        enabled: !section.controller.mounting
-        text: Localizations.current.translate(section.controller.mounting ? "cloudStorage.unmounting" : "cloudStorage.unmount")
+        busy: section.controller.mounting
+        text: Localizations.current.translate(section.controller.unmountLabelKey)
+        codePoint: Icons.eject
         textColor: section.red
         borderColor: section.red
         onClicked: section.controller.unmount()
@@ -117,7 +118,8 @@ ColumnLayout {
         visible: !section.controller.mountedHere
         busy: section.controller.mounting
         fill: section.amber
-        text: Localizations.current.translate(section.controller.mounting ? "cloudStorage.mounting" : "cloudStorage.mountNow")
+        text: Localizations.current.translate(section.controller.mountLabelKey)
+        codePoint: Icons.plug
         onClicked: section.controller.mount()
     }
 

@@ -197,11 +197,14 @@ AppCard {
                 objectName: "setActive_" + card.name
                 visible: !card.active
                 text: Localizations.current.translate("cloudStorage.setActive")
+                codePoint: Icons.checkCircle
                 onClicked: card.controller.setActive(card.remoteId)
             }
             TextButton {
                 objectName: "autoSync_" + card.name
                 text: Localizations.current.translate("cloudStorage.autoSync")
+                codePoint: Icons.sync
+                filled: card.autoSync
                 textColor: card.autoSync ? card.green : AppTheme.darkTheme.secondaryText
                 Accessible.checked: card.autoSync
                 onClicked: card.controller.toggleAutoSync(card.remoteId)
@@ -210,9 +213,10 @@ AppCard {
                 objectName: "backUp_" + card.name
                 visible: card.backupVisible
                 enabled: card.backupEnabled
+                busy: card.backingUp
                 text: Localizations.current.translate(card.backupLabelKey)
-                textColor: card.cyan
-                opacity: card.backingUp ? 0.6 : 1
+                codePoint: Icons.cloudUpload
+                textColor: card.backingUp ? Qt.alpha(card.cyan, 0.6) : card.cyan
                 onClicked: card.controller.backUp(card.remoteId)
             }
             AppIconButton {
