@@ -14,6 +14,8 @@ Rectangle {
     readonly property ClawsScreenController controller: ClawsScreenController {}
     // How far a snack bar reaches up from the screen's foot: the Deploy button rises above it.
     property real snackBarCover: 0
+    // What the floating Deploy button takes at the screen's foot, its margin included.
+    readonly property real deployButtonSpace: AppTheme.darkTheme.buttonHeight + 16
 
     objectName: "clawsScreen"
     color: AppTheme.darkTheme.background
@@ -193,7 +195,9 @@ Rectangle {
                         model: screen.controller.claws
                         spacing: 12
                         topMargin: 16
-                        bottomMargin: 80
+                        // The last card scrolls clear of the floating Deploy button (and of a snack
+                        // bar it has risen above).
+                        bottomMargin: 16 + screen.deployButtonSpace + screen.snackBarCover
                         leftMargin: 16
                         rightMargin: 16
                         // Cards are made, or taken back from the pool, as they scroll in: none is kept
