@@ -38,9 +38,14 @@ Item {
     ColumnLayout {
         id: content
 
+        // The user's pieces at the end; the assistant's at the side its text starts from, so that
+        // an English reply on a right-to-left screen (or an Arabic one on a left-to-right screen)
+        // is not pushed in by the room its column leaves free. Set as x, which mirroring leaves.
+        readonly property bool atRight: bubble.isUser ? !bubble.LayoutMirroring.enabled
+                                                      : markdown.visible ? styled.rightToLeft
+                                                                         : bubble.LayoutMirroring.enabled
         width: Math.min(bubble.viewWidth * (bubble.isUser ? 0.78 : 0.85), bubble.width)
-        anchors.right: bubble.isUser ? parent.right : undefined
-        anchors.left: bubble.isUser ? undefined : parent.left
+        x: atRight ? bubble.width - width : 0
         spacing: 8
 
         Loader {
