@@ -46,6 +46,9 @@ Item {
                                                                          : bubble.LayoutMirroring.enabled
         width: Math.min(bubble.viewWidth * (bubble.isUser ? 0.78 : 0.85), bubble.width)
         x: atRight ? bubble.width - width : 0
+        // A reply's pictures and boxes follow its text's direction too.
+        LayoutMirroring.enabled: bubble.isUser ? bubble.LayoutMirroring.enabled : atRight
+        LayoutMirroring.childrenInherit: true
         spacing: 8
 
         Loader {
