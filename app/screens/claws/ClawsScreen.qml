@@ -160,6 +160,7 @@ Rectangle {
                             Layout.alignment: Qt.AlignHCenter
                             Layout.preferredWidth: Math.max(implicitWidth, 220)
                             text: Localizations.current.translate("claws.deployOpenClaw")
+                            codePoint: Icons.rocket
                             onClicked: screen.controller.openDeploy()
                         }
                     }
