@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import QtQuick.Templates as T
 import Trelmane.Core
 
@@ -23,25 +24,23 @@ T.ItemDelegate {
     hoverEnabled: true
     font: AppTheme.darkTheme.bodyLarge.font
 
-    contentItem: Row {
+    // A layout, not a row: the text takes what the lead leaves, in either direction.
+    contentItem: RowLayout {
         spacing: item.spacing
         Icon {
-            anchors.verticalCenter: parent.verticalCenter
             visible: item.codePoint !== 0
             codePoint: item.codePoint
             size: 18
             color: AppTheme.darkTheme.secondaryText
         }
         Text {
-            anchors.verticalCenter: parent.verticalCenter
             visible: item.emoji.length > 0
             text: item.emoji
             textFormat: Text.PlainText
             font: AppTheme.emojiFont(18)
         }
         Label {
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - x
+            Layout.fillWidth: true
             horizontalAlignment: Text.AlignLeft
             text: item.text
             textFormat: Text.PlainText

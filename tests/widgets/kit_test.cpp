@@ -324,13 +324,23 @@ private slots:
   }
 
   // The kit's drop-down opens its list on a surface of its own, drawn by the software renderer
-  // too, which draws nothing of the style's lifted list.
+  // too, which draws nothing of the style's lifted list; in a right-to-left layout as well.
+  void dropDownListHasItsOwnSurface_data()
+  {
+    QTest::addColumn<bool>("mirrored");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+  }
+
   void dropDownListHasItsOwnSurface()
   {
+    QFETCH(bool, mirrored);
     QQuickWindow &window = m_root->view();
     QQmlComponent component(m_root->view().engine());
     component.setData("import QtQuick\nimport Trelmane.Widgets\n"
-                      "AppComboBox { x: 40; y: 120; width: 320; model: [\"Ashburn\", \"Frankfurt\", \"Tokyo\"] }",
+                      "AppComboBox { x: 40; y: 120; width: 320; model: [\"Ashburn\", \"Frankfurt\", \"Tokyo\"]\n"
+                      "  LayoutMirroring.enabled: " +
+                          QByteArray(mirrored ? "true" : "false") + "; LayoutMirroring.childrenInherit: true }",
                       QUrl());
     std::unique_ptr<QObject> made(component.create());
     auto *box = qobject_cast<QQuickItem *>(made.get());
