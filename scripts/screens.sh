@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# screens.sh OUTDIR [--locale TAG]... [--software]
+# screens.sh OUTDIR [--locale TAG]... [--software] [--only NAME]...
 #
 # Takes a picture of every screen, sheet and dialog in each state a user can see, in each
 # language (all 14 unless --locale names some), headless and against the local peers only (the
@@ -10,6 +10,7 @@
 # (engine/src/screens_plan.h) that reaches and saves each picture in turn. The program draws as on
 # a desktop, through OpenGL (Mesa's) on a virtual X screen of its own (scripts/with-xvfb.sh);
 # --software draws with Qt Quick's software renderer instead, on no screen at all, as the tests do.
+# --only takes just the pictures named (as "claws-list"), leaving the others in OUTDIR as they are.
 # Exits 1 when a picture could not be taken (its reason is printed); the others are still taken.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -96,6 +97,7 @@ pictures=(
   "settings-ovh||click navItem_nav.settings; waitfor providerCard_ovhcloud; show ovhEndpointChoice; wait 600"
   "settings-azure||click navItem_nav.settings; waitfor providerCard_azure; show loginWithMicrosoftButton; wait 600"
   "settings-delete-all-confirm||click navItem_nav.settings; waitfor deleteAllCloudTokensButton; show deleteAllCloudTokensButton; click deleteAllCloudTokensButton; waitfor confirmAccept; wait 400"
+  "settings-cloud-syncing|--fault 'PUT /provider-configs=delay:60000'|click navItem_nav.settings; waitfor providerCard_linode; click field_config_linode_token; type 4f1c9e2ab7d3086e5c4b1a9f7e2d6c3b8a5f0e1d; wait 300; show syncToCloudButton; click syncToCloudButton; waitfor syncToCloudButton busy; wait 400"
   "settings-message-failed|--fault 'GET /provider-configs=500'|click navItem_nav.settings; waitfor loadFromCloudButton; show loadFromCloudButton; click loadFromCloudButton; waitfor snackBar 15000"
   "storage-empty||waitfor storageEntryCard; click storageEntryCard; waitfor noRemotes; wait 300"
   "storage-add-s3||waitfor storageEntryCard; click storageEntryCard; waitfor addRemoteAction; wait 500; click addRemoteAction; waitfor remoteName; wait 400; click remoteName; type team-archive; click input_accessKey; type AKIADEMO0123456789; click input_secretKey; type demo-secret-0123456789abcdef; show input_region; click input_region; type eu-west-1; show input_bucket; click input_bucket; type trelmane-chats; show kindChip_s3; wait 300"
@@ -125,6 +127,14 @@ pictures=(
   "chat-multiline|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatInput; wait 600; click chatMenu; waitfor chatNewSession; wait 300; click chatNewSession; wait 400; type Three things for today:; key Return; type - the Ashburn draft; key Return; type - the invoices; key Return; type - a short reply to Mia; click chatSend; wait 1200"
   "chat-reply-end|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatInput; wait 600; click chatMenu; waitfor chatNewSession; wait 300; click chatNewSession; wait 400; type How did the regions do last week?; click chatSend; waitfor chatScreen controller.isGenerating; waitfor chatScreen !controller.isGenerating 30000; wait 300"
 )
+# With --only, just the pictures it names (passed on to this script's own runs inside the peers).
+if [ -n "${SCREENS_ONLY:-}" ]; then
+  chosen=()
+  for picture in "${pictures[@]}"; do
+    [[ " $SCREENS_ONLY " != *" ${picture%%|*} "* ]] || chosen+=("$picture")
+  done
+  pictures=("${chosen[@]}")
+fi
 all_locales=(en fr de es pt ja ko zh_CN zh_TW ru it tr ar vi)
 # The gateway stand-in's reply: a Markdown answer below a chart, streamed after a pause (the
 # typing dots) slowly enough to be caught mid-way. Its page's first load fails (the error
@@ -225,11 +235,13 @@ fi
 out=$1
 shift
 locales=()
+only=()
 renderer=gl
 while [ $# -gt 0 ]; do
   case "$1" in
     --locale) [ $# -ge 2 ] || usage; locales+=("$2"); shift 2 ;;
     --software) renderer=software; shift ;;
+    --only) [ $# -ge 2 ] || usage; only+=("$2"); shift 2 ;;
     *) usage ;;
   esac
 done
@@ -249,7 +261,21 @@ if [ ! -f build/release/build.ninja ]; then
 fi
 cmake --build build/release --target trelmane app trelmane-backend trelmane-oauth trelmane-gateway
 
-for locale in "${locales[@]}"; do rm -f "$out/$locale"/*.png; done
+if [ ${#only[@]} -gt 0 ]; then
+  names=" ${pictures[*]%%|*} "
+  for name in "${only[@]}"; do
+    [[ $names == *" $name "* ]] || { echo "$0: no picture named $name" >&2; exit 2; }
+    for locale in "${locales[@]}"; do rm -f "$out/$locale/$name.png"; done
+  done
+  export SCREENS_ONLY="${only[*]}"
+  chosen=()
+  for picture in "${pictures[@]}"; do
+    [[ " $SCREENS_ONLY " != *" ${picture%%|*} "* ]] || chosen+=("$picture")
+  done
+  pictures=("${chosen[@]}")
+else
+  for locale in "${locales[@]}"; do rm -f "$out/$locale"/*.png; done
+fi
 # The demo fleet's gateway token, shared by the backend and gateway stand-ins through a file
 # that only this run can read.
 secrets=$(mktemp -d)

@@ -27,7 +27,7 @@ Rectangle {
             visible: bar.showBack
             text: qsTr("Back")
             // The arrow points back in the reading direction.
-            codePoint: 0xe058
+            codePoint: Icons.arrowLeft
             mirrorInRightToLeft: true
             color: AppTheme.darkTheme.appBarForeground
             onClicked: bar.backClicked()
@@ -44,6 +44,7 @@ Rectangle {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, parent.width - 2 * Math.max(startRow.width, actionRow.width) - 32)
         text: bar.title
+        textFormat: Text.PlainText
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
         color: AppTheme.darkTheme.appBarForeground

@@ -38,6 +38,7 @@ AbstractButton {
         Label {
             objectName: "chipLabel"
             text: chip.text
+            textFormat: Text.PlainText
             font: chip.font
             color: chip.foregroundColor
             anchors.verticalCenter: parent.verticalCenter

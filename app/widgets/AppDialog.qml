@@ -40,6 +40,7 @@ Dialog {
     header: Label {
         visible: dialog.title.length > 0
         text: dialog.title
+        textFormat: Text.PlainText
         leftPadding: 24
         rightPadding: 24
         topPadding: 24

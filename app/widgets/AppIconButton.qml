@@ -22,9 +22,6 @@ AbstractButton {
     focusPolicy: QtConstants.tabFocus
     Accessible.role: Accessible.Button
     Accessible.name: text
-    ToolTip.visible: hovered && text.length > 0
-    ToolTip.text: text
-    ToolTip.delay: 600
 
     contentItem: Icon {
         codePoint: button.codePoint
@@ -36,6 +33,11 @@ AbstractButton {
             origin.x: button.availableWidth / 2
             xScale: button.mirrorInRightToLeft && button.mirrored ? -1 : 1
         }
+    }
+
+    AppToolTip {
+        visible: button.hovered && button.text.length > 0
+        text: button.text
     }
 
     background: Rectangle {

@@ -38,6 +38,7 @@ T.MenuItem {
         Label {
             anchors.verticalCenter: parent.verticalCenter
             text: item.text
+            textFormat: Text.PlainText
             font: item.font
             color: AppTheme.darkTheme.onSurface
             elide: Text.ElideRight

@@ -66,7 +66,7 @@ FieldFrame {
             objectName: "fieldReveal"
             visible: field.obscured && field.revealable
             text: field.revealed ? qsTr("Hide") : qsTr("Show")
-            codePoint: field.revealed ? 0xe224 : 0xe220
+            codePoint: field.revealed ? Icons.eyeSlash : Icons.eye
             iconSize: 20
             color: AppTheme.darkTheme.secondaryText
             onClicked: field.revealed = !field.revealed
@@ -75,7 +75,7 @@ FieldFrame {
             objectName: "fieldCopy"
             visible: field.copyable
             text: qsTr("Copy")
-            codePoint: 0xe1ca
+            codePoint: Icons.copy
             iconSize: 20
             color: AppTheme.darkTheme.secondaryText
             onClicked: field.copyRequested()

@@ -17,6 +17,7 @@ AppDialog {
     contentItem: Label {
         objectName: "confirmMessage"
         text: dialog.message
+        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: AppTheme.darkTheme.mutedText
         font: AppTheme.darkTheme.bodyMedium.font

@@ -45,6 +45,7 @@ FocusScope {
             horizontalAlignment: Text.AlignLeft
             visible: frame.label.length > 0
             text: frame.label
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             color: frame.inputFocused ? AppTheme.darkTheme.accent : AppTheme.darkTheme.secondaryText
             font.family: AppTheme.darkTheme.bodySmall.font.family
@@ -58,6 +59,7 @@ FocusScope {
         anchors { top: box.bottom; topMargin: 4; left: parent.left; leftMargin: AppTheme.darkTheme.inputPadding; right: parent.right }
         visible: frame.errorText.length > 0
         text: frame.errorText
+        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: AppTheme.darkTheme.error
         font: AppTheme.darkTheme.bodySmall.font

@@ -1,8 +1,9 @@
 import QtQuick
 import Trelmane.Core
+import Trelmane.Widgets
 
 // A thin progress bar: a share from 0 to 1, or a band running back and forth while the share
-// is not known.
+// is not known. The band moves on the shared clock's steps, not at every frame.
 Rectangle {
     id: bar
 
@@ -24,17 +25,22 @@ Rectangle {
         Behavior on width { NumberAnimation { duration: 200 } }
     }
 
+    SteppedPulse {
+        id: pulse
+        running: bar.indeterminate
+        shown: bar.visible
+        window: bar.Window.window
+    }
+
     Rectangle {
         id: band
+        objectName: "progressBand"
         visible: bar.indeterminate
         height: parent.height
         radius: parent.radius
         width: parent.width * 0.3
+        // From just outside the start to just outside the end, and back.
+        x: -width + (bar.width + width) * pulse.value
         color: bar.tint
-        SequentialAnimation on x {
-            running: bar.indeterminate && bar.visible
-            loops: Animation.Infinite
-            NumberAnimation { from: -band.width; to: bar.width; duration: 1200; easing.type: Easing.InOutQuad }
-        }
     }
 }

@@ -33,6 +33,7 @@ Rectangle {
         }
         Label {
             text: badge.text
+            textFormat: Text.PlainText
             color: badge.tint
             font.family: AppTheme.darkTheme.bodySmall.font.family
             font.pixelSize: 11

@@ -3,24 +3,30 @@ import QtQuick.Controls
 import Trelmane.Core
 
 // The filled accent button: full width by default, 52 high, corners rounded by 12, its label led
-// by a logo when it has one. While busy a small spinner leads the label instead, and it takes no
-// clicks.
+// by a logo or an icon when it has one. While busy the kit's spinner leads the label instead, and
+// it takes no clicks.
 Button {
     id: button
 
     property bool busy: false
     property color fill: AppTheme.darkTheme.accent
     property url logo
+    property int codePoint: 0
+    property bool filled: false
+    property int busyCodePoint: Icons.spinner
 
     implicitHeight: AppTheme.darkTheme.buttonHeight
     enabled: !busy
     font: AppTheme.darkTheme.buttonLabel.font
     focusPolicy: QtConstants.tabFocus
 
-    contentItem: LogoLabel {
+    contentItem: ButtonLabel {
         text: button.text
         logo: button.logo
+        codePoint: button.codePoint
+        filled: button.filled
         busy: button.busy
+        busyCodePoint: button.busyCodePoint
         font: button.font
         color: AppTheme.darkTheme.onPrimary
         opacity: button.enabled ? 1 : 0.6

@@ -14,14 +14,14 @@ AppDialog {
     contentItem: RowLayout {
         spacing: 20
         LayoutMirroring.enabled: dialog.rightToLeft
-        BusyIndicator {
-            running: dialog.visible
+        Spinner {
             Layout.preferredWidth: 32
             Layout.preferredHeight: 32
         }
         Label {
             objectName: "progressMessage"
             text: dialog.message
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: AppTheme.darkTheme.onSurface
             font: AppTheme.darkTheme.bodyMedium.font

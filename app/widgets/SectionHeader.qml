@@ -16,6 +16,7 @@ Item {
         id: label
         anchors { left: parent.left; right: trailingRow.left; verticalCenter: parent.verticalCenter }
         text: header.text
+        textFormat: Text.PlainText
         elide: Text.ElideRight
         color: AppTheme.darkTheme.titleMedium.color
         font: AppTheme.darkTheme.titleMedium.font

@@ -43,6 +43,7 @@ Item {
                 Layout.topMargin: 10
                 Layout.bottomMargin: 10
                 text: content.snack.text
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
                 elide: Text.ElideRight
@@ -60,7 +61,7 @@ Item {
                 objectName: "snackBarClose"
                 visible: content.snack.persistent
                 text: qsTr("Close")
-                codePoint: 0xe4f6 // x
+                codePoint: Icons.close
                 iconSize: 18
                 onClicked: Navigator.dismissSnackBar()
             }

@@ -2,27 +2,35 @@ import QtQuick
 import QtQuick.Controls
 import Trelmane.Core
 
-// A button that is only its label, in the accent colour unless told otherwise.
+// A button that is only its label, in the accent colour unless told otherwise, led by an icon
+// when it has one. While busy the kit's spinner leads the label instead, and it takes no clicks.
 Button {
     id: button
 
+    property bool busy: false
     property color textColor: AppTheme.darkTheme.accent
+    property int codePoint: 0
+    property bool filled: false
+    property int busyCodePoint: Icons.spinner
 
     flat: true
     implicitHeight: 40
     leftPadding: 12
     rightPadding: 12
+    enabled: !busy
     font: AppTheme.darkTheme.labelLarge.font
     focusPolicy: QtConstants.tabFocus
 
-    contentItem: Label {
+    contentItem: ButtonLabel {
         text: button.text
+        codePoint: button.codePoint
+        filled: button.filled
+        busy: button.busy
+        busyCodePoint: button.busyCodePoint
+        leadSize: 18
         font: button.font
         color: button.textColor
-        elide: Text.ElideRight
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        opacity: button.enabled ? 1 : 0.38
+        opacity: button.enabled || button.busy ? 1 : 0.38
     }
 
     background: Rectangle {

@@ -5,6 +5,7 @@
 #include "quick_test.h"
 #include "screens/chat/chat_markdown_style.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickTextDocument>
@@ -152,6 +153,57 @@ private slots:
     const qreal width = bubbleWidth(text);
     QVERIFY(width > 0);
     QCOMPARE(width, std::min(bubbleWidth(widest), 600 * 0.78));
+  }
+
+  // A reply stands at the side its own text starts from, on a screen of either direction; the
+  // user's bubble stands at the screen's end.
+  void aPieceStandsWhereItsTextBegins_data()
+  {
+    QTest::addColumn<bool>("mirrored");
+    QTest::addColumn<bool>("isUser");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("atRight");
+    const QString arabic = QStringLiteral("\u0645\u0631\u062d\u0628\u0627 \u0628\u0643");
+    QTest::newRow("English reply") << false << false << "Here is last week." << false;
+    QTest::newRow("English reply, right-to-left screen") << true << false << "Here is last week." << false;
+    QTest::newRow("Arabic reply, right-to-left screen") << true << false << arabic << true;
+    QTest::newRow("Arabic reply, left-to-right screen") << false << false << arabic << true;
+    QTest::newRow("user") << false << true << "Draft it." << true;
+    QTest::newRow("user, right-to-left screen") << true << true << "Draft it." << false;
+  }
+
+  void aPieceStandsWhereItsTextBegins()
+  {
+    QFETCH(bool, mirrored);
+    QFETCH(bool, isUser);
+    QFETCH(QString, text);
+    QFETCH(bool, atRight);
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(view.engine());
+    component.setData("import QtQuick\nimport Trelmane.Screens\n"
+                      "Item { property bool mirrored; property bool isUser; property string shown\n"
+                      "  width: 600; height: 300\n"
+                      "  LayoutMirroring.enabled: mirrored; LayoutMirroring.childrenInherit: true\n"
+                      "  ChatBubble { width: 600; messageId: \"m1\"; isUser: parent.isUser; text: parent.shown\n"
+                      "    isError: false; showsDots: false; images: []; isLast: true; endsMessage: true\n"
+                      "    isCodeBlock: false; isQuote: false } }",
+                      QUrl());
+    std::unique_ptr<QObject> made(
+        component.createWithInitialProperties({{"mirrored", mirrored}, {"isUser", isUser}, {"shown", text}}));
+    auto *root = qobject_cast<QQuickItem *>(made.get());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    root->setParentItem(view.contentItem());
+    view.resize(600, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QQuickItem *piece = findItem(root, isUser ? QStringLiteral("userBubble") : QStringLiteral("chatMarkdown"));
+    QVERIFY(piece);
+    const auto shown = [piece] { return piece->mapRectToScene(QRectF(0, 0, piece->width(), piece->height())); };
+    if (atRight)
+      QTRY_COMPARE(shown().right(), 600.0);
+    else
+      QTRY_COMPARE(shown().left(), 0.0);
   }
 
   void aTableKeepsItsLines()

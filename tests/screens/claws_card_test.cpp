@@ -6,16 +6,12 @@
 #include "core/provider_logos.h"
 #include "screens/claws/claw_addresses.h"
 #include "screens/claws/claw_card.h"
-#include "screens/claws/pulse_clock.h"
 #include "screens/claws/status_badge_controller.h"
-#include "screens/claws/stepped_pulse.h"
 #include "screens/gateway/gateway_address.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QMouseEvent>
 #include <QTest>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -190,7 +186,8 @@ private slots:
     models::AIProviderConfig openai = models::AIProviderConfig::empty(models::AIProvider::openai);
     openai.apiKeys = {{"k1", "Main", "sk-abcdefghijklmnop", QDateTime::currentDateTime()}};
     ai.configs = {openai};
-    const ClawCard card = screens::makeCard(claw(status), nullptr, ai, true, QDateTime::currentDateTime());
+    const ClawCard card =
+        screens::makeCard(claw(status), nullptr, ai, {.mounting = true}, QDateTime::currentDateTime());
     QVERIFY(!card.provisioning);
     QCOMPARE(card.canStart, start);
     QCOMPARE(card.canStop, stopAndGateway);
@@ -210,7 +207,7 @@ private slots:
     ai.activeProvider = models::AIProvider::claude;
     ai.configs = {models::AIProviderConfig::empty(models::AIProvider::claude)};
     ai.clawModels.insert("c1", {models::AIProvider::gemini, "gemini-3-pro-preview", std::nullopt});
-    ClawCard card = screens::makeCard(claw(), nullptr, ai, false, QDateTime::currentDateTime());
+    ClawCard card = screens::makeCard(claw(), nullptr, ai, {}, QDateTime::currentDateTime());
     QVERIFY(!card.modelConfigured);
     QVERIFY(card.customModel);
     QCOMPARE(card.modelText, QStringLiteral("Tap to select model"));
@@ -219,11 +216,15 @@ private slots:
     ai.configs[0].apiKeys = {{"k1", "Main", "sk-1234567890123", QDateTime::currentDateTime()}};
     ai.configs[0].selectedModel = "claude-opus-4.6";
     ai.syncingClaws.insert("c1", true);
-    card = screens::makeCard(claw(), nullptr, ai, false, QDateTime::currentDateTime());
+    card = screens::makeCard(claw(), nullptr, ai, {}, QDateTime::currentDateTime());
     QVERIFY(card.modelConfigured);
     QCOMPARE(card.modelColor, QColor(0xFF4285F4));
     QVERIFY(card.showApply);
     QVERIFY(card.syncing);
+    QCOMPARE(card.applyText, QStringLiteral("Syncing..."));
+    ai.syncingClaws.insert("c1", false);
+    QCOMPARE(screens::makeCard(claw(), nullptr, ai, {}, QDateTime::currentDateTime()).applyText,
+             QStringLiteral("Apply AI Config"));
   }
 
   void unknownProvidersTakeTheFallback()
@@ -274,8 +275,7 @@ private slots:
     progress.isComplete = complete;
     Claw shown = claw(status);
     shown.createdAt = QDateTime::currentDateTime().addSecs(-125);
-    const ClawCard card =
-        screens::makeCard(shown, order ? &progress : nullptr, {}, false, QDateTime::currentDateTime());
+    const ClawCard card = screens::makeCard(shown, order ? &progress : nullptr, {}, {}, QDateTime::currentDateTime());
     QCOMPARE(card.provisioning, provisioning);
     QCOMPARE(card.segments, segments);
     if (provisioning) {
@@ -298,7 +298,7 @@ private slots:
     progress.logs = "  one \n\n two\n";
     QCOMPARE(screens::logLines(progress, 5), (QStringList{"one", "two"}));
     progress.logs.clear();
-    QVERIFY(screens::makeCard(claw(ClawStatus::configuring), &progress, {}, false, {}).logLines.isEmpty());
+    QVERIFY(screens::makeCard(claw(ClawStatus::configuring), &progress, {}, {}, {}).logLines.isEmpty());
   }
 
   // The status table as it stands, written out: colour, pill colour, label and pulse.
@@ -334,102 +334,6 @@ private slots:
     const core::AppLocalizations english(core::AppLocale{QStringLiteral("en"), {}});
     QCOMPARE(english.translate(badge.labelKey()), label);
     QCOMPARE(screens::StatusBadgeController::config(models::ClawStatus::unknown).label, QStringLiteral("Unknown"));
-  }
-
-  // 0 to 1 in 1500 ms, back to 0 in as long, and so on.
-  void thePulseValue_data()
-  {
-    QTest::addColumn<int>("elapsedMs");
-    QTest::addColumn<double>("value");
-    QTest::newRow("start") << 0 << 0.0;
-    QTest::newRow("a quarter of the rise") << 375 << 0.25;
-    QTest::newRow("the top") << 1500 << 1.0;
-    QTest::newRow("half-way down") << 2250 << 0.5;
-    QTest::newRow("back at the start") << 3000 << 0.0;
-    QTest::newRow("the second top") << 4500 << 1.0;
-  }
-
-  void thePulseValue()
-  {
-    QFETCH(int, elapsedMs);
-    QFETCH(double, value);
-    QCOMPARE(screens::SteppedPulse::valueAt(elapsedMs), value);
-  }
-
-  // The clock steps while something running is shown in a window that shows, and waits
-  // otherwise: not shown, hidden or minimised window, not running; a paused pulse keeps its value.
-  void thePulseStepsOnlyWhileShown()
-  {
-    screens::PulseClock &clock = screens::PulseClock::instance();
-    QWindow window;
-    window.resize(200, 100);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto pulse = std::make_unique<screens::SteppedPulse>();
-    pulse->setRunning(true);
-    pulse->setWindow(&window);
-    QVERIFY(!clock.isStepping());
-    pulse->setShown(true);
-    QVERIFY(clock.isStepping());
-    QTRY_VERIFY(pulse->value() > 0);
-
-    pulse->setShown(false);
-    QVERIFY(!clock.isStepping());
-    const qreal waiting = pulse->value();
-    QTest::qWait(3 * screens::PulseClock::kStepMs);
-    QCOMPARE(pulse->value(), waiting);
-    pulse->setShown(true);
-    QVERIFY(clock.isStepping());
-
-    window.hide();
-    QTRY_VERIFY(!clock.isStepping());
-    window.show();
-    QTRY_VERIFY(clock.isStepping());
-    window.showMinimized();
-    QTRY_VERIFY(!clock.isStepping());
-    window.showNormal();
-    QTRY_VERIFY(clock.isStepping());
-
-    pulse->setRunning(false);
-    QVERIFY(!clock.isStepping());
-    pulse->setRunning(true);
-    QVERIFY(clock.isStepping());
-    pulse.reset();
-    QVERIFY(!clock.isStepping());
-  }
-
-  // Left without input, the window comes to rest: each pulse at its next peak (a lit dot), then
-  // no more steps; the next input moves it on from there.
-  void aWindowLeftAloneComesToRest()
-  {
-    screens::PulseClock &clock = screens::PulseClock::instance();
-    const qint64 restAfter = clock.restAfterMs();
-    clock.setRestAfterMs(200);
-    QWindow window;
-    window.resize(200, 100);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    screens::SteppedPulse pulse;
-    pulse.setRunning(true);
-    pulse.setWindow(&window);
-    pulse.setShown(true);
-    QTRY_VERIFY_WITH_TIMEOUT(!clock.isStepping(), trelmane::test::kPatienceMs);
-    QCOMPARE(pulse.value(), 1.0);
-    QVERIFY(!clock.isAwake());
-    // A new status meanwhile: from 0 up to the peak again, and rest there.
-    pulse.restart();
-    QCOMPARE(pulse.value(), 0.0);
-    QVERIFY(clock.isStepping());
-    QTRY_VERIFY_WITH_TIMEOUT(!clock.isStepping(), trelmane::test::kPatienceMs);
-    QCOMPARE(pulse.value(), 1.0);
-
-    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), window.mapToGlobal(QPointF(10, 10)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &move);
-    QVERIFY(clock.isAwake());
-    QVERIFY(clock.isStepping());
-    QTRY_VERIFY(pulse.value() < 1.0);
-    clock.setRestAfterMs(restAfter);
   }
 
   void thePulseRestartsOnlyWhenTheStatusChanges()

@@ -423,6 +423,59 @@ private slots:
     QCOMPARE(cardIds(*screen->claws()), QStringList({"a"}));
   }
 
+  // A confirmed cancel says "Cancelling..." on the card while its deletion runs, not while the
+  // second question is open, and takes no second cancel meanwhile; a refused deletion gives the
+  // card back its button.
+  void aCancelIsBusyWhileItsDeletionRuns_data()
+  {
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("deleted") << false;
+    QTest::newRow("the backend refuses") << true;
+  }
+
+  void aCancelIsBusyWhileItsDeletionRuns()
+  {
+    QFETCH(bool, refused);
+    backend->server->setClaws(backend->uid, {claw("a", "configuring"), claw("b")});
+    tools::BackendFault slow;
+    slow.delayMs = 600;
+    if (refused)
+      slow.status = 503;
+    backend->server->setFault("DELETE /claws/{id}", slow);
+    backend->server->setFault("DELETE /claws/{id}/force", slow);
+    // The deployment does not move on meanwhile: the card stays in its provisioning view.
+    tools::BackendFault stalled;
+    stalled.status = 503;
+    backend->server->setFault("POST /claws/{id}/provision-progress", stalled);
+    auto screen = loadedScreen();
+    QCOMPARE(cardOf(*screen->claws(), "a").cancelText, QStringLiteral("Cancel Deployment"));
+    Routes routes(navigator());
+    screen->cancelDeployment("a");
+    const std::optional<Opened> first = routes.waitFor("ConfirmDialog.qml");
+    QVERIFY(first);
+    navigator()->finish(first->id, true);
+    QTRY_VERIFY(routes.opened.size() == 2 && navigator()->isOpen(routes.opened.last().id));
+    QVERIFY(!cardOf(*screen->claws(), "a").cancelling);
+    navigator()->finish(routes.opened.last().id, true);
+
+    QTRY_VERIFY(cardOf(*screen->claws(), "a").cancelling);
+    QCOMPARE(cardOf(*screen->claws(), "a").cancelText, QStringLiteral("Cancelling..."));
+    QVERIFY(!cardOf(*screen->claws(), "b").cancelling);
+    const qsizetype opened = routes.opened.size();
+    screen->cancelDeployment("a");
+    QTest::qWait(100);
+    QCOMPARE(routes.opened.size(), opened);
+
+    QTRY_VERIFY(navigator()->snackBar().kind ==
+                (refused ? navigation::SnackBar::Failure : navigation::SnackBar::Success));
+    if (refused) {
+      QTRY_VERIFY(screen->body() == ClawsScreenController::List && !cardOf(*screen->claws(), "a").cancelling);
+      QCOMPARE(cardOf(*screen->claws(), "a").cancelText, QStringLiteral("Cancel Deployment"));
+    } else {
+      QTRY_COMPARE(cardIds(*screen->claws()), QStringList({"b"}));
+    }
+  }
+
   // A claw's mount or unmount shows on its own card until the backend answers, and on no other
   // (not on the claw recorded as mounted earlier); taps meanwhile send nothing more.
   void aMountIsBusyOnItsOwnCard_data()

@@ -506,6 +506,37 @@ private slots:
     QVERIFY(!actions()->isSyncingAll());
   }
 
+  // The two cloud buttons say what runs while it runs, each its own, and read as before once it
+  // has ended.
+  void theCloudButtonsSayWhatRuns_data()
+  {
+    QTest::addColumn<bool>("load");
+    QTest::newRow("Sync to Cloud") << false;
+    QTest::newRow("Load from Cloud") << true;
+  }
+
+  void theCloudButtonsSayWhatRuns()
+  {
+    QFETCH(bool, load);
+    loadedForm();
+    ConfigScreenController tab;
+    tab.attach(*container);
+    QCOMPARE(tab.syncToCloudText(), QStringLiteral("Sync to Cloud"));
+    QCOMPARE(tab.loadFromCloudText(), QStringLiteral("Load from Cloud"));
+    switchFault(load ? "GET /provider-configs" : "PUT /provider-configs", 0, 500);
+    tab.setValue(kHetzner, "htz");
+    if (load)
+      tab.loadFromCloud();
+    else
+      tab.syncToCloud();
+    QTRY_VERIFY(load ? tab.cloudLoading() : tab.cloudSyncing());
+    QCOMPARE(tab.syncToCloudText(), load ? QStringLiteral("Sync to Cloud") : QStringLiteral("Syncing..."));
+    QCOMPARE(tab.loadFromCloudText(), load ? QStringLiteral("Loading...") : QStringLiteral("Load from Cloud"));
+    QTRY_VERIFY(!tab.cloudLoading() && !tab.cloudSyncing());
+    QCOMPARE(tab.syncToCloudText(), QStringLiteral("Sync to Cloud"));
+    QCOMPARE(tab.loadFromCloudText(), QStringLiteral("Load from Cloud"));
+  }
+
   void loadFromCloudSaysWhatHappened_data()
   {
     QTest::addColumn<int>("status");

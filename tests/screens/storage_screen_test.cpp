@@ -323,14 +323,18 @@ private slots:
     QCOMPARE(controller->mountChoice(), 0);
     controller->chooseMountRemote(1);
     QCOMPARE(controller->mountChoice(), 1);
+    QCOMPARE(controller->mountLabelKey(), QStringLiteral("cloudStorage.mountNow"));
     controller->mount();
     QVERIFY(controller->mounting());
+    QCOMPARE(controller->mountLabelKey(), QStringLiteral("cloudStorage.mounting"));
     QTRY_VERIFY(controller->mountedHere());
     QCOMPARE(controller->mountedRemoteName(), QStringLiteral("Second"));
     QCOMPARE(navigator().snackBar().text, QStringLiteral("Cloud storage mounted successfully"));
 
+    QCOMPARE(controller->unmountLabelKey(), QStringLiteral("cloudStorage.unmount"));
     controller->unmount();
     QVERIFY(controller->mountedHere()); // still, while the request is under way
+    QCOMPARE(controller->unmountLabelKey(), QStringLiteral("cloudStorage.unmounting"));
     QTRY_VERIFY(!controller->mountedHere());
   }
 

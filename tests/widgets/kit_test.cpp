@@ -9,10 +9,12 @@
 
 #include "coro_test.h"
 
+#include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTest>
 
 using trelmane::navigation::Navigator;
@@ -280,6 +282,89 @@ private slots:
     QVERIFY(!button->isEnabled());
     QCOMPARE(label->property("text").toString(), QStringLiteral("Mounting..."));
     QVERIFY(spinner->mapToScene(QPointF(spinner->width(), 0)).x() <= label->mapToScene(QPointF(0, 0)).x());
+  }
+
+  // Text from outside (a backend's failure, a claw's or a remote's name) shows as it stands in a
+  // snack bar and in the dialogs: markup is not drawn as such, and a picture it names is not
+  // fetched.
+  void outsideTextShowsAsItStands_data()
+  {
+    QTest::addColumn<QString>("shownIn");
+    QTest::newRow("snack bar") << "snackBarText";
+    QTest::newRow("question") << "confirmMessage";
+    QTest::newRow("work under way") << "progressMessage";
+  }
+
+  void outsideTextShowsAsItStands()
+  {
+    QFETCH(QString, shownIn);
+    QTcpServer pictures;
+    QVERIFY(pictures.listen(QHostAddress::LocalHost));
+    const QString text = QStringLiteral("<b>x</b><img src=\"http://127.0.0.1:%1/pixel.png\" width=\"8\" height=\"8\">")
+                             .arg(pictures.serverPort());
+    if (shownIn == QLatin1String("snackBarText")) {
+      m_navigator->notify(SnackBar::failure(text));
+    } else if (shownIn == QLatin1String("confirmMessage")) {
+      trelmane::screens::Confirmation asked = question(true);
+      asked.message = text;
+      QCoro::connect(trelmane::screens::confirm(*m_navigator, std::move(asked)), m_navigator, [](bool) {});
+    } else {
+      trelmane::screens::showProgress(*m_navigator, text);
+    }
+    QQuickWindow &window = m_root->view();
+    QQuickItem *label = nullptr;
+    QTRY_VERIFY(label = findVisible(window, shownIn));
+    QCOMPARE(label->property("text").toString(), text);
+    QTest::qWait(300);
+    QVERIFY(!pictures.hasPendingConnections());
+    // As wide as the whole text on one line, not as one bold letter.
+    const QFont font = label->property("font").value<QFont>();
+    QVERIFY2(label->implicitWidth() >= 0.9 * QFontMetricsF(font).horizontalAdvance(text),
+             qPrintable(QString::number(label->implicitWidth())));
+  }
+
+  // The kit's drop-down opens its list on a surface of its own, drawn by the software renderer
+  // too, which draws nothing of the style's lifted list; in a right-to-left layout as well.
+  void dropDownListHasItsOwnSurface_data()
+  {
+    QTest::addColumn<bool>("mirrored");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+  }
+
+  void dropDownListHasItsOwnSurface()
+  {
+    QFETCH(bool, mirrored);
+    QQuickWindow &window = m_root->view();
+    QQmlComponent component(m_root->view().engine());
+    component.setData("import QtQuick\nimport Trelmane.Widgets\n"
+                      "AppComboBox { x: 40; y: 120; width: 320; model: [\"Ashburn\", \"Frankfurt\", \"Tokyo\"]\n"
+                      "  LayoutMirroring.enabled: " +
+                          QByteArray(mirrored ? "true" : "false") + "; LayoutMirroring.childrenInherit: true }",
+                      QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    auto *box = qobject_cast<QQuickItem *>(made.get());
+    QVERIFY2(box, qPrintable(component.errorString()));
+    box->setParentItem(m_root->root());
+    QTRY_VERIFY(box->isVisible() && box->height() > 0);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
+                      box->mapToScene(QPointF(box->width() / 2, box->height() / 2)).toPoint());
+    auto *popup = box->property("popup").value<QObject *>();
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->property("opened").toBool());
+    auto *list = popup->property("contentItem").value<QQuickItem *>();
+    QVERIFY(list && list->height() > 0);
+    // Beside the rows, inside the list's border.
+    const QPointF inside = list->mapToScene(QPointF(list->width() - 3, list->height() / 2));
+    const QImage shot = window.grabWindow();
+    const qreal scale = shot.width() / qreal(window.width());
+    const QColor drawn = shot.pixelColor((inside * scale).toPoint());
+    const QColor surface(0x14, 0x14, 0x16);
+    QVERIFY2(qAbs(drawn.red() - surface.red()) <= 2 && qAbs(drawn.green() - surface.green()) <= 2 &&
+                 qAbs(drawn.blue() - surface.blue()) <= 2,
+             qPrintable(drawn.name()));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QTRY_VERIFY(!popup->property("visible").toBool());
   }
 
   // A page pushed over the shell hides it; its back button closes it without a result.

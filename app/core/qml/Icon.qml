@@ -8,6 +8,7 @@ Text {
     property real size: 24
 
     text: String.fromCodePoint(codePoint)
+    textFormat: Text.PlainText
     font: AppTheme.iconFont(filled, size)
     color: "white"
     horizontalAlignment: Text.AlignHCenter

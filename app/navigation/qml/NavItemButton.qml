@@ -35,6 +35,7 @@ AbstractButton {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: button.text
+            textFormat: Text.PlainText
             color: button.tint
             font: AppTheme.navigationLabelFont(button.selected)
         }

@@ -53,6 +53,7 @@ Flickable {
                         anchors.centerIn: parent
                         visible: body.controller.signedIn
                         text: body.controller.avatarLetter
+                        textFormat: Text.PlainText
                         color: "white"
                         font.family: AppTheme.darkTheme.bodyLarge.font.family
                         font.pixelSize: 32
@@ -61,7 +62,7 @@ Flickable {
                     Icon {
                         anchors.centerIn: parent
                         visible: !body.controller.signedIn
-                        codePoint: 0xe4c2
+                        codePoint: Icons.user
                         filled: true
                         size: 40
                         color: "white"
@@ -72,6 +73,7 @@ Flickable {
                     objectName: "profileName"
                     Layout.fillWidth: true
                     text: body.controller.name
+                    textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     color: "white"
@@ -94,14 +96,9 @@ Flickable {
                     Layout.topMargin: 4
                     visible: body.controller.showsLinkButton
                     text: Localizations.current.translate("account.linkGoogle")
+                    codePoint: Icons.link
+                    filled: true
                     onClicked: body.controller.openLinkAccount()
-                    Icon {
-                        anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 16 }
-                        codePoint: 58082
-                        filled: true
-                        size: 20
-                        color: "white"
-                    }
                 }
 
                 PrimaryButton {
@@ -133,21 +130,21 @@ Flickable {
                 SettingRow {
                     objectName: "helpRow"
                     title: Localizations.current.translate("account.helpSupport")
-                    codePoint: 58344
+                    codePoint: Icons.question
                     onClicked: body.controller.openPage(AccountController.SupportPage)
                 }
                 Divider {}
                 SettingRow {
                     objectName: "privacyRow"
                     title: Localizations.current.translate("account.privacyPolicy")
-                    codePoint: 58380
+                    codePoint: Icons.shieldCheck
                     onClicked: body.controller.openPage(AccountController.PrivacyPage)
                 }
                 Divider {}
                 SettingRow {
                     objectName: "termsRow"
                     title: Localizations.current.translate("account.termsOfService")
-                    codePoint: 57914
+                    codePoint: Icons.fileText
                     onClicked: body.controller.openPage(AccountController.TermsPage)
                 }
                 Divider { visible: body.controller.showsSignOut }
@@ -155,7 +152,7 @@ Flickable {
                     objectName: "signOutRow"
                     visible: body.controller.showsSignOut
                     title: Localizations.current.translate("account.signOut")
-                    codePoint: 58410
+                    codePoint: Icons.signOut
                     tint: AppTheme.darkTheme.accent
                     onClicked: body.controller.signOut()
                 }
@@ -195,13 +192,14 @@ Flickable {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: row.title
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: row.tinted ? row.tint : "white"
                 font.family: AppTheme.darkTheme.bodyLarge.font.family
                 font.pixelSize: 16
             }
             Icon {
-                codePoint: 57658
+                codePoint: Icons.caretRight
                 size: 20
                 color: AppTheme.darkTheme.secondaryText
                 rotation: Localizations.current.rightToLeft ? 180 : 0

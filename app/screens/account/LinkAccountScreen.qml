@@ -39,7 +39,7 @@ AppPage {
                     spacing: 8
                     RowLayout {
                         spacing: 12
-                        Icon { codePoint: 0xe184; size: 24; color: AppTheme.success }
+                        Icon { codePoint: Icons.checkCircle; size: 24; color: AppTheme.success }
                         Label {
                             text: "Account Linked!"
                             color: AppTheme.success
@@ -83,7 +83,7 @@ AppPage {
                 RowLayout {
                     anchors { left: parent.left; right: parent.right }
                     spacing: 12
-                    Icon { codePoint: 58062; filled: true; size: 24; color: AppTheme.darkTheme.accent }
+                    Icon { codePoint: Icons.info; filled: true; size: 24; color: AppTheme.darkTheme.accent }
                     Label {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
@@ -116,15 +116,12 @@ AppPage {
                 }
                 contentItem: Item {
                     implicitHeight: 24
-                    BusyIndicator {
+                    Spinner {
                         objectName: "linkSpinner"
                         anchors.centerIn: parent
-                        // The arc fills the 20 × 20, as the style's padding would shrink it to a dot.
                         width: 20
                         height: 20
-                        padding: 0
                         visible: page.controller.loading
-                        running: visible
                     }
                     Row {
                         anchors.centerIn: parent
@@ -134,6 +131,7 @@ AppPage {
                         Label {
                             anchors.verticalCenter: parent.verticalCenter
                             text: google.text
+                            textFormat: Text.PlainText
                             color: "#1F1F1F"
                             font.family: AppTheme.darkTheme.bodyLarge.font.family
                             font.pixelSize: 16
@@ -150,7 +148,7 @@ AppPage {
                 RowLayout {
                     anchors { left: parent.left; right: parent.right }
                     spacing: 12
-                    Icon { codePoint: 0xe4e2; size: 24; color: AppTheme.errorBox }
+                    Icon { codePoint: Icons.warningCircle; size: 24; color: AppTheme.errorBox }
                     Label {
                         objectName: "errorText"
                         Layout.fillWidth: true
@@ -172,11 +170,12 @@ AppPage {
                 RowLayout {
                     anchors { left: parent.left; right: parent.right }
                     spacing: 12
-                    Icon { codePoint: 0xe184; size: 24; color: AppTheme.success }
+                    Icon { codePoint: Icons.checkCircle; size: 24; color: AppTheme.success }
                     Label {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
                         text: page.controller.successText
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         color: AppTheme.success
                         font.family: AppTheme.darkTheme.bodyLarge.font.family

@@ -15,11 +15,12 @@ AppPage {
     objectName: "aiConfigScreen"
     title: Localizations.current.translate("aiConfig.title")
 
-    BusyIndicator {
+    Spinner {
         objectName: "aiLoading"
         anchors.centerIn: parent
+        width: 36
+        height: 36
         visible: page.controller.loading
-        running: visible
     }
 
     Flickable {
@@ -62,7 +63,7 @@ AppPage {
                 Layout.fillWidth: true
                 visible: page.controller.storeErrorText.length > 0
                 tint: "#EF5350"
-                codePoint: 0xe4e2
+                codePoint: Icons.warningCircle
                 text: page.controller.storeErrorText
             }
             TextButton {
@@ -136,6 +137,7 @@ AppPage {
                                             Layout.fillWidth: true
                                             horizontalAlignment: Text.AlignLeft
                                             text: tile.label
+                                            textFormat: Text.PlainText
                                             elide: Text.ElideRight
                                             color: tile.active ? tile.accent : AppTheme.darkTheme.secondaryText
                                             font.family: AppTheme.darkTheme.bodyMedium.font.family

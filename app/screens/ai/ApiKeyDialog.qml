@@ -53,6 +53,7 @@ AppDialog {
             visible: text.length > 0
             horizontalAlignment: Text.AlignLeft
             text: dialog.controller.errorText
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: "#EF5350"
             font: AppTheme.darkTheme.bodySmall.font

@@ -59,6 +59,7 @@ AppCard {
                     spacing: 8
                     Label {
                         text: card.displayName
+                        textFormat: Text.PlainText
                         color: "white"
                         font.family: AppTheme.darkTheme.titleMedium.font.family
                         font.pixelSize: 16
@@ -66,6 +67,7 @@ AppCard {
                     }
                     Label {
                         text: card.subtitle
+                        textFormat: Text.PlainText
                         color: AppTheme.darkTheme.secondaryText
                         font: AppTheme.darkTheme.bodySmall.font
                     }
@@ -80,6 +82,7 @@ AppCard {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: Localizations.current.translate(card.descriptionKey)
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: AppTheme.darkTheme.secondaryText
                     font: AppTheme.darkTheme.bodySmall.font
@@ -103,7 +106,8 @@ AppCard {
             }
             TextButton {
                 objectName: "addKey_" + card.vendorId
-                text: "+ " + Localizations.current.translate("aiConfig.addKey")
+                text: Localizations.current.translate("aiConfig.addKey")
+                codePoint: Icons.plus
                 onClicked: card.controller.openAddKey(card.index)
             }
         }
@@ -159,6 +163,7 @@ AppCard {
                                 Layout.maximumWidth: Math.ceil(implicitWidth)
                                 horizontalAlignment: Text.AlignLeft
                                 text: keyRow.name
+                                textFormat: Text.PlainText
                                 color: "white"
                                 elide: Text.ElideRight
                                 font.family: AppTheme.darkTheme.bodyMedium.font.family
@@ -180,6 +185,7 @@ AppCard {
                             horizontalAlignment: Text.AlignLeft
                             elide: Text.ElideRight
                             text: keyRow.maskedKey
+                            textFormat: Text.PlainText
                             color: AppTheme.darkTheme.secondaryText
                             font.family: "Noto Sans Mono"
                             font.pixelSize: 12
@@ -189,7 +195,7 @@ AppCard {
                         objectName: "setDefaultKey"
                         visible: !keyRow.isDefault
                         text: Localizations.current.translate("aiConfig.setDefault")
-                        codePoint: 0xe46a
+                        codePoint: Icons.star
                         iconSize: 18
                         color: AppTheme.darkTheme.secondaryText
                         onClicked: card.controller.setDefaultKey(card.index, keyRow.keyId)
@@ -197,7 +203,7 @@ AppCard {
                     AppIconButton {
                         objectName: "editKey"
                         text: Localizations.current.translate("aiConfig.editKey")
-                        codePoint: 0xe3b4
+                        codePoint: Icons.pencil
                         iconSize: 18
                         color: AppTheme.darkTheme.secondaryText
                         onClicked: card.controller.openEditKey(card.index, keyRow.keyId)
@@ -205,7 +211,7 @@ AppCard {
                     AppIconButton {
                         objectName: "deleteKey"
                         text: Localizations.current.translate("aiConfig.deleteKey")
-                        codePoint: 0xe4a6
+                        codePoint: Icons.trash
                         iconSize: 18
                         color: card.accent
                         onClicked: card.controller.deleteKey(card.index, keyRow.keyId)
@@ -252,6 +258,7 @@ AppCard {
                         spacing: 2
                         Label {
                             text: chip.name
+                            textFormat: Text.PlainText
                             color: chip.selected ? card.accent : "white"
                             font.family: AppTheme.darkTheme.bodyMedium.font.family
                             font.pixelSize: 13
@@ -259,6 +266,7 @@ AppCard {
                         }
                         Label {
                             text: chip.description
+                            textFormat: Text.PlainText
                             color: chip.selected ? card.accent : AppTheme.darkTheme.secondaryText
                             font.family: AppTheme.darkTheme.bodySmall.font.family
                             font.pixelSize: 11
@@ -273,7 +281,10 @@ AppCard {
             Layout.alignment: Qt.AlignRight
             Layout.preferredHeight: 36
             visible: card.offersSetDefault
-            text: "\u2605 " + Localizations.current.translate("aiConfig.setDefault")
+            leftPadding: 16
+            rightPadding: 16
+            text: Localizations.current.translate("aiConfig.setDefault")
+            codePoint: Icons.star
             onClicked: card.controller.setActiveProvider(card.index)
         }
     }

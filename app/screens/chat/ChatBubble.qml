@@ -38,9 +38,17 @@ Item {
     ColumnLayout {
         id: content
 
+        // The user's pieces at the end; the assistant's at the side its text starts from, so that
+        // an English reply on a right-to-left screen (or an Arabic one on a left-to-right screen)
+        // is not pushed in by the room its column leaves free. Set as x, which mirroring leaves.
+        readonly property bool atRight: bubble.isUser ? !bubble.LayoutMirroring.enabled
+                                                      : markdown.visible ? styled.rightToLeft
+                                                                         : bubble.LayoutMirroring.enabled
         width: Math.min(bubble.viewWidth * (bubble.isUser ? 0.78 : 0.85), bubble.width)
-        anchors.right: bubble.isUser ? parent.right : undefined
-        anchors.left: bubble.isUser ? undefined : parent.left
+        x: atRight ? bubble.width - width : 0
+        // A reply's pictures and boxes follow its text's direction too.
+        LayoutMirroring.enabled: bubble.isUser ? bubble.LayoutMirroring.enabled : atRight
+        LayoutMirroring.childrenInherit: true
         spacing: 8
 
         Loader {
@@ -132,7 +140,7 @@ Item {
                             color: "#2A2A2E"
                             Icon {
                                 anchors.centerIn: parent
-                                codePoint: 0xe7a8
+                                codePoint: Icons.imageBroken
                                 size: 40
                                 color: AppTheme.darkTheme.secondaryText
                             }
@@ -157,7 +165,7 @@ Item {
                     anchors.margins: 12
                     spacing: 8
                     Icon {
-                        codePoint: 0xe4e2
+                        codePoint: Icons.warningCircle
                         size: 18
                         color: AppTheme.darkTheme.accent
                     }
@@ -165,6 +173,7 @@ Item {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
                         text: bubble.text
+                        textFormat: Text.PlainText
                         color: AppTheme.darkTheme.accent
                         wrapMode: Text.Wrap
                         font.pixelSize: 15

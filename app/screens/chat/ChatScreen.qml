@@ -69,7 +69,7 @@ AppPage {
             objectName: "appBarBack"
             anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
             text: qsTr("Back")
-            codePoint: 0xe058
+            codePoint: Icons.arrowLeft
             mirrorInRightToLeft: true
             color: AppTheme.darkTheme.appBarForeground
             onClicked: page.backRequested()
@@ -83,6 +83,7 @@ AppPage {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: page.controller.title
+                textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
@@ -94,6 +95,7 @@ AppPage {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: page.controller.subtitle
+                textFormat: Text.PlainText
                 color: AppTheme.darkTheme.secondaryText
                 font.pixelSize: 12
                 elide: Text.ElideRight
@@ -104,14 +106,14 @@ AppPage {
             objectName: "chatMenu"
             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
             text: Localizations.current.translate("chat.newSession")
-            codePoint: 0xe208
+            codePoint: Icons.moreVertical
             onClicked: menu.open()
             AppMenu {
                 id: menu
                 y: menuButton.height
                 AppMenuItem {
                     objectName: "chatNewSession"
-                    codePoint: 0xe3d4 // plus
+                    codePoint: Icons.plus
                     text: Localizations.current.translate("chat.newSession")
                     onTriggered: page.controller.newSession()
                 }
@@ -140,7 +142,7 @@ AppPage {
                     color: Qt.alpha(AppTheme.darkTheme.accent, 0.15)
                     Icon {
                         anchors.centerIn: parent
-                        codePoint: 0xe16c
+                        codePoint: Icons.chat
                         size: 36
                         color: AppTheme.darkTheme.accent
                     }
@@ -208,7 +210,7 @@ AppPage {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
                 visible: page.controller.showScrollButton && page.controller.hasMessages
                 text: "Scroll to bottom"
-                codePoint: 0xe03e
+                codePoint: Icons.arrowDown
                 onClicked: page.controller.scrollToBottom()
             }
         }
@@ -266,7 +268,7 @@ AppPage {
                         color: sendButton.lit ? AppTheme.darkTheme.accent : AppTheme.darkTheme.surface
                     }
                     contentItem: Icon {
-                        codePoint: page.controller.isGenerating ? 0xe46c : 0xe396
+                        codePoint: page.controller.isGenerating ? Icons.stop : Icons.send
                         filled: page.controller.isGenerating
                         size: 20
                         color: sendButton.lit ? "white" : AppTheme.darkTheme.secondaryText

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Trelmane.Core
 import Trelmane.Screens
@@ -46,6 +45,7 @@ AppCard {
             Label {
                 anchors.verticalCenter: parent.verticalCenter
                 text: action.text
+                textFormat: Text.PlainText
                 color: action.tint
                 font: AppTheme.darkTheme.labelLarge.font
             }
@@ -64,6 +64,7 @@ AppCard {
         }
         Label {
             text: parent.text
+            textFormat: Text.PlainText
             color: AppTheme.darkTheme.secondaryText
             font: AppTheme.darkTheme.bodySmall.font
         }
@@ -100,6 +101,7 @@ AppCard {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: card.card.name
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: "white"
                     font: AppTheme.darkTheme.titleMedium.font
@@ -108,6 +110,7 @@ AppCard {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: card.card.plan
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: AppTheme.darkTheme.secondaryText
                     font: AppTheme.darkTheme.bodySmall.font
@@ -143,9 +146,9 @@ AppCard {
 
                 RowLayout {
                     Layout.fillWidth: true
-                    Spec { codePoint: 0xe610; text: card.card.cpuText }
-                    Spec { codePoint: 0xe9c4; text: card.card.memoryText }
-                    Spec { codePoint: 0xe29e; text: card.card.storageText }
+                    Spec { codePoint: Icons.cpu; text: card.card.cpuText }
+                    Spec { codePoint: Icons.memory; text: card.card.memoryText }
+                    Spec { codePoint: Icons.hardDrive; text: card.card.storageText }
                 }
 
                 // The model this claw's agent uses; a tap opens the picker.
@@ -170,7 +173,7 @@ AppCard {
                     contentItem: RowLayout {
                         spacing: 8
                         Icon {
-                            codePoint: 0xe74e
+                            codePoint: Icons.brain
                             size: 16
                             color: selector.tint
                         }
@@ -178,6 +181,7 @@ AppCard {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignLeft
                             text: card.card.modelText
+                            textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: selector.tint
                             font: AppTheme.darkTheme.bodyMedium.font
@@ -190,7 +194,7 @@ AppCard {
                             }
                         }
                         Icon {
-                            codePoint: 0xe136
+                            codePoint: Icons.caretDown
                             size: 14
                             color: AppTheme.darkTheme.mutedText
                         }
@@ -201,9 +205,10 @@ AppCard {
                     model: card.card.showApply ? 1 : 0
                     OutlinedButton {
                         objectName: "applyConfig_" + card.card.clawId
-                        enabled: !card.card.syncing
+                        busy: card.card.syncing
                         Layout.fillWidth: true
-                        text: Localizations.current.translate(card.card.syncing ? "aiConfig.syncing" : "aiConfig.applyToServer")
+                        text: card.card.applyText
+                        codePoint: Icons.sync
                         textColor: AppTheme.darkTheme.accent
                         borderColor: AppTheme.darkTheme.accent
                         onClicked: card.controller.applyConfig(card.card.clawId)
@@ -228,7 +233,7 @@ AppCard {
                         AppIconButton {
                             objectName: "openAddress_" + card.card.clawId + "_" + address.index
                             text: address.modelData.text
-                            codePoint: 0xe288
+                            codePoint: Icons.globe
                             iconSize: 18
                             color: AppTheme.darkTheme.accent
                             enabled: address.modelData.canOpen
@@ -246,13 +251,14 @@ AppCard {
                                     Layout.fillWidth: true
                                     horizontalAlignment: Text.AlignLeft
                                     text: address.modelData.text
+                                    textFormat: Text.PlainText
                                     elide: Text.ElideRight
                                     color: address.modelData.highlighted ? "white" : AppTheme.darkTheme.secondaryText
                                     font.family: "Noto Sans Mono"
                                     font.pixelSize: 12
                                 }
                                 Icon {
-                                    codePoint: 0xe1ca
+                                    codePoint: Icons.copy
                                     size: 14
                                     color: AppTheme.darkTheme.mutedText
                                 }
@@ -279,7 +285,7 @@ AppCard {
                             anchors.rightMargin: 8
                             spacing: 10
                             Icon {
-                                codePoint: 0xe29e
+                                codePoint: Icons.hardDrive
                                 filled: card.card.mounted
                                 size: 20
                                 color: storageRow.tint
@@ -298,17 +304,19 @@ AppCard {
                                 Label {
                                     objectName: "mountState_" + card.card.clawId
                                     text: "● " + Localizations.current.translate(card.card.mounted ? "cloudStorage.mounted" : "cloudStorage.notMounted")
+                                    textFormat: Text.PlainText
                                     color: card.card.mounted ? "#4CAF50" : AppTheme.darkTheme.secondaryText
                                     font: AppTheme.darkTheme.bodySmall.font
                                 }
                             }
                             Repeater {
                                 model: card.card.mounting ? 1 : 0
-                                BusyIndicator {
+                                Spinner {
                                     objectName: "mountBusy_" + card.card.clawId
                                     Layout.preferredWidth: 20
                                     Layout.preferredHeight: 20
-                                    Material.accent: card.card.mounted ? AppTheme.darkTheme.accent : "#FFC107"
+                                    Layout.rightMargin: 8
+                                    color: card.card.mounted ? AppTheme.darkTheme.accent : "#FFC107"
                                 }
                             }
                             TextButton {
@@ -331,7 +339,7 @@ AppCard {
                         ActionButton {
                             objectName: "startButton_" + card.card.clawId
                             text: Localizations.current.translate("card.start")
-                            codePoint: 0xe3d0
+                            codePoint: Icons.play
                             tint: "#4CAF50"
                             onClicked: card.controller.startClaw(card.card.clawId)
                         }
@@ -341,7 +349,7 @@ AppCard {
                         ActionButton {
                             objectName: "stopButton_" + card.card.clawId
                             text: Localizations.current.translate("card.stop")
-                            codePoint: 0xe46c
+                            codePoint: Icons.stop
                             tint: "#FF9800"
                             onClicked: card.controller.stopClaw(card.card.clawId)
                         }
@@ -351,7 +359,7 @@ AppCard {
                         ActionButton {
                             objectName: "gatewayButton_" + card.card.clawId
                             text: Localizations.current.translate("card.gateway")
-                            codePoint: 0xe16c
+                            codePoint: Icons.chat
                             tint: AppTheme.darkTheme.accent
                             onClicked: card.controller.openGateway(card.card.clawId)
                         }
@@ -362,7 +370,7 @@ AppCard {
                     ActionButton {
                         objectName: "deleteButton_" + card.card.clawId
                         text: Localizations.current.translate("claws.delete")
-                        codePoint: 0xe4a6
+                        codePoint: Icons.trash
                         tint: AppTheme.darkTheme.accent
                         onClicked: card.controller.deleteClaw(card.card.clawId)
                     }

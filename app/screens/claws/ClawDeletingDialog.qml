@@ -18,8 +18,7 @@ AppDialog {
     contentItem: RowLayout {
         spacing: 20
         LayoutMirroring.enabled: dialog.rightToLeft
-        BusyIndicator {
-            running: dialog.visible
+        Spinner {
             Layout.preferredWidth: 32
             Layout.preferredHeight: 32
         }
@@ -31,6 +30,7 @@ AppDialog {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: dialog.message
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: AppTheme.darkTheme.onSurface
                 font: AppTheme.darkTheme.bodyMedium.font
@@ -40,6 +40,7 @@ AppDialog {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: dialog.note
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: AppTheme.darkTheme.secondaryText
                 font: AppTheme.darkTheme.bodySmall.font

@@ -37,6 +37,7 @@ AppSheet {
             Layout.rightMargin: 24
             Layout.bottomMargin: 6
             text: modelData
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: AppTheme.darkTheme.secondaryText
             font.family: "Noto Sans Mono"

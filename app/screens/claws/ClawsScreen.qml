@@ -14,6 +14,8 @@ Rectangle {
     readonly property ClawsScreenController controller: ClawsScreenController {}
     // How far a snack bar reaches up from the screen's foot: the Deploy button rises above it.
     property real snackBarCover: 0
+    // What the floating Deploy button takes at the screen's foot, its margin included.
+    readonly property real deployButtonSpace: AppTheme.darkTheme.buttonHeight + 16
 
     objectName: "clawsScreen"
     color: AppTheme.darkTheme.background
@@ -28,13 +30,13 @@ Rectangle {
         AppIconButton {
             objectName: "deployAction"
             text: Localizations.current.translate("claws.testDeploy")
-            codePoint: 0xe3fe
+            codePoint: Icons.rocket
             color: "#FF9800"
             onClicked: screen.controller.openDeploy()
         }
         AppIconButton {
             objectName: "refreshAction"
-            codePoint: 0xe036
+            codePoint: Icons.refresh
             color: AppTheme.darkTheme.secondaryText
             onClicked: screen.controller.refresh()
         }
@@ -46,11 +48,11 @@ Rectangle {
         // A scrolled list stays below the app bar: neither drawn over it nor taking its clicks.
         clip: true
 
-        BusyIndicator {
+        Spinner {
             objectName: "clawsLoading"
             anchors.centerIn: parent
-            // Left running: hidden it draws nothing, and stopping it would only start a fade-out
-            // that nobody sees as the fleet shows.
+            width: 36
+            height: 36
             visible: screen.controller.body === ClawsScreenController.Loading
         }
 
@@ -67,7 +69,7 @@ Rectangle {
                     spacing: 12
                     Icon {
                         Layout.alignment: Qt.AlignHCenter
-                        codePoint: 0xe4e2
+                        codePoint: Icons.warningCircle
                         size: 64
                         color: AppTheme.darkTheme.accent
                     }
@@ -84,6 +86,7 @@ Rectangle {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         text: screen.controller.errorText
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         color: AppTheme.darkTheme.secondaryText
                         font: AppTheme.darkTheme.bodySmall.font
@@ -91,7 +94,10 @@ Rectangle {
                     OutlinedButton {
                         objectName: "clawsRetry"
                         Layout.alignment: Qt.AlignHCenter
+                        leftPadding: 24
+                        rightPadding: 24
                         text: Localizations.current.translate("claws.retry")
+                        codePoint: Icons.refresh
                         onClicked: screen.controller.refresh()
                     }
                 }
@@ -128,7 +134,7 @@ Rectangle {
                             color: Qt.rgba(AppTheme.darkTheme.accent.r, AppTheme.darkTheme.accent.g, AppTheme.darkTheme.accent.b, 0.15)
                             Icon {
                                 anchors.centerIn: parent
-                                codePoint: 0xe1da
+                                codePoint: Icons.cube
                                 size: 48
                                 color: AppTheme.darkTheme.accent
                             }
@@ -154,6 +160,7 @@ Rectangle {
                             Layout.alignment: Qt.AlignHCenter
                             Layout.preferredWidth: Math.max(implicitWidth, 220)
                             text: Localizations.current.translate("claws.deployOpenClaw")
+                            codePoint: Icons.rocket
                             onClicked: screen.controller.openDeploy()
                         }
                     }
@@ -175,37 +182,68 @@ Rectangle {
             property bool made: false
             model: made ? 1 : 0
             delegate: Component {
-                ListView {
+                Item {
                     anchors.fill: parent
-                    id: list
-                    objectName: "clawList"
-                    visible: screen.controller.body === ClawsScreenController.List
-                    model: screen.controller.claws
-                    spacing: 12
-                    topMargin: 16
-                    bottomMargin: 80
-                    leftMargin: 16
-                    rightMargin: 16
-                    // Cards are made, or taken back from the pool, as they scroll in: none is kept
-                    // ready beyond the view, so showing the list after a reload touches only what
-                    // is on screen.
-                    reuseItems: true
-                    cacheBuffer: 0
-                    boundsBehavior: Flickable.DragOverBounds
-                    ScrollIndicator.vertical: ScrollIndicator {}
-                    onDragEnded: if (contentY < originY - topMargin - 64)
-                        screen.controller.refresh()
+                    ListView {
+                        anchors.fill: parent
+                        id: list
+                        objectName: "clawList"
+                        // How far the list is pulled down past its top; a release beyond
+                        // `refreshPull` reloads the fleet.
+                        readonly property real pulled: Math.max(0, originY - topMargin - contentY)
+                        readonly property real refreshPull: 64
+                        visible: screen.controller.body === ClawsScreenController.List
+                        model: screen.controller.claws
+                        spacing: 12
+                        topMargin: 16
+                        // The last card scrolls clear of the floating Deploy button (and of a snack
+                        // bar it has risen above).
+                        bottomMargin: 16 + screen.deployButtonSpace + screen.snackBarCover
+                        leftMargin: 16
+                        rightMargin: 16
+                        // Cards are made, or taken back from the pool, as they scroll in: none is kept
+                        // ready beyond the view, so showing the list after a reload touches only what
+                        // is on screen.
+                        reuseItems: true
+                        cacheBuffer: 0
+                        boundsBehavior: Flickable.DragOverBounds
+                        ScrollIndicator.vertical: ScrollIndicator {}
+                        onDragEnded: if (pulled > refreshPull)
+                            screen.controller.refresh()
 
-                    ClawListHeader {
-                        id: listHeader
-                        list: list
-                        controller: screen.controller
+                        ClawListHeader {
+                            id: listHeader
+                            list: list
+                            controller: screen.controller
+                        }
+                        header: listHeader.component
+
+                        delegate: ClawCard {
+                            width: list.width - list.leftMargin - list.rightMargin
+                            controller: screen.controller
+                        }
                     }
-                    header: listHeader.component
-
-                    delegate: ClawCard {
-                        width: list.width - list.leftMargin - list.rightMargin
-                        controller: screen.controller
+                    // The pull's mark: the refresh arrow in the accent colour, coming down with the
+                    // list and turning with the pull, full once a release would reload.
+                    Rectangle {
+                        objectName: "pullToRefresh"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: Math.min(list.pulled, list.refreshPull + 16) - height - 4
+                        width: 40
+                        height: 40
+                        radius: 20
+                        visible: list.visible && list.pulled > 0
+                        opacity: Math.min(1, list.pulled / list.refreshPull)
+                        color: AppTheme.darkTheme.surface
+                        border.width: 1
+                        border.color: AppTheme.darkTheme.border
+                        Icon {
+                            anchors.centerIn: parent
+                            codePoint: Icons.refresh
+                            size: 22
+                            color: AppTheme.darkTheme.accent
+                            rotation: 360 * Math.min(1, list.pulled / list.refreshPull)
+                        }
                     }
                 }
             }
@@ -219,8 +257,9 @@ Rectangle {
             anchors { right: parent.right; bottom: parent.bottom; margins: 16; bottomMargin: 16 + screen.snackBarCover }
             objectName: "deployButton"
             leftPadding: 20
-            rightPadding: 20
+            rightPadding: 24
             text: Localizations.current.translate("claws.deploy")
+            codePoint: Icons.rocket
             onClicked: screen.controller.openDeploy()
             Behavior on anchors.bottomMargin { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
         }

@@ -52,6 +52,7 @@ AbstractButton {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: entry.title
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: "white"
                 font: AppTheme.darkTheme.titleMedium.font
@@ -70,6 +71,7 @@ AbstractButton {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: entry.subtitle
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: entry.subtitleColor
                     font: AppTheme.darkTheme.bodySmall.font
@@ -77,7 +79,7 @@ AbstractButton {
             }
         }
         Icon {
-            codePoint: 0xe13a
+            codePoint: Icons.caretRight
             size: 18
             color: AppTheme.darkTheme.mutedText
             transform: Scale {

@@ -19,8 +19,8 @@ ColumnLayout {
         subtitle: cards.controller.aiSubtitle
         active: cards.controller.aiConfigured
         tint: cards.controller.aiConfigured ? cards.controller.aiColor : AppTheme.darkTheme.accent
-        codePoint: 0xe74e
-        noteCodePoint: cards.controller.aiConfigured ? 0 : 0xe4e0
+        codePoint: Icons.brain
+        noteCodePoint: cards.controller.aiConfigured ? 0 : Icons.warning
         subtitleColor: cards.controller.aiConfigured ? cards.controller.aiColor : "#FFC107"
         onClicked: cards.controller.openAIConfig()
     }
@@ -31,8 +31,8 @@ ColumnLayout {
         subtitle: cards.controller.storageSubtitle
         active: cards.controller.storageConfigured
         tint: "#4FC3F7"
-        codePoint: 0xe1aa
-        noteCodePoint: cards.controller.storageConfigured ? 0 : 0xe1aa
+        codePoint: Icons.cloud
+        noteCodePoint: cards.controller.storageConfigured ? 0 : Icons.cloud
         subtitleColor: cards.controller.storageConfigured ? "#4FC3F7" : AppTheme.darkTheme.secondaryText
         onClicked: cards.controller.openCloudStorage()
     }

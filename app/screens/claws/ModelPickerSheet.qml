@@ -56,6 +56,7 @@ AppSheet {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: tile.text
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: tile.checked ? tile.tint : "white"
                     font: AppTheme.darkTheme.bodyMedium.font
@@ -64,6 +65,7 @@ AppSheet {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: tile.subtitle
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: AppTheme.darkTheme.secondaryText
                     font.family: tile.monospaceSubtitle ? "Noto Sans Mono" : AppTheme.darkTheme.bodySmall.font.family
@@ -72,7 +74,7 @@ AppSheet {
             }
             Icon {
                 visible: tile.checked
-                codePoint: 0xe182
+                codePoint: Icons.check
                 size: 18
                 color: tile.tint
             }
@@ -92,7 +94,7 @@ AppSheet {
             Layout.bottomMargin: 12
             spacing: 12
             Icon {
-                codePoint: 0xe74e
+                codePoint: Icons.brain
                 size: 24
                 color: AppTheme.darkTheme.accent
             }
@@ -108,6 +110,7 @@ AppSheet {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: sheet.clawName
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: AppTheme.darkTheme.secondaryText
                     font: AppTheme.darkTheme.bodySmall.font
@@ -162,6 +165,7 @@ AppSheet {
                         Layout.topMargin: 8
                         Layout.bottomMargin: 6
                         text: row.title
+                        textFormat: Text.PlainText
                         color: row.color
                         font: AppTheme.darkTheme.labelLarge.font
                     }
@@ -201,12 +205,12 @@ AppSheet {
             AppIconButton {
                 objectName: "keyViewBack"
                 text: qsTr("Back")
-                codePoint: 0xe058
+                codePoint: Icons.arrowLeft
                 mirrorInRightToLeft: true
                 onClicked: sheet.controller.back()
             }
             Icon {
-                codePoint: 0xe2d6
+                codePoint: Icons.key
                 size: 22
                 color: sheet.controller.keyViewColor
             }
@@ -222,6 +226,7 @@ AppSheet {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: sheet.controller.keyViewSubtitle
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: sheet.controller.keyViewColor
                     font: AppTheme.darkTheme.bodySmall.font

@@ -27,7 +27,7 @@ ColumnLayout {
         }
         RowLayout {
             spacing: 8
-            StepSpinner {
+            Spinner {
                 Layout.preferredWidth: 16
                 Layout.preferredHeight: 16
             }
@@ -48,13 +48,14 @@ ColumnLayout {
             visible: view.card.deployTime.length > 0
             spacing: 6
             Icon {
-                codePoint: 0xe19a
+                codePoint: Icons.clock
                 size: 14
                 color: AppTheme.darkTheme.secondaryText
             }
             Label {
                 objectName: "deployTime"
                 text: view.card.deployTime
+                textFormat: Text.PlainText
                 color: AppTheme.darkTheme.secondaryText
                 font: AppTheme.darkTheme.bodySmall.font
             }
@@ -69,7 +70,7 @@ ColumnLayout {
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
-            StepSpinner {
+            Spinner {
                 objectName: "provisionSpinner"
                 visible: !view.card.failed
                 Layout.preferredWidth: 16
@@ -77,7 +78,7 @@ ColumnLayout {
             }
             Icon {
                 visible: view.card.failed
-                codePoint: 0xe4f8
+                codePoint: Icons.closeCircle
                 size: 16
                 color: AppTheme.darkTheme.accent
             }
@@ -85,6 +86,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: view.card.stepText
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: view.card.failed ? AppTheme.darkTheme.accent : "white"
                 font: AppTheme.darkTheme.bodyMedium.font
@@ -92,6 +94,7 @@ ColumnLayout {
             Label {
                 objectName: "provisionPercent"
                 text: view.card.percent + "%"
+                textFormat: Text.PlainText
                 color: AppTheme.darkTheme.secondaryText
                 font: AppTheme.darkTheme.bodySmall.font
             }
@@ -124,7 +127,7 @@ ColumnLayout {
                 RowLayout {
                     Layout.fillWidth: true
                     Icon {
-                        codePoint: 0xe47e
+                        codePoint: Icons.terminal
                         size: 14
                         color: AppTheme.darkTheme.secondaryText
                     }
@@ -155,6 +158,7 @@ ColumnLayout {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
                         text: modelData
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: AppTheme.darkTheme.secondaryText
                         font.family: "Noto Sans Mono"
@@ -168,7 +172,9 @@ ColumnLayout {
     OutlinedButton {
         objectName: "cancelDeployButton_" + view.card.clawId
         Layout.fillWidth: true
-        text: Localizations.current.translate("card.cancelDeploy")
+        busy: view.card.cancelling
+        text: view.card.cancelText
+        codePoint: Icons.trash
         textColor: AppTheme.darkTheme.accent
         borderColor: AppTheme.darkTheme.accent
         onClicked: view.controller.cancelDeployment(view.card.clawId)

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Trelmane.Core
 import Trelmane.Screens
+import Trelmane.Widgets
 
 // The status pill: the label in the status colour on its faint fill, and a dot that pulses
 // (1500 ms each way) while the claw runs or is being configured. Only the dot changes, stepped
@@ -58,6 +59,7 @@ Rectangle {
             objectName: "statusBadgeLabel"
             anchors.verticalCenter: parent.verticalCenter
             text: Localizations.current.translate(badge.controller.labelKey)
+            textFormat: Text.PlainText
             color: badge.controller.color
             font.family: AppTheme.darkTheme.bodySmall.font.family
             font.pixelSize: 12

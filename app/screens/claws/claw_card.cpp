@@ -57,6 +57,7 @@ void fillModel(ClawCard &card, const models::Claw &claw, const providers::AIConf
     anyKey = anyKey || config.hasApiKey();
   card.showApply = running && anyKey;
   card.syncing = ai.syncingClaws.value(claw.id, false);
+  card.applyText = translate(card.syncing ? "aiConfig.syncing" : "aiConfig.applyToServer");
 }
 
 } // namespace
@@ -147,7 +148,7 @@ QStringList logLines(const models::ProvisionProgress &progress, int limit)
 }
 
 ClawCard makeCard(const models::Claw &claw, const models::ProvisionProgress *progress,
-                  const providers::AIConfigState &ai, bool mounting, const QDateTime &now)
+                  const providers::AIConfigState &ai, CardActivity activity, const QDateTime &now)
 {
   ClawCard card;
   card.clawId = claw.id;
@@ -160,6 +161,8 @@ ClawCard makeCard(const models::Claw &claw, const models::ProvisionProgress *pro
   card.provisioning = isProvisioning(claw, progress);
   if (card.provisioning) {
     fillProgress(card, claw, progress, now);
+    card.cancelling = activity.cancelling;
+    card.cancelText = translate(activity.cancelling ? "card.cancelling" : "card.cancelDeploy");
     return card;
   }
   card.cpuText = QString::number(claw.cpu) + QStringLiteral(" vCPUs");
@@ -175,7 +178,7 @@ ClawCard makeCard(const models::Claw &claw, const models::ProvisionProgress *pro
   const bool running = claw.status == models::ClawStatus::running;
   card.showStorage = running;
   card.mounted = claw.storageMountEnabled;
-  card.mounting = running && mounting;
+  card.mounting = running && activity.mounting;
   card.canStart = claw.status == models::ClawStatus::stopped;
   card.canStop = running;
   return card;

@@ -36,6 +36,7 @@ struct ClawCard {
   Q_PROPERTY(bool customModel MEMBER customModel CONSTANT)
   Q_PROPERTY(bool showApply MEMBER showApply CONSTANT)
   Q_PROPERTY(bool syncing MEMBER syncing CONSTANT)
+  Q_PROPERTY(QString applyText MEMBER applyText CONSTANT)
   Q_PROPERTY(QVariantList addresses MEMBER addresses CONSTANT)
   Q_PROPERTY(bool showStorage MEMBER showStorage CONSTANT)
   Q_PROPERTY(bool mounted MEMBER mounted CONSTANT)
@@ -49,6 +50,8 @@ struct ClawCard {
   Q_PROPERTY(QStringList segments MEMBER segments CONSTANT)
   Q_PROPERTY(QString deployTime MEMBER deployTime CONSTANT)
   Q_PROPERTY(QStringList logLines MEMBER logLines CONSTANT)
+  Q_PROPERTY(bool cancelling MEMBER cancelling CONSTANT)
+  Q_PROPERTY(QString cancelText MEMBER cancelText CONSTANT)
   QML_VALUE_TYPE(clawCard)
 public:
   QString clawId;
@@ -68,6 +71,7 @@ public:
   bool customModel = false;
   bool showApply = false;
   bool syncing = false;
+  QString applyText; // "Syncing..." while syncing
   // Each {label, text, highlighted}; acted on by row number.
   QVariantList addresses;
   bool showStorage = false;
@@ -85,6 +89,9 @@ public:
   QStringList segments;
   QString deployTime;   // empty without a creation time
   QStringList logLines; // the last five, marked; empty: "Collecting logs..."
+  // The deletion that cancels the deployment is under way.
+  bool cancelling = false;
+  QString cancelText;
 
   friend bool operator==(const ClawCard &, const ClawCard &) = default;
 };
@@ -92,6 +99,12 @@ public:
 struct ProviderLook {
   QColor color;
   QString logo; // the id in the logo set (ProviderLogos)
+};
+
+// What the user started on a card that is still under way.
+struct CardActivity {
+  bool mounting = false;   // a mount or unmount of its storage
+  bool cancelling = false; // the deletion that cancels its deployment
 };
 
 // The provider's colour and logo; the fallback for an identifier outside the table.
@@ -109,6 +122,6 @@ QString logMark(const QString &level);
 QStringList logLines(const models::ProvisionProgress &progress, int limit);
 
 ClawCard makeCard(const models::Claw &claw, const models::ProvisionProgress *progress,
-                  const providers::AIConfigState &ai, bool mounting, const QDateTime &now);
+                  const providers::AIConfigState &ai, CardActivity activity, const QDateTime &now);
 
 } // namespace trelmane::screens

@@ -49,8 +49,9 @@ ClawCard ClawListModel::make(int row) const
   }
   const models::Claw &claw = m_sources.claws.at(row);
   const auto progress = m_sources.progress.constFind(claw.id);
-  const bool mounting = m_sources.mountingClawIds.contains(claw.id);
-  return makeCard(claw, progress == m_sources.progress.constEnd() ? nullptr : &*progress, m_sources.ai, mounting,
+  const CardActivity activity{m_sources.mountingClawIds.contains(claw.id),
+                              m_sources.cancellingClawIds.contains(claw.id)};
+  return makeCard(claw, progress == m_sources.progress.constEnd() ? nullptr : &*progress, m_sources.ai, activity,
                   QDateTime::currentDateTimeUtc());
 }
 

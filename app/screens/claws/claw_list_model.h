@@ -31,7 +31,8 @@ public:
     QList<models::Claw> claws;
     providers::ProgressMap progress;
     providers::AIConfigState ai;
-    QSet<QString> mountingClawIds; // whose mount or unmount request is under way
+    QSet<QString> mountingClawIds;   // whose mount or unmount request is under way
+    QSet<QString> cancellingClawIds; // whose deployment's cancel is deleting them
   };
 
   using QAbstractListModel::QAbstractListModel;

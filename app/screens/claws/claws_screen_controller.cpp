@@ -128,6 +128,7 @@ void ClawsScreenController::updateCards()
     sources.progress = container().read(providers::multiProvisionProgressProvider)->state();
     sources.ai = container().read(providers::aiConfigProvider)->state();
     sources.mountingClawIds = container().read(mountingClawsProvider)->state();
+    sources.cancellingClawIds = m_cancelling;
   }
   m_cards.setSources(std::move(sources));
 }
@@ -213,7 +214,7 @@ void ClawsScreenController::deleteClaw(const QString &clawId)
     QCoro::connect(runDelete(clawId), this, [] {});
 }
 
-QCoro::Task<> ClawsScreenController::runDelete(QString clawId)
+QCoro::Task<> ClawsScreenController::runDelete(QString clawId, bool cancelling)
 {
   QPointer<ClawsScreenController> self(this);
   // Taken now: the progress dialog is closed through it even if this screen is gone by then.
@@ -238,7 +239,15 @@ QCoro::Task<> ClawsScreenController::runDelete(QString clawId)
       {QString::fromLatin1("note"), note}};
   const navigation::Navigator::Route progress =
       navigator->openPopup(screenUrl(QString::fromLatin1("claws/ClawDeletingDialog.qml")), texts);
+  if (cancelling) {
+    m_cancelling.insert(clawId);
+    updateCards();
+  }
   const bool deleted = co_await notifier->deleteClaw(clawId);
+  if (self && cancelling) {
+    m_cancelling.remove(clawId);
+    updateCards();
+  }
   if (!navigator)
     co_return;
   navigator->dismiss(progress.id);
@@ -250,7 +259,7 @@ QCoro::Task<> ClawsScreenController::runDelete(QString clawId)
 
 void ClawsScreenController::cancelDeployment(const QString &clawId)
 {
-  if (claw(clawId))
+  if (claw(clawId) && !m_cancelling.contains(clawId))
     QCoro::connect(runCancel(clawId), this, [] {});
 }
 
@@ -265,7 +274,7 @@ QCoro::Task<> ClawsScreenController::runCancel(QString clawId)
                         true};
   const bool confirmed = co_await confirm(navigator(), std::move(question));
   if (self && confirmed && claw(clawId))
-    co_await runDelete(clawId);
+    co_await runDelete(clawId, true);
 }
 
 void ClawsScreenController::openGateway(const QString &clawId)

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QCoroTask>
+#include <QSet>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -84,7 +85,8 @@ private:
   const models::Claw *claw(const QString &clawId) const;
 
   QCoro::Task<> runLifecycle(QString clawId, bool start);
-  QCoro::Task<> runDelete(QString clawId);
+  // From a cancelled deployment: the card shows "Cancelling..." while the deletion runs.
+  QCoro::Task<> runDelete(QString clawId, bool cancelling = false);
   QCoro::Task<> runCancel(QString clawId);
   QCoro::Task<> runSync(QString clawId);
 
@@ -97,6 +99,8 @@ private:
   QColor m_aiColor;
   bool m_storageConfigured = false;
   QString m_storageSubtitle;
+  // Claws whose deployment's cancel is deleting them.
+  QSet<QString> m_cancelling;
 };
 
 } // namespace trelmane::screens

@@ -35,15 +35,20 @@ AppCard {
                 objectName: "syncToCloudButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                text: section.controller.cloudSyncing ? "Syncing..." : "Sync to Cloud"
-                enabled: !section.controller.cloudSyncing
+                text: section.controller.syncToCloudText
+                codePoint: Icons.cloudUpload
+                busy: section.controller.cloudSyncing
+                busyCodePoint: Icons.sync
                 onClicked: section.controller.syncToCloud()
             }
             OutlinedButton {
                 objectName: "loadFromCloudButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                text: section.controller.cloudLoading ? "Loading..." : "Load from Cloud"
+                text: section.controller.loadFromCloudText
+                codePoint: Icons.cloudDownload
+                busy: section.controller.cloudLoading
+                busyCodePoint: Icons.sync
                 enabled: !section.controller.cloudSyncing && !section.controller.cloudLoading
                 onClicked: section.controller.loadFromCloud()
             }

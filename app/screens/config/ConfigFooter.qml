@@ -26,7 +26,7 @@ ColumnLayout {
             spacing: 12
             Icon {
                 Layout.alignment: Qt.AlignTop
-                codePoint: 0xe40c
+                codePoint: Icons.shieldCheck
                 size: 20
                 color: AppTheme.success
             }

@@ -34,7 +34,7 @@ ColumnLayout {
                 color: Qt.rgba(AppTheme.darkTheme.accent.r, AppTheme.darkTheme.accent.g, AppTheme.darkTheme.accent.b, 0.15)
                 Icon {
                     anchors.centerIn: parent
-                    codePoint: 0xe762
+                    codePoint: Icons.robot
                     size: 22
                     color: AppTheme.darkTheme.accent
                 }
@@ -70,13 +70,14 @@ ColumnLayout {
                         elide: Text.ElideRight
                         text: part.controller.aiConfigured ? part.controller.aiSummary
                                                              : Localizations.current.translate("aiConfig.notConfigured")
+                        textFormat: Text.PlainText
                         color: part.controller.aiConfigured ? AppTheme.success : AppTheme.darkTheme.secondaryText
                         font: AppTheme.darkTheme.bodySmall.font
                     }
                 }
             }
             Icon {
-                codePoint: 0xe13a
+                codePoint: Icons.caretRight
                 size: 20
                 color: AppTheme.darkTheme.secondaryText
                 rotation: Localizations.current.rightToLeft ? 180 : 0
@@ -112,7 +113,7 @@ ColumnLayout {
             spacing: 12
             Icon {
                 Layout.alignment: Qt.AlignTop
-                codePoint: 0xe4e0
+                codePoint: Icons.warning
                 size: 20
                 color: AppTheme.warning
             }

@@ -14,11 +14,10 @@ TextButton {
     text: controller.saving ? "" : Localizations.current.translate("config.save")
     onClicked: controller.save()
 
-    BusyIndicator {
+    Spinner {
         anchors.centerIn: parent
         width: 20
         height: 20
         visible: button.controller.saving
-        running: visible
     }
 }

@@ -33,11 +33,12 @@ AppPage {
             loader.setSource(Qt.resolvedUrl(file), { controller: screen.controller })
     }
 
-    BusyIndicator {
+    Spinner {
         objectName: "configLoading"
         anchors.centerIn: parent
+        width: 36
+        height: 36
         visible: screen.controller.loading
-        running: visible
     }
 
     Loader {

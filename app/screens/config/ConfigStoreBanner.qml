@@ -38,6 +38,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignLeft
                 text: banner.controller.storeErrorKey.length > 0
                       ? Localizations.current.translate(banner.controller.storeErrorKey) : ""
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: "white"
                 font: AppTheme.darkTheme.bodyMedium.font

@@ -23,7 +23,7 @@ AppSheet {
         Layout.bottomMargin: 12
         spacing: 12
         Icon {
-            codePoint: 0xe292
+            codePoint: Icons.googleLogo
             size: 24
             color: "#4285F4"
         }
@@ -65,6 +65,7 @@ AppSheet {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: row.name
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: "white"
                     font: AppTheme.darkTheme.bodyLarge.font
@@ -73,6 +74,7 @@ AppSheet {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: row.projectId
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: AppTheme.darkTheme.secondaryText
                     font: AppTheme.darkTheme.bodySmall.font

@@ -38,22 +38,14 @@ AppCard {
         onEdited: card.controller.setValue(key, text)
     }
 
-    // A small action of the action row: icon and label, turning while its action runs.
+    // A small action of the action row: icon and label; while its action runs a turning glyph
+    // takes the icon's place.
     component CardAction: AbstractButton {
         id: action
         property int codePoint
+        property int busyCodePoint: Icons.spinner
         property color tint
         property bool running: false
-        // One turn a second while its action runs; upright again when it ends.
-        property real turn
-        NumberAnimation on turn {
-            running: action.running
-            from: 0
-            to: 360
-            duration: 1000
-            loops: Animation.Infinite
-            onStopped: action.turn = 0
-        }
         implicitHeight: 32
         leftPadding: 8
         rightPadding: 8
@@ -63,14 +55,23 @@ AppCard {
             spacing: 4
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
+                visible: !action.running
                 codePoint: action.codePoint
                 size: 16
                 color: action.tint
-                rotation: action.turn
+            }
+            Spinner {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: action.running
+                width: 16
+                height: 16
+                codePoint: action.busyCodePoint
+                color: action.tint
             }
             Label {
                 anchors.verticalCenter: parent.verticalCenter
                 text: action.text
+                textFormat: Text.PlainText
                 color: action.tint
                 font: AppTheme.darkTheme.bodySmall.font
             }
@@ -99,6 +100,7 @@ AppCard {
             spacing: 4
             Label {
                 text: box.heading
+                textFormat: Text.PlainText
                 color: box.tint
                 font.family: AppTheme.darkTheme.bodySmall.font.family
                 font.pixelSize: 13
@@ -111,6 +113,7 @@ AppCard {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: modelData
+                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: AppTheme.darkTheme.mutedText
                     font: AppTheme.darkTheme.bodySmall.font
@@ -129,25 +132,14 @@ AppCard {
         spacing: 4
         Label {
             text: choice.label
+            textFormat: Text.PlainText
             color: AppTheme.darkTheme.secondaryText
             font: AppTheme.darkTheme.bodySmall.font
         }
-        ComboBox {
+        AppComboBox {
             id: combo
             Layout.fillWidth: true
             onActivated: index => choice.chosen(index)
-            // The chosen entry at the start of the box, also in a mirrored layout, where the
-            // style's own text would stay at the left beside the arrow.
-            contentItem: Label {
-                leftPadding: combo.mirrored ? 0 : 12
-                rightPadding: combo.mirrored ? 12 : 0
-                text: combo.displayText
-                horizontalAlignment: Text.AlignLeft
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                color: "white"
-                font: combo.font
-            }
         }
     }
 
@@ -180,6 +172,7 @@ AppCard {
                     spacing: 8
                     Label {
                         text: card.title
+                        textFormat: Text.PlainText
                         color: "white"
                         font: AppTheme.darkTheme.titleMedium.font
                     }
@@ -194,6 +187,7 @@ AppCard {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: card.description
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: AppTheme.darkTheme.secondaryText
                     font: AppTheme.darkTheme.bodySmall.font
@@ -202,11 +196,9 @@ AppCard {
             AppIconButton {
                 objectName: "tokenPageButton"
                 text: "Get API Token"
-                codePoint: 0xe3e8
+                codePoint: Icons.question
                 iconSize: 20
                 color: AppTheme.darkTheme.secondaryText
-                ToolTip.visible: hovered
-                ToolTip.text: text
                 onClicked: card.controller.openTokenPage(card.provider)
             }
         }
@@ -298,6 +290,7 @@ AppCard {
                             Label {
                                 anchors.centerIn: parent
                                 text: right.modelData
+                                textFormat: Text.PlainText
                                 color: "white"
                                 font.family: "Noto Sans Mono"
                                 font.pixelSize: 11
@@ -418,7 +411,8 @@ AppCard {
             CardAction {
                 objectName: "syncButton"
                 text: card.syncing ? "Syncing..." : "Sync"
-                codePoint: 0xe1ae
+                codePoint: Icons.cloudUpload
+                busyCodePoint: Icons.sync
                 tint: AppTheme.darkTheme.accent
                 running: card.syncing
                 enabled: card.configured && !card.syncing
@@ -427,7 +421,7 @@ AppCard {
             CardAction {
                 objectName: "deleteCloudButton"
                 text: card.deleting ? "Deleting..." : "Delete Cloud"
-                codePoint: 0xe4a6
+                codePoint: Icons.trash
                 tint: AppTheme.warning
                 running: card.deleting
                 enabled: !card.deleting
@@ -436,7 +430,7 @@ AppCard {
             CardAction {
                 objectName: "clearButton"
                 text: "Clear"
-                codePoint: 0xec54
+                codePoint: Icons.broom
                 tint: AppTheme.darkTheme.error
                 enabled: card.configured
                 onClicked: card.controller.clear(card.provider)

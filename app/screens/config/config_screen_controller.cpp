@@ -115,6 +115,16 @@ bool ConfigScreenController::cloudLoading() const
   return m_actions->isLoadingFromCloud() || container().read(providers::providerConfigProvider)->state().isLoading;
 }
 
+QString ConfigScreenController::syncToCloudText() const
+{
+  return cloudSyncing() ? QStringLiteral("Syncing...") : QStringLiteral("Sync to Cloud");
+}
+
+QString ConfigScreenController::loadFromCloudText() const
+{
+  return cloudLoading() ? QStringLiteral("Loading...") : QStringLiteral("Load from Cloud");
+}
+
 bool ConfigScreenController::deleteAllEnabled() const
 {
   return isAttached() && !cloudSyncing() && !cloudLoading() && !m_actions->isDeletingAll();

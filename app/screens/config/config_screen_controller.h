@@ -36,6 +36,9 @@ class ConfigScreenController : public trelmane::screens::ScreenController
   Q_PROPERTY(int awsRegionIndex READ awsRegionIndex NOTIFY valuesChanged)
   Q_PROPERTY(bool cloudSyncing READ cloudSyncing NOTIFY busyChanged)
   Q_PROPERTY(bool cloudLoading READ cloudLoading NOTIFY busyChanged)
+  // The two cloud buttons' labels: "Syncing..." and "Loading..." while they run.
+  Q_PROPERTY(QString syncToCloudText READ syncToCloudText NOTIFY busyChanged)
+  Q_PROPERTY(QString loadFromCloudText READ loadFromCloudText NOTIFY busyChanged)
   Q_PROPERTY(bool deleteAllEnabled READ deleteAllEnabled NOTIFY busyChanged)
   Q_PROPERTY(bool azureLoading READ azureLoading NOTIFY busyChanged)
   Q_PROPERTY(bool gcpLoading READ gcpLoading NOTIFY busyChanged)
@@ -61,6 +64,8 @@ public:
   int awsRegionIndex() const;
   bool cloudSyncing() const;
   bool cloudLoading() const;
+  QString syncToCloudText() const;
+  QString loadFromCloudText() const;
   bool deleteAllEnabled() const;
   bool azureLoading() const { return m_actions && m_actions->isAzureSigningIn(); }
   bool gcpLoading() const { return m_actions && m_actions->isGcpSigningIn(); }

@@ -20,7 +20,7 @@ AppDialog {
         Item { Layout.preferredWidth: 12 }
         Icon {
             Layout.topMargin: 24
-            codePoint: 0xe4e0
+            codePoint: Icons.warning
             size: 24
             color: AppTheme.warning
         }
@@ -41,6 +41,7 @@ AppDialog {
         objectName: "apiTokenMessage"
         horizontalAlignment: Text.AlignLeft
         text: dialog.message
+        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: AppTheme.darkTheme.mutedText
         font: AppTheme.darkTheme.bodyMedium.font

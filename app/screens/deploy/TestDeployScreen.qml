@@ -34,7 +34,7 @@ AppPage {
             objectName: "deployClose"
             anchors.verticalCenter: parent.verticalCenter
             text: "Close"
-            codePoint: 0xe4f6
+            codePoint: Icons.close
             color: AppTheme.darkTheme.appBarForeground
             onClicked: page.controller.close()
         }
@@ -90,6 +90,7 @@ AppPage {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: card.name
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: card.selected && !card.boldName ? page.accent : "white"
                     font.family: AppTheme.darkTheme.bodyLarge.font.family
@@ -100,6 +101,7 @@ AppPage {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: card.detail
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: AppTheme.darkTheme.secondaryText
                     font: AppTheme.darkTheme.bodySmall.font
@@ -114,51 +116,8 @@ AppPage {
         }
     }
 
-    // A drop-down whose closed text and list start at the reading side, also in right-to-left
-    // languages, its list on a plain card (the style's shadowed one is not drawn without a GPU).
-    component Choices: ComboBox {
-        id: choices
-        property string emoji
-        popup.background: Rectangle {
-            radius: 4 // the rows' highlight is square
-            color: AppTheme.darkTheme.surface
-            border.color: AppTheme.darkTheme.border
-        }
-        // The list opens in the window's overlay, outside the page's mirroring.
-        popup.contentItem: ListView {
-            clip: true
-            implicitHeight: contentHeight
-            model: choices.delegateModel
-            currentIndex: choices.highlightedIndex
-            highlightMoveDuration: 0
-            LayoutMirroring.enabled: choices.mirrored
-            LayoutMirroring.childrenInherit: true
-            ScrollIndicator.vertical: ScrollIndicator {}
-        }
-        contentItem: RowLayout {
-            spacing: 8
-            // Margins at the start: the row mirrors them.
-            Text {
-                Layout.leftMargin: 12
-                visible: choices.emoji.length > 0
-                text: choices.emoji
-                font: AppTheme.emojiFont(18)
-            }
-            Label {
-                Layout.fillWidth: true
-                Layout.leftMargin: choices.emoji.length > 0 ? 0 : 12
-                horizontalAlignment: Text.AlignLeft
-                verticalAlignment: Text.AlignVCenter
-                text: choices.displayText
-                elide: Text.ElideRight
-                color: choices.enabled ? "white" : AppTheme.darkTheme.secondaryText
-                font: choices.font
-            }
-        }
-    }
-
     component SelectionMark: Icon {
-        codePoint: 0xe184
+        codePoint: Icons.checkCircle
         filled: true
         size: 20
         color: page.accent
@@ -200,7 +159,7 @@ AppPage {
                     id: bannerRow
                     anchors { fill: parent; margins: 12 }
                     spacing: 12
-                    Icon { codePoint: 0xe2ce; size: 20; color: "#2196F3" }
+                    Icon { codePoint: Icons.info; size: 20; color: "#2196F3" }
                     Label {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
@@ -251,6 +210,7 @@ AppPage {
                             Label {
                                 Layout.fillWidth: true
                                 text: appTile.name
+                                textFormat: Text.PlainText
                                 horizontalAlignment: Text.AlignHCenter
                                 elide: Text.ElideRight
                                 color: appTile.selected ? page.accent : "white"
@@ -259,6 +219,7 @@ AppPage {
                             Label {
                                 Layout.fillWidth: true
                                 text: appTile.detail
+                                textFormat: Text.PlainText
                                 horizontalAlignment: Text.AlignHCenter
                                 elide: Text.ElideRight
                                 color: AppTheme.darkTheme.secondaryText
@@ -288,6 +249,7 @@ AppPage {
                     onChosen: page.controller.chooseMethod(choiceId)
                     Text {
                         text: methodCard.emoji
+                        textFormat: Text.PlainText
                         font: AppTheme.emojiFont(24)
                     }
                 }
@@ -355,7 +317,7 @@ AppPage {
                         anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
                         spacing: 12
                         Icon {
-                            codePoint: planRow.selected ? 0xe184 : 0xe18a
+                            codePoint: planRow.selected ? Icons.checkCircle : Icons.circle
                             filled: planRow.selected
                             size: 20
                             color: planRow.selected ? page.accent : AppTheme.darkTheme.secondaryText
@@ -364,12 +326,14 @@ AppPage {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignLeft
                             text: planRow.name
+                            textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: "white"
                             font: AppTheme.darkTheme.bodyLarge.font
                         }
                         Label {
                             text: planRow.detail
+                            textFormat: Text.PlainText
                             color: planRow.selected ? page.accent : AppTheme.darkTheme.secondaryText
                             font.family: AppTheme.darkTheme.bodyLarge.font.family
                             font.pixelSize: 15
@@ -384,7 +348,7 @@ AppPage {
             }
 
             SectionTitle { text: "Region" }
-            Choices {
+            AppComboBox {
                 objectName: "deployRegion"
                 Layout.fillWidth: true
                 model: page.controller.regions
@@ -397,7 +361,7 @@ AppPage {
             RowLayout {
                 Layout.topMargin: 16
                 spacing: 8
-                Icon { codePoint: 0xe1aa; size: 20; color: page.accent }
+                Icon { codePoint: Icons.cloud; size: 20; color: page.accent }
                 Label {
                     text: "Chat & Media Storage"
                     color: AppTheme.darkTheme.titleMedium.color
@@ -418,7 +382,7 @@ AppPage {
                 color: AppTheme.darkTheme.secondaryText
                 font: AppTheme.darkTheme.bodySmall.font
             }
-            Choices {
+            AppComboBox {
                 id: storageBox
                 objectName: "deployStorage"
                 visible: page.controller.hasStorageChoices
@@ -431,43 +395,23 @@ AppPage {
                 currentIndex: page.controller.storageIndex
                 enabled: !page.controller.isDeploying
                 onActivated: index => page.controller.chooseStorage(index)
-                delegate: ItemDelegate {
-                    id: storageRow
+                delegate: AppComboItem {
                     required property int index
-                    required property string name
-                    required property string emoji
-                    required property int codePoint
+                    required property var model
                     objectName: "storageChoice_" + index
                     width: storageBox.width
+                    text: model.name
+                    emoji: model.emoji
+                    codePoint: model.codePoint
+                    font: storageBox.font
                     highlighted: storageBox.highlightedIndex === index
-                    contentItem: RowLayout {
-                        spacing: 8
-                        Icon {
-                            visible: storageRow.codePoint !== 0
-                            codePoint: storageRow.codePoint
-                            size: 18
-                            color: AppTheme.darkTheme.secondaryText
-                        }
-                        Text {
-                            visible: storageRow.emoji.length > 0
-                            text: storageRow.emoji
-                            font: AppTheme.emojiFont(18)
-                        }
-                        Label {
-                            Layout.fillWidth: true
-                            horizontalAlignment: Text.AlignLeft
-                            text: storageRow.name
-                            elide: Text.ElideRight
-                            color: "white"
-                        }
-                    }
                 }
             }
             RowLayout {
                 objectName: "deployRcloneLine"
                 visible: page.controller.hasStorageChoices && page.controller.storageChosen
                 spacing: 6
-                Icon { codePoint: 0xe184; size: 16; color: AppTheme.success }
+                Icon { codePoint: Icons.checkCircle; size: 16; color: AppTheme.success }
                 Label {
                     text: "Cloud storage will be mounted at deploy time via rclone."
                     color: AppTheme.success
@@ -488,7 +432,7 @@ AppPage {
                 RowLayout {
                     anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
                     spacing: 12
-                    Icon { codePoint: 0xe3d6; size: 20; color: page.accent }
+                    Icon { codePoint: Icons.plusCircle; size: 20; color: page.accent }
                     Label {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
@@ -499,7 +443,7 @@ AppPage {
                     }
                     // caret-left / caret-right: towards the reading direction.
                     Icon {
-                        codePoint: configureStorage.LayoutMirroring.enabled ? 0xe138 : 0xe13a
+                        codePoint: configureStorage.LayoutMirroring.enabled ? Icons.caretLeft : Icons.caretRight
                         size: 18
                         color: AppTheme.darkTheme.secondaryText
                     }
@@ -522,7 +466,7 @@ AppPage {
                 RowLayout {
                     anchors { fill: parent; margins: 12 }
                     spacing: 12
-                    Icon { Layout.alignment: Qt.AlignTop; codePoint: 0xe4e2; size: 20; color: AppTheme.errorBox }
+                    Icon { Layout.alignment: Qt.AlignTop; codePoint: Icons.warningCircle; size: 20; color: AppTheme.errorBox }
                     ColumnLayout {
                         id: errorColumn
                         Layout.fillWidth: true
@@ -532,6 +476,7 @@ AppPage {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignLeft
                             text: page.controller.error
+                            textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             color: AppTheme.errorBox
                             font: AppTheme.darkTheme.bodyMedium.font
@@ -554,10 +499,10 @@ AppPage {
                 visible: page.controller.isDeploying
                 Layout.topMargin: 16
                 spacing: 12
-                BusyIndicator {
-                    implicitWidth: 24
-                    implicitHeight: 24
-                    running: parent.visible
+                Spinner {
+                    implicitWidth: 20
+                    implicitHeight: 20
+                    color: page.accent
                 }
                 ColumnLayout {
                     spacing: 2
@@ -572,6 +517,7 @@ AppPage {
                         objectName: "deployStatus"
                         visible: text.length > 0
                         text: page.controller.deployStatus
+                        textFormat: Text.PlainText
                         color: AppTheme.darkTheme.secondaryText
                         font: AppTheme.darkTheme.bodySmall.font
                     }
@@ -584,6 +530,7 @@ AppPage {
                 Layout.topMargin: 16
                 implicitHeight: 56
                 text: page.controller.deployLabel
+                codePoint: Icons.cloudUpload
                 fill: page.controller.isDeploying ? Qt.rgba(page.accent.r, page.accent.g, page.accent.b, 0.3) : page.accent
                 onClicked: page.controller.deploy()
             }

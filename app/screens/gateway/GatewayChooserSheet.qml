@@ -23,7 +23,7 @@ AppSheet {
     }
     GatewayOptionTile {
         objectName: "gatewayOption_chat"
-        iconCodePoint: 0xe16c
+        iconCodePoint: Icons.chat
         title: Localizations.current.translate("chat.nativeChat")
         subtitle: Localizations.current.translate("chat.nativeChatDesc")
         tint: "#EF5350"
@@ -32,7 +32,7 @@ AppSheet {
     Item { Layout.preferredHeight: 10 }
     GatewayOptionTile {
         objectName: "gatewayOption_web"
-        iconCodePoint: 0xe288
+        iconCodePoint: Icons.globe
         title: Localizations.current.translate("chat.webView")
         subtitle: Localizations.current.translate("chat.webViewDesc")
         tint: "#2196F3"

@@ -53,7 +53,7 @@ AppDialog {
             anchors.rightMargin: 4
             spacing: 10
             Icon {
-                codePoint: 0xe288
+                codePoint: Icons.globe
                 size: 20
                 color: "white"
             }
@@ -62,6 +62,7 @@ AppDialog {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: dialog.controller.title
+                textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
@@ -70,7 +71,7 @@ AppDialog {
             }
             AppIconButton {
                 objectName: "gatewayDialogClose"
-                codePoint: 0xe4f6
+                codePoint: Icons.close
                 text: "Close"
                 onClicked: dialog.close()
             }
@@ -113,7 +114,7 @@ AppDialog {
                 spacing: 16
                 Icon {
                     Layout.alignment: Qt.AlignHCenter
-                    codePoint: 0xe4e0
+                    codePoint: Icons.warning
                     size: 64
                     color: "#FF9800"
                 }
@@ -121,6 +122,7 @@ AppDialog {
                     objectName: "gatewayErrorText"
                     Layout.fillWidth: true
                     text: dialog.controller.errorMessage
+                    textFormat: Text.PlainText
                     color: "#424242"
                     font.pixelSize: 15
                     wrapMode: Text.Wrap
@@ -132,6 +134,7 @@ AppDialog {
                     Layout.topMargin: -8
                     visible: text.length > 0
                     text: dialog.controller.errorDetail
+                    textFormat: Text.PlainText
                     color: "#9E9E9E"
                     font.pixelSize: 12
                     wrapMode: Text.WrapAnywhere

@@ -47,6 +47,7 @@ ItemDelegate {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: tile.title
+                textFormat: Text.PlainText
                 color: tile.tint
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
@@ -56,13 +57,14 @@ ItemDelegate {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: tile.subtitle
+                textFormat: Text.PlainText
                 color: AppTheme.darkTheme.secondaryText
                 font.pixelSize: 13
                 elide: Text.ElideRight
             }
         }
         Icon {
-            codePoint: 0xe13a
+            codePoint: Icons.caretRight
             size: 18
             color: Qt.alpha(tile.tint, 0.6)
         }

@@ -44,6 +44,7 @@ AppSheet {
                 spacing: 16
                 Text {
                     text: row.modelData.emoji
+                    textFormat: Text.PlainText
                     font: AppTheme.emojiFont(28)
                 }
                 ColumnLayout {
@@ -53,6 +54,7 @@ AppSheet {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
                         text: row.modelData.name
+                        textFormat: Text.PlainText
                         color: "white"
                         font.pixelSize: 16
                         elide: Text.ElideRight
@@ -61,13 +63,14 @@ AppSheet {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
                         text: row.modelData.kindName
+                        textFormat: Text.PlainText
                         color: AppTheme.darkTheme.secondaryText
                         font.pixelSize: 13
                         elide: Text.ElideRight
                     }
                 }
                 Icon {
-                    codePoint: 0xe13a
+                    codePoint: Icons.caretRight
                     size: 16
                     color: AppTheme.darkTheme.mutedText
                 }

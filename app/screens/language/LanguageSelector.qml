@@ -25,11 +25,12 @@ AbstractButton {
             objectName: "languageChipFlag"
             anchors.verticalCenter: parent.verticalCenter
             text: chip.controller.flag
+            textFormat: Text.PlainText
             font: AppTheme.emojiFont(16)
         }
         Icon {
             anchors.verticalCenter: parent.verticalCenter
-            codePoint: 0xe136
+            codePoint: Icons.caretDown
             size: 16
             color: AppTheme.darkTheme.secondaryText
         }

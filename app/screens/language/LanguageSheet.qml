@@ -41,11 +41,13 @@ AppSheet {
                 spacing: 16
                 Text {
                     text: row.flag
+                    textFormat: Text.PlainText
                     font: AppTheme.emojiFont(24)
                 }
                 Label {
                     Layout.fillWidth: true
                     text: row.nativeName
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     // Set, so that mirroring puts a Latin name at the start of a right-to-left row
                     // too (a name's own direction would otherwise decide).
@@ -57,7 +59,7 @@ AppSheet {
                 }
                 Icon {
                     visible: row.current
-                    codePoint: 0xe182
+                    codePoint: Icons.check
                     size: 20
                     color: AppTheme.darkTheme.accent
                 }

@@ -24,7 +24,7 @@ AppSheet {
         Layout.fillWidth: true
         Layout.margins: 16
         spacing: 12
-        Icon { codePoint: 0xe1aa; size: 24; color: "#0078D4" }
+        Icon { codePoint: Icons.cloud; size: 24; color: "#0078D4" }
         Label {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignLeft
@@ -68,7 +68,7 @@ AppSheet {
 
             contentItem: RowLayout {
                 spacing: 16
-                Icon { codePoint: 0xe2d6; size: 22; color: "#0078D4" }
+                Icon { codePoint: Icons.key; size: 22; color: "#0078D4" }
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
@@ -76,6 +76,7 @@ AppSheet {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
                         text: row.displayName
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: "white"
                         font.family: AppTheme.darkTheme.bodyLarge.font.family
@@ -85,6 +86,7 @@ AppSheet {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
                         text: row.subscriptionId
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: AppTheme.darkTheme.secondaryText
                         font.family: "monospace"

@@ -45,11 +45,12 @@ AppDialog {
             LayoutMirroring.enabled: dialog.rightToLeft
             LayoutMirroring.childrenInherit: true
             spacing: 12
-            Icon { codePoint: 0xe2fa; size: 20; color: "white" }
+            Icon { codePoint: Icons.lock; size: 20; color: "white" }
             Label {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: dialog.controller.title
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: "white"
                 font.family: AppTheme.darkTheme.bodyLarge.font.family
@@ -58,7 +59,7 @@ AppDialog {
             }
             AppIconButton {
                 objectName: "signInClose"
-                codePoint: 0xe4f6
+                codePoint: Icons.close
                 color: "white"
                 text: "Close"
                 onClicked: dialog.controller.close()
@@ -106,7 +107,7 @@ AppDialog {
                 LayoutMirroring.childrenInherit: true
                 Icon {
                     Layout.alignment: Qt.AlignHCenter
-                    codePoint: 0xe4e0
+                    codePoint: Icons.warning
                     size: 48
                     color: "#FF9800"
                 }
@@ -114,6 +115,7 @@ AppDialog {
                     objectName: "signInErrorText"
                     Layout.fillWidth: true
                     text: page.errorText
+                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
                     color: AppTheme.darkTheme.onSurface
@@ -124,6 +126,7 @@ AppDialog {
                     Layout.fillWidth: true
                     visible: text.length > 0
                     text: page.errorDetail
+                    textFormat: Text.PlainText
                     wrapMode: Text.WrapAnywhere
                     horizontalAlignment: Text.AlignHCenter
                     color: AppTheme.darkTheme.mutedText

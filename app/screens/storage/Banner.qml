@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Trelmane.Core
+import Trelmane.Widgets
 
 // A line of news across the screen on a faint fill of its colour: a spinner or an icon, then text.
 Rectangle {
@@ -23,12 +23,9 @@ Rectangle {
         id: row
         anchors { fill: parent; margins: 12 }
         spacing: 10
-        BusyIndicator {
+        Spinner {
             visible: banner.busy
-            running: visible
-            // The style's padding would leave a speck at this size; the spinner takes the tint.
-            padding: 0
-            Material.accent: banner.tint
+            color: banner.tint
             Layout.preferredWidth: 18
             Layout.preferredHeight: 18
         }
@@ -42,6 +39,7 @@ Rectangle {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignLeft
             text: banner.text
+            textFormat: Text.PlainText
             color: banner.tint
             wrapMode: Text.Wrap
             maximumLineCount: 2

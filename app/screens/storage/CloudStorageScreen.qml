@@ -25,16 +25,17 @@ AppPage {
     actions: AppIconButton {
         objectName: "addRemoteAction"
         text: Localizations.current.translate("cloudStorage.addRemote")
-        codePoint: 0xe3d4
+        codePoint: Icons.plus
         color: AppTheme.darkTheme.appBarForeground
         onClicked: page.controller.openAddSheet()
     }
 
-    BusyIndicator {
+    Spinner {
         objectName: "storageLoading"
         anchors.centerIn: parent
+        width: 36
+        height: 36
         visible: page.controller.loading
-        running: visible
     }
 
     Flickable {
@@ -77,7 +78,7 @@ AppPage {
                 Layout.fillWidth: true
                 visible: page.controller.storeErrorText.length > 0
                 tint: "#EF5350"
-                codePoint: 0xe4e2
+                codePoint: Icons.warningCircle
                 text: page.controller.storeErrorText
             }
             TextButton {
@@ -100,7 +101,7 @@ AppPage {
                 Layout.fillWidth: true
                 visible: page.controller.syncErrorText.length > 0
                 tint: "#EF5350"
-                codePoint: 0xe4e2
+                codePoint: Icons.warningCircle
                 text: page.controller.syncErrorText
             }
 
@@ -116,7 +117,7 @@ AppPage {
                     spacing: 8
                     Icon {
                         Layout.alignment: Qt.AlignHCenter
-                        codePoint: 0xe1aa
+                        codePoint: Icons.cloud
                         size: 48
                         color: AppTheme.darkTheme.mutedText
                     }

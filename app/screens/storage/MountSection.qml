@@ -21,7 +21,7 @@ ColumnLayout {
     RowLayout {
         spacing: 8
         Icon {
-            codePoint: 0xe29e
+            codePoint: Icons.hardDrive
             size: 20
             color: section.amber
         }
@@ -62,6 +62,7 @@ ColumnLayout {
                 objectName: "mountStatusText"
                 text: Localizations.current.translate(section.controller.mountedHere ? "cloudStorage.mountStatusMounted"
                                                                                       : "cloudStorage.mountStatusNotMounted")
+                textFormat: Text.PlainText
                 color: "white"
                 font: AppTheme.darkTheme.bodyMedium.font
             }
@@ -71,6 +72,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: section.controller.mountedHere ? section.controller.mountedRemoteName : ""
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: AppTheme.darkTheme.secondaryText
                 font: AppTheme.darkTheme.bodyMedium.font
@@ -82,8 +84,9 @@ ColumnLayout {
         objectName: "unmountButton"
         Layout.fillWidth: true
         visible: section.controller.mountedHere
-        enabled: !section.controller.mounting
-        text: Localizations.current.translate(section.controller.mounting ? "cloudStorage.unmounting" : "cloudStorage.unmount")
+        busy: section.controller.mounting
+        text: Localizations.current.translate(section.controller.unmountLabelKey)
+        codePoint: Icons.eject
         textColor: section.red
         borderColor: section.red
         onClicked: section.controller.unmount()
@@ -98,7 +101,7 @@ ColumnLayout {
         color: AppTheme.darkTheme.secondaryText
         font: AppTheme.darkTheme.bodySmall.font
     }
-    ComboBox {
+    AppComboBox {
         id: mountPicker
         objectName: "mountPicker"
         Layout.fillWidth: true
@@ -107,18 +110,6 @@ ColumnLayout {
         currentIndex: section.controller.mountChoice
         Accessible.name: Localizations.current.translate("cloudStorage.selectMountRemote")
         onActivated: (index) => section.controller.chooseMountRemote(index)
-        // The choice starts at the reading side in right-to-left languages too, whatever the
-        // direction of the remote's name.
-        contentItem: Label {
-            leftPadding: mountPicker.mirrored ? 0 : 12
-            rightPadding: mountPicker.mirrored ? 12 : 0
-            horizontalAlignment: Text.AlignLeft
-            verticalAlignment: Text.AlignVCenter
-            text: mountPicker.displayText
-            elide: Text.ElideRight
-            color: "white"
-            font: mountPicker.font
-        }
     }
 
     PrimaryButton {
@@ -127,7 +118,8 @@ ColumnLayout {
         visible: !section.controller.mountedHere
         busy: section.controller.mounting
         fill: section.amber
-        text: Localizations.current.translate(section.controller.mounting ? "cloudStorage.mounting" : "cloudStorage.mountNow")
+        text: Localizations.current.translate(section.controller.mountLabelKey)
+        codePoint: Icons.plug
         onClicked: section.controller.mount()
     }
 
@@ -137,6 +129,7 @@ ColumnLayout {
         horizontalAlignment: Text.AlignLeft
         visible: section.controller.mountError.length > 0
         text: section.controller.mountError
+        textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: section.red
         font: AppTheme.darkTheme.bodySmall.font
@@ -146,7 +139,7 @@ ColumnLayout {
         spacing: 8
         Icon {
             Layout.alignment: Qt.AlignTop
-            codePoint: 0xe2ce
+            codePoint: Icons.info
             size: 16
             color: AppTheme.darkTheme.mutedText
         }

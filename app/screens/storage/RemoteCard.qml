@@ -71,6 +71,7 @@ AppCard {
                             Layout.maximumWidth: Math.ceil(implicitWidth)
                             horizontalAlignment: Text.AlignLeft
                             text: card.name
+                            textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: "white"
                             font: AppTheme.darkTheme.titleMedium.font
@@ -85,26 +86,27 @@ AppCard {
                     }
                     Label {
                         text: card.kindName
+                        textFormat: Text.PlainText
                         color: card.kindColor
                         font: AppTheme.darkTheme.bodySmall.font
                     }
                 }
                 Icon {
                     visible: card.autoSync
-                    codePoint: 0xe094
+                    codePoint: Icons.sync
                     size: 18
                     color: card.green
                 }
                 Icon {
                     objectName: "notOnServerIcon"
                     visible: card.notOnServer
-                    codePoint: 0xe1b6
+                    codePoint: Icons.cloudSlash
                     size: 20
                     color: card.orange
                 }
                 Icon {
                     objectName: "configuredIcon"
-                    codePoint: card.configured ? 0xe184 : 0xe4e0
+                    codePoint: card.configured ? Icons.checkCircle : Icons.warning
                     size: 20
                     color: card.configured ? card.green : card.amber
                 }
@@ -131,6 +133,7 @@ AppCard {
                         anchors { fill: parent; leftMargin: 8; rightMargin: 8 }
                         verticalAlignment: Text.AlignVCenter
                         text: chip.modelData
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: AppTheme.darkTheme.secondaryText
                         font.family: "Noto Sans Mono"
@@ -147,7 +150,7 @@ AppCard {
             Layout.fillWidth: true
             spacing: 6
             Icon {
-                codePoint: 0xe1b6
+                codePoint: Icons.cloudSlash
                 size: 16
                 color: card.orange
             }
@@ -173,13 +176,14 @@ AppCard {
             visible: card.lastBackupState.length > 0
             spacing: 6
             Icon {
-                codePoint: card.lastBackupState === "completed" ? 0xe184 : card.lastBackupState === "failed" ? 0xe4e2 : 0xe1ae
+                codePoint: card.lastBackupState === "completed" ? Icons.checkCircle : card.lastBackupState === "failed" ? Icons.warningCircle : Icons.cloudUpload
                 size: 16
                 color: card.lastBackupState === "completed" ? card.green : card.lastBackupState === "failed" ? card.red : card.cyan
             }
             Label {
                 objectName: "lastBackupText"
                 text: card.lastBackupText
+                textFormat: Text.PlainText
                 color: AppTheme.darkTheme.secondaryText
                 font: AppTheme.darkTheme.bodySmall.font
             }
@@ -193,11 +197,14 @@ AppCard {
                 objectName: "setActive_" + card.name
                 visible: !card.active
                 text: Localizations.current.translate("cloudStorage.setActive")
+                codePoint: Icons.checkCircle
                 onClicked: card.controller.setActive(card.remoteId)
             }
             TextButton {
                 objectName: "autoSync_" + card.name
                 text: Localizations.current.translate("cloudStorage.autoSync")
+                codePoint: Icons.sync
+                filled: card.autoSync
                 textColor: card.autoSync ? card.green : AppTheme.darkTheme.secondaryText
                 Accessible.checked: card.autoSync
                 onClicked: card.controller.toggleAutoSync(card.remoteId)
@@ -206,15 +213,16 @@ AppCard {
                 objectName: "backUp_" + card.name
                 visible: card.backupVisible
                 enabled: card.backupEnabled
+                busy: card.backingUp
                 text: Localizations.current.translate(card.backupLabelKey)
-                textColor: card.cyan
-                opacity: card.backingUp ? 0.6 : 1
+                codePoint: Icons.cloudUpload
+                textColor: card.backingUp ? Qt.alpha(card.cyan, 0.6) : card.cyan
                 onClicked: card.controller.backUp(card.remoteId)
             }
             AppIconButton {
                 objectName: "delete_" + card.name
                 text: Localizations.current.translate("common.delete")
-                codePoint: 0xe4a6
+                codePoint: Icons.trash
                 iconSize: 20
                 color: card.red
                 onClicked: card.controller.deleteRemote(card.remoteId)

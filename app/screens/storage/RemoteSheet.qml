@@ -29,6 +29,7 @@ AppSheet {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignLeft
             text: Localizations.current.translate(sheet.controller.editing ? "cloudStorage.editRemote" : "cloudStorage.addRemote")
+            textFormat: Text.PlainText
             color: "white"
             font: AppTheme.darkTheme.titleLarge.font
             Accessible.role: QtConstants.headingRole
@@ -36,7 +37,7 @@ AppSheet {
         AppIconButton {
             objectName: "closeSheet"
             text: qsTr("Close")
-            codePoint: 0xe4f6
+            codePoint: Icons.close
             onClicked: sheet.close()
         }
     }
@@ -101,6 +102,7 @@ AppSheet {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: sheet.controller.kindName
+                    textFormat: Text.PlainText
                     color: sheet.controller.kindColor
                     font: AppTheme.darkTheme.titleMedium.font
                 }
@@ -147,6 +149,7 @@ AppSheet {
             visible: text.length > 0
             horizontalAlignment: Text.AlignLeft
             text: sheet.controller.errorText
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: "#EF5350"
             font: AppTheme.darkTheme.bodySmall.font

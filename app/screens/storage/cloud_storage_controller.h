@@ -39,6 +39,10 @@ class CloudStorageController : public trelmane::screens::ScreenController
   Q_PROPERTY(bool mountPickerVisible READ mountPickerVisible NOTIFY changed)
   Q_PROPERTY(int mountChoice READ mountChoice NOTIFY changed)
   Q_PROPERTY(bool mounting READ mounting NOTIFY changed)
+  // The localisation keys of the mount and unmount buttons' labels: "Mounting..." and
+  // "Unmounting..." while a request runs.
+  Q_PROPERTY(QString mountLabelKey READ mountLabelKey NOTIFY changed)
+  Q_PROPERTY(QString unmountLabelKey READ unmountLabelKey NOTIFY changed)
   Q_PROPERTY(QString mountError READ mountError NOTIFY changed)
   QML_ELEMENT
 public:
@@ -60,6 +64,14 @@ public:
   bool mountPickerVisible() const { return candidates().size() > 1; }
   int mountChoice() const;
   bool mounting() const { return m_state.isMounting; }
+  QString mountLabelKey() const
+  {
+    return mounting() ? QStringLiteral("cloudStorage.mounting") : QStringLiteral("cloudStorage.mountNow");
+  }
+  QString unmountLabelKey() const
+  {
+    return mounting() ? QStringLiteral("cloudStorage.unmounting") : QStringLiteral("cloudStorage.unmount");
+  }
   // Why the last mount or unmount failed, in the user's words; empty when none did.
   QString mountError() const;
 

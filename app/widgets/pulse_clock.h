@@ -1,11 +1,12 @@
-// The clock that steps the claws tab's motion: the status dots' pulse and the provisioning
-// spinners. An animation steps at every frame, and under the OpenGL renderer every step redraws
-// the whole window: with Mesa's software OpenGL (a virtual machine, a remote desktop) sixty
-// frames a second took two cores for as long as a running claw was in view, and even ten cost a
-// fifth of one. So one timer steps them all at a low rate, in the same frame; it runs only while
-// one of them is in a window that shows (not minimised or hidden; covered, where the window
-// system says so), and it comes to rest once the window has had no input for a while, each of
-// them at its next peak; the next input starts it again.
+// The clock that steps the kit's endless motion: the spinners, the indeterminate progress bar,
+// the claws' status dots and the chat's typing dots. An animation steps at every frame, and
+// under the OpenGL renderer every step redraws the whole window: with Mesa's software OpenGL (a
+// virtual machine, a remote desktop) sixty frames a second took two cores for as long as a
+// running claw was in view, and even ten cost a fifth of one. So one timer steps them all at a
+// low rate, in the same frame; it runs only while one of them is in a window that shows (not
+// minimised or hidden; covered, where the window system says so), and it comes to rest once the
+// window has had no input for a while, each of them at its next peak; the next input starts it
+// again.
 #pragma once
 
 #include <QElapsedTimer>
@@ -15,7 +16,7 @@
 #include <QTimer>
 #include <QWindow>
 
-namespace trelmane::screens {
+namespace trelmane::widgets {
 
 class PulseClock : public QObject
 {
@@ -73,4 +74,4 @@ private:
   QList<QPointer<QWindow>> m_watched;
 };
 
-} // namespace trelmane::screens
+} // namespace trelmane::widgets

@@ -1,9 +1,9 @@
-#include "screens/claws/pulse_clock.h"
+#include "widgets/pulse_clock.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 
-namespace trelmane::screens {
+namespace trelmane::widgets {
 namespace {
 
 bool isInput(QEvent::Type type)
@@ -122,4 +122,4 @@ void PulseClock::update()
     m_timer.stop();
 }
 
-} // namespace trelmane::screens
+} // namespace trelmane::widgets

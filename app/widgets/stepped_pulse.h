@@ -9,7 +9,7 @@
 #include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
-namespace trelmane::screens {
+namespace trelmane::widgets {
 
 class SteppedPulse : public QObject
 {
@@ -62,4 +62,4 @@ private:
   QMetaObject::Connection m_stepping;
 };
 
-} // namespace trelmane::screens
+} // namespace trelmane::widgets

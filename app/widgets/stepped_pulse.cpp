@@ -1,10 +1,10 @@
-#include "screens/claws/stepped_pulse.h"
+#include "widgets/stepped_pulse.h"
 
-#include "screens/claws/pulse_clock.h"
+#include "widgets/pulse_clock.h"
 
 #include <algorithm>
 
-namespace trelmane::screens {
+namespace trelmane::widgets {
 
 SteppedPulse::~SteppedPulse()
 {
@@ -110,4 +110,4 @@ void SteppedPulse::advance()
   emit stepped();
 }
 
-} // namespace trelmane::screens
+} // namespace trelmane::widgets
