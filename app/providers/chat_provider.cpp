@@ -1,8 +1,6 @@
 #include "providers/chat_provider.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcChatProvider, "trelmane.chat.provider", QtInfoMsg)
+#include "services/logging.h"
 
 namespace trelmane::providers {
 

@@ -1,10 +1,10 @@
 #include "web_support.h"
 
+#include "logging.h"
+
 #include <trelmane/platform/services.h>
 
 #include <QRegularExpression>
-
-Q_LOGGING_CATEGORY(lcWeb, "trelmane.web", QtInfoMsg)
 
 namespace trelmane::web {
 

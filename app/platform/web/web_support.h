@@ -3,12 +3,9 @@
 // failed load tells the user, and where a page's errors go.
 #pragma once
 
-#include <QLoggingCategory>
 #include <QObject>
 #include <QQmlEngine>
 #include <QUrl>
-
-Q_DECLARE_LOGGING_CATEGORY(lcWeb)
 
 namespace trelmane::web {
 
