@@ -93,13 +93,6 @@ bool WebSupport::available() const
   return platform::webView().canShowPages();
 }
 
-bool WebSupport::isWebAddress(const QUrl &url)
-{
-  const QString scheme = url.scheme();
-  return url.isValid() && !url.host().isEmpty() &&
-         (scheme == QLatin1StringView("https") || scheme == QLatin1StringView("http"));
-}
-
 bool WebSupport::matchesPrefix(const QUrl &url, const QStringList &prefixes)
 {
   const QString text = url.toString(QUrl::FullyEncoded);
