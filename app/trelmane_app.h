@@ -45,7 +45,6 @@ public:
 
   QString title() const { return QString::fromLatin1(appTitle); }
   QString localeTag() const { return m_resolved.tag(); }
-  const core::AppLocale &resolvedLocale() const { return m_resolved; }
   Qt::LayoutDirection layoutDirection() const;
   int themeAnimationDuration() const;
 

@@ -1,12 +1,10 @@
 #include "core/app_fonts.h"
 
 #include "core/app_theme.h"
+#include "core/logging.h"
 
 #include <QFontDatabase>
-#include <QLoggingCategory>
 #include <QResource>
-
-Q_LOGGING_CATEGORY(lcFonts, "trelmane.fonts")
 
 namespace trelmane::core {
 namespace {

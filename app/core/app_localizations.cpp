@@ -1,15 +1,14 @@
 #include "core/app_localizations.h"
 
+#include "core/logging.h"
+
 #include <QLocale>
 #include <QCoreApplication>
 #include <QHash>
-#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QTranslator>
 
 #include <memory>
-
-Q_LOGGING_CATEGORY(lcLocalizations, "trelmane.localizations")
 
 namespace trelmane::core {
 namespace {

@@ -1,10 +1,8 @@
 #include "core/fire_and_forget.h"
 
-#include <QLoggingCategory>
+#include "core/logging.h"
 
 #include <exception>
-
-Q_LOGGING_CATEGORY(lcTasks, "trelmane.tasks", QtInfoMsg)
 
 namespace trelmane::core {
 namespace {

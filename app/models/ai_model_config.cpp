@@ -100,13 +100,13 @@ QString resolveApiModelId(AIProvider provider, const QString &modelId)
   return modelId;
 }
 
-ApiKeyEntry ApiKeyEntry::copyWith(std::optional<QString> name, std::optional<QString> key) const
+ApiKeyEntry ApiKeyEntry::copyWith(Changes changes) const
 {
   ApiKeyEntry copy = *this;
-  if (name)
-    copy.name = std::move(*name);
-  if (key)
-    copy.key = std::move(*key);
+  if (changes.name)
+    copy.name = std::move(*changes.name);
+  if (changes.key)
+    copy.key = std::move(*changes.key);
   return copy;
 }
 

@@ -55,7 +55,13 @@ struct ApiKeyEntry {
   QString key;
   QDateTime createdAt;
 
-  ApiKeyEntry copyWith(std::optional<QString> name = std::nullopt, std::optional<QString> key = std::nullopt) const;
+  // What a change names.
+  struct Changes {
+    std::optional<QString> name{};
+    std::optional<QString> key{};
+  };
+  // A named field takes the named value, the other keeps its; id and createdAt never change.
+  ApiKeyEntry copyWith(Changes changes) const;
   // "****" for a short key (see secret_mask.h); else the first and last four around "...".
   QString maskedKey() const;
 

@@ -15,24 +15,31 @@ ChatMessage ChatMessage::create(ChatRole role, QString content, bool isStreaming
                      false};
 }
 
-ChatMessage ChatMessage::copyWith(bool streaming, std::optional<QString> content,
-                                  std::optional<QList<ImageBlock>> images, std::optional<bool> isError) const
+ChatMessage ChatMessage::copyWith(Changes changes) const
 {
-  return ChatMessage{id,
-                     role,
-                     content ? std::move(*content) : this->content,
-                     images ? std::move(*images) : this->images,
-                     timestamp,
-                     streaming,
-                     isError.value_or(this->isError)};
+  ChatMessage copy = *this;
+  copy.isStreaming = changes.isStreaming;
+  if (changes.content)
+    copy.content = std::move(*changes.content);
+  if (changes.images)
+    copy.images = std::move(*changes.images);
+  if (changes.isError)
+    copy.isError = *changes.isError;
+  return copy;
 }
 
-ChatSession ChatSession::copyWith(std::optional<QString> clawName, std::optional<bool> isGenerating,
-                                  std::optional<QList<ChatMessage>> messages, std::optional<QString> modelName) const
+ChatSession ChatSession::copyWith(Changes changes) const
 {
-  return ChatSession{clawId, clawName ? std::move(*clawName) : this->clawName,
-                     modelName ? std::move(modelName) : this->modelName,
-                     messages ? std::move(*messages) : this->messages, isGenerating.value_or(this->isGenerating)};
+  ChatSession copy = *this;
+  if (changes.clawName)
+    copy.clawName = std::move(*changes.clawName);
+  if (changes.modelName)
+    copy.modelName = std::move(changes.modelName);
+  if (changes.messages)
+    copy.messages = std::move(*changes.messages);
+  if (changes.isGenerating)
+    copy.isGenerating = *changes.isGenerating;
+  return copy;
 }
 
 } // namespace trelmane::models

@@ -26,10 +26,15 @@ struct ChatMessage {
   // A new message with a fresh id, made now.
   static ChatMessage create(ChatRole role, QString content, bool isStreaming);
 
-  // id, role and timestamp never change.
-  ChatMessage copyWith(bool streaming, std::optional<QString> content = std::nullopt,
-                       std::optional<QList<ImageBlock>> images = std::nullopt,
-                       std::optional<bool> isError = std::nullopt) const;
+  // What a change names; the streaming flag is always named.
+  struct Changes {
+    bool isStreaming;
+    std::optional<QString> content{};
+    std::optional<QList<ImageBlock>> images{};
+    std::optional<bool> isError{};
+  };
+  // Named fields take the named value, the others keep theirs; id, role and timestamp never change.
+  ChatMessage copyWith(Changes changes) const;
 };
 
 struct ChatSession {
@@ -39,10 +44,16 @@ struct ChatSession {
   QList<ChatMessage> messages; // oldest first
   bool isGenerating = false;
 
-  // An option not given, or given as none, keeps its value; clawId never changes.
-  ChatSession copyWith(std::optional<QString> clawName = std::nullopt, std::optional<bool> isGenerating = std::nullopt,
-                       std::optional<QList<ChatMessage>> messages = std::nullopt,
-                       std::optional<QString> modelName = std::nullopt) const;
+  // What a change names.
+  struct Changes {
+    std::optional<QString> clawName{};
+    std::optional<QString> modelName{};
+    std::optional<QList<ChatMessage>> messages{};
+    std::optional<bool> isGenerating{};
+  };
+  // A field named with a value takes it, the others keep theirs (so modelName cannot be cleared
+  // this way); clawId never changes.
+  ChatSession copyWith(Changes changes) const;
 };
 
 } // namespace trelmane::models

@@ -236,17 +236,15 @@ QString CloudStorageRemote::getMaskedValue(const QString &key) const
   return value;
 }
 
-CloudStorageRemote CloudStorageRemote::copyWith(std::optional<QString> name,
-                                                std::optional<QMap<QString, QString>> config,
-                                                std::optional<bool> autoSync) const
+CloudStorageRemote CloudStorageRemote::copyWith(Changes changes) const
 {
   CloudStorageRemote copy = *this;
-  if (name)
-    copy.name = std::move(*name);
-  if (config)
-    copy.config = std::move(*config);
-  if (autoSync)
-    copy.autoSync = *autoSync;
+  if (changes.name)
+    copy.name = std::move(*changes.name);
+  if (changes.config)
+    copy.config = std::move(*changes.config);
+  if (changes.autoSync)
+    copy.autoSync = *changes.autoSync;
   return copy;
 }
 

@@ -68,9 +68,15 @@ struct CloudStorageRemote {
   // The value as it may be shown: a short secret (see secret_mask.h) as eight bullets, a longer one
   // as its first and last four around four bullets, others as stored; empty when absent.
   QString getMaskedValue(const QString &key) const;
-  CloudStorageRemote copyWith(std::optional<QString> name = std::nullopt,
-                              std::optional<QMap<QString, QString>> config = std::nullopt,
-                              std::optional<bool> autoSync = std::nullopt) const;
+  // What a change names.
+  struct Changes {
+    std::optional<QString> name{};
+    std::optional<QMap<QString, QString>> config{};
+    std::optional<bool> autoSync{};
+  };
+  // A named field takes the named value, the others keep theirs; id, type, isEnabled and
+  // createdAt never change.
+  CloudStorageRemote copyWith(Changes changes) const;
 
   // The stored form: "id", "name", "type", "config", "isEnabled", "autoSync", "createdAt".
   core::OrderedJson toJson() const;

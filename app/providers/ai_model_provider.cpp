@@ -397,7 +397,7 @@ QCoro::Task<> AIConfigNotifier::renameApiKey(AIProvider provider, QString keyId,
   AIProviderConfig config = *existing;
   for (ApiKeyEntry &entry : config.apiKeys) {
     if (entry.id == keyId)
-      entry = entry.copyWith(name);
+      entry = entry.copyWith({.name = name});
   }
   co_await updateProviderConfig(config);
 }
@@ -410,7 +410,7 @@ QCoro::Task<> AIConfigNotifier::updateApiKeyValue(AIProvider provider, QString k
   AIProviderConfig config = *existing;
   for (ApiKeyEntry &entry : config.apiKeys) {
     if (entry.id == keyId)
-      entry = entry.copyWith(std::nullopt, key);
+      entry = entry.copyWith({.key = key});
   }
   co_await updateProviderConfig(config);
 }

@@ -1,8 +1,6 @@
 #include "providers/chat_provider.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcChatProvider, "trelmane.chat.provider", QtInfoMsg)
+#include "services/logging.h"
 
 namespace trelmane::providers {
 
@@ -43,7 +41,7 @@ void ChatNotifier::initWithClaw(const models::ChatClaw &claw)
 {
   if (!state().clawName.isEmpty())
     return;
-  setState(state().copyWith(claw.name, std::nullopt, std::nullopt, m_modelNameFor(claw.id)));
+  setState(state().copyWith({.clawName = claw.name, .modelName = m_modelNameFor(claw.id)}));
 }
 
 QCoro::Task<> ChatNotifier::sendMessage(const QString &text, const models::ChatClaw &claw)
@@ -55,7 +53,7 @@ QCoro::Task<> ChatNotifier::sendMessage(const QString &text, const models::ChatC
   QList<ChatMessage> messages = state().messages;
   messages << ChatMessage::create(ChatRole::User, trimmed, false) << assistant;
   m_reply = std::make_shared<Reply>(Reply{assistant.id});
-  setState(state().copyWith(std::nullopt, true, std::move(messages)));
+  setState(state().copyWith({.messages = std::move(messages), .isGenerating = true}));
   return send(m_reply, trimmed, claw);
 }
 
@@ -122,13 +120,15 @@ void ChatNotifier::updateReply(const std::shared_ptr<Reply> &reply, QString cont
   for (qsizetype i = current.size() - 1; i >= 0; --i) {
     if (current[i].id == reply->messageId) {
       messages = current;
-      (*messages)[i] = current[i].copyWith(streaming, std::move(content), std::move(images), isError);
+      (*messages)[i] = current[i].copyWith(
+          {.isStreaming = streaming, .content = std::move(content), .images = std::move(images), .isError = isError});
       break;
     }
   }
   if (!messages && !newest)
     return; // a reply of a conversation that is gone
-  setState(state().copyWith(std::nullopt, newest ? std::optional(streaming) : std::nullopt, std::move(messages)));
+  setState(state().copyWith(
+      {.messages = std::move(messages), .isGenerating = newest ? std::optional(streaming) : std::nullopt}));
 }
 
 void ChatNotifier::stopGenerating()
@@ -140,10 +140,10 @@ void ChatNotifier::stopGenerating()
     m_reply->stopped = true;
     for (ChatMessage &message : messages) {
       if (message.id == m_reply->messageId && message.isStreaming)
-        message = message.copyWith(false);
+        message = message.copyWith({.isStreaming = false});
     }
   }
-  setState(state().copyWith(std::nullopt, false, std::move(messages)));
+  setState(state().copyWith({.messages = std::move(messages), .isGenerating = false}));
 }
 
 void ChatNotifier::newSession()
@@ -155,7 +155,7 @@ void ChatNotifier::newSession()
   }
   m_sessionKey.reset();
   m_reply.reset();
-  setState(state().copyWith(std::nullopt, false, QList<ChatMessage>{}));
+  setState(state().copyWith({.messages = QList<ChatMessage>{}, .isGenerating = false}));
 }
 
 namespace {

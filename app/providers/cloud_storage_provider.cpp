@@ -443,7 +443,7 @@ QCoro::Task<bool> CloudStorageNotifier::storeRemoteChange(QString id, std::optio
   updated.remotes = state().remotes;
   for (CloudStorageRemote &remote : *updated.remotes) {
     if (remote.id == id) {
-      remote = remote.copyWith(name, config, autoSync);
+      remote = remote.copyWith({.name = name, .config = config, .autoSync = autoSync});
       found = true;
     }
   }

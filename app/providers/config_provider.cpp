@@ -179,19 +179,17 @@ std::optional<QMap<QString, QString>> ProviderConfigState::getTokensForProvider(
   return entry->tokens;
 }
 
-ProviderConfigState ProviderConfigState::copyWith(std::optional<QList<ProviderConfig>> configs,
-                                                  std::optional<bool> isLoading, std::optional<bool> isSyncing,
-                                                  std::optional<std::optional<QString>> storeError) const
+ProviderConfigState ProviderConfigState::copyWith(Changes changes) const
 {
   ProviderConfigState copy = *this;
-  if (configs)
-    copy.configs = std::move(*configs);
-  if (isLoading)
-    copy.isLoading = *isLoading;
-  if (isSyncing)
-    copy.isSyncing = *isSyncing;
-  if (storeError)
-    copy.storeError = std::move(*storeError);
+  if (changes.configs)
+    copy.configs = std::move(*changes.configs);
+  if (changes.isLoading)
+    copy.isLoading = *changes.isLoading;
+  if (changes.isSyncing)
+    copy.isSyncing = *changes.isSyncing;
+  if (changes.storeError)
+    copy.storeError = std::move(*changes.storeError);
   return copy;
 }
 
@@ -217,7 +215,7 @@ QCoro::Task<> ProviderConfigNotifier::loadAtStart()
 
 void ProviderConfigNotifier::setFlags(std::optional<bool> isLoading, std::optional<bool> isSyncing)
 {
-  setState(state().copyWith(std::nullopt, isLoading, isSyncing));
+  setState(state().copyWith({.isLoading = isLoading, .isSyncing = isSyncing}));
 }
 
 // The credentials stay as they are, including what another load put in meanwhile.
@@ -225,7 +223,7 @@ void ProviderConfigNotifier::failLoad(const std::exception &error)
 {
   const QString why = QString::fromUtf8(error.what());
   qCWarning(lcConfig).noquote() << "Provider credentials: the secure store failed:" << why;
-  setState(state().copyWith(std::nullopt, false, std::nullopt, std::optional(why)));
+  setState(state().copyWith({.isLoading = false, .storeError = std::optional(why)}));
 }
 
 QCoro::Task<> ProviderConfigNotifier::loadLocal()
@@ -262,7 +260,7 @@ QCoro::Task<> ProviderConfigNotifier::loadLocal()
       failLoad(error);
     throw;
   }
-  setState(state().copyWith(configs, false, std::nullopt, cleared()));
+  setState(state().copyWith({.configs = configs, .isLoading = false, .storeError = cleared()}));
 }
 
 QCoro::Task<int> ProviderConfigNotifier::syncToCloud(QPointer<services::ApiClient> client)
@@ -349,7 +347,7 @@ QCoro::Task<> ProviderConfigNotifier::loadFromCloud(QPointer<services::ApiClient
       failLoad(error);
     throw;
   }
-  setState(state().copyWith(working, false));
+  setState(state().copyWith({.configs = working, .isLoading = false}));
 }
 
 const state::NotifierProvider<ProviderConfigNotifier> providerConfigProvider{

@@ -54,10 +54,15 @@ struct ProviderConfigState {
   // The provider's variables when at least one has a value; none otherwise.
   std::optional<QMap<QString, QString>> getTokensForProvider(const QString &provider) const;
 
-  ProviderConfigState copyWith(std::optional<QList<ProviderConfig>> configs = std::nullopt,
-                               std::optional<bool> isLoading = std::nullopt,
-                               std::optional<bool> isSyncing = std::nullopt,
-                               std::optional<std::optional<QString>> storeError = std::nullopt) const;
+  // What a change names; storeError is named with an inner none to clear it.
+  struct Changes {
+    std::optional<QList<ProviderConfig>> configs{};
+    std::optional<bool> isLoading{};
+    std::optional<bool> isSyncing{};
+    std::optional<std::optional<QString>> storeError{};
+  };
+  // Named fields take the named value, the others keep theirs.
+  ProviderConfigState copyWith(Changes changes) const;
 
   friend bool operator==(const ProviderConfigState &, const ProviderConfigState &) = default;
 };

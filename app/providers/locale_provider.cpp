@@ -1,11 +1,9 @@
 #include "providers/locale_provider.h"
 
+#include "services/logging.h"
+
 #include <trelmane/platform/preferences.h>
 #include <trelmane/platform/services.h>
-
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcLocale, "trelmane.locale")
 
 namespace trelmane::providers {
 

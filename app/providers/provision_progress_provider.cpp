@@ -97,12 +97,6 @@ void MultiProvisionProgressNotifier::setInitialLogs(const QString &clawId, const
   setState(std::move(next));
 }
 
-void MultiProvisionProgressNotifier::initFromClaw(const models::Claw &claw)
-{
-  if (std::optional<models::ProvisionProgress> finished = follow(claw))
-    publish(claw.id, std::move(*finished));
-}
-
 std::optional<models::ProvisionProgress> MultiProvisionProgressNotifier::follow(const models::Claw &claw)
 {
   // Still being provisioned: its stored logs are not the end of the story.

@@ -37,9 +37,6 @@ public:
   void startTracking(const QString &clawId);
   // The deploy action's own log lines for the claw, shown at once and kept in every merge.
   void setInitialLogs(const QString &clawId, const QList<models::LogEntry> &entries);
-  // For a claw with no entry and no polling: a configuring claw is polled; another with stored
-  // logs is shown complete with them.
-  void initFromClaw(const models::Claw &claw);
 
   bool isTracking(const QString &clawId) const;
 

@@ -1,31 +1,35 @@
-// The Google sign-in that fills the Google Cloud project: email and read-only Cloud Platform
-// access in the sign-in dialog, then the account's active projects from Cloud Resource
-// Manager (the first page). Each call asks the user again; the access token serves the one
-// list request and is dropped.
+// Filling the Google Cloud project of the provider credentials by signing in with a Google
+// account. The credentials screen calls it through its provider; tests put a double in its place.
 #pragma once
 
 #include "services/cloud_sign_in.h"
-#include "services/oauth_dialogs.h"
-#include "services/oauth_http.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
 
 namespace trelmane::services {
 
-class GcpSignIn : public GcpAuthService
+struct GcpProject {
+  QString projectId;
+  QString name;
+  friend bool operator==(const GcpProject &, const GcpProject &) = default;
+};
+
+class GcpAuthService
 {
 public:
-  explicit GcpSignIn(SignInDialogs &dialogs);
-
-  QCoro::Task<QList<GcpProject>> signInAndGetProjects() override;
-
-  static inline const QString scope = QStringLiteral("email https://www.googleapis.com/auth/cloud-platform.read-only");
-  // One project per element of "projects" (none when absent); throws CloudSignInError when the
-  // answer is not a JSON object or a member is not text.
-  static QList<GcpProject> parseProjects(const OAuthHttpReply &reply);
-
-private:
-  QCoro::Task<QList<GcpProject>> fetchProjects(QString accessToken);
-
-  SignInDialogs &m_dialogs;
+  virtual ~GcpAuthService() = default;
+  // The projects the signed-in account sees; possibly none.
+  virtual QCoro::Task<QList<GcpProject>> signInAndGetProjects() = 0;
 };
+
+// Yields the application's service, made by its factory on first read; a test sets a factory of
+// doubles before that.
+extern const state::Provider<GcpAuthService *> gcpAuthServiceProvider;
+void setGcpAuthServiceFactory(std::function<std::unique_ptr<GcpAuthService>()> factory);
 
 } // namespace trelmane::services

@@ -16,6 +16,12 @@ Q_DECLARE_LOGGING_CATEGORY(lcProvision)
 Q_DECLARE_LOGGING_CATEGORY(lcChatService)
 Q_DECLARE_LOGGING_CATEGORY(lcDeviceIdentity)
 
+// The chat holder's lines: connecting, the session, a reply that failed.
+Q_DECLARE_LOGGING_CATEGORY(lcChatProvider)
+
 // The configuration's holders: provider credentials, cloud storage, AI configuration. Never a
 // credential, key or token value.
 Q_DECLARE_LOGGING_CATEGORY(lcConfig)
+
+// The language choice's holder: a choice that could not be stored.
+Q_DECLARE_LOGGING_CATEGORY(lcLocale)

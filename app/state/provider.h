@@ -265,15 +265,13 @@ private:
 template <class T>
 class StreamElement;
 
-// Where a stream provider's create function puts each value (or failure) as it comes. Values
-// put by a run that has since been replaced are dropped.
+// Where a stream provider's create function puts each value as it comes. Values put by a run
+// that has since been replaced are dropped.
 template <class T>
 class StreamSink
 {
 public:
   void add(T value) const { deliver(AsyncValue<T>::data(std::move(value))); }
-  void addError(std::exception_ptr exception) const { deliver(AsyncValue<T>::error(exception)); }
-  void addError(const QString &message) const { deliver(AsyncValue<T>::error(message)); }
 
 private:
   friend class StreamElement<T>;

@@ -1,8 +1,6 @@
 #include "state/provider.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcState, "trelmane.state", QtInfoMsg)
+#include "state/logging.h"
 
 namespace trelmane::state {
 

@@ -1,14 +1,13 @@
 #include "plugin_registry.h"
 
+#include "logging.h"
+
 #include "trelmane/engine_binding.h"
 
 #include <QHash>
-#include <QLoggingCategory>
 #include <QPointer>
 
 #include <memory>
-
-Q_LOGGING_CATEGORY(lcPlugins, "trelmane.engine.plugins")
 
 struct TrelmanePluginRegistrar_ {
   QByteArray pluginName;

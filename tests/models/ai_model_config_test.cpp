@@ -126,7 +126,7 @@ private slots:
     QCOMPARE(ApiKeyEntry::fromJson(
                  QJsonDocument::fromJson(R"({"id":"k","name":"n","key":1,"createdAt":"2026-01-01"})").object()),
              std::nullopt);
-    const ApiKeyEntry renamed = entry.copyWith(QStringLiteral("Work"));
+    const ApiKeyEntry renamed = entry.copyWith({.name = QStringLiteral("Work")});
     QCOMPARE(renamed.name, QStringLiteral("Work"));
     QCOMPARE(renamed.key, entry.key);
     QCOMPARE(renamed.id, entry.id);

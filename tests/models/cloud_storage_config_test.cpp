@@ -197,7 +197,7 @@ private slots:
   void copyKeepsIdentity()
   {
     const CloudStorageRemote remote = remoteOf(CloudStorageType::r2, {{"bucket", "b"}});
-    const CloudStorageRemote copy = remote.copyWith(QStringLiteral("Renamed"), std::nullopt, true);
+    const CloudStorageRemote copy = remote.copyWith({.name = QStringLiteral("Renamed"), .autoSync = true});
     QCOMPARE(copy.name, QStringLiteral("Renamed"));
     QVERIFY(copy.autoSync);
     QCOMPARE(copy.config, remote.config);

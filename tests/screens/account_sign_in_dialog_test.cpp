@@ -14,7 +14,7 @@
 #include "core/app_settings.h"
 #include "services/app_startup.h"
 #include "services/auth_service.h"
-#include "services/azure_auth_service.h"
+#include "services/azure_sign_in.h"
 #include "services/oauth_dialogs.h"
 
 #include <trelmane/engine_binding.h>

@@ -200,7 +200,7 @@ private slots:
     QCOMPARE(model.index(first - 1).data(ChatMessageListModel::TextRole).toString(),
              QStringLiteral("Paragraph %1.").arg(first - 2));
 
-    model.setMessages({question, streaming.copyWith(false)});
+    model.setMessages({question, streaming.copyWith({.isStreaming = false})});
     QVERIFY(!model.isBehind());
     QCOMPARE(model.rowCount(), 1 + 20);
     QCOMPARE(model.index(20).data(ChatMessageListModel::TextRole).toString(), QStringLiteral("Paragraph 19."));

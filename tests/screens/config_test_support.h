@@ -4,7 +4,8 @@
 #pragma once
 
 #include "navigation/navigator.h"
-#include "services/cloud_sign_in.h"
+#include "services/azure_auth_service.h"
+#include "services/gcp_auth_service.h"
 
 #include <trelmane/platform/secure_store.h>
 

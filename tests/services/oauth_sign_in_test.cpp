@@ -6,8 +6,8 @@
 #include "oauth_standin.h"
 
 #include "core/app_settings.h"
-#include "services/azure_auth_service.h"
-#include "services/gcp_auth_service.h"
+#include "services/azure_sign_in.h"
+#include "services/gcp_sign_in.h"
 #include "services/oauth_clients.h"
 #include "services/oauth_http.h"
 

@@ -1,14 +1,12 @@
 #include "backend_server.h"
 
 #include "demo_fleet.h"
+#include "logging.h"
 
 #include <QCoroTimer>
 #include <QJsonDocument>
-#include <QLoggingCategory>
 #include <QScopeGuard>
 #include <QTimer>
-
-Q_LOGGING_CATEGORY(lcBackend, "trelmane.tools.backend", QtInfoMsg)
 
 namespace trelmane::tools {
 namespace {

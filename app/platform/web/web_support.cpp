@@ -1,10 +1,10 @@
 #include "web_support.h"
 
+#include "logging.h"
+
 #include <trelmane/platform/services.h>
 
 #include <QRegularExpression>
-
-Q_LOGGING_CATEGORY(lcWeb, "trelmane.web", QtInfoMsg)
 
 namespace trelmane::web {
 
@@ -91,13 +91,6 @@ Cause causeOf(WebSupport::ErrorDomain domain, int code)
 bool WebSupport::available() const
 {
   return platform::webView().canShowPages();
-}
-
-bool WebSupport::isWebAddress(const QUrl &url)
-{
-  const QString scheme = url.scheme();
-  return url.isValid() && !url.host().isEmpty() &&
-         (scheme == QLatin1StringView("https") || scheme == QLatin1StringView("http"));
 }
 
 bool WebSupport::matchesPrefix(const QUrl &url, const QStringList &prefixes)

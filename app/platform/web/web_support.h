@@ -1,14 +1,10 @@
 // What the web page surface asks of the platform: whether pages can be shown at all, which
-// addresses it may open (only http and https; the page never reaches other handlers), what a
-// failed load tells the user, and where a page's errors go.
+// navigations it intercepts, what a failed load tells the user, and where a page's errors go.
 #pragma once
 
-#include <QLoggingCategory>
 #include <QObject>
 #include <QQmlEngine>
 #include <QUrl>
-
-Q_DECLARE_LOGGING_CATEGORY(lcWeb)
 
 namespace trelmane::web {
 
@@ -34,8 +30,6 @@ public:
   using QObject::QObject;
 
   bool available() const;
-  // An http or https address with a host.
-  Q_INVOKABLE static bool isWebAddress(const QUrl &url);
   // Whether the address starts with one of the prefixes, compared as the address's full text.
   Q_INVOKABLE static bool matchesPrefix(const QUrl &url, const QStringList &prefixes);
 

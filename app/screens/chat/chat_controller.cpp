@@ -5,18 +5,16 @@
 #include "providers/ai_model_provider.h"
 #include "providers/chat_provider.h"
 #include "providers/claw_provider.h"
+#include "screens/logging.h"
 
 #include <trelmane/platform/services.h>
 
-#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QtMath>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-
-Q_LOGGING_CATEGORY(lcChatScreen, "trelmane.chat.screen", QtInfoMsg)
 
 namespace trelmane::screens {
 

@@ -5,7 +5,8 @@
 #include "providers/config_provider.h"
 #include "screens/dialogs.h"
 #include "screens/screen_controller.h"
-#include "services/cloud_sign_in.h"
+#include "services/azure_auth_service.h"
+#include "services/gcp_auth_service.h"
 #include "services/logging.h"
 
 #include <trelmane/platform/services.h>

@@ -43,8 +43,6 @@ public:
   // The geolocation service is being asked for the OVHcloud endpoint.
   bool isDetectingEndpoint() const { return m_detecting > 0; }
   bool hasChanges() const { return !m_unsaved.isEmpty(); }
-  // Whether a load found an endpoint stored; false sends the next load to the geolocation service.
-  bool endpointStored() const { return m_endpointStored; }
   // Why the last read failed; none once the stored values are in the fields. Until then nothing
   // is saved.
   std::optional<ReadFailure> readFailure() const { return m_readFailure; }
@@ -134,6 +132,7 @@ private:
   QTimer m_autosave;
   bool m_loading = true;
   bool m_saving = false;
+  // Whether a load found an endpoint stored; false sends the next load to the geolocation service.
   bool m_endpointStored = false;
   // The 26 values have been read, and no read failed since.
   bool m_read = false;

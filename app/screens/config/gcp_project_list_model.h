@@ -1,7 +1,7 @@
 // The Google Cloud projects the picker sheet offers, in the order the sign-in gave them.
 #pragma once
 
-#include "services/cloud_sign_in.h"
+#include "services/gcp_auth_service.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>

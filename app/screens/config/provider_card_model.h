@@ -43,7 +43,6 @@ public:
   void setLiveState(LiveState state);
   void refresh();
   void toggleRevealed(const QString &provider);
-  bool isRevealed(const QString &provider) const { return m_revealed.contains(provider); }
 
   int rowCount(const QModelIndex &parent = {}) const override;
   QVariant data(const QModelIndex &index, int role) const override;

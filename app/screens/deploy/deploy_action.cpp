@@ -13,13 +13,11 @@
 #include "providers/config_provider.h"
 #include "providers/provision_progress_provider.h"
 #include "screens/config/config_form.h"
+#include "screens/logging.h"
 #include "screens/screen_controller.h"
 #include "services/api_client.h"
 
 #include <QJsonDocument>
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcDeploy, "trelmane.deploy", QtInfoMsg)
 
 // Awaited calls take named arguments: GCC 12 miscompiles temporaries made for them (README).
 namespace trelmane::screens {

@@ -1,10 +1,9 @@
 #include "gateway_address.h"
 
-#include <QHostAddress>
-#include <QLoggingCategory>
-#include <QUrlQuery>
+#include "screens/logging.h"
 
-Q_LOGGING_CATEGORY(lcGatewayAddress, "trelmane.gateway.address", QtInfoMsg)
+#include <QHostAddress>
+#include <QUrlQuery>
 
 namespace trelmane::screens::gateway {
 

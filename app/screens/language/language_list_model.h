@@ -25,7 +25,6 @@ public:
 
   // Marks the row of this locale (or none); only the rows whose mark changed are reported.
   void setCurrentRow(int row);
-  int currentRow() const { return m_currentRow; }
 
 private:
   int m_currentRow = -1;

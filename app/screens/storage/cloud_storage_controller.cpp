@@ -4,6 +4,7 @@
 #include "screens/storage/follow_save.h"
 #include "screens/storage/storage_texts.h"
 
+#include <QDateTime>
 #include <QPointer>
 
 // Coroutine bodies here build their texts and values in helpers: GCC 12 rejects QStringLiteral
@@ -73,21 +74,13 @@ Confirmation deleteConfirmation(const QString &name)
 
 } // namespace
 
-CloudStorageController::CloudStorageController(QObject *parent)
-    : ScreenController(parent), m_remotes(this), m_clock([] { return QDateTime::currentDateTime(); })
+CloudStorageController::CloudStorageController(QObject *parent) : ScreenController(parent), m_remotes(this)
 {
   m_minute.setInterval(std::chrono::minutes(1));
   connect(&m_minute, &QTimer::timeout, this, [this] {
     if (isAttached())
       update();
   });
-}
-
-void CloudStorageController::setClock(std::function<QDateTime()> clock)
-{
-  m_clock = std::move(clock);
-  if (isAttached())
-    update();
 }
 
 providers::CloudStorageNotifier &CloudStorageController::holder() const
@@ -112,7 +105,7 @@ void CloudStorageController::update()
   m_state = holder().state();
   QList<RemoteRow> rows;
   for (const CloudStorageRemote &remote : m_state.remotes)
-    rows.append(remoteRow(m_state, remote, m_clawId, m_clock()));
+    rows.append(remoteRow(m_state, remote, m_clawId, QDateTime::currentDateTime()));
   m_remotes.setRows(std::move(rows));
   emit changed();
 }

@@ -8,11 +8,8 @@
 #include "screens/screen_controller.h"
 #include "screens/storage/remote_list_model.h"
 
-#include <QDateTime>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
-
-#include <functional>
 
 namespace trelmane::screens {
 
@@ -47,9 +44,6 @@ class CloudStorageController : public trelmane::screens::ScreenController
   QML_ELEMENT
 public:
   explicit CloudStorageController(QObject *parent = nullptr);
-
-  // What "now" is for the time-ago texts (tests fix it); the current local time by default.
-  void setClock(std::function<QDateTime()> clock);
 
   bool loading() const { return m_state.isLoading; }
   bool syncing() const { return m_state.isSyncing; }
@@ -115,7 +109,6 @@ private:
   RemoteListModel m_remotes;
   // The remote chosen in the mount picker; none means the first candidate.
   std::optional<QString> m_selectedMountRemoteId;
-  std::function<QDateTime()> m_clock;
   // The time-ago texts age while the screen shows.
   QTimer m_minute;
 };

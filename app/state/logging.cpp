@@ -1,0 +1,3 @@
+#include "state/logging.h"
+
+Q_LOGGING_CATEGORY(lcState, "trelmane.state", QtInfoMsg)
