@@ -20,6 +20,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QDesktopServices>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -59,6 +61,22 @@ const QByteArray brokenPage = R"(<!doctype html><html><head><script>
 const QByteArray deniedPage = R"(<!doctype html><html><head><title>Access blocked</title></head>
 <body>This browser or app may not be secure.</body></html>)";
 
+// One link over the whole page, to a scheme of a program on the desktop; a click names itself in
+// the title first.
+const QByteArray otherSchemePage = R"(<!doctype html><html><head><title>ready</title></head>
+<body style="margin:0"><a id="link" href="trelmane-probe:hello" onclick="document.title = 'clicked'"
+style="display:block;width:100vw;height:100vh">open the desktop's program</a></body></html>)";
+
+// Stands for the desktop's handler of one scheme.
+class SchemeHandler : public QObject
+{
+  Q_OBJECT
+public:
+  QList<QUrl> opened;
+public slots:
+  void open(const QUrl &url) { opened.append(url); }
+};
+
 const QString refusedText =
     QStringLiteral("The server refused the connection. It may not be running yet: try again in a moment.");
 const QString droppedText = QStringLiteral("The connection to the server was lost before the page arrived. Try again.");
@@ -91,6 +109,7 @@ private slots:
   void addressesInALogLineLoseQueryAndFragment_data();
   void addressesInALogLineLoseQueryAndFragment();
   void nothingIsKeptOnDisk();
+  void aLinkToAnotherSchemeReachesNoDesktopProgram();
 
 private:
   QObject *show(const QUrl &url, const QStringList &interceptPrefixes = {}, bool polyfills = false,
@@ -116,7 +135,10 @@ void GatewayWebPageTest::initTestCase()
     m_requests.append(request);
     HttpResponse response;
     response.contentType = "text/html";
-    response.body = request.path == "/redirect" ? redirectPage : request.path == "/broken" ? brokenPage : tokenPage;
+    response.body = request.path == "/redirect"       ? redirectPage
+                    : request.path == "/broken"       ? brokenPage
+                    : request.path == "/other-scheme" ? otherSchemePage
+                                                      : tokenPage;
     if (request.path == "/denied") {
       response.status = 403;
       response.body = deniedPage;
@@ -456,6 +478,29 @@ void GatewayWebPageTest::nothingIsKeptOnDisk()
       if (const QString path = it.next(); path.contains(QStringLiteral("WebEngine")))
         kept << path;
   QVERIFY2(kept.isEmpty(), qPrintable(kept.join(QLatin1Char('\n'))));
+}
+
+// A page's link to a scheme other than the web's (mailto:, a custom program's) is not handed to the
+// desktop, even on the user's click, and the page stays as it was.
+void GatewayWebPageTest::aLinkToAnotherSchemeReachesNoDesktopProgram()
+{
+  SchemeHandler handler;
+  QDesktopServices::setUrlHandler(QStringLiteral("trelmane-probe"), &handler, "open");
+  const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("trelmane-probe")); });
+  QObject *page = show(address("/other-scheme"));
+  QVERIFY(page);
+  QSignalSpy failed(page, SIGNAL(loadFailed(QString, QString)));
+  QTRY_COMPARE_WITH_TIMEOUT(page->property("title").toString(), QStringLiteral("ready"), 30000);
+  QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+  const QPoint middle(m_view->width() / 2, m_view->height() / 2);
+  // The first click may land before the page takes input; click until the page saw one.
+  QTRY_VERIFY_WITH_TIMEOUT(
+      (QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, middle), page->property("title") == "clicked"), 30000);
+  QTest::qWait(500);
+  QVERIFY2(handler.opened.isEmpty(), qPrintable(handler.opened.value(0).toString()));
+  QCOMPARE(failed.count(), 0);
+  QVERIFY(page->property("errorText").toString().isEmpty());
+  QCOMPARE(page->property("title").toString(), QStringLiteral("clicked"));
 }
 
 QTEST_MAIN(GatewayWebPageTest)

@@ -33,6 +33,9 @@ Item {
         settings.pluginsEnabled: false
         // A failed load leaves the view as it was: the page's owner shows its own error view.
         settings.errorPageEnabled: false
+        // Pages reach the web and nothing else: a link to another scheme (mailto:, a custom app's)
+        // is not handed to the desktop's handlers.
+        settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
 
         // The address is given once the scripts are in, so the first document already has them.
         Component.onCompleted: {
