@@ -157,18 +157,6 @@
         <translation>تعذّرت قراءة بيانات الاعتماد المحفوظة من سلسلة مفاتيح النظام. أعد المحاولة. ما تكتبه في هذه الأثناء يُحفظ بعد قراءتها.</translation>
     </message>
     <message>
-        <source>config.tryAgain</source>
-        <translation>إعادة المحاولة</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>سلسلة المفاتيح مقفلة</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>أبلغت سلسلة مفاتيح النظام عن خطأ</translation>
-    </message>
-    <message>
         <source>config.cloudProviders</source>
         <translation>موفّرو الخدمات السحابية</translation>
     </message>
@@ -361,8 +349,12 @@
         <translation>لم يُحفظ: {reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>تعذّرت القراءة من سلسلة مفاتيح النظام أو الكتابة فيها. إن كانت مقفلة، فافتح قفلها ثم أعد المحاولة.</translation>
+        <source>common.keyringLocked</source>
+        <translation>سلسلة المفاتيح مقفلة</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>أبلغت سلسلة مفاتيح النظام عن خطأ</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +493,12 @@
         <translation>لم تتم تهيئة أي مفاتيح API بعد</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>سلسلة المفاتيح مقفلة، لذا تعذّرت قراءة مفاتيح API الخاصة بك. افتح قفلها ثم أعد المحاولة.</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>تعذّرت قراءة مفاتيح API الخاصة بك من سلسلة مفاتيح النظام. إن كانت مقفلة، فافتح قفلها ثم أعد المحاولة.</translation>
+        <translation>تعذّرت قراءة مفاتيح API الخاصة بك من سلسلة مفاتيح النظام. أعد المحاولة.</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +646,12 @@
         <translation>أضف وحدة تخزين سحابي بعيدة لنسخ سجل الدردشة والصور والملفات والوسائط الأخرى احتياطيًا بشكل تلقائي</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>سلسلة المفاتيح مقفلة، لذا تعذّرت قراءة وحدات التخزين البعيدة الخاصة بك. افتح قفلها ثم أعد المحاولة.</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>تعذّرت قراءة وحدات التخزين البعيدة الخاصة بك من سلسلة مفاتيح النظام. إن كانت مقفلة، فافتح قفلها ثم أعد المحاولة.</translation>
+        <translation>تعذّرت قراءة وحدات التخزين البعيدة الخاصة بك من سلسلة مفاتيح النظام. أعد المحاولة.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

@@ -157,18 +157,6 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
         <translation>Ihre gespeicherten Zugangsdaten konnten nicht aus dem Schlüsselbund des Systems gelesen werden. Versuchen Sie es erneut. Was Sie in der Zwischenzeit eingeben, wird gespeichert, sobald sie gelesen wurden.</translation>
     </message>
     <message>
-        <source>config.tryAgain</source>
-        <translation>Erneut versuchen</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>der Schlüsselbund ist gesperrt</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>der Schlüsselbund des Systems hat einen Fehler gemeldet</translation>
-    </message>
-    <message>
         <source>config.cloudProviders</source>
         <translation>Cloud-Anbieter</translation>
     </message>
@@ -361,8 +349,12 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
         <translation>Nicht gespeichert: {reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>der Schlüsselbund des Systems konnte nicht gelesen oder beschrieben werden. Ist er gesperrt, entsperren Sie ihn und versuchen Sie es erneut.</translation>
+        <source>common.keyringLocked</source>
+        <translation>der Schlüsselbund ist gesperrt</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>der Schlüsselbund des Systems hat einen Fehler gemeldet</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +493,12 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
         <translation>Noch keine API-Schlüssel konfiguriert</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>Ihr Schlüsselbund ist gesperrt, daher konnten Ihre API-Schlüssel nicht gelesen werden. Entsperren Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>Ihre API-Schlüssel konnten nicht aus dem Schlüsselbund des Systems gelesen werden. Ist er gesperrt, entsperren Sie ihn und versuchen Sie es dann erneut.</translation>
+        <translation>Ihre API-Schlüssel konnten nicht aus dem Schlüsselbund des Systems gelesen werden. Versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +646,12 @@ heute helfen?</translation>
         <translation>Fügen Sie ein Cloud-Speicherziel hinzu, um Chatverlauf, Bilder, Dateien und andere Medien automatisch zu sichern</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>Ihr Schlüsselbund ist gesperrt, daher konnten Ihre Speicherziele nicht gelesen werden. Entsperren Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>Ihre Speicherziele konnten nicht aus dem Schlüsselbund des Systems gelesen werden. Ist er gesperrt, entsperren Sie ihn und versuchen Sie es dann erneut.</translation>
+        <translation>Ihre Speicherziele konnten nicht aus dem Schlüsselbund des Systems gelesen werden. Versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

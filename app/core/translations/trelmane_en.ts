@@ -157,18 +157,6 @@ and start using your private AI assistant</translation>
         <translation>Your stored credentials could not be read from the system keyring. Try again. What you type meanwhile is saved once they are read.</translation>
     </message>
     <message>
-        <source>config.tryAgain</source>
-        <translation>Try again</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>the keyring is locked</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>the system keyring reported an error</translation>
-    </message>
-    <message>
         <source>config.cloudProviders</source>
         <translation>Cloud Providers</translation>
     </message>
@@ -361,8 +349,12 @@ and start using your private AI assistant</translation>
         <translation>Not saved: {reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>the system keyring could not be read or written. If it is locked, unlock it and try again.</translation>
+        <source>common.keyringLocked</source>
+        <translation>the keyring is locked</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>the system keyring reported an error</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +493,12 @@ and start using your private AI assistant</translation>
         <translation>No API keys configured yet</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>Your keyring is locked, so your API keys could not be read. Unlock it and try again.</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>Your API keys could not be read from the system keyring. If it is locked, unlock it, then try again.</translation>
+        <translation>Your API keys could not be read from the system keyring. Try again.</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +646,12 @@ today?</translation>
         <translation>Add a cloud storage remote to backup chat history, images, files and other media automatically</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>Your keyring is locked, so your storage remotes could not be read. Unlock it and try again.</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>Your storage remotes could not be read from the system keyring. If it is locked, unlock it, then try again.</translation>
+        <translation>Your storage remotes could not be read from the system keyring. Try again.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

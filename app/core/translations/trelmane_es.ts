@@ -157,18 +157,6 @@ y empiece a usar su asistente de IA privado</translation>
         <translation>No se pudieron leer sus credenciales guardadas del llavero del sistema. Vuelva a intentarlo. Lo que escriba mientras tanto se guardará en cuanto se lean.</translation>
     </message>
     <message>
-        <source>config.tryAgain</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>el llavero está bloqueado</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>el llavero del sistema informó de un error</translation>
-    </message>
-    <message>
         <source>config.cloudProviders</source>
         <translation>Proveedores de nube</translation>
     </message>
@@ -361,8 +349,12 @@ y empiece a usar su asistente de IA privado</translation>
         <translation>No se guardó: {reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>no se pudo leer ni escribir en el llavero del sistema. Si está bloqueado, desbloquéelo y vuelva a intentarlo.</translation>
+        <source>common.keyringLocked</source>
+        <translation>el llavero está bloqueado</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>el llavero del sistema informó de un error</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +493,12 @@ y empiece a usar su asistente de IA privado</translation>
         <translation>Aún no hay claves de API configuradas</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>Su llavero está bloqueado, por lo que no se pudieron leer sus claves de API. Desbloquéelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>No se pudieron leer sus claves de API del llavero del sistema. Si está bloqueado, desbloquéelo y vuelva a intentarlo.</translation>
+        <translation>No se pudieron leer sus claves de API del llavero del sistema. Vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +646,12 @@ hoy?</translation>
         <translation>Añada un remoto de almacenamiento en la nube para hacer copias de seguridad automáticas del historial de chat, imágenes, archivos y otros contenidos multimedia</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>Su llavero está bloqueado, por lo que no se pudieron leer sus remotos de almacenamiento. Desbloquéelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>No se pudieron leer sus remotos de almacenamiento del llavero del sistema. Si está bloqueado, desbloquéelo y vuelva a intentarlo.</translation>
+        <translation>No se pudieron leer sus remotos de almacenamiento del llavero del sistema. Vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

@@ -157,18 +157,6 @@ e inizia a usare il tuo assistente IA privato</translation>
         <translation>Non è stato possibile leggere le credenziali salvate dal portachiavi di sistema. Riprova. Ciò che digiti nel frattempo verrà salvato non appena saranno lette.</translation>
     </message>
     <message>
-        <source>config.tryAgain</source>
-        <translation>Riprova</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>il portachiavi è bloccato</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>il portachiavi di sistema ha segnalato un errore</translation>
-    </message>
-    <message>
         <source>config.cloudProviders</source>
         <translation>Provider cloud</translation>
     </message>
@@ -361,8 +349,12 @@ e inizia a usare il tuo assistente IA privato</translation>
         <translation>Non salvato: {reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>non è stato possibile leggere o scrivere il portachiavi di sistema. Se è bloccato, sbloccalo e riprova.</translation>
+        <source>common.keyringLocked</source>
+        <translation>il portachiavi è bloccato</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>il portachiavi di sistema ha segnalato un errore</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +493,12 @@ e inizia a usare il tuo assistente IA privato</translation>
         <translation>Nessuna chiave API ancora configurata</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>Il portachiavi è bloccato, quindi non è stato possibile leggere le tue chiavi API. Sbloccalo e riprova.</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>Non è stato possibile leggere le tue chiavi API dal portachiavi di sistema. Se è bloccato, sbloccalo e riprova.</translation>
+        <translation>Non è stato possibile leggere le tue chiavi API dal portachiavi di sistema. Riprova.</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +646,12 @@ oggi?</translation>
         <translation>Aggiungi un archivio remoto cloud per eseguire automaticamente il backup di cronologia chat, immagini, file e altri contenuti multimediali</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>Il portachiavi è bloccato, quindi non è stato possibile leggere i tuoi archivi remoti. Sbloccalo e riprova.</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>Non è stato possibile leggere i tuoi archivi remoti dal portachiavi di sistema. Se è bloccato, sbloccalo e riprova.</translation>
+        <translation>Non è stato possibile leggere i tuoi archivi remoti dal portachiavi di sistema. Riprova.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

@@ -157,18 +157,6 @@
         <translation>시스템 키링에서 저장된 자격 증명을 읽을 수 없습니다. 다시 시도하세요. 그동안 입력한 내용은 자격 증명을 읽은 뒤 저장됩니다.</translation>
     </message>
     <message>
-        <source>config.tryAgain</source>
-        <translation>다시 시도</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>키링이 잠겨 있습니다</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>시스템 키링에서 오류가 발생했습니다</translation>
-    </message>
-    <message>
         <source>config.cloudProviders</source>
         <translation>클라우드 공급자</translation>
     </message>
@@ -361,8 +349,12 @@
         <translation>저장되지 않음: {reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>시스템 키링을 읽거나 쓸 수 없습니다. 잠겨 있으면 잠금을 해제한 후 다시 시도하세요.</translation>
+        <source>common.keyringLocked</source>
+        <translation>키링이 잠겨 있습니다</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>시스템 키링에서 오류가 발생했습니다</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +493,12 @@
         <translation>아직 구성된 API 키가 없습니다</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>키링이 잠겨 있어 API 키를 읽을 수 없습니다. 잠금을 해제한 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>시스템 키링에서 API 키를 읽을 수 없습니다. 잠겨 있으면 잠금을 해제한 후 다시 시도하세요.</translation>
+        <translation>시스템 키링에서 API 키를 읽을 수 없습니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +646,12 @@
         <translation>클라우드 스토리지 원격 저장소를 추가하면 채팅 기록, 이미지, 파일 및 기타 미디어가 자동으로 백업됩니다</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>키링이 잠겨 있어 원격 저장소를 읽을 수 없습니다. 잠금을 해제한 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>시스템 키링에서 원격 저장소를 읽을 수 없습니다. 잠겨 있으면 잠금을 해제한 후 다시 시도하세요.</translation>
+        <translation>시스템 키링에서 원격 저장소를 읽을 수 없습니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

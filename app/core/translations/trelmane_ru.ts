@@ -157,18 +157,6 @@
         <translation>Не удалось прочитать сохранённые учётные данные из системной связки ключей. Повторите попытку. Всё, что вы введёте тем временем, будет сохранено после их чтения.</translation>
     </message>
     <message>
-        <source>config.tryAgain</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>связка ключей заблокирована</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>системная связка ключей сообщила об ошибке</translation>
-    </message>
-    <message>
         <source>config.cloudProviders</source>
         <translation>Облачные провайдеры</translation>
     </message>
@@ -361,8 +349,12 @@
         <translation>Не сохранено: {reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>не удалось прочитать связку ключей системы или записать в неё. Если она заблокирована, разблокируйте её и повторите попытку.</translation>
+        <source>common.keyringLocked</source>
+        <translation>связка ключей заблокирована</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>системная связка ключей сообщила об ошибке</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +493,12 @@
         <translation>API-ключи ещё не настроены</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>Связка ключей заблокирована, поэтому ваши API-ключи не удалось прочитать. Разблокируйте её и повторите попытку.</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>Не удалось прочитать ваши API-ключи из связки ключей системы. Если она заблокирована, разблокируйте её и повторите попытку.</translation>
+        <translation>Не удалось прочитать ваши API-ключи из системной связки ключей. Повторите попытку.</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +646,12 @@
         <translation>Добавьте облачное хранилище, чтобы автоматически создавать резервные копии истории чатов, изображений, файлов и других медиафайлов</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>Связка ключей заблокирована, поэтому ваши хранилища не удалось прочитать. Разблокируйте её и повторите попытку.</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>Не удалось прочитать ваши хранилища из связки ключей системы. Если она заблокирована, разблокируйте её и повторите попытку.</translation>
+        <translation>Не удалось прочитать ваши хранилища из системной связки ключей. Повторите попытку.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

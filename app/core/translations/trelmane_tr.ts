@@ -157,18 +157,6 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
         <translation>Kayıtlı kimlik bilgileriniz sistem anahtarlığından okunamadı. Yeniden deneyin. Bu arada yazdıklarınız, bilgiler okunduktan sonra kaydedilir.</translation>
     </message>
     <message>
-        <source>config.tryAgain</source>
-        <translation>Yeniden dene</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>anahtarlık kilitli</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>sistem anahtarlığı bir hata bildirdi</translation>
-    </message>
-    <message>
         <source>config.cloudProviders</source>
         <translation>Bulut Sağlayıcıları</translation>
     </message>
@@ -361,8 +349,12 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
         <translation>Kaydedilmedi: {reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>sistem anahtarlığı okunamadı veya yazılamadı. Kilitliyse kilidini açıp tekrar deneyin.</translation>
+        <source>common.keyringLocked</source>
+        <translation>anahtarlık kilitli</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>sistem anahtarlığı bir hata bildirdi</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +493,12 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
         <translation>Henüz yapılandırılmış API anahtarı yok</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>Anahtarlığınız kilitli olduğu için API anahtarlarınız okunamadı. Kilidini açıp tekrar deneyin.</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>API anahtarlarınız sistem anahtarlığından okunamadı. Kilitliyse kilidini açın ve tekrar deneyin.</translation>
+        <translation>API anahtarlarınız sistem anahtarlığından okunamadı. Tekrar deneyin.</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +646,12 @@ yardımcı olabilirim?</translation>
         <translation>Sohbet geçmişini, görselleri, dosyaları ve diğer medyaları otomatik olarak yedeklemek için bir uzak bulut deposu ekleyin</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>Anahtarlığınız kilitli olduğu için uzak depolarınız okunamadı. Kilidini açıp tekrar deneyin.</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>Uzak depolarınız sistem anahtarlığından okunamadı. Kilitliyse kilidini açın ve tekrar deneyin.</translation>
+        <translation>Uzak depolarınız sistem anahtarlığından okunamadı. Tekrar deneyin.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

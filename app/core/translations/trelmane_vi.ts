@@ -157,18 +157,6 @@ và bắt đầu sử dụng trợ lý AI riêng tư</translation>
         <translation>Không thể đọc thông tin xác thực đã lưu từ chuỗi khóa của hệ thống. Hãy thử lại. Những gì bạn nhập trong lúc này sẽ được lưu sau khi đọc xong.</translation>
     </message>
     <message>
-        <source>config.tryAgain</source>
-        <translation>Thử lại</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>chuỗi khóa đang bị khóa</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>chuỗi khóa của hệ thống đã báo lỗi</translation>
-    </message>
-    <message>
         <source>config.cloudProviders</source>
         <translation>Nhà cung cấp đám mây</translation>
     </message>
@@ -361,8 +349,12 @@ và bắt đầu sử dụng trợ lý AI riêng tư</translation>
         <translation>Chưa lưu: {reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>không thể đọc hoặc ghi chuỗi khóa của hệ thống. Nếu nó đang bị khóa, hãy mở khóa rồi thử lại.</translation>
+        <source>common.keyringLocked</source>
+        <translation>chuỗi khóa đang bị khóa</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>chuỗi khóa của hệ thống đã báo lỗi</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +493,12 @@ và bắt đầu sử dụng trợ lý AI riêng tư</translation>
         <translation>Chưa cấu hình khóa API nào</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>Chuỗi khóa của bạn đang bị khóa nên không thể đọc khóa API của bạn. Hãy mở khóa rồi thử lại.</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>Không thể đọc khóa API của bạn từ chuỗi khóa của hệ thống. Nếu nó đang bị khóa, hãy mở khóa rồi thử lại.</translation>
+        <translation>Không thể đọc khóa API của bạn từ chuỗi khóa của hệ thống. Hãy thử lại.</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +646,12 @@ giúp gì cho bạn?</translation>
         <translation>Thêm một kho lưu trữ đám mây từ xa để tự động sao lưu lịch sử trò chuyện, hình ảnh, tệp và các nội dung đa phương tiện khác</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>Chuỗi khóa của bạn đang bị khóa nên không thể đọc các kho lưu trữ từ xa của bạn. Hãy mở khóa rồi thử lại.</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>Không thể đọc các kho lưu trữ từ xa của bạn từ chuỗi khóa của hệ thống. Nếu nó đang bị khóa, hãy mở khóa rồi thử lại.</translation>
+        <translation>Không thể đọc các kho lưu trữ từ xa của bạn từ chuỗi khóa của hệ thống. Hãy thử lại.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

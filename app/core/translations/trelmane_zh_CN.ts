@@ -157,18 +157,6 @@
         <translation>无法从系统密钥环读取已保存的凭据。请重试。在此期间输入的内容将在读取完成后保存。</translation>
     </message>
     <message>
-        <source>config.tryAgain</source>
-        <translation>重试</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>密钥环已锁定</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>系统密钥环报告了错误</translation>
-    </message>
-    <message>
         <source>config.cloudProviders</source>
         <translation>云服务提供商</translation>
     </message>
@@ -361,8 +349,12 @@
         <translation>未保存：{reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>无法读取或写入系统密钥环。如果它已锁定，请解锁后重试。</translation>
+        <source>common.keyringLocked</source>
+        <translation>密钥环已锁定</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>系统密钥环报告了错误</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +493,12 @@
         <translation>尚未配置 API 密钥</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>您的密钥环已锁定，因此无法读取您的 API 密钥。请解锁后重试。</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>无法从系统密钥环读取您的 API 密钥。如果它已锁定，请解锁后重试。</translation>
+        <translation>无法从系统密钥环读取您的 API 密钥。请重试。</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +646,12 @@
         <translation>添加云存储作为远程存储，即可自动备份聊天记录、图片、文件和其他媒体</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>您的密钥环已锁定，因此无法读取您的远程存储。请解锁后重试。</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>无法从系统密钥环读取您的远程存储。如果它已锁定，请解锁后重试。</translation>
+        <translation>无法从系统密钥环读取您的远程存储。请重试。</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

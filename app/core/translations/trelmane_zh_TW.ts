@@ -157,18 +157,6 @@
         <translation>無法從系統鑰匙圈讀取已儲存的憑證。請再試一次。在此期間輸入的內容會在讀取完成後儲存。</translation>
     </message>
     <message>
-        <source>config.tryAgain</source>
-        <translation>再試一次</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>鑰匙圈已鎖定</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>系統鑰匙圈回報錯誤</translation>
-    </message>
-    <message>
         <source>config.cloudProviders</source>
         <translation>雲端服務供應商</translation>
     </message>
@@ -361,8 +349,12 @@
         <translation>未儲存：{reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>無法讀取或寫入系統金鑰圈。如果已鎖定，請解鎖後再試一次。</translation>
+        <source>common.keyringLocked</source>
+        <translation>鑰匙圈已鎖定</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>系統鑰匙圈回報錯誤</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +493,12 @@
         <translation>尚未設定任何 API 金鑰</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>您的鑰匙圈已鎖定，因此無法讀取您的 API 金鑰。請解鎖後再試一次。</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>無法從系統金鑰圈讀取您的 API 金鑰。如果已鎖定，請解鎖後再試一次。</translation>
+        <translation>無法從系統鑰匙圈讀取您的 API 金鑰。請再試一次。</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +646,12 @@
         <translation>新增雲端儲存空間作為遠端儲存，即可自動備份聊天記錄、圖片、檔案及其他媒體</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>您的鑰匙圈已鎖定，因此無法讀取您的遠端儲存。請解鎖後再試一次。</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>無法從系統金鑰圈讀取您的遠端儲存。如果已鎖定，請解鎖後再試一次。</translation>
+        <translation>無法從系統鑰匙圈讀取您的遠端儲存。請再試一次。</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

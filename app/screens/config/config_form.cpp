@@ -7,6 +7,7 @@
 #include "providers/config_provider.h"
 #include "screens/config/config_tables.h"
 #include "screens/config/ovh_endpoint_detector.h"
+#include "screens/keyring_texts.h"
 #include "services/logging.h"
 
 #include <trelmane/engine_binding.h>
