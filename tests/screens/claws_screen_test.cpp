@@ -626,14 +626,14 @@ private slots:
   }
 
   // One key: a tap stores the choice with that key, closes the sheet and, for a running claw,
-  // pushes the configuration (a failed push says so).
+  // pushes the configuration (a failed push says nothing: the choice stays stored).
   void pickingAModelWithOneKey_data()
   {
     QTest::addColumn<QString>("clawId");
     QTest::addColumn<bool>("syncFails");
     QTest::addColumn<QString>("snackBar");
     QTest::newRow("running") << "a" << false << "AI config applied to server! Gateway restarting...";
-    QTest::newRow("running, the push fails") << "a" << true << "Failed to update server configuration";
+    QTest::newRow("running, the push fails: no message") << "a" << true << QString();
     QTest::newRow("stopped: no push") << "b" << false << QString();
   }
 
@@ -673,6 +673,11 @@ private slots:
     QCOMPARE(assignment->apiKeyId,
              std::optional(
                  container->read(providers::aiConfigProvider)->state().config(AIProvider::openai)->apiKeys.first().id));
+    if (syncFails) {
+      // The push went out and its failure came back before the check.
+      QTRY_COMPARE(requestsTo(*backend->server, "PUT", "/claws/a/agent-config"), 1);
+      QTRY_VERIFY(!container->read(providers::aiConfigProvider)->state().syncingClaws.value(clawId));
+    }
     if (snackBar.isEmpty()) {
       QTest::qWait(200);
       QVERIFY(!navigator()->snackBarShown());
