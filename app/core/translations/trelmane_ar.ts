@@ -49,6 +49,30 @@
         <translation>إعادة المحاولة</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>تعذّر الوصول إلى الخادم. تحقّق من اتصالك بالإنترنت ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>استغرق الخادم وقتًا طويلًا للرد. حاول مرة أخرى بعد قليل.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>لم يقبل الخادم تسجيل دخولك. حاول مرة أخرى؛ وإذا استمر الخطأ، فسجّل الخروج ثم سجّل الدخول من جديد.</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>واجه الخادم مشكلة. حاول مرة أخرى بعد بضع دقائق.</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>تعذّرت قراءة رد الخادم. حاول مرة أخرى لاحقًا.</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>رفض الخادم الطلب. حاول مرة أخرى لاحقًا.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>حذف المخلب</translation>
     </message>

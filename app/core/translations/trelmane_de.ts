@@ -49,6 +49,30 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
         <translation>Erneut versuchen</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>Der Server ist nicht erreichbar. Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>Der Server hat zu lange nicht geantwortet. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>Der Server hat Ihre Anmeldung nicht akzeptiert. Versuchen Sie es erneut; schlägt es weiter fehl, melden Sie sich ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>Auf dem Server ist ein Problem aufgetreten. Versuchen Sie es in ein paar Minuten erneut.</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>Der Server hat die Anfrage abgelehnt. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Claw löschen</translation>
     </message>

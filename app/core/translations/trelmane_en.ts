@@ -49,6 +49,30 @@ and start using your private AI assistant</translation>
         <translation>Retry</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>The server could not be reached. Check your internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>The server took too long to answer. Try again in a moment.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>The server did not accept your sign-in. Try again; if it keeps failing, sign out and sign in again.</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>The server ran into a problem. Try again in a few minutes.</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>The server's answer could not be read. Try again later.</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>The server refused the request. Try again later.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Delete Claw</translation>
     </message>

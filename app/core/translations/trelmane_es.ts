@@ -49,6 +49,30 @@ y empiece a usar su asistente de IA privado</translation>
         <translation>Reintentar</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>No se pudo conectar con el servidor. Comprueba tu conexión a internet e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>El servidor tardó demasiado en responder. Inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>El servidor no aceptó tu inicio de sesión. Inténtalo de nuevo; si sigue fallando, cierra sesión y vuelve a iniciarla.</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>El servidor tuvo un problema. Inténtalo de nuevo en unos minutos.</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>No se pudo leer la respuesta del servidor. Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>El servidor rechazó la solicitud. Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Eliminar Claw</translation>
     </message>

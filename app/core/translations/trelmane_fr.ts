@@ -49,6 +49,30 @@ et commencez à utiliser votre assistant IA privé</translation>
         <translation>Réessayer</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>Impossible de joindre le serveur. Vérifiez votre connexion Internet et réessayez.</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>Le serveur a mis trop de temps à répondre. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>Le serveur n'a pas accepté votre connexion. Réessayez ; si le problème persiste, déconnectez-vous puis reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>Le serveur a rencontré un problème. Réessayez dans quelques minutes.</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>La réponse du serveur n'a pas pu être lue. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>Le serveur a refusé la requête. Réessayez plus tard.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Supprimer le Claw</translation>
     </message>

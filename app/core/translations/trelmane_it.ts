@@ -49,6 +49,30 @@ e inizia a usare il tuo assistente IA privato</translation>
         <translation>Riprova</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>Impossibile raggiungere il server. Controlla la connessione a Internet e riprova.</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>Il server ha impiegato troppo tempo a rispondere. Riprova tra poco.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>Il server non ha accettato il tuo accesso. Riprova; se continua a non funzionare, esci e accedi di nuovo.</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>Il server ha riscontrato un problema. Riprova tra qualche minuto.</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>Non è stato possibile leggere la risposta del server. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>Il server ha rifiutato la richiesta. Riprova più tardi.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Elimina artiglio</translation>
     </message>

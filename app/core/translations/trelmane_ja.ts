@@ -49,6 +49,30 @@
         <translation>再試行</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>サーバーに接続できませんでした。インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>サーバーの応答に時間がかかりすぎました。しばらくしてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>サーバーがサインインを受け付けませんでした。もう一度お試しください。解決しない場合は、サインアウトしてからサインインし直してください。</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>サーバーで問題が発生しました。数分後にもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>サーバーの応答を読み取れませんでした。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>サーバーがリクエストを拒否しました。後でもう一度お試しください。</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Clawを削除</translation>
     </message>

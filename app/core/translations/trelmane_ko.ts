@@ -49,6 +49,30 @@
         <translation>다시 시도</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>서버에 연결할 수 없습니다. 인터넷 연결을 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>서버의 응답이 너무 오래 걸렸습니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>서버가 로그인을 받아들이지 않았습니다. 다시 시도하고, 계속 실패하면 로그아웃한 뒤 다시 로그인하세요.</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>서버에 문제가 발생했습니다. 몇 분 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>서버의 응답을 읽을 수 없습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>서버가 요청을 거부했습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Claw 삭제</translation>
     </message>

@@ -49,6 +49,30 @@ e comece a usar seu assistente de IA privado</translation>
         <translation>Tentar novamente</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>Não foi possível contactar o servidor. Verifique a sua ligação à internet e tente novamente.</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>O servidor demorou demasiado a responder. Tente novamente daqui a pouco.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>O servidor não aceitou o seu início de sessão. Tente novamente; se continuar a falhar, termine a sessão e inicie-a de novo.</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>O servidor teve um problema. Tente novamente dentro de alguns minutos.</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>Não foi possível ler a resposta do servidor. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>O servidor recusou o pedido. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Excluir Claw</translation>
     </message>

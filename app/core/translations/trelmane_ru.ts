@@ -49,6 +49,30 @@
         <translation>Повторить</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>Не удалось связаться с сервером. Проверьте подключение к интернету и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>Сервер слишком долго не отвечал. Попробуйте ещё раз чуть позже.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>Сервер не принял ваш вход. Попробуйте снова; если ошибка повторяется, выйдите из аккаунта и войдите заново.</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>На сервере возникла проблема. Попробуйте снова через несколько минут.</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>Не удалось прочитать ответ сервера. Попробуйте позже.</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>Сервер отклонил запрос. Попробуйте позже.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Удалить коготь</translation>
     </message>

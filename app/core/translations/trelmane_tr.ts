@@ -49,6 +49,30 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
         <translation>Yeniden Dene</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>Sunucuya ulaşılamadı. İnternet bağlantınızı kontrol edip tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>Sunucunun yanıt vermesi çok uzun sürdü. Biraz sonra tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>Sunucu oturum açma bilginizi kabul etmedi. Tekrar deneyin; sorun sürerse oturumu kapatıp yeniden açın.</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>Sunucuda bir sorun oluştu. Birkaç dakika sonra tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>Sunucunun yanıtı okunamadı. Daha sonra tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>Sunucu isteği reddetti. Daha sonra tekrar deneyin.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Pençeyi Sil</translation>
     </message>

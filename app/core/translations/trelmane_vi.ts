@@ -49,6 +49,30 @@ và bắt đầu sử dụng trợ lý AI riêng tư</translation>
         <translation>Thử lại</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>Không thể kết nối tới máy chủ. Hãy kiểm tra kết nối internet rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>Máy chủ phản hồi quá lâu. Hãy thử lại sau giây lát.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>Máy chủ không chấp nhận phiên đăng nhập của bạn. Hãy thử lại; nếu vẫn lỗi, hãy đăng xuất rồi đăng nhập lại.</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>Máy chủ gặp sự cố. Hãy thử lại sau vài phút.</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>Không đọc được phản hồi của máy chủ. Hãy thử lại sau.</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>Máy chủ đã từ chối yêu cầu. Hãy thử lại sau.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Xóa vuốt</translation>
     </message>

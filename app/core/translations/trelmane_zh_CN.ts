@@ -49,6 +49,30 @@
         <translation>重试</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>无法连接到服务器。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>服务器响应时间过长。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>服务器未接受您的登录。请重试；如果仍然失败，请退出登录后重新登录。</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>服务器出现问题。请几分钟后重试。</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>无法读取服务器的响应。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>服务器拒绝了该请求。请稍后重试。</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>删除 Claw</translation>
     </message>

@@ -49,6 +49,30 @@
         <translation>重試</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>無法連線到伺服器。請檢查網路連線後再試一次。</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>伺服器回應時間過長。請稍後再試一次。</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>伺服器未接受您的登入。請再試一次；如果仍然失敗，請登出後重新登入。</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>伺服器發生問題。請幾分鐘後再試一次。</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>無法讀取伺服器的回應。請稍後再試一次。</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>伺服器拒絕了此要求。請稍後再試一次。</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>刪除 Claw</translation>
     </message>
