@@ -141,6 +141,25 @@ void ConfigForm::flush()
   startSave();
 }
 
+QCoro::Task<std::optional<QString>> ConfigForm::settle()
+{
+  QPointer<ConfigForm> self(this);
+  std::optional<QString> failure;
+  // An edit made while a save writes starts the autosave again once that save ends.
+  while (self) {
+    if (m_saving) {
+      if (!co_await core::nextEmission(this, &ConfigForm::savingChanged))
+        break;
+    } else if (m_autosave.isActive()) {
+      m_autosave.stop();
+      failure = co_await save();
+    } else {
+      break;
+    }
+  }
+  co_return failure;
+}
+
 void ConfigForm::finishBeforeExit()
 {
   // Also an edit whose save failed: the application tries once more before it goes.
