@@ -413,6 +413,37 @@ private slots:
     });
     QVERIFY(put < post);
   }
+
+  // Signed in as someone else while the backend answered: the deployment is the previous
+  // user's, and nothing of it is seeded, tracked or uploaded under the new user. Last: the
+  // world's user changes.
+  void aDeploymentOfThePreviousUserIsNotTracked()
+  {
+    test::DeployScene scene(*world);
+    world->backend->server->setFault(QStringLiteral("POST /claws"), tools::BackendFault{0, 1500});
+    const QString firstUid = world->backend->uid;
+    QSignalSpy finished(scene.action, &screens::DeployAction::finished);
+    QVERIFY(scene.action->deploy(test::hetznerOrder(), scene.page.id));
+    QTRY_COMPARE(scene.requestsTo("POST", "/claws").size(), 1);
+    QVERIFY(test::runTask(world->backend->auth->signOut()).succeeded());
+    const auto second = test::runTask(world->backend->auth->signInAnonymously());
+    QVERIFY(second.succeeded());
+    world->backend->uid = second.value->uid;
+    QVERIFY(world->backend->uid != firstUid);
+    QVERIFY(finished.wait(10000));
+
+    const QList<QJsonObject> held = world->backend->server->claws(firstUid);
+    QCOMPARE(held.size(), 1);
+    const QString clawId = held.front().value(QLatin1String("id")).toString();
+    QTest::qWait(5 * int(core::appSettings().provisionPollInterval.count()));
+    QVERIFY(!scene.progress->isTracking(clawId));
+    QVERIFY(!scene.progress->state().contains(clawId));
+    QCOMPARE(scene.requestsTo("POST", "/claws/" + clawId.toUtf8() + "/provision-logs").size(), 0);
+    QCOMPARE(scene.requestsTo("POST", "/claws/" + clawId.toUtf8() + "/provision-progress").size(), 0);
+    QCOMPARE(scene.run().error,
+             std::optional<QString>("The deployment was started for the account you were signed in with before. "
+                                    "Sign in to it again to follow its progress."));
+  }
 };
 
 QTEST_MAIN(DeployActionTest)

@@ -57,6 +57,9 @@ QString creatingLine(const QString &provider)
 constexpr char kCredentialsNotSaved[] =
     "Your latest credentials could not be saved, so nothing was deployed. Save them in Settings, then deploy again.";
 
+constexpr char kUserChanged[] = "The deployment was started for the account you were signed in with before. Sign "
+                                "in to it again to follow its progress.";
+
 // The chosen remote did not reach the backend: the deployment would name storage it lacks.
 QString storageNotSent(const providers::CloudStorageState &storage, const QString &remoteId)
 {
@@ -341,6 +344,15 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
     if (clawId.isEmpty()) {
       trace("DEBUG: clawIdStr is null or empty, not navigating");
       fail(routeId, QString::fromLatin1("Deployment succeeded but no claw ID returned"), false);
+      co_return;
+    }
+
+    // Signed out, or in as someone else, while the backend answered: the claw is the previous
+    // user's, whose fleet and tracking went with them (the new user's token is refused for it).
+    const std::optional<models::AppUser> now = auth ? auth->currentUser() : std::nullopt;
+    if (!now || now->id != user->id) {
+      trace("DEBUG: the signed-in user changed, not tracking");
+      fail(routeId, QString::fromLatin1(kUserChanged), false);
       co_return;
     }
 
