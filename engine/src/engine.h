@@ -76,5 +76,7 @@ void engineFirstFramePresented(QQuickWindow &window);
 QQuickItem *findVisibleItem(QQuickWindow &window, const QString &name);
 // Clicks the middle of the first visible item with this object name; false when there is none.
 bool clickItem(QQuickWindow &window, const QString &name);
+// Clicks the middle of the item.
+void clickItem(QQuickWindow &window, const QQuickItem &item);
 
 } // namespace trelmane

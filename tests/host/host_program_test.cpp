@@ -248,7 +248,9 @@ private slots:
 
   // A plan of steps, with steps that find nothing in the middle: their pictures are skipped with
   // the reason, the others show what the steps before them did; an open popup counts as there.
-  // Names ending in "*" find what begins so; "click?" finding nothing is no failure.
+  // Names ending in "*" find what begins so; "click?" finding nothing is no failure. Pictures
+  // wait for the popup's fading in and out to end, and a click for its item to take clicks and
+  // scrolls it into view.
   void walksAScreensPlan()
   {
     QVERIFY(install(Module::StandIn));
@@ -262,8 +264,11 @@ private slots:
                               "waitfor pop*\n"
                               "shot %1/clicked.png\n"
                               "key Escape\n"
-                              "wait 50\n"
                               "shot %1/closed.png\n"
+                              "click late\n"
+                              "shot %1/late.png\n"
+                              "click far\n"
+                              "shot %1/far.png\n"
                               "waitfor popup 100\n"
                               "shot %1/skipped.png\n"
                               "click nothingHere\n"
@@ -288,6 +293,10 @@ private slots:
     QCOMPARE(colour("clicked.png", true), QColor(0xFF, 0xA5, 0x00));
     QCOMPARE(colour("clicked.png", false), QColor(Qt::green));       // lime
     QCOMPARE(colour("closed.png", false), QColor(0x46, 0x82, 0xB4)); // steelblue
+    const QImage late(scratch.filePath(QStringLiteral("late.png")));
+    QCOMPARE(late.pixelColor(late.width() - 50, late.height() - 50), QColor(0xFF, 0xD7, 0x00)); // gold
+    const QImage far(scratch.filePath(QStringLiteral("far.png")));
+    QCOMPARE(far.pixelColor(50, far.height() - 50), QColor(0xFF, 0xD7, 0x00));
     for (const char *skipped : {"skipped.png", "skipped-too.png"}) {
       const QString path = scratch.filePath(QString::fromLatin1(skipped));
       QVERIFY(!QFile::exists(path));
@@ -326,6 +335,35 @@ private slots:
     QVERIFY2(run.cleanExit(), qPrintable(run.describe()));
     QVERIFY2(run.out.contains(QStringLiteral("program: exit 0")), qPrintable(run.describe()));
     QVERIFY2(run.out.contains(QStringLiteral("stored: ") + kTyped), qPrintable(run.describe()));
+  }
+
+  // A wait for an item's property to be true, or false, before the picture.
+  void waitsForAPropertyOfAnItem()
+  {
+    QVERIFY(install(Module::StandIn));
+    const QDir scratch(m_scratch->path());
+    QFile plan(scratch.filePath(QStringLiteral("plan")));
+    QVERIFY(plan.open(QIODevice::WriteOnly));
+    plan.write(QStringLiteral("click square\n"
+                              "key Escape\n"
+                              "waitfor late enabled\n"
+                              "shot %1/enabled.png\n"
+                              "waitfor late !enabled 100\n"
+                              "shot %1/never.png\n")
+                   .arg(scratch.path())
+                   .toUtf8());
+    plan.close();
+    QProcessEnvironment environment = scratchEnvironment();
+    environment.insert(QStringLiteral("TRELMANE_SCREENS_PLAN"), plan.fileName());
+    environment.insert(QStringLiteral("TEST_MODULE_KEEP_OPEN"), QStringLiteral("1"));
+
+    const Run run = runProgram(installedProgram(), {}, environment);
+    QVERIFY2(run.finished && run.status == QProcess::NormalExit && run.exitCode == 0, qPrintable(run.describe()));
+    const QImage enabled(scratch.filePath(QStringLiteral("enabled.png")));
+    QCOMPARE(enabled.pixelColor(enabled.width() - 50, enabled.height() - 50), QColor(0x80, 0x80, 0x80)); // grey
+    QVERIFY(!QFile::exists(scratch.filePath(QStringLiteral("never.png"))));
+    QVERIFY2(run.out.contains(QStringLiteral("no visible item named late with !enabled within 100 ms")),
+             qPrintable(run.describe()));
   }
 
 private:

@@ -59,7 +59,7 @@ private:
   std::unique_ptr<CloudStorageNotifier> loadedHolder()
   {
     auto holder = std::make_unique<CloudStorageNotifier>(new services::ApiClient, auth.get());
-    if (!QTest::qWaitFor([&] { return !holder->state().isLoading; }))
+    if (!QTest::qWaitFor([&] { return !holder->state().isLoading; }, trelmane::test::kPatienceMs))
       qFatal("the first load did not finish");
     return holder;
   }

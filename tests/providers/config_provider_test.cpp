@@ -48,7 +48,7 @@ private:
   std::unique_ptr<ProviderConfigNotifier> loadedHolder()
   {
     auto holder = std::make_unique<ProviderConfigNotifier>();
-    if (!QTest::qWaitFor([&] { return !holder->state().isLoading; }))
+    if (!QTest::qWaitFor([&] { return !holder->state().isLoading; }, trelmane::test::kPatienceMs))
       qFatal("the first load did not finish");
     return holder;
   }

@@ -98,7 +98,7 @@ private:
   AIConfigNotifier &holder()
   {
     AIConfigNotifier *ai = container->read(providers::aiConfigProvider);
-    if (!QTest::qWaitFor([&] { return !ai->state().isLoading; }))
+    if (!QTest::qWaitFor([&] { return !ai->state().isLoading; }, trelmane::test::kPatienceMs))
       qFatal("the AI configuration did not load");
     return *ai;
   }

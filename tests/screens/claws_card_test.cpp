@@ -413,14 +413,14 @@ private slots:
     pulse.setRunning(true);
     pulse.setWindow(&window);
     pulse.setShown(true);
-    QTRY_VERIFY_WITH_TIMEOUT(!clock.isStepping(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!clock.isStepping(), trelmane::test::kPatienceMs);
     QCOMPARE(pulse.value(), 1.0);
     QVERIFY(!clock.isAwake());
     // A new status meanwhile: from 0 up to the peak again, and rest there.
     pulse.restart();
     QCOMPARE(pulse.value(), 0.0);
     QVERIFY(clock.isStepping());
-    QTRY_VERIFY_WITH_TIMEOUT(!clock.isStepping(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!clock.isStepping(), trelmane::test::kPatienceMs);
     QCOMPARE(pulse.value(), 1.0);
 
     QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), window.mapToGlobal(QPointF(10, 10)), Qt::NoButton,

@@ -113,7 +113,7 @@ private:
   CloudStorageNotifier &holder()
   {
     CloudStorageNotifier *storage = container->read(providers::cloudStorageProvider);
-    if (!QTest::qWaitFor([&] { return !storage->state().isLoading; }))
+    if (!QTest::qWaitFor([&] { return !storage->state().isLoading; }, trelmane::test::kPatienceMs))
       qFatal("the stored remotes did not load");
     return *storage;
   }
@@ -177,7 +177,8 @@ private slots:
   {
     container.reset();
     // A request the holder sent last (a mount check, an upsert) ends on the stand-in first.
-    const bool settled = QTest::qWaitFor([&] { return backend->server->requestsUnderWay() == 0; });
+    const bool settled =
+        QTest::qWaitFor([&] { return backend->server->requestsUnderWay() == 0; }, trelmane::test::kPatienceMs);
     test::publishSignInService(nullptr);
     backend.reset();
     doubles.reset();
@@ -807,9 +808,9 @@ private:
   bool focusGcsCredentials(QQuickWindow &window)
   {
     navigator().openPopup(CloudStorageController::screenUrl("storage/RemoteSheet.qml"));
-    return QTest::qWaitFor([&] { return test::settled(window, "kindChip_gcs"); }) &&
+    return QTest::qWaitFor([&] { return test::settled(window, "kindChip_gcs"); }, trelmane::test::kPatienceMs) &&
            test::clickItem(window, "kindChip_gcs") &&
-           QTest::qWaitFor([&] { return test::settled(window, "field_credentials"); }) &&
+           QTest::qWaitFor([&] { return test::settled(window, "field_credentials"); }, trelmane::test::kPatienceMs) &&
            clickWithin(window, "field_credentials", "fieldInput");
   }
 
