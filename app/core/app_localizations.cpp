@@ -128,4 +128,9 @@ void AppLocalizationsScope::setCurrent(const AppLocale &locale)
     previous->deleteLater();
 }
 
+QString translated(QAnyStringView key)
+{
+  return AppLocalizationsScope::instance().current()->translate(key.toString());
+}
+
 } // namespace trelmane::core

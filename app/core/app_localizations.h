@@ -8,6 +8,7 @@
 
 #include "core/app_locale.h"
 
+#include <QAnyStringView>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -81,5 +82,9 @@ private:
   AppLocalizationsScope();
   AppLocalizations *m_current = nullptr;
 };
+
+// The key's text in the language the root resolved (English until it has), for C++ that builds
+// texts to show.
+QString translated(QAnyStringView key);
 
 } // namespace trelmane::core

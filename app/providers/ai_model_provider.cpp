@@ -101,15 +101,17 @@ void check(bool written)
     throw std::runtime_error("the AI configuration could not be saved in the preferences");
 }
 
-std::optional<std::optional<QString>> named(std::optional<QString> value)
+std::optional<std::optional<StoreFailure>> named(std::optional<StoreFailure> value)
 {
-  return std::optional<std::optional<QString>>(std::in_place, std::move(value));
+  return std::optional<std::optional<StoreFailure>>(std::in_place, std::move(value));
 }
 
-QString unknownKeysMessage(AIProvider provider)
+// A change of keys that were never read is refused, locked as the keyring was when they were not.
+platform::SecureStoreError unreadKeys(AIProvider provider, const std::optional<StoreFailure> &why)
 {
-  return QStringLiteral("the stored API keys of %1 could not be read, so they are not written over")
-      .arg(models::describe(provider).displayName);
+  const QString message = QStringLiteral("the stored API keys of %1 could not be read, so they are not written over")
+                              .arg(models::describe(provider).displayName);
+  return platform::SecureStoreError(message.toStdString(), why && why->keyringLocked);
 }
 
 QString syncError(const std::exception &error)
@@ -234,7 +236,7 @@ QCoro::Task<> AIConfigNotifier::_loadConfig()
       models::aiProviderFromId(preferences.getString(activeProviderKey).value_or(QString::fromLatin1("claude")));
 
   QList<AIProviderConfig> configs;
-  std::optional<QString> storeError;
+  std::optional<StoreFailure> storeError;
   for (AIProvider provider : models::aiProviders()) {
     AIProviderConfig config = AIProviderConfig::empty(provider);
     const QString listKey = keyOf(provider, "api_keys");
@@ -270,9 +272,9 @@ QCoro::Task<> AIConfigNotifier::_loadConfig()
         co_return;
       config.apiKeys.clear();
       m_unknownKeys.insert(provider);
-      storeError = QString::fromUtf8(error.what());
+      storeError = StoreFailure::of(error);
       qCWarning(lcConfig).noquote() << "AI configuration: the stored keys of" << models::describe(provider).displayName
-                                    << "cannot be read:" << *storeError;
+                                    << "cannot be read:" << storeError->detail;
     }
 
     config.defaultApiKeyId = preferences.getString(keyOf(provider, "default_key_id"));
@@ -317,7 +319,7 @@ QMap<QString, ClawModelAssignment> AIConfigNotifier::_loadClawModels() const
 QCoro::Task<> AIConfigNotifier::_saveProviderConfig(AIProviderConfig config)
 {
   if (m_unknownKeys.count(config.provider))
-    throw platform::SecureStoreError(unknownKeysMessage(config.provider).toStdString());
+    throw unreadKeys(config.provider, state().storeError);
   QPointer<AIConfigNotifier> self(this);
   const QString text = keysText(config);
   const QString listKey = keyOf(config.provider, "api_keys");
@@ -339,7 +341,7 @@ QCoro::Task<> AIConfigNotifier::updateProviderConfig(AIProviderConfig config)
 {
   // Refused before it shows: the save would write over keys that were never read.
   if (m_unknownKeys.count(config.provider))
-    throw platform::SecureStoreError(unknownKeysMessage(config.provider).toStdString());
+    throw unreadKeys(config.provider, state().storeError);
   setState(state().copyWith({.configs = withConfig(state().configs, config)}));
   co_await _saveProviderConfig(config);
 }

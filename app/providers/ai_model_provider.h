@@ -4,6 +4,7 @@
 #pragma once
 
 #include "models/ai_model_config.h"
+#include "providers/store_failure.h"
 #include "state/notifier.h"
 #include "state/provider.h"
 
@@ -27,7 +28,7 @@ struct AIConfigState {
   QMap<QString, bool> syncingClaws;
   bool isLoading = false;
   // Why some stored API keys could not be read at the last load; none after a good one.
-  std::optional<QString> storeError;
+  std::optional<StoreFailure> storeError;
 
   const models::AIProviderConfig *config(models::AIProvider provider) const;
   const models::AIProviderConfig *activeConfig() const { return config(activeProvider); }
@@ -43,7 +44,7 @@ struct AIConfigState {
     std::optional<QList<models::AIProviderConfig>> configs{};
     std::optional<bool> isLoading{};
     std::optional<QMap<QString, bool>> syncingClaws{};
-    std::optional<std::optional<QString>> storeError{};
+    std::optional<std::optional<StoreFailure>> storeError{};
   };
   // Named fields take the named value, the others keep theirs.
   AIConfigState copyWith(Changes changes) const;

@@ -272,7 +272,7 @@ QCoro::Task<> CloudStorageNotifier::_loadConfig()
     }
     loaded.activeRemoteId = named(platform::preferences().getString(activeKey));
     loaded.isLoading = false;
-    loaded.storeError = named(std::nullopt);
+    loaded.storeError.emplace(std::nullopt);
     m_storedUnknown = false;
     change(loaded);
   } catch (const std::exception &error) {
@@ -280,7 +280,7 @@ QCoro::Task<> CloudStorageNotifier::_loadConfig()
       co_return;
     qCWarning(lcConfig).noquote() << "Cloud storage: the stored remotes cannot be read:" << describe(error);
     Changes failed = loading(false);
-    failed.storeError = named(describe(error));
+    failed.storeError.emplace(StoreFailure::of(error));
     change(failed);
   }
 }
@@ -288,8 +288,8 @@ QCoro::Task<> CloudStorageNotifier::_loadConfig()
 void CloudStorageNotifier::requireReadStore() const
 {
   if (m_storedUnknown)
-    throw platform::SecureStoreError(
-        "the stored cloud storage remotes could not be read, so they are not written over");
+    throw platform::SecureStoreError("the stored cloud storage remotes could not be read, so they are not written over",
+                                     state().storeError && state().storeError->keyringLocked);
 }
 
 QCoro::Task<> CloudStorageNotifier::_saveConfig()

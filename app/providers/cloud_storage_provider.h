@@ -4,6 +4,7 @@
 #pragma once
 
 #include "models/cloud_storage_config.h"
+#include "providers/store_failure.h"
 #include "services/api_client.h"
 #include "services/auth_service.h"
 #include "state/notifier.h"
@@ -52,7 +53,7 @@ struct CloudStorageState {
   // Why the last mount or unmount failed.
   std::optional<QString> mountError;
   // Why the stored remotes could not be read; until a load succeeds nothing is written over them.
-  std::optional<QString> storeError;
+  std::optional<StoreFailure> storeError;
   // Remotes whose last change the backend has not received, with the HTTP status of the last
   // attempt (0 when no reply came, -1 when not known: the attempt was in an earlier run).
   QMap<QString, int> unsentRemotes;
@@ -72,7 +73,7 @@ struct CloudStorageState {
     std::optional<std::optional<QString>> mountedClawId;
     std::optional<std::optional<QString>> mountedRemoteId;
     std::optional<std::optional<QString>> mountError;
-    std::optional<std::optional<QString>> storeError;
+    std::optional<std::optional<StoreFailure>> storeError;
     std::optional<QMap<QString, int>> unsentRemotes;
     std::optional<QSet<QString>> sendingRemotes;
   };

@@ -146,6 +146,13 @@ ApiError::ApiError(QString message, int status, QJsonValue body)
 {
 }
 
+ApiError ApiError::timedOut(QString message)
+{
+  ApiError error(std::move(message));
+  error.m_timedOut = true;
+  return error;
+}
+
 ApiClient::ApiClient(QObject *parent)
     : QObject(parent), _transport(new QNetworkAccessManager(this)), m_baseUrl(core::appSettings().backendBaseUrl),
       m_connectTimeout(core::appSettings().backendConnectTimeout),
@@ -211,15 +218,17 @@ QCoro::Task<ApiClient::Reply> ApiClient::send(QByteArray verb, QString path, std
   const QVariant statusAttribute = pending->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   if (!statusAttribute.isValid()) {
     QString message;
+    // The transfer time-out aborts the reply: cancelled is what a time-out looks like here.
+    const bool timedOut = connectTimedOut || pending->error() == QNetworkReply::OperationCanceledError;
     if (connectTimedOut)
       message =
           QString::fromLatin1("%1: no connection within %2 s").arg(request_).arg(m_connectTimeout.count() / 1000.0);
-    else if (pending->error() == QNetworkReply::OperationCanceledError)
+    else if (timedOut)
       message = QString::fromLatin1("%1: no reply within %2 s").arg(request_).arg(m_receiveTimeout.count() / 1000.0);
     else
       message = request_ + QString::fromLatin1(": ") + pending->errorString();
     print(QString::fromLatin1("API Error: ") + message);
-    throw ApiError(message);
+    throw timedOut ? ApiError::timedOut(message) : ApiError(message);
   }
 
   Reply result;

@@ -27,9 +27,12 @@ class ApiError : public std::runtime_error
 {
 public:
   ApiError(QString message, int status = 0, QJsonValue body = {});
+  // No reply came because the connection or the reply took longer than its time-out.
+  static ApiError timedOut(QString message);
   const QString &message() const { return m_message; }
   // The HTTP status; 0 when no reply came.
   int status() const { return m_status; }
+  bool isTimeOut() const { return m_timedOut; }
   // The reply body, decoded when it was JSON (text otherwise).
   const QJsonValue &body() const { return m_body; }
 
@@ -37,6 +40,7 @@ private:
   QString m_message;
   int m_status;
   QJsonValue m_body;
+  bool m_timedOut = false;
 };
 
 class ApiClient : public QObject

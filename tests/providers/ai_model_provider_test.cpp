@@ -162,12 +162,23 @@ private slots:
     QCOMPARE(stored.at(2).toObject(), QJsonDocument::fromJson(R"({"id":"k2","name":"Bad"})").object());
   }
 
+  // Whether the keyring was locked is kept with the failure: the screen asks to unlock it then.
+  void keysThatCannotBeReadAreReportedAndNotWrittenOver_data()
+  {
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("locked") << "the keyring is locked" << true;
+    QTest::newRow("failing") << "the keyring's service failed" << false;
+  }
+
   void keysThatCannotBeReadAreReportedAndNotWrittenOver()
   {
+    QFETCH(QString, said);
+    QFETCH(bool, locked);
     doubles->secureStore.setEntry("ai_config_claude_api_keys", QStringLiteral("[]"));
-    doubles->secureStore.setFailing(MemorySecureStore::Operation::Read, true, "the keychain is locked");
+    doubles->secureStore.setFailing(MemorySecureStore::Operation::Read, true, said, locked);
     AIConfigNotifier &holder = loadedHolder();
-    QCOMPARE(holder.state().storeError, std::optional<QString>("the keychain is locked"));
+    QCOMPARE(holder.state().storeError, std::optional(providers::StoreFailure{said, locked}));
     TRELMANE_AWAIT_THROWS(add, platform::SecureStoreError,
                           holder.addApiKey(AIProvider::claude, QStringLiteral("New"), QStringLiteral("sk-new")));
     QCOMPARE(doubles->secureStore.entries().value("ai_config_claude_api_keys"), QStringLiteral("[]"));

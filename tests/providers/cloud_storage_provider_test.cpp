@@ -216,12 +216,23 @@ private slots:
     QCOMPARE(doubles->secureStore.entries().value(kRemotesKey), text);
   }
 
+  // Whether the keyring was locked is kept with the failure: the screen asks to unlock it then.
+  void aStoreThatCannotBeReadIsReportedAndNotWrittenOver_data()
+  {
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("locked") << "the keyring is locked" << true;
+    QTest::newRow("failing") << "the keyring's service failed" << false;
+  }
+
   void aStoreThatCannotBeReadIsReportedAndNotWrittenOver()
   {
+    QFETCH(QString, said);
+    QFETCH(bool, locked);
     doubles->secureStore.setEntry(kRemotesKey, QStringLiteral("[]"));
-    doubles->secureStore.setFailing(MemorySecureStore::Operation::Read, true, "the keychain is locked");
+    doubles->secureStore.setFailing(MemorySecureStore::Operation::Read, true, said, locked);
     auto holder = loadedHolder();
-    QCOMPARE(holder->state().storeError, std::optional<QString>("the keychain is locked"));
+    QCOMPARE(holder->state().storeError, std::optional(providers::StoreFailure{said, locked}));
     TRELMANE_AWAIT_THROWS(add, platform::SecureStoreError,
                           holder->addRemote(s3Config(), QStringLiteral("New"), CloudStorageType::s3));
     QCOMPARE(doubles->secureStore.entries().value(kRemotesKey), QStringLiteral("[]"));

@@ -327,8 +327,7 @@ private slots:
     QVERIFY(form->save());
     QVERIFY(!form->canSave()); // while it saves
     QTRY_VERIFY(!form->saving());
-    QVERIFY2(form->errorText().startsWith(QLatin1String("Not saved: the system keyring could not be read or written")),
-             qPrintable(form->errorText()));
+    QCOMPARE(form->errorText(), QStringLiteral("Not saved: the system keyring reported an error"));
     QVERIFY(navigator().isOpen(route.id));
     QCOMPARE(form->name(), QStringLiteral("Work"));
     QCOMPARE(form->key(), QStringLiteral("sk-ant-0123456789abcdef"));
@@ -342,18 +341,32 @@ private slots:
     QCOMPARE(keyNames(*controller, kClaude), QStringList({"*Work"}));
   }
 
-  // Keys that cannot be read: the screen says so and what to do, and reads again on request; a
-  // key added meanwhile is refused before it shows, the dialog keeping what was typed, and is
-  // added once the keys can be read, beside the stored ones.
+  // Keys that cannot be read: the screen says so and what to do (unlock a locked keyring), and
+  // reads again on request; a key added meanwhile is refused before it shows, the dialog keeping
+  // what was typed and saying why, and is added once the keys can be read, beside the stored ones.
+  void unreadableKeysAreToldAndNothingTypedIsLost_data()
+  {
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QString>("banner");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("locked") << true
+                            << "Your keyring is locked, so your API keys could not be read. Unlock it and try again."
+                            << "Not saved: the keyring is locked";
+    QTest::newRow("failing") << false << "Your API keys could not be read from the system keyring. Try again."
+                             << "Not saved: the system keyring reported an error";
+  }
+
   void unreadableKeysAreToldAndNothingTypedIsLost()
   {
+    QFETCH(bool, locked);
+    QFETCH(QString, banner);
+    QFETCH(QString, refusal);
     const QString storedList = QStringLiteral(
         R"([{"id":"k1","name":"Stored","key":"sk-ant-stored-0123456789","createdAt":"2026-01-02T03:04:05.006"}])");
     doubles->secureStore.setEntry("ai_config_claude_api_keys", storedList);
-    doubles->secureStore.setFailing(test::MemorySecureStore::Operation::Read, true);
+    doubles->secureStore.setFailing(test::MemorySecureStore::Operation::Read, true, QStringLiteral("refused (test)"),
+                                    locked);
     auto controller = screen();
-    const QString banner = QStringLiteral("Your API keys could not be read from the system keyring. If it is locked, "
-                                          "unlock it, then try again.");
     QCOMPARE(controller->storeErrorText(), banner);
     // Keys may be stored: none is said to be missing.
     QVERIFY(!controller->vendors()->row(kClaude).saysNoKeys);
@@ -372,7 +385,7 @@ private slots:
     });
     QVERIFY(form->save());
     QTRY_VERIFY(!form->saving());
-    QVERIFY2(form->errorText().startsWith(QLatin1String("Not saved: ")), qPrintable(form->errorText()));
+    QCOMPARE(form->errorText(), refusal);
     QVERIFY(navigator().isOpen(route.id));
     QCOMPARE(form->key(), QStringLiteral("sk-ant-typed-0123456789"));
     QVERIFY(!shown);
@@ -399,11 +412,11 @@ private slots:
     QVERIFY(child.waitForFinished(90000));
     const QString output = QString::fromUtf8(child.readAll());
     QVERIFY2(child.exitCode() == kChildFinished, qPrintable(output));
-    QVERIFY2(output.contains("banner: Your API keys could not be read from the system keyring. If it is locked, "
-                             "unlock it, then try again.\n"),
+    QVERIFY2(output.contains("banner: Your keyring is locked, so your API keys could not be read. Unlock it and try "
+                             "again.\n"),
              qPrintable(output));
     QVERIFY2(output.contains("dialog: open\n"), qPrintable(output));
-    QVERIFY2(output.contains("error: Not saved: the system keyring could not be read or written."), qPrintable(output));
+    QVERIFY2(output.contains("error: Not saved: the keyring is locked\n"), qPrintable(output));
     QVERIFY2(output.contains("typed key: kept\n"), qPrintable(output));
     QVERIFY2(!output.contains("claude keys shown: 1"), qPrintable(output));
     QVERIFY2(!output.contains("sk-ant-api03-locked"), "the stored key appeared in the child's output");

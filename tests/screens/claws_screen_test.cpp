@@ -16,6 +16,7 @@
 #include "providers/ai_model_provider.h"
 #include "providers/claw_provider.h"
 #include "providers/cloud_storage_provider.h"
+#include "screens/claws/claws_failure.h"
 #include "screens/claws/claws_screen_controller.h"
 #include "screens/claws/model_picker_controller.h"
 #include "screens/gateway/gateway_dialog_controller.h"
@@ -254,6 +255,73 @@ private slots:
     backend->server->clearFaults();
     screen->refresh();
     QTRY_VERIFY(screen->body() == ClawsScreenController::List || screen->body() == ClawsScreenController::Empty);
+  }
+
+  // A failed load is told as a sentence, with what the client said as the line below it: the
+  // common causes, each met over a real socket.
+  void aFailedLoadSaysWhyInWords_data()
+  {
+    QTest::addColumn<QString>("fault"); // of GET /claws; "refused": no connection taken
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("detail"); // how the technical line starts
+    const QString unreachable =
+        QStringLiteral("The server could not be reached. Check your internet connection and try again.");
+    const QString signIn = QStringLiteral(
+        "The server did not accept your sign-in. Try again; if it keeps failing, sign out and sign in again.");
+    const QString server = QStringLiteral("The server ran into a problem. Try again in a few minutes.");
+    const QString unreadable = QStringLiteral("The server's answer could not be read. Try again later.");
+    QTest::newRow("refused") << "refused" << unreachable << "GET /claws: Connection refused";
+    QTest::newRow("time-out") << "delay:3000"
+                              << "The server took too long to answer. Try again in a moment."
+                              << "GET /claws: no reply within 0.3 s";
+    QTest::newRow("HTTP 401") << "401" << signIn << "GET /claws: HTTP 401";
+    QTest::newRow("HTTP 403") << "403" << signIn << "GET /claws: HTTP 403";
+    QTest::newRow("HTTP 500") << "500" << server << "GET /claws: HTTP 500";
+    QTest::newRow("HTTP 503") << "503" << server << "GET /claws: HTTP 503";
+    QTest::newRow("HTTP 404") << "404"
+                              << "The server refused the request. Try again later."
+                              << "GET /claws: HTTP 404";
+    QTest::newRow("not JSON") << "not-json" << unreadable << "GET /claws: the reply is not valid JSON";
+    QTest::newRow("no list") << "null-data" << unreadable << "unexpected reply: the reply holds no list";
+    QTest::newRow("a claw that does not read") << "malformed-record" << unreadable << "";
+  }
+
+  void aFailedLoadSaysWhyInWords()
+  {
+    QFETCH(QString, fault);
+    QFETCH(QString, said);
+    QFETCH(QString, detail);
+    if (fault == QLatin1String("refused")) {
+      backend->server->setRefusingConnections(true);
+    } else {
+      QString why;
+      const auto parsed = tools::parseFault("GET /claws=" + fault, &why);
+      QVERIFY2(parsed, qPrintable(why));
+      backend->server->setFault(parsed->first, parsed->second);
+    }
+    // A client of the test's own: the shared one waits 5 s for a reply.
+    const std::chrono::milliseconds sharedTimeout = core::appSettings().backendReceiveTimeout;
+    core::appSettings().backendReceiveTimeout = std::chrono::milliseconds(300);
+    services::ApiClient own;
+    core::appSettings().backendReceiveTimeout = sharedTimeout;
+    own.authToken = client->authToken;
+    const auto load = test::runTask([](services::ApiClient &client) -> QCoro::Task<QList<models::Claw>> {
+      const QList<QJsonObject> objects = co_await client.fetchClaws();
+      co_return models::clawsFromJson(objects);
+    }(own));
+    backend->server->setRefusingConnections(false);
+    QVERIFY2(load.finished && load.error, qPrintable(load.describe()));
+    QCOMPARE(screens::fleetFailureText(load.error), said);
+    const QString message = load.thrown<std::exception>().value_or(QString());
+    QVERIFY2(message.startsWith(detail), qPrintable(message));
+
+    // The screen shows both, in that order of size.
+    if (fault != QLatin1String("503"))
+      return;
+    auto screen = loadedScreen();
+    QCOMPARE(screen->body(), ClawsScreenController::Failed);
+    QCOMPARE(screen->errorText(), said);
+    QCOMPARE(screen->errorDetail(), QStringLiteral("GET /claws: HTTP 503"));
   }
 
   // The tracker follows the fleet on its own: the deployed claw is polled without the screen
@@ -679,14 +747,14 @@ private slots:
   }
 
   // One key: a tap stores the choice with that key, closes the sheet and, for a running claw,
-  // pushes the configuration (a failed push says so).
+  // pushes the configuration (a failed push says nothing: the choice stays stored).
   void pickingAModelWithOneKey_data()
   {
     QTest::addColumn<QString>("clawId");
     QTest::addColumn<bool>("syncFails");
     QTest::addColumn<QString>("snackBar");
     QTest::newRow("running") << "a" << false << "AI config applied to server! Gateway restarting...";
-    QTest::newRow("running, the push fails") << "a" << true << "Failed to update server configuration";
+    QTest::newRow("running, the push fails: no message") << "a" << true << QString();
     QTest::newRow("stopped: no push") << "b" << false << QString();
   }
 
@@ -726,6 +794,11 @@ private slots:
     QCOMPARE(assignment->apiKeyId,
              std::optional(
                  container->read(providers::aiConfigProvider)->state().config(AIProvider::openai)->apiKeys.first().id));
+    if (syncFails) {
+      // The push went out and its failure came back before the check.
+      QTRY_COMPARE(requestsTo(*backend->server, "PUT", "/claws/a/agent-config"), 1);
+      QTRY_VERIFY(!container->read(providers::aiConfigProvider)->state().syncingClaws.value(clawId));
+    }
     if (snackBar.isEmpty()) {
       QTest::qWait(200);
       QVERIFY(!navigator()->snackBarShown());

@@ -8,6 +8,7 @@
 #include "providers/locale_provider.h"
 #include "state/provider.h"
 
+#include <QQuickItem>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -111,6 +112,26 @@ private slots:
     QTRY_VERIFY(!test::findVisible(window, QStringLiteral("storeErrorBanner")));
     QTRY_COMPARE(test::findItem(field, QStringLiteral("fieldInput"))->property("text").toString(),
                  QStringLiteral("stored-linode"));
+  }
+
+  // The list starts its top margin below the screen's top the first time it shows, not only
+  // once it has been scrolled back to the top: also when it was made while the tab was hidden,
+  // as the application makes it at start.
+  void theListKeepsItsTopMarginOnFirstShow()
+  {
+    SettingsTab tab;
+    QVERIFY(tab.root->ready());
+    QQuickWindow &window = tab.window();
+    QTRY_VERIFY(test::findItem(window.contentItem(), QStringLiteral("configList")));
+    QTest::qWait(100);
+    QVERIFY(test::clickItem(window, QStringLiteral("navItem_nav.settings")));
+    QTRY_VERIFY(test::findVisible(window, QStringLiteral("aiEntryCard")));
+    QQuickItem *list = test::findVisible(window, QStringLiteral("configList"));
+    QVERIFY(list);
+    auto *header = list->property("headerItem").value<QQuickItem *>();
+    QVERIFY(header);
+    QCOMPARE(list->property("topMargin").toReal(), 16.0);
+    QTRY_COMPARE(header->mapToItem(list, QPointF(0, 0)).y(), 16.0);
   }
 
   void aiEntryTitleSitsBesideItsIcon_data()

@@ -6,6 +6,8 @@
 #include "log_capture.h"
 
 #include "models/claw.h"
+#include "providers/cloud_storage_provider.h"
+#include "screens/config/config_form.h"
 
 #include <QStandardPaths>
 
@@ -322,6 +324,125 @@ private slots:
     QCOMPARE(scene.navigator->snackBar().text, QStringLiteral("fault switched on for this route"));
     // Said once, nothing of it is kept for a page that is gone.
     QVERIFY(!scene.action->state().runs.contains(scene.page.id));
+  }
+
+  // A credential typed on the credentials page within the autosave's delay before Deploy is
+  // saved first and sent, not the one stored before it.
+  void aCredentialTypedJustBeforeDeployIsSent()
+  {
+    test::DeployScene scene(*world);
+    // Stored: the form asks no geolocation service for it.
+    scene.doubles.secureStore.setEntry(QStringLiteral("config_ovh_endpoint"), QStringLiteral("ovh-eu"));
+    scene.doubles.secureStore.setEntry(QStringLiteral("config_hetzner_token"), QStringLiteral("h-old"));
+    screens::config::ConfigForm *form = scene.container.read(screens::config::configFormProvider);
+    QTRY_VERIFY(!form->isLoading());
+    form->setValue(QStringLiteral("config_hetzner_token"), QStringLiteral("h-typed"));
+    QVERIFY(scene.deploy(test::hetznerOrder()));
+
+    const QList<tools::RecordedRequest> posted = scene.requestsTo("POST", "/claws");
+    QCOMPARE(posted.size(), 1);
+    QVERIFY2(posted.front().body.contains(R"("providerToken":{"HETZNER_API_TOKEN":"h-typed"})"),
+             posted.front().body.constData());
+    QCOMPARE(scene.doubles.secureStore.entries().value("config_hetzner_token"), QStringLiteral("h-typed"));
+    QVERIFY(!form->hasChanges());
+  }
+
+  // The same when the store refuses that save: nothing is deployed with the older credential,
+  // and the page says why.
+  void aCredentialTheStoreRefusesStopsTheDeploy()
+  {
+    test::DeployScene scene(*world);
+    scene.doubles.secureStore.setEntry(QStringLiteral("config_ovh_endpoint"), QStringLiteral("ovh-eu"));
+    screens::config::ConfigForm *form = scene.container.read(screens::config::configFormProvider);
+    QTRY_VERIFY(!form->isLoading());
+    form->setValue(QStringLiteral("config_hetzner_token"), QStringLiteral("h-typed"));
+    scene.doubles.secureStore.setFailing(test::MemorySecureStore::Operation::Write, true,
+                                         QStringLiteral("refused (test)"), true);
+    QVERIFY(scene.deploy(test::hetznerOrder()));
+    scene.doubles.secureStore.setFailing(test::MemorySecureStore::Operation::Write, false);
+    QCOMPARE(scene.requestsTo("POST", "/claws").size(), 0);
+    QCOMPARE(scene.run().error, std::optional<QString>("Your latest credentials could not be saved, so nothing was "
+                                                       "deployed. Save them in Settings, then deploy again."));
+    QVERIFY(form->hasChanges());
+  }
+
+  // A chosen remote the backend has not received is sent before the deployment names it; when
+  // it still cannot be sent, nothing is deployed and the page says why.
+  void anUnsentRemoteIsSentFirst_data()
+  {
+    QTest::addColumn<bool>("stillRefused");
+    QTest::newRow("the backend takes it now") << false;
+    QTest::newRow("the backend still refuses it") << true;
+  }
+
+  void anUnsentRemoteIsSentFirst()
+  {
+    QFETCH(bool, stillRefused);
+    test::DeployScene scene(*world);
+    providers::CloudStorageNotifier *storage = scene.container.read(providers::cloudStorageProvider);
+    QTRY_VERIFY(!storage->state().isLoading);
+    world->backend->server->setFault(QStringLiteral("PUT /cloud-storage"), tools::BackendFault{503});
+    const QMap<QString, QString> config{{"accessKey", "AKIA"}, {"secretKey", "s"}, {"region", "eu"}, {"bucket", "b"}};
+    TRELMANE_AWAIT_OK(added, storage->addRemote(config, QStringLiteral("Photos"), models::CloudStorageType::s3));
+    const QString remoteId = storage->state().remotes.front().id;
+    QVERIFY(storage->state().unsentRemotes.contains(remoteId));
+    if (!stillRefused)
+      world->backend->server->clearFaults();
+    world->backend->server->clearRequests();
+
+    DeployOrder order = test::hetznerOrder();
+    order.storageConfigId = remoteId;
+    QVERIFY(scene.deploy(order));
+    QCOMPARE(scene.requestsTo("PUT", "/cloud-storage").size(), 1);
+    QCOMPARE(scene.requestsTo("POST", "/claws").size(), stillRefused ? 0 : 1);
+    QCOMPARE(storage->state().unsentRemotes.contains(remoteId), stillRefused);
+    if (stillRefused) {
+      QCOMPARE(scene.run().error,
+               std::optional<QString>("The storage remote \"Photos\" could not be sent to the server (the server "
+                                      "answered HTTP 503), so nothing was deployed. Try again, or deploy without "
+                                      "storage."));
+      return;
+    }
+    QCOMPARE(scene.run().error, std::nullopt);
+    // Sent before the deployment that names it.
+    const QList<tools::RecordedRequest> &requests = world->backend->server->requests();
+    const auto put = std::find_if(requests.cbegin(), requests.cend(),
+                                  [](const tools::RecordedRequest &r) { return r.method == "PUT"; });
+    const auto post = std::find_if(requests.cbegin(), requests.cend(), [](const tools::RecordedRequest &r) {
+      return r.method == "POST" && r.path == "/claws";
+    });
+    QVERIFY(put < post);
+  }
+
+  // Signed in as someone else while the backend answered: the deployment is the previous
+  // user's, and nothing of it is seeded, tracked or uploaded under the new user. Last: the
+  // world's user changes.
+  void aDeploymentOfThePreviousUserIsNotTracked()
+  {
+    test::DeployScene scene(*world);
+    world->backend->server->setFault(QStringLiteral("POST /claws"), tools::BackendFault{0, 1500});
+    const QString firstUid = world->backend->uid;
+    QSignalSpy finished(scene.action, &screens::DeployAction::finished);
+    QVERIFY(scene.action->deploy(test::hetznerOrder(), scene.page.id));
+    QTRY_COMPARE(scene.requestsTo("POST", "/claws").size(), 1);
+    QVERIFY(test::runTask(world->backend->auth->signOut()).succeeded());
+    const auto second = test::runTask(world->backend->auth->signInAnonymously());
+    QVERIFY(second.succeeded());
+    world->backend->uid = second.value->uid;
+    QVERIFY(world->backend->uid != firstUid);
+    QVERIFY(finished.wait(10000));
+
+    const QList<QJsonObject> held = world->backend->server->claws(firstUid);
+    QCOMPARE(held.size(), 1);
+    const QString clawId = held.front().value(QLatin1String("id")).toString();
+    QTest::qWait(5 * int(core::appSettings().provisionPollInterval.count()));
+    QVERIFY(!scene.progress->isTracking(clawId));
+    QVERIFY(!scene.progress->state().contains(clawId));
+    QCOMPARE(scene.requestsTo("POST", "/claws/" + clawId.toUtf8() + "/provision-logs").size(), 0);
+    QCOMPARE(scene.requestsTo("POST", "/claws/" + clawId.toUtf8() + "/provision-progress").size(), 0);
+    QCOMPARE(scene.run().error,
+             std::optional<QString>("The deployment was started for the account you were signed in with before. "
+                                    "Sign in to it again to follow its progress."));
   }
 };
 

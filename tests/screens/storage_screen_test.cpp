@@ -515,16 +515,28 @@ private slots:
     QCOMPARE(screens::storageFailureDetail(storage, reason, QStringLiteral("r")), shown);
   }
 
-  // Remotes that cannot be read: the screen says so and what to do instead of saying there are
-  // none, and reads again on request.
+  // Remotes that cannot be read: the screen says so and what to do (unlock a locked keyring)
+  // instead of saying there are none, and reads again on request.
+  void anUnreadableStoreIsToldInsteadOfNoRemotes_data()
+  {
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QString>("banner");
+    QTest::newRow("locked") << true
+                            << "Your keyring is locked, so your storage remotes could not be read. Unlock it and try "
+                               "again.";
+    QTest::newRow("failing") << false << "Your storage remotes could not be read from the system keyring. Try again.";
+  }
+
   void anUnreadableStoreIsToldInsteadOfNoRemotes()
   {
+    QFETCH(bool, locked);
+    QFETCH(QString, banner);
     doubles->secureStore.setEntry(QStringLiteral("cloud_storage_remotes"), QStringLiteral("[]"));
-    doubles->secureStore.setFailing(test::MemorySecureStore::Operation::Read, true);
+    doubles->secureStore.setFailing(test::MemorySecureStore::Operation::Read, true, QStringLiteral("refused (test)"),
+                                    locked);
     auto controller = screen(kClaw);
     holder();
-    QCOMPARE(controller->storeErrorText(), QStringLiteral("Your storage remotes could not be read from the system "
-                                                          "keyring. If it is locked, unlock it, then try again."));
+    QCOMPARE(controller->storeErrorText(), banner);
     QVERIFY(!controller->saysNoRemotes());
     doubles->secureStore.setFailing(test::MemorySecureStore::Operation::Read, false);
     controller->retryLoad();

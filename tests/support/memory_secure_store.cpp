@@ -13,13 +13,15 @@ void MemorySecureStore::failNext(Operation operation, QString message)
 {
   auto &failure = m_failures[int(operation)];
   failure.next = true;
+  failure.keyringLocked = false;
   failure.message = std::move(message);
 }
 
-void MemorySecureStore::setFailing(Operation operation, bool failing, QString message)
+void MemorySecureStore::setFailing(Operation operation, bool failing, QString message, bool keyringLocked)
 {
   auto &failure = m_failures[int(operation)];
   failure.always = failing;
+  failure.keyringLocked = keyringLocked;
   failure.message = std::move(message);
 }
 
@@ -29,14 +31,15 @@ void MemorySecureStore::setAllFailing(bool failing, QString message)
     setFailing(operation, failing, message);
 }
 
-std::optional<QString> MemorySecureStore::begin(Operation operation)
+std::optional<MemorySecureStore::Failure> MemorySecureStore::begin(Operation operation)
 {
   ++m_counts[int(operation)];
   auto &failure = m_failures[int(operation)];
   if (!failure.next && !failure.always)
     return std::nullopt;
+  const Failure met = failure;
   failure.next = false;
-  return failure.message;
+  return met;
 }
 
 // Counts the call, lets a later turn of the loop come as the real store does, then fails as
@@ -53,7 +56,7 @@ QCoro::Task<MemorySecureStore *> MemorySecureStore::enter(Operation operation)
   if (self)
     delete turn;
   if (failure)
-    throw SecureStoreError(failure->toStdString());
+    throw SecureStoreError(failure->message.toStdString(), failure->keyringLocked);
   if (!self)
     throw SecureStoreError("the secure store went away");
   co_return self.data();

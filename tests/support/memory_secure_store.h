@@ -24,9 +24,10 @@ public:
 
   // The next call of that operation throws SecureStoreError(message).
   void failNext(Operation operation, QString message = QStringLiteral("the secure store refused (test)"));
-  // Every call of that operation throws until switched off again.
+  // Every call of that operation throws until switched off again; as a locked keyring's
+  // (SecureStoreError::keyringLocked) when keyringLocked.
   void setFailing(Operation operation, bool failing,
-                  QString message = QStringLiteral("the secure store refused (test)"));
+                  QString message = QStringLiteral("the secure store refused (test)"), bool keyringLocked = false);
   // Every call of every operation throws (or none does).
   void setAllFailing(bool failing, QString message = QStringLiteral("the secure store is locked (test)"));
   // How long each call takes; zero finishes on the next turn of the loop.
@@ -47,10 +48,11 @@ private:
   struct Failure {
     bool next = false;
     bool always = false;
+    bool keyringLocked = false;
     QString message;
   };
   // Counts the call and decides whether it fails, at the moment it is made.
-  std::optional<QString> begin(Operation operation);
+  std::optional<Failure> begin(Operation operation);
   QCoro::Task<MemorySecureStore *> enter(Operation operation);
 
   QHash<QString, QString> m_entries;

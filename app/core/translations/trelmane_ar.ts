@@ -49,6 +49,30 @@
         <translation>إعادة المحاولة</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>تعذّر الوصول إلى الخادم. تحقّق من اتصالك بالإنترنت ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>استغرق الخادم وقتًا طويلًا للرد. حاول مرة أخرى بعد قليل.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>لم يقبل الخادم تسجيل دخولك. حاول مرة أخرى؛ وإذا استمر الخطأ، فسجّل الخروج ثم سجّل الدخول من جديد.</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>واجه الخادم مشكلة. حاول مرة أخرى بعد بضع دقائق.</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>تعذّرت قراءة رد الخادم. حاول مرة أخرى لاحقًا.</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>رفض الخادم الطلب. حاول مرة أخرى لاحقًا.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>حذف المخلب</translation>
     </message>
@@ -155,18 +179,6 @@
     <message>
         <source>config.storeUnreadable</source>
         <translation>تعذّرت قراءة بيانات الاعتماد المحفوظة من سلسلة مفاتيح النظام. أعد المحاولة. ما تكتبه في هذه الأثناء يُحفظ بعد قراءتها.</translation>
-    </message>
-    <message>
-        <source>config.tryAgain</source>
-        <translation>إعادة المحاولة</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>سلسلة المفاتيح مقفلة</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>أبلغت سلسلة مفاتيح النظام عن خطأ</translation>
     </message>
     <message>
         <source>config.cloudProviders</source>
@@ -361,8 +373,12 @@
         <translation>لم يُحفظ: {reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>تعذّرت القراءة من سلسلة مفاتيح النظام أو الكتابة فيها. إن كانت مقفلة، فافتح قفلها ثم أعد المحاولة.</translation>
+        <source>common.keyringLocked</source>
+        <translation>سلسلة المفاتيح مقفلة</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>أبلغت سلسلة مفاتيح النظام عن خطأ</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +517,12 @@
         <translation>لم تتم تهيئة أي مفاتيح API بعد</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>سلسلة المفاتيح مقفلة، لذا تعذّرت قراءة مفاتيح API الخاصة بك. افتح قفلها ثم أعد المحاولة.</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>تعذّرت قراءة مفاتيح API الخاصة بك من سلسلة مفاتيح النظام. إن كانت مقفلة، فافتح قفلها ثم أعد المحاولة.</translation>
+        <translation>تعذّرت قراءة مفاتيح API الخاصة بك من سلسلة مفاتيح النظام. أعد المحاولة.</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +670,12 @@
         <translation>أضف وحدة تخزين سحابي بعيدة لنسخ سجل الدردشة والصور والملفات والوسائط الأخرى احتياطيًا بشكل تلقائي</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>سلسلة المفاتيح مقفلة، لذا تعذّرت قراءة وحدات التخزين البعيدة الخاصة بك. افتح قفلها ثم أعد المحاولة.</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>تعذّرت قراءة وحدات التخزين البعيدة الخاصة بك من سلسلة مفاتيح النظام. إن كانت مقفلة، فافتح قفلها ثم أعد المحاولة.</translation>
+        <translation>تعذّرت قراءة وحدات التخزين البعيدة الخاصة بك من سلسلة مفاتيح النظام. أعد المحاولة.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

@@ -49,6 +49,30 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
         <translation>Erneut versuchen</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>Der Server ist nicht erreichbar. Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>Der Server hat zu lange nicht geantwortet. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>Der Server hat Ihre Anmeldung nicht akzeptiert. Versuchen Sie es erneut; schlägt es weiter fehl, melden Sie sich ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>Auf dem Server ist ein Problem aufgetreten. Versuchen Sie es in ein paar Minuten erneut.</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>Der Server hat die Anfrage abgelehnt. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Claw löschen</translation>
     </message>
@@ -155,18 +179,6 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
     <message>
         <source>config.storeUnreadable</source>
         <translation>Ihre gespeicherten Zugangsdaten konnten nicht aus dem Schlüsselbund des Systems gelesen werden. Versuchen Sie es erneut. Was Sie in der Zwischenzeit eingeben, wird gespeichert, sobald sie gelesen wurden.</translation>
-    </message>
-    <message>
-        <source>config.tryAgain</source>
-        <translation>Erneut versuchen</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>der Schlüsselbund ist gesperrt</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>der Schlüsselbund des Systems hat einen Fehler gemeldet</translation>
     </message>
     <message>
         <source>config.cloudProviders</source>
@@ -361,8 +373,12 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
         <translation>Nicht gespeichert: {reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>der Schlüsselbund des Systems konnte nicht gelesen oder beschrieben werden. Ist er gesperrt, entsperren Sie ihn und versuchen Sie es erneut.</translation>
+        <source>common.keyringLocked</source>
+        <translation>der Schlüsselbund ist gesperrt</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>der Schlüsselbund des Systems hat einen Fehler gemeldet</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +517,12 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
         <translation>Noch keine API-Schlüssel konfiguriert</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>Ihr Schlüsselbund ist gesperrt, daher konnten Ihre API-Schlüssel nicht gelesen werden. Entsperren Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>Ihre API-Schlüssel konnten nicht aus dem Schlüsselbund des Systems gelesen werden. Ist er gesperrt, entsperren Sie ihn und versuchen Sie es dann erneut.</translation>
+        <translation>Ihre API-Schlüssel konnten nicht aus dem Schlüsselbund des Systems gelesen werden. Versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +670,12 @@ heute helfen?</translation>
         <translation>Fügen Sie ein Cloud-Speicherziel hinzu, um Chatverlauf, Bilder, Dateien und andere Medien automatisch zu sichern</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>Ihr Schlüsselbund ist gesperrt, daher konnten Ihre Speicherziele nicht gelesen werden. Entsperren Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>Ihre Speicherziele konnten nicht aus dem Schlüsselbund des Systems gelesen werden. Ist er gesperrt, entsperren Sie ihn und versuchen Sie es dann erneut.</translation>
+        <translation>Ihre Speicherziele konnten nicht aus dem Schlüsselbund des Systems gelesen werden. Versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

@@ -49,6 +49,30 @@ and start using your private AI assistant</translation>
         <translation>Retry</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>The server could not be reached. Check your internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>The server took too long to answer. Try again in a moment.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>The server did not accept your sign-in. Try again; if it keeps failing, sign out and sign in again.</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>The server ran into a problem. Try again in a few minutes.</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>The server's answer could not be read. Try again later.</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>The server refused the request. Try again later.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Delete Claw</translation>
     </message>
@@ -155,18 +179,6 @@ and start using your private AI assistant</translation>
     <message>
         <source>config.storeUnreadable</source>
         <translation>Your stored credentials could not be read from the system keyring. Try again. What you type meanwhile is saved once they are read.</translation>
-    </message>
-    <message>
-        <source>config.tryAgain</source>
-        <translation>Try again</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>the keyring is locked</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>the system keyring reported an error</translation>
     </message>
     <message>
         <source>config.cloudProviders</source>
@@ -361,8 +373,12 @@ and start using your private AI assistant</translation>
         <translation>Not saved: {reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>the system keyring could not be read or written. If it is locked, unlock it and try again.</translation>
+        <source>common.keyringLocked</source>
+        <translation>the keyring is locked</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>the system keyring reported an error</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +517,12 @@ and start using your private AI assistant</translation>
         <translation>No API keys configured yet</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>Your keyring is locked, so your API keys could not be read. Unlock it and try again.</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>Your API keys could not be read from the system keyring. If it is locked, unlock it, then try again.</translation>
+        <translation>Your API keys could not be read from the system keyring. Try again.</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +670,12 @@ today?</translation>
         <translation>Add a cloud storage remote to backup chat history, images, files and other media automatically</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>Your keyring is locked, so your storage remotes could not be read. Unlock it and try again.</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>Your storage remotes could not be read from the system keyring. If it is locked, unlock it, then try again.</translation>
+        <translation>Your storage remotes could not be read from the system keyring. Try again.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

@@ -49,6 +49,30 @@ y empiece a usar su asistente de IA privado</translation>
         <translation>Reintentar</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>No se pudo conectar con el servidor. Comprueba tu conexión a internet e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>El servidor tardó demasiado en responder. Inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>El servidor no aceptó tu inicio de sesión. Inténtalo de nuevo; si sigue fallando, cierra sesión y vuelve a iniciarla.</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>El servidor tuvo un problema. Inténtalo de nuevo en unos minutos.</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>No se pudo leer la respuesta del servidor. Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>El servidor rechazó la solicitud. Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Eliminar Claw</translation>
     </message>
@@ -155,18 +179,6 @@ y empiece a usar su asistente de IA privado</translation>
     <message>
         <source>config.storeUnreadable</source>
         <translation>No se pudieron leer sus credenciales guardadas del llavero del sistema. Vuelva a intentarlo. Lo que escriba mientras tanto se guardará en cuanto se lean.</translation>
-    </message>
-    <message>
-        <source>config.tryAgain</source>
-        <translation>Reintentar</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>el llavero está bloqueado</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>el llavero del sistema informó de un error</translation>
     </message>
     <message>
         <source>config.cloudProviders</source>
@@ -361,8 +373,12 @@ y empiece a usar su asistente de IA privado</translation>
         <translation>No se guardó: {reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>no se pudo leer ni escribir en el llavero del sistema. Si está bloqueado, desbloquéelo y vuelva a intentarlo.</translation>
+        <source>common.keyringLocked</source>
+        <translation>el llavero está bloqueado</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>el llavero del sistema informó de un error</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +517,12 @@ y empiece a usar su asistente de IA privado</translation>
         <translation>Aún no hay claves de API configuradas</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>Su llavero está bloqueado, por lo que no se pudieron leer sus claves de API. Desbloquéelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>No se pudieron leer sus claves de API del llavero del sistema. Si está bloqueado, desbloquéelo y vuelva a intentarlo.</translation>
+        <translation>No se pudieron leer sus claves de API del llavero del sistema. Vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +670,12 @@ hoy?</translation>
         <translation>Añada un remoto de almacenamiento en la nube para hacer copias de seguridad automáticas del historial de chat, imágenes, archivos y otros contenidos multimedia</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>Su llavero está bloqueado, por lo que no se pudieron leer sus remotos de almacenamiento. Desbloquéelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>No se pudieron leer sus remotos de almacenamiento del llavero del sistema. Si está bloqueado, desbloquéelo y vuelva a intentarlo.</translation>
+        <translation>No se pudieron leer sus remotos de almacenamiento del llavero del sistema. Vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

@@ -49,6 +49,30 @@ et commencez à utiliser votre assistant IA privé</translation>
         <translation>Réessayer</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>Impossible de joindre le serveur. Vérifiez votre connexion Internet et réessayez.</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>Le serveur a mis trop de temps à répondre. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>Le serveur n'a pas accepté votre connexion. Réessayez ; si le problème persiste, déconnectez-vous puis reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>Le serveur a rencontré un problème. Réessayez dans quelques minutes.</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>La réponse du serveur n'a pas pu être lue. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>Le serveur a refusé la requête. Réessayez plus tard.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Supprimer le Claw</translation>
     </message>
@@ -155,18 +179,6 @@ et commencez à utiliser votre assistant IA privé</translation>
     <message>
         <source>config.storeUnreadable</source>
         <translation>Vos identifiants enregistrés n'ont pas pu être lus depuis le trousseau du système. Réessayez. Ce que vous saisissez entre-temps sera enregistré une fois qu'ils auront été lus.</translation>
-    </message>
-    <message>
-        <source>config.tryAgain</source>
-        <translation>Réessayer</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>le trousseau est verrouillé</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>le trousseau du système a signalé une erreur</translation>
     </message>
     <message>
         <source>config.cloudProviders</source>
@@ -361,8 +373,12 @@ et commencez à utiliser votre assistant IA privé</translation>
         <translation>Non enregistré : {reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>le trousseau du système n'a pas pu être lu ou écrit. S'il est verrouillé, déverrouillez-le et réessayez.</translation>
+        <source>common.keyringLocked</source>
+        <translation>le trousseau est verrouillé</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>le trousseau du système a signalé une erreur</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +517,12 @@ et commencez à utiliser votre assistant IA privé</translation>
         <translation>Aucune clé API configurée pour le moment</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>Votre trousseau est verrouillé : vos clés API n'ont pas pu être lues. Déverrouillez-le et réessayez.</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>Vos clés API n'ont pas pu être lues dans le trousseau du système. S'il est verrouillé, déverrouillez-le, puis réessayez.</translation>
+        <translation>Vos clés API n'ont pas pu être lues depuis le trousseau du système. Réessayez.</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +670,12 @@ aujourd'hui ?</translation>
         <translation>Ajoutez un stockage distant dans le cloud pour sauvegarder automatiquement l'historique des discussions, les images, les fichiers et autres médias</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>Votre trousseau est verrouillé : vos stockages distants n'ont pas pu être lus. Déverrouillez-le et réessayez.</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>Vos stockages distants n'ont pas pu être lus dans le trousseau du système. S'il est verrouillé, déverrouillez-le, puis réessayez.</translation>
+        <translation>Vos stockages distants n'ont pas pu être lus depuis le trousseau du système. Réessayez.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

@@ -49,6 +49,30 @@ e inizia a usare il tuo assistente IA privato</translation>
         <translation>Riprova</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>Impossibile raggiungere il server. Controlla la connessione a Internet e riprova.</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>Il server ha impiegato troppo tempo a rispondere. Riprova tra poco.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>Il server non ha accettato il tuo accesso. Riprova; se continua a non funzionare, esci e accedi di nuovo.</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>Il server ha riscontrato un problema. Riprova tra qualche minuto.</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>Non è stato possibile leggere la risposta del server. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>Il server ha rifiutato la richiesta. Riprova più tardi.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Elimina artiglio</translation>
     </message>
@@ -155,18 +179,6 @@ e inizia a usare il tuo assistente IA privato</translation>
     <message>
         <source>config.storeUnreadable</source>
         <translation>Non è stato possibile leggere le credenziali salvate dal portachiavi di sistema. Riprova. Ciò che digiti nel frattempo verrà salvato non appena saranno lette.</translation>
-    </message>
-    <message>
-        <source>config.tryAgain</source>
-        <translation>Riprova</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>il portachiavi è bloccato</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>il portachiavi di sistema ha segnalato un errore</translation>
     </message>
     <message>
         <source>config.cloudProviders</source>
@@ -361,8 +373,12 @@ e inizia a usare il tuo assistente IA privato</translation>
         <translation>Non salvato: {reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>non è stato possibile leggere o scrivere il portachiavi di sistema. Se è bloccato, sbloccalo e riprova.</translation>
+        <source>common.keyringLocked</source>
+        <translation>il portachiavi è bloccato</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>il portachiavi di sistema ha segnalato un errore</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +517,12 @@ e inizia a usare il tuo assistente IA privato</translation>
         <translation>Nessuna chiave API ancora configurata</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>Il portachiavi è bloccato, quindi non è stato possibile leggere le tue chiavi API. Sbloccalo e riprova.</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>Non è stato possibile leggere le tue chiavi API dal portachiavi di sistema. Se è bloccato, sbloccalo e riprova.</translation>
+        <translation>Non è stato possibile leggere le tue chiavi API dal portachiavi di sistema. Riprova.</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +670,12 @@ oggi?</translation>
         <translation>Aggiungi un archivio remoto cloud per eseguire automaticamente il backup di cronologia chat, immagini, file e altri contenuti multimediali</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>Il portachiavi è bloccato, quindi non è stato possibile leggere i tuoi archivi remoti. Sbloccalo e riprova.</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>Non è stato possibile leggere i tuoi archivi remoti dal portachiavi di sistema. Se è bloccato, sbloccalo e riprova.</translation>
+        <translation>Non è stato possibile leggere i tuoi archivi remoti dal portachiavi di sistema. Riprova.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

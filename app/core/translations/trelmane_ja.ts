@@ -49,6 +49,30 @@
         <translation>再試行</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>サーバーに接続できませんでした。インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>サーバーの応答に時間がかかりすぎました。しばらくしてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>サーバーがサインインを受け付けませんでした。もう一度お試しください。解決しない場合は、サインアウトしてからサインインし直してください。</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>サーバーで問題が発生しました。数分後にもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>サーバーの応答を読み取れませんでした。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>サーバーがリクエストを拒否しました。後でもう一度お試しください。</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Clawを削除</translation>
     </message>
@@ -155,18 +179,6 @@
     <message>
         <source>config.storeUnreadable</source>
         <translation>保存された認証情報をシステムのキーリングから読み込めませんでした。もう一度お試しください。その間に入力した内容は、読み込みが完了した時点で保存されます。</translation>
-    </message>
-    <message>
-        <source>config.tryAgain</source>
-        <translation>再試行</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>キーリングがロックされています</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>システムのキーリングでエラーが発生しました</translation>
     </message>
     <message>
         <source>config.cloudProviders</source>
@@ -361,8 +373,12 @@
         <translation>保存されませんでした：{reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>システムのキーリングを読み書きできませんでした。ロックされている場合は、ロックを解除してから再試行してください。</translation>
+        <source>common.keyringLocked</source>
+        <translation>キーリングがロックされています</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>システムのキーリングでエラーが発生しました</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +517,12 @@
         <translation>APIキーはまだ設定されていません</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>キーリングがロックされているため、APIキーを読み込めませんでした。ロックを解除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>システムのキーリングからAPIキーを読み取れませんでした。ロックされている場合は、ロックを解除してから再試行してください。</translation>
+        <translation>APIキーをシステムのキーリングから読み込めませんでした。もう一度お試しください。</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +670,12 @@
         <translation>クラウドストレージのリモートを追加すると、チャット履歴、画像、ファイルなどのメディアが自動的にバックアップされます</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>キーリングがロックされているため、ストレージのリモートを読み込めませんでした。ロックを解除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>システムのキーリングからストレージのリモートを読み取れませんでした。ロックされている場合は、ロックを解除してから再試行してください。</translation>
+        <translation>ストレージのリモートをシステムのキーリングから読み込めませんでした。もう一度お試しください。</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

@@ -49,6 +49,30 @@
         <translation>다시 시도</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>서버에 연결할 수 없습니다. 인터넷 연결을 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>서버의 응답이 너무 오래 걸렸습니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>서버가 로그인을 받아들이지 않았습니다. 다시 시도하고, 계속 실패하면 로그아웃한 뒤 다시 로그인하세요.</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>서버에 문제가 발생했습니다. 몇 분 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>서버의 응답을 읽을 수 없습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>서버가 요청을 거부했습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Claw 삭제</translation>
     </message>
@@ -155,18 +179,6 @@
     <message>
         <source>config.storeUnreadable</source>
         <translation>시스템 키링에서 저장된 자격 증명을 읽을 수 없습니다. 다시 시도하세요. 그동안 입력한 내용은 자격 증명을 읽은 뒤 저장됩니다.</translation>
-    </message>
-    <message>
-        <source>config.tryAgain</source>
-        <translation>다시 시도</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>키링이 잠겨 있습니다</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>시스템 키링에서 오류가 발생했습니다</translation>
     </message>
     <message>
         <source>config.cloudProviders</source>
@@ -361,8 +373,12 @@
         <translation>저장되지 않음: {reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>시스템 키링을 읽거나 쓸 수 없습니다. 잠겨 있으면 잠금을 해제한 후 다시 시도하세요.</translation>
+        <source>common.keyringLocked</source>
+        <translation>키링이 잠겨 있습니다</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>시스템 키링에서 오류가 발생했습니다</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +517,12 @@
         <translation>아직 구성된 API 키가 없습니다</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>키링이 잠겨 있어 API 키를 읽을 수 없습니다. 잠금을 해제한 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>시스템 키링에서 API 키를 읽을 수 없습니다. 잠겨 있으면 잠금을 해제한 후 다시 시도하세요.</translation>
+        <translation>시스템 키링에서 API 키를 읽을 수 없습니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +670,12 @@
         <translation>클라우드 스토리지 원격 저장소를 추가하면 채팅 기록, 이미지, 파일 및 기타 미디어가 자동으로 백업됩니다</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>키링이 잠겨 있어 원격 저장소를 읽을 수 없습니다. 잠금을 해제한 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>시스템 키링에서 원격 저장소를 읽을 수 없습니다. 잠겨 있으면 잠금을 해제한 후 다시 시도하세요.</translation>
+        <translation>시스템 키링에서 원격 저장소를 읽을 수 없습니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

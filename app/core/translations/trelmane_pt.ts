@@ -49,6 +49,30 @@ e comece a usar seu assistente de IA privado</translation>
         <translation>Tentar novamente</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>Não foi possível contactar o servidor. Verifique a sua ligação à internet e tente novamente.</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>O servidor demorou demasiado a responder. Tente novamente daqui a pouco.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>O servidor não aceitou o seu início de sessão. Tente novamente; se continuar a falhar, termine a sessão e inicie-a de novo.</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>O servidor teve um problema. Tente novamente dentro de alguns minutos.</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>Não foi possível ler a resposta do servidor. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>O servidor recusou o pedido. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Excluir Claw</translation>
     </message>
@@ -155,18 +179,6 @@ e comece a usar seu assistente de IA privado</translation>
     <message>
         <source>config.storeUnreadable</source>
         <translation>Suas credenciais salvas não puderam ser lidas do chaveiro do sistema. Tente novamente. O que você digitar enquanto isso será salvo assim que elas forem lidas.</translation>
-    </message>
-    <message>
-        <source>config.tryAgain</source>
-        <translation>Tentar novamente</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>o chaveiro está bloqueado</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>o chaveiro do sistema relatou um erro</translation>
     </message>
     <message>
         <source>config.cloudProviders</source>
@@ -361,8 +373,12 @@ e comece a usar seu assistente de IA privado</translation>
         <translation>Não salvo: {reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>não foi possível ler ou gravar no chaveiro do sistema. Se estiver bloqueado, desbloqueie-o e tente novamente.</translation>
+        <source>common.keyringLocked</source>
+        <translation>o chaveiro está bloqueado</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>o chaveiro do sistema relatou um erro</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +517,12 @@ e comece a usar seu assistente de IA privado</translation>
         <translation>Nenhuma chave de API configurada ainda</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>Seu chaveiro está bloqueado, por isso suas chaves de API não puderam ser lidas. Desbloqueie-o e tente novamente.</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>Não foi possível ler suas chaves de API do chaveiro do sistema. Se estiver bloqueado, desbloqueie-o e tente novamente.</translation>
+        <translation>Não foi possível ler suas chaves de API do chaveiro do sistema. Tente novamente.</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +670,12 @@ hoje?</translation>
         <translation>Adicione um remoto de armazenamento em nuvem para fazer backup automático do histórico de chat, imagens, arquivos e outras mídias</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>Seu chaveiro está bloqueado, por isso seus remotos de armazenamento não puderam ser lidos. Desbloqueie-o e tente novamente.</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>Não foi possível ler seus remotos de armazenamento do chaveiro do sistema. Se estiver bloqueado, desbloqueie-o e tente novamente.</translation>
+        <translation>Não foi possível ler seus remotos de armazenamento do chaveiro do sistema. Tente novamente.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

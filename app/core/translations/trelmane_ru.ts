@@ -49,6 +49,30 @@
         <translation>Повторить</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>Не удалось связаться с сервером. Проверьте подключение к интернету и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>Сервер слишком долго не отвечал. Попробуйте ещё раз чуть позже.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>Сервер не принял ваш вход. Попробуйте снова; если ошибка повторяется, выйдите из аккаунта и войдите заново.</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>На сервере возникла проблема. Попробуйте снова через несколько минут.</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>Не удалось прочитать ответ сервера. Попробуйте позже.</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>Сервер отклонил запрос. Попробуйте позже.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Удалить коготь</translation>
     </message>
@@ -155,18 +179,6 @@
     <message>
         <source>config.storeUnreadable</source>
         <translation>Не удалось прочитать сохранённые учётные данные из системной связки ключей. Повторите попытку. Всё, что вы введёте тем временем, будет сохранено после их чтения.</translation>
-    </message>
-    <message>
-        <source>config.tryAgain</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>связка ключей заблокирована</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>системная связка ключей сообщила об ошибке</translation>
     </message>
     <message>
         <source>config.cloudProviders</source>
@@ -361,8 +373,12 @@
         <translation>Не сохранено: {reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>не удалось прочитать связку ключей системы или записать в неё. Если она заблокирована, разблокируйте её и повторите попытку.</translation>
+        <source>common.keyringLocked</source>
+        <translation>связка ключей заблокирована</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>системная связка ключей сообщила об ошибке</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +517,12 @@
         <translation>API-ключи ещё не настроены</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>Связка ключей заблокирована, поэтому ваши API-ключи не удалось прочитать. Разблокируйте её и повторите попытку.</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>Не удалось прочитать ваши API-ключи из связки ключей системы. Если она заблокирована, разблокируйте её и повторите попытку.</translation>
+        <translation>Не удалось прочитать ваши API-ключи из системной связки ключей. Повторите попытку.</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +670,12 @@
         <translation>Добавьте облачное хранилище, чтобы автоматически создавать резервные копии истории чатов, изображений, файлов и других медиафайлов</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>Связка ключей заблокирована, поэтому ваши хранилища не удалось прочитать. Разблокируйте её и повторите попытку.</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>Не удалось прочитать ваши хранилища из связки ключей системы. Если она заблокирована, разблокируйте её и повторите попытку.</translation>
+        <translation>Не удалось прочитать ваши хранилища из системной связки ключей. Повторите попытку.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

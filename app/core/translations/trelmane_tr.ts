@@ -49,6 +49,30 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
         <translation>Yeniden Dene</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>Sunucuya ulaşılamadı. İnternet bağlantınızı kontrol edip tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>Sunucunun yanıt vermesi çok uzun sürdü. Biraz sonra tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>Sunucu oturum açma bilginizi kabul etmedi. Tekrar deneyin; sorun sürerse oturumu kapatıp yeniden açın.</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>Sunucuda bir sorun oluştu. Birkaç dakika sonra tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>Sunucunun yanıtı okunamadı. Daha sonra tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>Sunucu isteği reddetti. Daha sonra tekrar deneyin.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Pençeyi Sil</translation>
     </message>
@@ -155,18 +179,6 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
     <message>
         <source>config.storeUnreadable</source>
         <translation>Kayıtlı kimlik bilgileriniz sistem anahtarlığından okunamadı. Yeniden deneyin. Bu arada yazdıklarınız, bilgiler okunduktan sonra kaydedilir.</translation>
-    </message>
-    <message>
-        <source>config.tryAgain</source>
-        <translation>Yeniden dene</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>anahtarlık kilitli</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>sistem anahtarlığı bir hata bildirdi</translation>
     </message>
     <message>
         <source>config.cloudProviders</source>
@@ -361,8 +373,12 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
         <translation>Kaydedilmedi: {reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>sistem anahtarlığı okunamadı veya yazılamadı. Kilitliyse kilidini açıp tekrar deneyin.</translation>
+        <source>common.keyringLocked</source>
+        <translation>anahtarlık kilitli</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>sistem anahtarlığı bir hata bildirdi</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +517,12 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
         <translation>Henüz yapılandırılmış API anahtarı yok</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>Anahtarlığınız kilitli olduğu için API anahtarlarınız okunamadı. Kilidini açıp tekrar deneyin.</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>API anahtarlarınız sistem anahtarlığından okunamadı. Kilitliyse kilidini açın ve tekrar deneyin.</translation>
+        <translation>API anahtarlarınız sistem anahtarlığından okunamadı. Tekrar deneyin.</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +670,12 @@ yardımcı olabilirim?</translation>
         <translation>Sohbet geçmişini, görselleri, dosyaları ve diğer medyaları otomatik olarak yedeklemek için bir uzak bulut deposu ekleyin</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>Anahtarlığınız kilitli olduğu için uzak depolarınız okunamadı. Kilidini açıp tekrar deneyin.</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>Uzak depolarınız sistem anahtarlığından okunamadı. Kilitliyse kilidini açın ve tekrar deneyin.</translation>
+        <translation>Uzak depolarınız sistem anahtarlığından okunamadı. Tekrar deneyin.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

@@ -49,6 +49,30 @@ và bắt đầu sử dụng trợ lý AI riêng tư</translation>
         <translation>Thử lại</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>Không thể kết nối tới máy chủ. Hãy kiểm tra kết nối internet rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>Máy chủ phản hồi quá lâu. Hãy thử lại sau giây lát.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>Máy chủ không chấp nhận phiên đăng nhập của bạn. Hãy thử lại; nếu vẫn lỗi, hãy đăng xuất rồi đăng nhập lại.</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>Máy chủ gặp sự cố. Hãy thử lại sau vài phút.</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>Không đọc được phản hồi của máy chủ. Hãy thử lại sau.</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>Máy chủ đã từ chối yêu cầu. Hãy thử lại sau.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Xóa vuốt</translation>
     </message>
@@ -155,18 +179,6 @@ và bắt đầu sử dụng trợ lý AI riêng tư</translation>
     <message>
         <source>config.storeUnreadable</source>
         <translation>Không thể đọc thông tin xác thực đã lưu từ chuỗi khóa của hệ thống. Hãy thử lại. Những gì bạn nhập trong lúc này sẽ được lưu sau khi đọc xong.</translation>
-    </message>
-    <message>
-        <source>config.tryAgain</source>
-        <translation>Thử lại</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>chuỗi khóa đang bị khóa</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>chuỗi khóa của hệ thống đã báo lỗi</translation>
     </message>
     <message>
         <source>config.cloudProviders</source>
@@ -361,8 +373,12 @@ và bắt đầu sử dụng trợ lý AI riêng tư</translation>
         <translation>Chưa lưu: {reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>không thể đọc hoặc ghi chuỗi khóa của hệ thống. Nếu nó đang bị khóa, hãy mở khóa rồi thử lại.</translation>
+        <source>common.keyringLocked</source>
+        <translation>chuỗi khóa đang bị khóa</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>chuỗi khóa của hệ thống đã báo lỗi</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +517,12 @@ và bắt đầu sử dụng trợ lý AI riêng tư</translation>
         <translation>Chưa cấu hình khóa API nào</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>Chuỗi khóa của bạn đang bị khóa nên không thể đọc khóa API của bạn. Hãy mở khóa rồi thử lại.</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>Không thể đọc khóa API của bạn từ chuỗi khóa của hệ thống. Nếu nó đang bị khóa, hãy mở khóa rồi thử lại.</translation>
+        <translation>Không thể đọc khóa API của bạn từ chuỗi khóa của hệ thống. Hãy thử lại.</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +670,12 @@ giúp gì cho bạn?</translation>
         <translation>Thêm một kho lưu trữ đám mây từ xa để tự động sao lưu lịch sử trò chuyện, hình ảnh, tệp và các nội dung đa phương tiện khác</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>Chuỗi khóa của bạn đang bị khóa nên không thể đọc các kho lưu trữ từ xa của bạn. Hãy mở khóa rồi thử lại.</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>Không thể đọc các kho lưu trữ từ xa của bạn từ chuỗi khóa của hệ thống. Nếu nó đang bị khóa, hãy mở khóa rồi thử lại.</translation>
+        <translation>Không thể đọc các kho lưu trữ từ xa của bạn từ chuỗi khóa của hệ thống. Hãy thử lại.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

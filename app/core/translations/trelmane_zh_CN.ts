@@ -49,6 +49,30 @@
         <translation>重试</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>无法连接到服务器。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>服务器响应时间过长。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>服务器未接受您的登录。请重试；如果仍然失败，请退出登录后重新登录。</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>服务器出现问题。请几分钟后重试。</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>无法读取服务器的响应。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>服务器拒绝了该请求。请稍后重试。</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>删除 Claw</translation>
     </message>
@@ -155,18 +179,6 @@
     <message>
         <source>config.storeUnreadable</source>
         <translation>无法从系统密钥环读取已保存的凭据。请重试。在此期间输入的内容将在读取完成后保存。</translation>
-    </message>
-    <message>
-        <source>config.tryAgain</source>
-        <translation>重试</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>密钥环已锁定</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>系统密钥环报告了错误</translation>
     </message>
     <message>
         <source>config.cloudProviders</source>
@@ -361,8 +373,12 @@
         <translation>未保存：{reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>无法读取或写入系统密钥环。如果它已锁定，请解锁后重试。</translation>
+        <source>common.keyringLocked</source>
+        <translation>密钥环已锁定</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>系统密钥环报告了错误</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +517,12 @@
         <translation>尚未配置 API 密钥</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>您的密钥环已锁定，因此无法读取您的 API 密钥。请解锁后重试。</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>无法从系统密钥环读取您的 API 密钥。如果它已锁定，请解锁后重试。</translation>
+        <translation>无法从系统密钥环读取您的 API 密钥。请重试。</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +670,12 @@
         <translation>添加云存储作为远程存储，即可自动备份聊天记录、图片、文件和其他媒体</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>您的密钥环已锁定，因此无法读取您的远程存储。请解锁后重试。</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>无法从系统密钥环读取您的远程存储。如果它已锁定，请解锁后重试。</translation>
+        <translation>无法从系统密钥环读取您的远程存储。请重试。</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

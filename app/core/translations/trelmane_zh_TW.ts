@@ -49,6 +49,30 @@
         <translation>重試</translation>
     </message>
     <message>
+        <source>claws.failureUnreachable</source>
+        <translation>無法連線到伺服器。請檢查網路連線後再試一次。</translation>
+    </message>
+    <message>
+        <source>claws.failureTimedOut</source>
+        <translation>伺服器回應時間過長。請稍後再試一次。</translation>
+    </message>
+    <message>
+        <source>claws.failureSignIn</source>
+        <translation>伺服器未接受您的登入。請再試一次；如果仍然失敗，請登出後重新登入。</translation>
+    </message>
+    <message>
+        <source>claws.failureServer</source>
+        <translation>伺服器發生問題。請幾分鐘後再試一次。</translation>
+    </message>
+    <message>
+        <source>claws.failureUnreadable</source>
+        <translation>無法讀取伺服器的回應。請稍後再試一次。</translation>
+    </message>
+    <message>
+        <source>claws.failureRefused</source>
+        <translation>伺服器拒絕了此要求。請稍後再試一次。</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>刪除 Claw</translation>
     </message>
@@ -155,18 +179,6 @@
     <message>
         <source>config.storeUnreadable</source>
         <translation>無法從系統鑰匙圈讀取已儲存的憑證。請再試一次。在此期間輸入的內容會在讀取完成後儲存。</translation>
-    </message>
-    <message>
-        <source>config.tryAgain</source>
-        <translation>再試一次</translation>
-    </message>
-    <message>
-        <source>config.keyringLocked</source>
-        <translation>鑰匙圈已鎖定</translation>
-    </message>
-    <message>
-        <source>config.keyringFailed</source>
-        <translation>系統鑰匙圈回報錯誤</translation>
     </message>
     <message>
         <source>config.cloudProviders</source>
@@ -361,8 +373,12 @@
         <translation>未儲存：{reason}</translation>
     </message>
     <message>
-        <source>common.keyringRefused</source>
-        <translation>無法讀取或寫入系統金鑰圈。如果已鎖定，請解鎖後再試一次。</translation>
+        <source>common.keyringLocked</source>
+        <translation>鑰匙圈已鎖定</translation>
+    </message>
+    <message>
+        <source>common.keyringFailed</source>
+        <translation>系統鑰匙圈回報錯誤</translation>
     </message>
     <message>
         <source>common.settingsNotWritten</source>
@@ -501,8 +517,12 @@
         <translation>尚未設定任何 API 金鑰</translation>
     </message>
     <message>
+        <source>aiConfig.storeLocked</source>
+        <translation>您的鑰匙圈已鎖定，因此無法讀取您的 API 金鑰。請解鎖後再試一次。</translation>
+    </message>
+    <message>
         <source>aiConfig.storeUnreadable</source>
-        <translation>無法從系統金鑰圈讀取您的 API 金鑰。如果已鎖定，請解鎖後再試一次。</translation>
+        <translation>無法從系統鑰匙圈讀取您的 API 金鑰。請再試一次。</translation>
     </message>
     <message>
         <source>aiConfig.selectKey</source>
@@ -650,8 +670,12 @@
         <translation>新增雲端儲存空間作為遠端儲存，即可自動備份聊天記錄、圖片、檔案及其他媒體</translation>
     </message>
     <message>
+        <source>cloudStorage.storeLocked</source>
+        <translation>您的鑰匙圈已鎖定，因此無法讀取您的遠端儲存。請解鎖後再試一次。</translation>
+    </message>
+    <message>
         <source>cloudStorage.storeUnreadable</source>
-        <translation>無法從系統金鑰圈讀取您的遠端儲存。如果已鎖定，請解鎖後再試一次。</translation>
+        <translation>無法從系統鑰匙圈讀取您的遠端儲存。請再試一次。</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>

@@ -1,8 +1,8 @@
 #include "screens/ai/ai_config_controller.h"
 
+#include "core/app_localizations.h"
 #include "screens/dialogs.h"
 #include "screens/storage/follow_save.h"
-#include "screens/storage/storage_texts.h"
 
 #include <QPointer>
 
@@ -14,7 +14,7 @@ using models::AIProviderConfig;
 
 QString localized(const char *key)
 {
-  return storageText(key);
+  return core::translated(key);
 }
 
 Confirmation deleteConfirmation(const QString &name)
@@ -71,16 +71,20 @@ void AIConfigController::update()
     vendor.saysNoKeys = !vendor.hasKeys && !state.storeError;
     m_vendors.setRow(row, vendor);
   }
-  if (state.isLoading != m_loading || state.storeError.has_value() != m_storeFailed) {
+  const std::optional<bool> storeLocked =
+      state.storeError ? std::optional(state.storeError->keyringLocked) : std::nullopt;
+  if (state.isLoading != m_loading || storeLocked != m_storeLocked) {
     m_loading = state.isLoading;
-    m_storeFailed = state.storeError.has_value();
+    m_storeLocked = storeLocked;
     emit changed();
   }
 }
 
 QString AIConfigController::storeErrorText() const
 {
-  return m_storeFailed ? localized("aiConfig.storeUnreadable") : QString();
+  if (!m_storeLocked)
+    return {};
+  return localized(*m_storeLocked ? "aiConfig.storeLocked" : "aiConfig.storeUnreadable");
 }
 
 void AIConfigController::retryLoad()

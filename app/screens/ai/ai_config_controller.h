@@ -9,6 +9,8 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 namespace trelmane::screens {
 
 class AIConfigController : public trelmane::screens::ScreenController
@@ -47,7 +49,8 @@ private:
   QCoro::Task<> confirmDelete(models::AIProvider provider, QString keyId, QString name);
 
   bool m_loading = false;
-  bool m_storeFailed = false;
+  // Whether the keyring was locked when the stored keys could not be read; none once they were.
+  std::optional<bool> m_storeLocked;
   VendorListModel m_vendors;
 };
 

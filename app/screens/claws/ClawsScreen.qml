@@ -89,7 +89,18 @@ Rectangle {
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         color: AppTheme.darkTheme.secondaryText
-                        font: AppTheme.darkTheme.bodySmall.font
+                        font: AppTheme.darkTheme.bodyMedium.font
+                    }
+                    // What the client said, for whoever reports the failure: small, under the sentence.
+                    Label {
+                        objectName: "clawsErrorDetail"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        text: screen.controller.errorDetail
+                        wrapMode: Text.Wrap
+                        color: AppTheme.darkTheme.mutedText
+                        font.family: AppTheme.darkTheme.bodySmall.font.family
+                        font.pixelSize: 11
                     }
                     OutlinedButton {
                         objectName: "clawsRetry"

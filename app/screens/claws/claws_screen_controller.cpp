@@ -7,6 +7,7 @@
 #include "providers/cloud_storage_provider.h"
 #include "providers/provision_progress_provider.h"
 #include "screens/claws/claw_addresses.h"
+#include "screens/claws/claws_failure.h"
 #include "screens/dialogs.h"
 #include "screens/gateway/gateway_address.h"
 #include "screens/gateway/mounting_claws.h"
@@ -68,16 +69,19 @@ void ClawsScreenController::updateBody()
   const providers::ClawList &list = container().read(providers::clawNotifierProvider)->state();
   Body body = Loading;
   QString errorText;
+  QString errorDetail;
   if (const state::AsyncError *error = list.errorOrNull()) {
     body = Failed;
-    errorText = error->message;
+    errorText = fleetFailureText(error->exception);
+    errorDetail = error->message;
   } else if (const QList<models::Claw> *claws = list.valueOrNull()) {
     body = claws->isEmpty() ? Empty : List;
   }
-  if (body == m_body && errorText == m_errorText)
+  if (body == m_body && errorText == m_errorText && errorDetail == m_errorDetail)
     return;
   m_body = body;
   m_errorText = errorText;
+  m_errorDetail = errorDetail;
   m_settled = m_settled || body != Loading;
   emit bodyChanged();
 }

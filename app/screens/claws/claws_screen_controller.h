@@ -20,7 +20,10 @@ class ClawsScreenController : public trelmane::screens::ScreenController
 {
   Q_OBJECT
   Q_PROPERTY(Body body READ body NOTIFY bodyChanged)
+  // Why the fleet could not be loaded, as a sentence, and what the client said, for the small
+  // line below it.
   Q_PROPERTY(QString errorText READ errorText NOTIFY bodyChanged)
+  Q_PROPERTY(QString errorDetail READ errorDetail NOTIFY bodyChanged)
   // The fleet has answered at least once (reloads later do not clear it).
   Q_PROPERTY(bool settled READ settled NOTIFY bodyChanged)
   Q_PROPERTY(trelmane::screens::ClawListModel *claws READ claws CONSTANT)
@@ -38,6 +41,7 @@ public:
 
   Body body() const { return m_body; }
   QString errorText() const { return m_errorText; }
+  QString errorDetail() const { return m_errorDetail; }
   bool settled() const { return m_settled; }
   ClawListModel *claws() { return &m_cards; }
   bool aiConfigured() const { return m_aiConfigured; }
@@ -93,6 +97,7 @@ private:
   Body m_body = Loading;
   bool m_settled = false;
   QString m_errorText;
+  QString m_errorDetail;
   ClawListModel m_cards;
   bool m_aiConfigured = false;
   QString m_aiSubtitle;

@@ -2,6 +2,7 @@
 target_sources(trelmane_screens PRIVATE
   claws/claw_addresses.cpp claws/claw_addresses.h
   claws/claw_card.cpp claws/claw_card.h
+  claws/claws_failure.cpp claws/claws_failure.h
   claws/claw_list_model.cpp claws/claw_list_model.h
   claws/claws_screen_controller.cpp claws/claws_screen_controller.h
   claws/model_picker_controller.cpp claws/model_picker_controller.h

@@ -205,11 +205,12 @@ QCoro::Task<> ModelPickerController::runChoice(std::optional<models::ClawModelAs
   }
   if (!running)
     co_return;
+  // A push that fails says nothing here: the choice is stored, and the card's own apply button
+  // pushes again and tells why it failed.
   const std::optional<QString> failure = co_await ai->syncConfigToClaw(clawId);
-  if (!navigator)
+  if (!navigator || failure)
     co_return;
-  navigator->notify(failure ? SnackBar::failure(*failure)
-                            : SnackBar::success(translate(QString::fromLatin1("aiConfig.syncSuccess"))));
+  navigator->notify(SnackBar::success(translate(QString::fromLatin1("aiConfig.syncSuccess"))));
 }
 
 } // namespace trelmane::screens

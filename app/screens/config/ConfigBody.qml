@@ -24,6 +24,18 @@ ListView {
     ScrollBar.vertical: ScrollBar {}
 
     readonly property real cardWidth: Math.min(width - 32, 760)
+    // Made while its tab is hidden, as at start, the list lays its header out before it has a
+    // size and leaves the top margin out: it starts at its beginning the first time it shows,
+    // once the header has been laid out.
+    property bool shownOnce: false
+
+    Component.onCompleted: shownOnce = visible
+    onVisibleChanged: {
+        if (visible && !shownOnce) {
+            shownOnce = true
+            Qt.callLater(list.positionViewAtBeginning)
+        }
+    }
 
     ConfigListParts {
         id: parts

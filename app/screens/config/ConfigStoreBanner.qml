@@ -49,7 +49,7 @@ Rectangle {
             Layout.alignment: Qt.AlignRight
             leftPadding: 20
             rightPadding: 20
-            text: Localizations.current.translate("config.tryAgain")
+            text: Localizations.current.translate("common.tryAgain")
             busy: banner.controller.retrying
             onClicked: banner.controller.retryRead()
         }

@@ -4,6 +4,7 @@
 #include "providers/auth_provider.h"
 #include "providers/config_provider.h"
 #include "screens/dialogs.h"
+#include "screens/keyring_texts.h"
 #include "screens/screen_controller.h"
 #include "services/azure_auth_service.h"
 #include "services/gcp_auth_service.h"

@@ -7,6 +7,7 @@
 #include "providers/config_provider.h"
 #include "screens/config/config_tables.h"
 #include "screens/config/ovh_endpoint_detector.h"
+#include "screens/keyring_texts.h"
 #include "services/logging.h"
 
 #include <trelmane/engine_binding.h>
@@ -138,6 +139,25 @@ void ConfigForm::flush()
     return;
   m_autosave.stop();
   startSave();
+}
+
+QCoro::Task<std::optional<QString>> ConfigForm::settle()
+{
+  QPointer<ConfigForm> self(this);
+  std::optional<QString> failure;
+  // An edit made while a save writes starts the autosave again once that save ends.
+  while (self) {
+    if (m_saving) {
+      if (!co_await core::nextEmission(this, &ConfigForm::savingChanged))
+        break;
+    } else if (m_autosave.isActive()) {
+      m_autosave.stop();
+      failure = co_await save();
+    } else {
+      break;
+    }
+  }
+  co_return failure;
 }
 
 void ConfigForm::finishBeforeExit()

@@ -77,6 +77,10 @@ public:
   void startSave();
   // Saves now what the autosave would save later (a screen closing).
   void flush();
+  // Puts what the user typed into the store before it is read (a deployment): carries out a
+  // pending autosave now and waits for the saves under way. Absent when they wrote, else why
+  // one failed (shown as well).
+  QCoro::Task<std::optional<QString>> settle();
   // As the application closes: saves at once what is not saved yet. It then waits, a few seconds
   // at most, while isFinishingSaves() holds (a save under way or asked for) before it exits.
   void finishBeforeExit();

@@ -33,12 +33,12 @@ namespace messages {
 
 SnackBar saved()
 {
-  return message(translated("config.saved"), SnackBar::Success, icons::check);
+  return message(core::translated("config.saved"), SnackBar::Success, icons::check);
 }
 
 SnackBar saveFailed(const QString &error)
 {
-  return message(translated("config.saveFailed").replace(QLatin1String("{error}"), error), SnackBar::Failure);
+  return message(core::translated("config.saveFailed").replace(QLatin1String("{error}"), error), SnackBar::Failure);
 }
 
 SnackBar tokenCopied()
@@ -183,11 +183,6 @@ SnackBar openFailed(const QString &address)
 
 } // namespace messages
 
-QString keyringReason(bool locked)
-{
-  return translated(locked ? "config.keyringLocked" : "config.keyringFailed");
-}
-
 QString failureReason(const services::ApiError &error)
 {
   const int status = error.status();
@@ -202,15 +197,6 @@ QString failureReason(const services::ApiError &error)
   if (status >= 200 && status < 300)
     return QStringLiteral("the backend's reply could not be read");
   return QStringLiteral("the backend refused the request (HTTP %1)").arg(status);
-}
-
-QString translated(const char *key)
-{
-  const QString name = QString::fromLatin1(key);
-  if (const core::AppLocalizations *current = core::AppLocalizationsScope::instance().current())
-    return current->translate(name);
-  static const core::AppLocalizations english(core::AppLocale{QStringLiteral("en"), {}});
-  return english.translate(name);
 }
 
 } // namespace trelmane::screens::config

@@ -1,7 +1,6 @@
 #include "screens/deploy/deploy_action.h"
 
 #include "core/fire_and_forget.h"
-#include "core/next_emission.h"
 #include "core/secret_redaction.h"
 #include "models/deploy_options.h"
 #include "models/json_fields.h"
@@ -10,6 +9,7 @@
 #include "navigation/navigator.h"
 #include "providers/auth_provider.h"
 #include "providers/claw_provider.h"
+#include "providers/cloud_storage_provider.h"
 #include "providers/config_provider.h"
 #include "providers/provision_progress_provider.h"
 #include "screens/config/config_form.h"
@@ -50,6 +50,24 @@ QString dump(const QJsonValue &value)
 QString creatingLine(const QString &provider)
 {
   return QStringLiteral("Creating server on %1...").arg(provider);
+}
+
+constexpr char kCredentialsNotSaved[] =
+    "Your latest credentials could not be saved, so nothing was deployed. Save them in Settings, then deploy again.";
+
+constexpr char kUserChanged[] = "The deployment was started for the account you were signed in with before. Sign "
+                                "in to it again to follow its progress.";
+
+// The chosen remote did not reach the backend: the deployment would name storage it lacks.
+QString storageNotSent(const providers::CloudStorageState &storage, const QString &remoteId)
+{
+  const models::CloudStorageRemote *remote = storage.remote(remoteId);
+  const int status = storage.unsentRemotes.value(remoteId, 0);
+  const QString why = status > 0 ? QStringLiteral("the server answered HTTP %1").arg(status)
+                                 : QStringLiteral("the server could not be reached");
+  return QStringLiteral("The storage remote \"%1\" could not be sent to the server (%2), so nothing was deployed. "
+                        "Try again, or deploy without storage.")
+      .arg(remote ? remote->name : remoteId, why);
 }
 
 QString tokenNames(const std::optional<QMap<QString, QString>> &tokens)
@@ -269,15 +287,33 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
     client->authToken = *token;
   setStatus(routeId, creatingLine(order.provider));
 
-  // The credentials page saves its last edits as it closes: those are the ones to send.
+  // What the user typed on the credentials page is what they deploy with: its pending autosave
+  // is carried out and a save under way waited for before the store is read.
   if (container.exists(config::configFormProvider)) {
     const QPointer<config::ConfigForm> form = container.read(config::configFormProvider);
-    while (form && form->isSaving()) {
-      if (!co_await core::nextEmission(form.data(), &config::ConfigForm::savingChanged))
-        break;
-    }
+    std::optional<QString> unsaved;
+    if (form)
+      unsaved = co_await form->settle();
     if (!self)
       co_return;
+    if (unsaved) {
+      fail(routeId, QString::fromLatin1(kCredentialsNotSaved), false);
+      co_return;
+    }
+  }
+
+  // The backend mounts the storage it holds: a remote it has not received yet is sent first.
+  const QPointer<providers::CloudStorageNotifier> storage =
+      order.storageConfigId ? container.read(providers::cloudStorageProvider) : nullptr;
+  if (storage && storage->state().remote(*order.storageConfigId)) {
+    const QString remoteId = *order.storageConfigId;
+    const bool onServer = co_await storage->ensureOnServer(remoteId);
+    if (!self || !storage)
+      co_return;
+    if (!onServer) {
+      fail(routeId, storageNotSent(storage->state(), remoteId), false);
+      co_return;
+    }
   }
 
   std::optional<Failure> failure;
@@ -306,6 +342,15 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
     if (clawId.isEmpty()) {
       trace("DEBUG: clawIdStr is null or empty, not navigating");
       fail(routeId, QString::fromLatin1("Deployment succeeded but no claw ID returned"), false);
+      co_return;
+    }
+
+    // Signed out, or in as someone else, while the backend answered: the claw is the previous
+    // user's, whose fleet and tracking went with them (the new user's token is refused for it).
+    const std::optional<models::AppUser> now = auth ? auth->currentUser() : std::nullopt;
+    if (!now || now->id != user->id) {
+      trace("DEBUG: the signed-in user changed, not tracking");
+      fail(routeId, QString::fromLatin1(kUserChanged), false);
       co_return;
     }
 

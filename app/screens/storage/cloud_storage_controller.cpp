@@ -1,5 +1,6 @@
 #include "screens/storage/cloud_storage_controller.h"
 
+#include "core/app_localizations.h"
 #include "screens/dialogs.h"
 #include "screens/storage/follow_save.h"
 #include "screens/storage/storage_texts.h"
@@ -19,7 +20,7 @@ constexpr int kResultDurationMs = 3000;
 
 QString localized(const char *key)
 {
-  return storageText(key);
+  return core::translated(key);
 }
 
 QString named(const char *key, const QString &name)
@@ -119,7 +120,9 @@ QString CloudStorageController::syncErrorText() const
 
 QString CloudStorageController::storeErrorText() const
 {
-  return m_state.storeError ? localized("cloudStorage.storeUnreadable") : QString();
+  if (!m_state.storeError)
+    return {};
+  return localized(m_state.storeError->keyringLocked ? "cloudStorage.storeLocked" : "cloudStorage.storeUnreadable");
 }
 
 QString CloudStorageController::mountError() const

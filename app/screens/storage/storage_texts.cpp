@@ -5,23 +5,14 @@
 namespace trelmane::screens {
 namespace storageFailure = providers::storageFailure;
 
-QString storageText(const char *key)
-{
-  const QString name = QString::fromLatin1(key);
-  if (const core::AppLocalizations *current = core::AppLocalizationsScope::instance().current())
-    return current->translate(name);
-  static const core::AppLocalizations english(core::AppLocale{QStringLiteral("en"), {}});
-  return english.translate(name);
-}
-
 QString notSentReason(int status)
 {
   if (status <= 0)
-    return storageText("cloudStorage.serverUnreachable");
+    return core::translated("cloudStorage.serverUnreachable");
   if (status == 401 || status == 403)
-    return storageText("cloudStorage.serverSignInRefused");
+    return core::translated("cloudStorage.serverSignInRefused");
   const char *key = status >= 500 ? "cloudStorage.serverFailed" : "cloudStorage.serverRefused";
-  return storageText(key).replace(QStringLiteral("{status}"), QString::number(status));
+  return core::translated(key).replace(QStringLiteral("{status}"), QString::number(status));
 }
 
 QString storageFailureDetail(const providers::CloudStorageState &state, const QString &reason,
@@ -29,7 +20,8 @@ QString storageFailureDetail(const providers::CloudStorageState &state, const QS
 {
   if (reason == storageFailure::notOnServer) {
     const int status = remoteId ? state.unsentRemotes.value(*remoteId, 0) : 0;
-    return storageText("cloudStorage.remoteNotOnServer").replace(QStringLiteral("{reason}"), notSentReason(status));
+    return core::translated("cloudStorage.remoteNotOnServer")
+        .replace(QStringLiteral("{reason}"), notSentReason(status));
   }
   static const std::pair<QLatin1StringView, const char *> ownReasons[] = {
       {storageFailure::backupNotStarted, "cloudStorage.backupNotStarted"},
@@ -41,7 +33,7 @@ QString storageFailureDetail(const providers::CloudStorageState &state, const QS
   };
   for (const auto &[own, key] : ownReasons) {
     if (reason == own)
-      return storageText(key);
+      return core::translated(key);
   }
   return reason;
 }

@@ -10,9 +10,6 @@
 
 namespace trelmane::screens {
 
-// The text in the current language (English when no table is set yet).
-QString storageText(const char *key);
-
 // Why the backend did not take a remote, from the HTTP status of the attempt (0: no reply).
 QString notSentReason(int status);
 

@@ -1,0 +1,15 @@
+// Why the fleet could not be loaded, in the user's words. What the client said (the request
+// and its HTTP status, the socket's own words) stays beside it as the small technical line.
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+namespace trelmane::screens {
+
+// The sentence for a failed load: the server not reached, too slow, the sign-in refused, the
+// server's own failure, an answer that could not be read, or a request it refused.
+QString fleetFailureText(const std::exception_ptr &failure);
+
+} // namespace trelmane::screens
