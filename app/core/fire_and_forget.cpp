@@ -2,17 +2,14 @@
 
 #include <QLoggingCategory>
 
-#include <exception>
-
 Q_LOGGING_CATEGORY(lcTasks, "trelmane.tasks", QtInfoMsg)
 
-namespace trelmane::core {
-namespace {
+namespace trelmane::core::detail {
 
-QCoro::Task<> reportingFailure(QCoro::Task<> task)
+void logDropped(std::exception_ptr failure)
 {
   try {
-    co_await std::move(task);
+    std::rethrow_exception(std::move(failure));
   } catch (const std::exception &error) {
     qCWarning(lcTasks).noquote() << "A task nobody awaits failed:" << QString::fromUtf8(error.what());
   } catch (...) {
@@ -20,12 +17,4 @@ QCoro::Task<> reportingFailure(QCoro::Task<> task)
   }
 }
 
-} // namespace
-
-void fireAndForget(QCoro::Task<> task)
-{
-  // Dropped at once: it frees itself when it ends.
-  reportingFailure(std::move(task));
-}
-
-} // namespace trelmane::core
+} // namespace trelmane::core::detail

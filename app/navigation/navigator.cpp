@@ -160,7 +160,7 @@ QCoro::Task<bool> Navigator::showSnackBar(SnackBar bar)
 
 void Navigator::notify(const SnackBar &bar)
 {
-  core::fireAndForget([](QCoro::Task<bool> shown) -> QCoro::Task<> { co_await std::move(shown); }(showSnackBar(bar)));
+  core::fireAndForget(showSnackBar(bar));
 }
 
 void Navigator::triggerSnackBarAction()

@@ -1,5 +1,6 @@
 #include "screens/ai/ai_config_controller.h"
 
+#include "core/fire_and_forget.h"
 #include "screens/dialogs.h"
 #include "screens/storage/follow_save.h"
 #include "screens/storage/storage_texts.h"
@@ -85,7 +86,7 @@ QString AIConfigController::storeErrorText() const
 
 void AIConfigController::retryLoad()
 {
-  QCoro::connect(holder().reload(), &holder(), [] {});
+  core::fireAndForget(holder().reload());
 }
 
 void AIConfigController::setActiveProvider(int vendor)
@@ -127,7 +128,7 @@ void AIConfigController::deleteKey(int vendor, const QString &keyId)
   const AIProviderConfig *config = provider ? holder().state().config(*provider) : nullptr;
   const std::optional<models::ApiKeyEntry> entry = config ? config->getApiKeyById(keyId) : std::nullopt;
   if (entry)
-    QCoro::connect(confirmDelete(*provider, keyId, entry->name), this, [] {});
+    core::fireAndForget(confirmDelete(*provider, keyId, entry->name));
 }
 
 QCoro::Task<> AIConfigController::confirmDelete(AIProvider provider, QString keyId, QString name)
