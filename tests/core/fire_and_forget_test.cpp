@@ -16,20 +16,23 @@ using namespace trelmane;
 
 namespace {
 
-QCoro::Task<> afterATurn(bool *done, bool fail)
+// `turned` tells that the wait is over, even when what follows throws.
+QCoro::Task<> afterATurn(bool *done, bool fail, bool *turned = nullptr)
 {
   QTimer timer;
   timer.setSingleShot(true);
   timer.start(1);
   co_await timer;
+  if (turned)
+    *turned = true;
   if (fail)
     throw std::runtime_error("the backend went away");
   *done = true;
 }
 
-QCoro::Task<int> valueAfterATurn(bool *done, bool fail)
+QCoro::Task<int> valueAfterATurn(bool *done, bool fail, bool *turned)
 {
-  co_await afterATurn(done, fail);
+  co_await afterATurn(done, fail, turned);
   co_return 7;
 }
 
@@ -73,15 +76,17 @@ private slots:
     QFETCH(int, form);
     QTest::ignoreMessage(QtWarningMsg, "A task nobody awaits failed: the backend went away");
     bool done = false;
+    bool turned = false;
     bool thenRan = false;
     QObject owner;
     if (form == 0)
-      core::fireAndForget(afterATurn(&done, true));
+      core::fireAndForget(afterATurn(&done, true, &turned));
     else if (form == 1)
-      core::fireAndForget(valueAfterATurn(&done, true));
+      core::fireAndForget(valueAfterATurn(&done, true, &turned));
     else
-      core::fireAndForget(valueAfterATurn(&done, true), &owner, [&thenRan] { thenRan = true; });
-    QTest::qWait(20);
+      core::fireAndForget(valueAfterATurn(&done, true, &turned), &owner, [&thenRan] { thenRan = true; });
+    QTRY_VERIFY(turned); // the throw, and its message, follow at once
+    QCoreApplication::processEvents();
     QVERIFY(!done);
     QVERIFY(!thenRan); // a failed task has nothing to follow
   }
