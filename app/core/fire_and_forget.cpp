@@ -2,15 +2,12 @@
 
 #include "core/logging.h"
 
-#include <exception>
+namespace trelmane::core::detail {
 
-namespace trelmane::core {
-namespace {
-
-QCoro::Task<> reportingFailure(QCoro::Task<> task)
+void logDropped(std::exception_ptr failure)
 {
   try {
-    co_await std::move(task);
+    std::rethrow_exception(std::move(failure));
   } catch (const std::exception &error) {
     qCWarning(lcTasks).noquote() << "A task nobody awaits failed:" << QString::fromUtf8(error.what());
   } catch (...) {
@@ -18,12 +15,4 @@ QCoro::Task<> reportingFailure(QCoro::Task<> task)
   }
 }
 
-} // namespace
-
-void fireAndForget(QCoro::Task<> task)
-{
-  // Dropped at once: it frees itself when it ends.
-  reportingFailure(std::move(task));
-}
-
-} // namespace trelmane::core
+} // namespace trelmane::core::detail

@@ -47,9 +47,9 @@ Navigator::~Navigator()
   // Whoever still waits hears "dismissed" rather than waiting for ever.
   const auto open = std::exchange(m_open, {});
   for (const auto &pending : open)
-    pending->finish(std::nullopt);
+    pending->complete(std::nullopt);
   for (auto &shown : std::exchange(m_snackBars, {}))
-    shown.pending->finish(false);
+    shown.pending->complete(false);
 }
 
 Navigator *Navigator::create(QQmlEngine *engine, QJSEngine *)
@@ -64,7 +64,7 @@ Navigator *Navigator::create(QQmlEngine *engine, QJSEngine *)
 Navigator::Route Navigator::open(RouteKind kind, const QUrl &url, const QVariantMap &properties)
 {
   const int id = m_nextId++;
-  auto pending = std::make_shared<PendingResult>();
+  auto pending = std::make_shared<Pending>();
   m_open.insert(id, pending);
   if (kind == Page) {
     m_pages.append(id);
@@ -119,7 +119,7 @@ void Navigator::showTab(int index)
 
 void Navigator::close(int routeId, Result result)
 {
-  const std::shared_ptr<PendingResult> pending = m_open.take(routeId);
+  const std::shared_ptr<Pending> pending = m_open.take(routeId);
   if (!pending)
     return;
   Waiters dropped;
@@ -130,8 +130,8 @@ void Navigator::close(int routeId, Result result)
   emit routeClosed(routeId);
   // Last: whoever awaited it may open the next route at once.
   for (const auto &bar : dropped)
-    bar->finish(false);
-  pending->finish(std::move(result));
+    bar->complete(false);
+  pending->complete(std::move(result));
 }
 
 QCoro::Task<bool> Navigator::showSnackBar(SnackBar bar)
@@ -148,19 +148,19 @@ QCoro::Task<bool> Navigator::showSnackBar(SnackBar bar)
     gaveWay.push_back(shown.pending);
     return true;
   });
-  auto pending = std::make_shared<PendingResult>();
+  auto pending = std::make_shared<Pending>();
   m_snackBars.push_back({std::move(bar), pending, topPage()});
   m_turnEnd.start();
   snackBarOnTopChanged();
   for (const auto &waiter : gaveWay)
-    waiter->finish(false);
-  const Result pressed = co_await PendingResult::wait(pending);
+    waiter->complete(false);
+  const Result pressed = co_await Pending::wait(pending);
   co_return pressed && pressed->toBool();
 }
 
 void Navigator::notify(const SnackBar &bar)
 {
-  core::fireAndForget([](QCoro::Task<bool> shown) -> QCoro::Task<> { co_await std::move(shown); }(showSnackBar(bar)));
+  core::fireAndForget(showSnackBar(bar));
 }
 
 void Navigator::triggerSnackBarAction()
@@ -189,15 +189,15 @@ void Navigator::endSnackBar(bool actionPressed)
 {
   if (m_snackBars.empty())
     return;
-  const std::shared_ptr<PendingResult> done = std::move(m_snackBars.back().pending);
+  const std::shared_ptr<Pending> done = std::move(m_snackBars.back().pending);
   m_snackBars.pop_back();
   snackBarOnTopChanged();
-  done->finish(actionPressed);
+  done->complete(actionPressed);
 }
 
 Navigator::Waiters Navigator::dropSnackBarsOf(int page)
 {
-  const PendingResult *shown = m_snackBars.empty() ? nullptr : m_snackBars.back().pending.get();
+  const Pending *shown = m_snackBars.empty() ? nullptr : m_snackBars.back().pending.get();
   for (ShownSnackBar &bar : m_snackBars) {
     if (bar.page == page && bar.parting)
       bar.page = topPage();

@@ -3,7 +3,7 @@
 // the QML hosts only show what this says is open and report what the user did.
 #pragma once
 
-#include "navigation/pending_result.h"
+#include "core/completion.h"
 #include "navigation/snack_bar.h"
 #include "state/provider.h"
 
@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QTimer>
 #include <QUrl>
+#include <QVariant>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -34,7 +35,9 @@ class Navigator : public QObject
   QML_ELEMENT
   QML_SINGLETON
 public:
-  using Result = PendingResult::Result;
+  // What a page, sheet or dialog closed with; nothing when it was dismissed.
+  using Result = std::optional<QVariant>;
+  using Pending = core::Completion<Result>;
 
   enum RouteKind { Page, Popup };
   Q_ENUM(RouteKind)
@@ -42,9 +45,9 @@ public:
   // An open page, sheet or dialog: its id for closing it, and what it closes with.
   struct Route {
     int id = 0;
-    std::shared_ptr<PendingResult> pending;
+    std::shared_ptr<Pending> pending;
     // The result it closed with, or nothing when it was dismissed.
-    QCoro::Task<Result> result() const { return PendingResult::wait(pending); }
+    QCoro::Task<Result> result() const { return Pending::wait(pending); }
   };
 
   // No default: QML would make an instance of its own instead of asking create().
@@ -100,11 +103,11 @@ signals:
 private:
   struct ShownSnackBar {
     SnackBar bar;
-    std::shared_ptr<PendingResult> pending;
+    std::shared_ptr<Pending> pending;
     int page = 0;        // the page it was raised over; 0 for the shell
     bool parting = true; // raised in this turn of the event loop
   };
-  using Waiters = std::vector<std::shared_ptr<PendingResult>>;
+  using Waiters = std::vector<std::shared_ptr<Pending>>;
 
   Route open(RouteKind kind, const QUrl &url, const QVariantMap &properties);
   void close(int routeId, Result result);
@@ -114,7 +117,7 @@ private:
   void snackBarOnTopChanged();
 
   int m_nextId = 1;
-  QHash<int, std::shared_ptr<PendingResult>> m_open;
+  QHash<int, std::shared_ptr<Pending>> m_open;
   QList<int> m_pages; // bottom to top
   // Bottom to top; the top one shows. Beneath it wait only persistent ones.
   std::vector<ShownSnackBar> m_snackBars;

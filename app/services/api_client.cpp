@@ -4,6 +4,8 @@
 #include "core/ordered_json.h"
 #include "core/secret_redaction.h"
 
+#include <trelmane/platform/network_access.h>
+
 #include <QCoroNetworkReply>
 #include <QJsonDocument>
 #include "services/logging.h"
@@ -154,12 +156,14 @@ ApiError ApiError::timedOut(QString message)
 }
 
 ApiClient::ApiClient(QObject *parent)
-    : QObject(parent), _transport(new QNetworkAccessManager(this)), m_baseUrl(core::appSettings().backendBaseUrl),
-      m_connectTimeout(core::appSettings().backendConnectTimeout),
+    : QObject(parent),
+      // Never follows a redirect to a less safe address (https to http) with the bearer token on
+      // it. Qt's transfer time-out counts from the last data received: the receive time-out.
+      _transport(platform::newNetworkAccess(
+          {platform::NetworkAccess::Redirects::FollowSafe, core::appSettings().backendReceiveTimeout}, this)),
+      m_baseUrl(core::appSettings().backendBaseUrl), m_connectTimeout(core::appSettings().backendConnectTimeout),
       m_receiveTimeout(core::appSettings().backendReceiveTimeout)
 {
-  // Never follow a redirect to a less safe address (https to http) with the bearer token on it.
-  _transport->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
 ApiClient::~ApiClient()
@@ -194,8 +198,6 @@ QCoro::Task<ApiClient::Reply> ApiClient::send(QByteArray verb, QString path, std
   // The token present when the request leaves; one written later affects later requests only.
   if (authToken)
     request.setRawHeader("Authorization", "Bearer " + authToken->toUtf8());
-  // Qt's transfer time-out counts from the last data received: the receive time-out.
-  request.setTransferTimeout(int(m_receiveTimeout.count()));
 
   // Deleted later: the coroutine resumes inside the reply's own finished signal.
   QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(

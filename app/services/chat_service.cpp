@@ -164,7 +164,7 @@ struct ChatService::Run {
   ErrorCallback onError;
   quint64 listenerId = 0;
   bool ended = false; // its reply was handed over (onDone or onError)
-  std::shared_ptr<Completion<RunEnd>> end = std::make_shared<Completion<RunEnd>>();
+  std::shared_ptr<core::Completion<RunEnd>> end = std::make_shared<core::Completion<RunEnd>>();
 };
 
 ChatService::ChatService(QString gatewayUrl, std::optional<QString> gatewayToken, ChatServiceSettings settings,
@@ -188,14 +188,14 @@ QCoro::Task<bool> ChatService::connect()
     if (!attempt)
       co_return false;
     // The attempt in progress bounds itself.
-    co_return (co_await Completion<bool>::wait(attempt, -1ms)).value_or(false);
+    co_return (co_await core::Completion<bool>::wait(attempt, -1ms)).value_or(false);
   }
   m_state = GatewayConnectionState::Connecting;
-  m_connectCompleter = std::make_shared<Completion<bool>>();
+  m_connectCompleter = std::make_shared<core::Completion<bool>>();
   co_return co_await openAndAuthenticate(m_connectCompleter);
 }
 
-QCoro::Task<bool> ChatService::openAndAuthenticate(std::shared_ptr<Completion<bool>> attempt)
+QCoro::Task<bool> ChatService::openAndAuthenticate(std::shared_ptr<core::Completion<bool>> attempt)
 {
   QPointer self(this);
   const QString address =
@@ -217,12 +217,12 @@ QCoro::Task<bool> ChatService::openAndAuthenticate(std::shared_ptr<Completion<bo
   // fast stream of large replies would keep the UI thread busy for as long as its backlog.
   socket->setReadBufferSize(kReadBufferBytes);
   m_channel = socket;
-  auto opened = std::make_shared<Completion<QString>>(); // empty when open, else the failure
+  auto opened = std::make_shared<core::Completion<QString>>(); // empty when open, else the failure
   m_opening = opened;
   subscribe(socket, opened);
   socket->open(url);
 
-  const std::optional<QString> open = co_await Completion<QString>::wait(opened, m_settings.openTimeout);
+  const std::optional<QString> open = co_await core::Completion<QString>::wait(opened, m_settings.openTimeout);
   if (!self || attempt->isComplete()) // disconnected meanwhile
     co_return attempt->result().value_or(false);
   m_opening.reset();
@@ -237,7 +237,7 @@ QCoro::Task<bool> ChatService::openAndAuthenticate(std::shared_ptr<Completion<bo
     co_return false;
   }
 
-  const std::optional<bool> hello = co_await Completion<bool>::wait(attempt, m_settings.helloTimeout);
+  const std::optional<bool> hello = co_await core::Completion<bool>::wait(attempt, m_settings.helloTimeout);
   if (!self)
     co_return false;
   if (!hello) {
@@ -250,7 +250,7 @@ QCoro::Task<bool> ChatService::openAndAuthenticate(std::shared_ptr<Completion<bo
 
 // Frames are taken from the start: the challenge may come before the opening attempt resumes.
 // Until the socket is open, its failures end the opening instead.
-void ChatService::subscribe(QWebSocket *socket, std::shared_ptr<Completion<QString>> opened)
+void ChatService::subscribe(QWebSocket *socket, std::shared_ptr<core::Completion<QString>> opened)
 {
   QObject::connect(socket, &QWebSocket::connected, this, [opened] {
     opened->complete({});
@@ -345,7 +345,7 @@ QCoro::Task<QJsonObject> ChatService::_sendRequest(QString method, OrderedJson p
     throw ChatServiceError(notConnectedText);
   if (id.isEmpty())
     id = _nextReqId();
-  auto response = std::make_shared<Completion<Response>>();
+  auto response = std::make_shared<core::Completion<Response>>();
   m_pendingRequests.insert(id, response);
   _send(OrderedJson::object({{QStringLiteral("type"), "req"},
                              {QStringLiteral("id"), id},
@@ -353,7 +353,7 @@ QCoro::Task<QJsonObject> ChatService::_sendRequest(QString method, OrderedJson p
                              {QStringLiteral("params"), std::move(params)}}));
   QPointer self(this);
   const auto limit = method == QLatin1StringView("chat.send") ? m_settings.sendTimeout : m_settings.requestTimeout;
-  const std::optional<Response> outcome = co_await Completion<Response>::wait(response, limit);
+  const std::optional<Response> outcome = co_await core::Completion<Response>::wait(response, limit);
   if (!outcome) {
     if (self && m_pendingRequests.value(id) == response)
       m_pendingRequests.remove(id);
@@ -589,7 +589,7 @@ QCoro::Task<> ChatService::sendChatMessage(QString message, QString sessionKey, 
                                                 ", ignoring — waiting for events (WebUI behavior)";
     if (!self)
       co_return;
-    const std::optional<RunEnd> end = co_await Completion<RunEnd>::wait(run->end, m_settings.replyTimeout);
+    const std::optional<RunEnd> end = co_await core::Completion<RunEnd>::wait(run->end, m_settings.replyTimeout);
     if (!self)
       co_return;
     if (!end) {

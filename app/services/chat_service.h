@@ -8,9 +8,9 @@
 // Members the gateway sends beyond those used here, and events of other names, are ignored.
 #pragma once
 
-#include "models/message_content.h"
-#include "services/completion.h"
+#include "core/completion.h"
 #include "core/ordered_json.h"
+#include "models/message_content.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>
@@ -100,7 +100,7 @@ private:
   struct Run;
   struct RunEnd;
 
-  QCoro::Task<bool> openAndAuthenticate(std::shared_ptr<Completion<bool>> attempt);
+  QCoro::Task<bool> openAndAuthenticate(std::shared_ptr<core::Completion<bool>> attempt);
   // The id is drawn here unless the caller drew it already (to know its response when it comes).
   QCoro::Task<QJsonObject> _sendRequest(QString method, OrderedJson params, QString id = {});
   void _send(const OrderedJson &frame);
@@ -111,7 +111,7 @@ private:
   QCoro::Task<> _authenticateWithDevice(QString nonce);
   void _handleDisconnect();
 
-  void subscribe(QWebSocket *socket, std::shared_ptr<Completion<QString>> opened);
+  void subscribe(QWebSocket *socket, std::shared_ptr<core::Completion<QString>> opened);
   void releaseChannel(bool closeNormally);
   void onChatEvent(const std::shared_ptr<Run> &run, const QJsonObject &payload);
   // A "chat.send" response names the run the gateway started, taken up before any later frame.
@@ -127,13 +127,13 @@ private:
   const ChatServiceSettings m_settings;
 
   QPointer<QWebSocket> m_channel;
-  std::shared_ptr<Completion<QString>> m_opening; // the socket's opening, while it is awaited
+  std::shared_ptr<core::Completion<QString>> m_opening; // the socket's opening, while it is awaited
   GatewayConnectionState m_state = GatewayConnectionState::Disconnected;
   qint64 m_requestCounter = 0;
-  QHash<QString, std::shared_ptr<Completion<Response>>> m_pendingRequests;
+  QHash<QString, std::shared_ptr<core::Completion<Response>>> m_pendingRequests;
   QHash<QString, QList<std::pair<quint64, EventListener>>> m_eventListeners;
   quint64 m_listenerCounter = 0;
-  std::shared_ptr<Completion<bool>> m_connectCompleter;
+  std::shared_ptr<core::Completion<bool>> m_connectCompleter;
   QString m_connectRequestId;
   QList<std::shared_ptr<Run>> m_runs;           // runs waiting for their reply, oldest first
   QSet<QString> m_claimedRunIds;                // run ids of this instance's sends, never another run's reply

@@ -46,18 +46,18 @@ QCoro::Task<DeviceIdentity> DeviceIdentityService::getOrCreate()
 {
   if (m_identity)
     co_return *m_identity;
-  std::shared_ptr<Completion<Outcome>> loading = m_loading;
+  std::shared_ptr<core::Completion<Outcome>> loading = m_loading;
   if (!loading) {
-    loading = m_loading = std::make_shared<Completion<Outcome>>();
+    loading = m_loading = std::make_shared<core::Completion<Outcome>>();
     load(loading);
   }
-  std::optional<Outcome> outcome = co_await Completion<Outcome>::wait(loading, std::chrono::milliseconds(-1));
+  std::optional<Outcome> outcome = co_await core::Completion<Outcome>::wait(loading, std::chrono::milliseconds(-1));
   if (const auto *failure = std::get_if<std::exception_ptr>(&*outcome))
     std::rethrow_exception(*failure);
   co_return *std::get<std::shared_ptr<const DeviceIdentity>>(*outcome);
 }
 
-QCoro::Task<> DeviceIdentityService::load(std::shared_ptr<Completion<Outcome>> loading)
+QCoro::Task<> DeviceIdentityService::load(std::shared_ptr<core::Completion<Outcome>> loading)
 {
   Outcome outcome;
   try {

@@ -3,7 +3,7 @@
 // first use; the same identity serves every claw.
 #pragma once
 
-#include "services/completion.h"
+#include "core/completion.h"
 #include "services/ed25519_key_pair.h"
 
 #include <QCoroTask>
@@ -59,12 +59,12 @@ public:
 
 private:
   using Outcome = std::variant<std::shared_ptr<const DeviceIdentity>, std::exception_ptr>;
-  QCoro::Task<> load(std::shared_ptr<Completion<Outcome>> loading);
+  QCoro::Task<> load(std::shared_ptr<core::Completion<Outcome>> loading);
   QCoro::Task<DeviceIdentity> loadOrCreate();
 
   std::function<platform::SecureStore &()> m_storage;
   std::shared_ptr<const DeviceIdentity> m_identity;
-  std::shared_ptr<Completion<Outcome>> m_loading;
+  std::shared_ptr<core::Completion<Outcome>> m_loading;
 };
 
 } // namespace trelmane::services

@@ -3,6 +3,8 @@
 #include "core/app_settings.h"
 #include "core/delete_later.h"
 
+#include <trelmane/platform/network_access.h>
+
 #include <QCoroNetworkReply>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,13 +18,12 @@
 namespace trelmane::services {
 namespace {
 
-QNetworkRequest request(const QUrl &url)
+// One per request, gone with it.
+core::LaterPtr<QNetworkAccessManager> networkForOneRequest()
 {
-  QNetworkRequest request(url);
   // A token endpoint that redirects is misconfigured; following it could carry the code on.
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-  request.setTransferTimeout(int(core::appSettings().signInRequestTimeout.count()));
-  return request;
+  return core::LaterPtr<QNetworkAccessManager>(
+      platform::newNetworkAccess({platform::NetworkAccess::Redirects::None, core::appSettings().signInRequestTimeout}));
 }
 
 // Only what identifies the failure: the address without its query, the status and an OAuth
@@ -63,8 +64,8 @@ QCoro::Task<OAuthHttpReply> finish(QUrl url, core::LaterPtr<QNetworkAccessManage
 
 QCoro::Task<OAuthHttpReply> oauthGet(QUrl url, QString bearerToken)
 {
-  core::LaterPtr<QNetworkAccessManager> network(new QNetworkAccessManager);
-  QNetworkRequest get = request(url);
+  core::LaterPtr<QNetworkAccessManager> network = networkForOneRequest();
+  QNetworkRequest get(url);
   if (!bearerToken.isEmpty())
     get.setRawHeader("Authorization", "Bearer " + bearerToken.toUtf8());
   QNetworkReply *reply = network->get(get);
@@ -73,8 +74,8 @@ QCoro::Task<OAuthHttpReply> oauthGet(QUrl url, QString bearerToken)
 
 QCoro::Task<OAuthHttpReply> oauthPostForm(QUrl url, QByteArray form)
 {
-  core::LaterPtr<QNetworkAccessManager> network(new QNetworkAccessManager);
-  QNetworkRequest post = request(url);
+  core::LaterPtr<QNetworkAccessManager> network = networkForOneRequest();
+  QNetworkRequest post(url);
   post.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
   QNetworkReply *reply = network->post(post, form);
   co_return co_await finish(std::move(url), std::move(network), reply);

@@ -2,6 +2,8 @@
 
 #include "gzip.h"
 
+#include "trelmane/platform/network_access.h"
+
 #include <QCoroSignal>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -38,10 +40,11 @@ QString tooLargeError()
 
 } // namespace
 
-HttpTransport::HttpTransport(HttpTimeouts timeouts, QObject *parent) : QObject(parent), m_timeouts(timeouts)
+// A redirect is the service's answer, as it was sent; nothing is posted anywhere else.
+HttpTransport::HttpTransport(HttpTimeouts timeouts, QObject *parent)
+    : QObject(parent), m_network(newNetworkAccess({NetworkAccess::Redirects::None, timeouts.connect})),
+      m_timeouts(timeouts)
 {
-  // Replies are the account service's own: no cookies kept, no proxy looked up per request.
-  m_network.setCookieJar(nullptr);
 }
 
 HttpTransport::~HttpTransport()
@@ -67,18 +70,15 @@ QCoro::Task<HttpResult> HttpTransport::post(QUrl url, QByteArray body, Headers h
     co_return result;
   }
   QNetworkRequest request(url);
-  // A redirect is the service's answer, as it was sent; nothing is posted anywhere else.
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-  request.setTransferTimeout(int(m_timeouts.connect.count()));
   // Asked for by name, a compressed reply arrives as sent and is inflated here, within the limit.
   request.setRawHeader("Accept-Encoding", "gzip");
   for (const auto &[name, value] : std::as_const(headers))
     request.setRawHeader(name, value);
 
   auto pending = std::make_unique<PendingTransfer>();
-  QNetworkReply *reply = m_network.post(request, body);
+  QNetworkReply *reply = m_network->post(request, body);
   std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> replyGuard(reply, [](QNetworkReply *r) {
     r->disconnect();
     r->abort();

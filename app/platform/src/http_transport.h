@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <memory>
 
 namespace trelmane::platform {
 
@@ -42,7 +43,7 @@ public:
   QCoro::Task<HttpResult> post(QUrl url, QByteArray body, Headers headers);
 
 private:
-  QNetworkAccessManager m_network;
+  const std::unique_ptr<QNetworkAccessManager> m_network;
   QSet<QObject *> m_pending;
   HttpTimeouts m_timeouts;
 };

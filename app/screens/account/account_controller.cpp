@@ -2,6 +2,7 @@
 
 #include "core/app_localizations.h"
 #include "core/app_settings.h"
+#include "core/fire_and_forget.h"
 #include "providers/auth_provider.h"
 #include "screens/dialogs.h"
 
@@ -123,7 +124,7 @@ QCoro::Task<> AccountController::confirmSignOut()
     co_return;
   // Not awaited: the sign-in state's stream shows the result.
   services::AuthService *auth = container().read(providers::authServiceProvider);
-  QCoro::connect(signOutQuietly(auth), auth, [] {});
+  core::fireAndForget(signOutQuietly(auth));
 }
 
 } // namespace trelmane::screens

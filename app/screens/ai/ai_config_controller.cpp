@@ -1,6 +1,7 @@
 #include "screens/ai/ai_config_controller.h"
 
 #include "core/app_localizations.h"
+#include "core/fire_and_forget.h"
 #include "screens/dialogs.h"
 #include "screens/storage/follow_save.h"
 
@@ -89,7 +90,7 @@ QString AIConfigController::storeErrorText() const
 
 void AIConfigController::retryLoad()
 {
-  QCoro::connect(holder().reload(), &holder(), [] {});
+  core::fireAndForget(holder().reload());
 }
 
 void AIConfigController::setActiveProvider(int vendor)
@@ -131,7 +132,7 @@ void AIConfigController::deleteKey(int vendor, const QString &keyId)
   const AIProviderConfig *config = provider ? holder().state().config(*provider) : nullptr;
   const std::optional<models::ApiKeyEntry> entry = config ? config->getApiKeyById(keyId) : std::nullopt;
   if (entry)
-    QCoro::connect(confirmDelete(*provider, keyId, entry->name), this, [] {});
+    core::fireAndForget(confirmDelete(*provider, keyId, entry->name));
 }
 
 QCoro::Task<> AIConfigController::confirmDelete(AIProvider provider, QString keyId, QString name)

@@ -1,5 +1,6 @@
 #include "screens/ai/api_key_form_controller.h"
 
+#include "core/fire_and_forget.h"
 #include "providers/ai_model_provider.h"
 #include "screens/ai/vendor_presentation.h"
 #include "screens/storage/follow_save.h"
@@ -67,7 +68,7 @@ bool ApiKeyFormController::save()
 {
   if (!canSave() || !isAttached())
     return false;
-  QCoro::connect(runSave(m_name.trimmed(), m_key.trimmed()), this, [] {});
+  core::fireAndForget(runSave(m_name.trimmed(), m_key.trimmed()));
   return true;
 }
 

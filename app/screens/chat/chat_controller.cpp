@@ -2,6 +2,7 @@
 
 #include "chat_image_provider.h"
 #include "chat_markdown.h"
+#include "core/fire_and_forget.h"
 #include "providers/ai_model_provider.h"
 #include "providers/chat_provider.h"
 #include "providers/claw_provider.h"
@@ -142,7 +143,7 @@ void ChatController::send()
   const models::ChatClaw target = claw.value_or(models::ChatClaw{m_clawId, m_clawName, std::nullopt, std::nullopt});
   const QString text = m_draft;
   setDraft(QString());
-  QCoro::connect(m_chat->sendMessage(text, target), this, [] {});
+  core::fireAndForget(m_chat->sendMessage(text, target));
   setFollowing(true);
   flush();
   QTimer::singleShot(100, this, &ChatController::scrollToBottomRequested);

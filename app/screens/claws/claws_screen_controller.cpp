@@ -1,6 +1,7 @@
 #include "screens/claws/claws_screen_controller.h"
 
 #include "core/app_localizations.h"
+#include "core/fire_and_forget.h"
 #include "navigation/intents.h"
 #include "providers/ai_model_provider.h"
 #include "providers/claw_provider.h"
@@ -188,13 +189,13 @@ void ClawsScreenController::openCloudStorage()
 void ClawsScreenController::startClaw(const QString &clawId)
 {
   if (claw(clawId))
-    QCoro::connect(runLifecycle(clawId, true), this, [] {});
+    core::fireAndForget(runLifecycle(clawId, true));
 }
 
 void ClawsScreenController::stopClaw(const QString &clawId)
 {
   if (claw(clawId))
-    QCoro::connect(runLifecycle(clawId, false), this, [] {});
+    core::fireAndForget(runLifecycle(clawId, false));
 }
 
 QCoro::Task<> ClawsScreenController::runLifecycle(QString clawId, bool start)
@@ -215,7 +216,7 @@ QCoro::Task<> ClawsScreenController::runLifecycle(QString clawId, bool start)
 void ClawsScreenController::deleteClaw(const QString &clawId)
 {
   if (claw(clawId))
-    QCoro::connect(runDelete(clawId), this, [] {});
+    core::fireAndForget(runDelete(clawId));
 }
 
 QCoro::Task<> ClawsScreenController::runDelete(QString clawId, bool cancelling)
@@ -264,7 +265,7 @@ QCoro::Task<> ClawsScreenController::runDelete(QString clawId, bool cancelling)
 void ClawsScreenController::cancelDeployment(const QString &clawId)
 {
   if (claw(clawId) && !m_cancelling.contains(clawId))
-    QCoro::connect(runCancel(clawId), this, [] {});
+    core::fireAndForget(runCancel(clawId));
 }
 
 QCoro::Task<> ClawsScreenController::runCancel(QString clawId)
@@ -328,7 +329,7 @@ void ClawsScreenController::applyConfig(const QString &clawId)
 {
   if (!claw(clawId) || container().read(providers::aiConfigProvider)->state().syncingClaws.value(clawId, false))
     return;
-  QCoro::connect(runSync(clawId), this, [] {});
+  core::fireAndForget(runSync(clawId));
 }
 
 QCoro::Task<> ClawsScreenController::runSync(QString clawId)

@@ -1,6 +1,7 @@
 #include "screens/claws/model_picker_controller.h"
 
 #include "core/app_localizations.h"
+#include "core/fire_and_forget.h"
 #include "providers/claw_provider.h"
 #include "screens/claws/claw_card.h"
 #include "screens/storage/follow_save.h"
@@ -124,7 +125,7 @@ void ModelPickerController::updateKeyRows()
 void ModelPickerController::useGlobal()
 {
   if (isAttached())
-    QCoro::connect(runChoice(std::nullopt), this, [] {});
+    core::fireAndForget(runChoice(std::nullopt));
 }
 
 void ModelPickerController::selectModel(int row)
@@ -171,7 +172,7 @@ void ModelPickerController::back()
 void ModelPickerController::choose(models::AIProvider provider, QString modelId, std::optional<QString> keyId)
 {
   if (isAttached())
-    QCoro::connect(runChoice(models::ClawModelAssignment{provider, std::move(modelId), std::move(keyId)}), this, [] {});
+    core::fireAndForget(runChoice(models::ClawModelAssignment{provider, std::move(modelId), std::move(keyId)}));
 }
 
 QCoro::Task<> ModelPickerController::runChoice(std::optional<models::ClawModelAssignment> choice)

@@ -172,7 +172,7 @@ void ConfigForm::finishBeforeExit()
 void ConfigForm::startSave()
 {
   // Its failure is shown by the save itself.
-  core::fireAndForget([](ConfigForm *form) -> QCoro::Task<> { co_await form->save(); }(this));
+  core::fireAndForget(save());
 }
 
 QCoro::Task<std::optional<QString>> ConfigForm::save()

@@ -3,6 +3,8 @@
 #include "core/delete_later.h"
 #include "screens/config/config_tables.h"
 
+#include <trelmane/platform/network_access.h>
+
 #include <QCoroNetworkReply>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,13 +31,12 @@ QCoro::Task<QString> detectOvhEndpoint(QUrl service, std::chrono::milliseconds t
   if (!service.isValid() || service.isEmpty())
     co_return kDefaultOvhEndpoint;
   // Both go later: the reply's events may still be queued when this returns.
-  const core::LaterPtr<QNetworkAccessManager> transport(new QNetworkAccessManager);
+  // Nothing of ours goes to the service: no cookies (the manager keeps none), no credentials, no
+  // redirect to plain HTTP. The whole wait is bounded below, not each stall.
+  const core::LaterPtr<QNetworkAccessManager> transport(
+      platform::newNetworkAccess({platform::NetworkAccess::Redirects::FollowSafe, std::chrono::milliseconds(0)}));
   QNetworkRequest request(service);
-  // Nothing of ours goes to the service: no cookies, no credentials, no redirect to plain HTTP.
-  request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-  request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
   request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
   QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(transport->get(request));
   QTimer bound;
   bound.setSingleShot(true);

@@ -229,7 +229,7 @@ bool DeployAction::deploy(DeployOrder order, int routeId)
     return true;
   }
   setRun(routeId, DeployRun{true, QStringLiteral("Initializing..."), std::nullopt});
-  QCoro::connect(run(std::move(order), routeId), this, [this, routeId] { end(routeId); });
+  core::fireAndForget(run(std::move(order), routeId), this, [this, routeId] { end(routeId); });
   return true;
 }
 

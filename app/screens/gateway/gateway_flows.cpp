@@ -1,6 +1,7 @@
 #include "gateway_flows.h"
 
 #include "core/app_localizations.h"
+#include "core/fire_and_forget.h"
 #include "navigation/intents.h"
 #include "providers/claw_provider.h"
 #include "providers/cloud_storage_provider.h"
@@ -28,12 +29,12 @@ void GatewayFlows::attached()
 {
   navigation::Intents *intents = container().read(navigation::intentsProvider);
   connect(intents, &navigation::Intents::gatewayRequested, this,
-          [this](const QString &id) { QCoro::connect(openGateway(id), this, [] {}); });
+          [this](const QString &id) { core::fireAndForget(openGateway(id)); });
   connect(intents, &navigation::Intents::gatewayPageRequested, this, &GatewayFlows::showGatewayDialogWithUrl);
   connect(intents, &navigation::Intents::mountRequested, this,
-          [this](const QString &id) { QCoro::connect(showMountDialog(id), this, [] {}); });
+          [this](const QString &id) { core::fireAndForget(showMountDialog(id)); });
   connect(intents, &navigation::Intents::unmountRequested, this,
-          [this](const QString &id) { QCoro::connect(unmountStorage(id), this, [] {}); });
+          [this](const QString &id) { core::fireAndForget(unmountStorage(id)); });
 }
 
 QString GatewayFlows::clawName(const QString &clawId) const
@@ -156,7 +157,7 @@ QCoro::Task<> GatewayFlows::performMount(QString clawId, QString remoteId)
     co_return;
   }
   navigator().notify(SnackBar::success(text("cloudStorage.mountSuccess")));
-  QCoro::connect(container().read(providers::clawNotifierProvider)->loadClaws(), this, [] {});
+  core::fireAndForget(container().read(providers::clawNotifierProvider)->loadClaws());
 }
 
 QCoro::Task<> GatewayFlows::unmountStorage(QString clawId)
@@ -188,7 +189,7 @@ QCoro::Task<> GatewayFlows::unmountStorage(QString clawId)
     co_return;
   }
   navigator().notify(SnackBar::success(text("cloudStorage.unmountSuccess")));
-  QCoro::connect(container().read(providers::clawNotifierProvider)->loadClaws(), this, [] {});
+  core::fireAndForget(container().read(providers::clawNotifierProvider)->loadClaws());
 }
 
 } // namespace trelmane::screens

@@ -1,6 +1,7 @@
 #include "screens/storage/cloud_storage_controller.h"
 
 #include "core/app_localizations.h"
+#include "core/fire_and_forget.h"
 #include "screens/dialogs.h"
 #include "screens/storage/follow_save.h"
 #include "screens/storage/storage_texts.h"
@@ -98,7 +99,7 @@ void CloudStorageController::attached()
   if (m_clawId.isEmpty())
     return;
   // Asked once the screen is built; the answer shows through the holder.
-  QTimer::singleShot(0, this, [this] { QCoro::connect(holder().checkMountStatus(m_clawId), &holder(), [] {}); });
+  QTimer::singleShot(0, this, [this] { core::fireAndForget(holder().checkMountStatus(m_clawId)); });
 }
 
 void CloudStorageController::update()
@@ -215,7 +216,7 @@ void CloudStorageController::toggleAutoSync(const QString &remoteId)
 void CloudStorageController::deleteRemote(const QString &remoteId)
 {
   if (const CloudStorageRemote *remote = m_state.remote(remoteId))
-    QCoro::connect(confirmDelete(remoteId, remote->name), this, [] {});
+    core::fireAndForget(confirmDelete(remoteId, remote->name));
 }
 
 QCoro::Task<> CloudStorageController::confirmDelete(QString remoteId, QString name)
@@ -231,7 +232,7 @@ void CloudStorageController::backUp(const QString &remoteId)
   const CloudStorageRemote *remote = m_state.remote(remoteId);
   if (m_clawId.isEmpty() || m_state.isSyncing || !remote || !remote->isConfigured())
     return;
-  QCoro::connect(runBackup(remoteId), this, [] {});
+  core::fireAndForget(runBackup(remoteId));
 }
 
 QCoro::Task<> CloudStorageController::runBackup(QString remoteId)
@@ -251,7 +252,7 @@ void CloudStorageController::mount()
   const int choice = mountChoice();
   if (!mountSectionVisible() || mountedHere() || m_state.isMounting || choice < 0)
     return;
-  QCoro::connect(runMount(remotes[choice].id), this, [] {});
+  core::fireAndForget(runMount(remotes[choice].id));
 }
 
 QCoro::Task<> CloudStorageController::runMount(QString remoteId)
@@ -268,7 +269,7 @@ void CloudStorageController::unmount()
 {
   if (!mountedHere() || m_state.isMounting)
     return;
-  QCoro::connect(runUnmount(), this, [] {});
+  core::fireAndForget(runUnmount());
 }
 
 QCoro::Task<> CloudStorageController::runUnmount()
@@ -284,7 +285,7 @@ QCoro::Task<> CloudStorageController::runUnmount()
 void CloudStorageController::sendAgain(const QString &remoteId)
 {
   if (m_state.remote(remoteId) && !m_state.sendingRemotes.contains(remoteId))
-    QCoro::connect(runSendAgain(remoteId), this, [] {});
+    core::fireAndForget(runSendAgain(remoteId));
 }
 
 QCoro::Task<> CloudStorageController::runSendAgain(QString remoteId)
@@ -309,7 +310,7 @@ void CloudStorageController::tellNotSent(const QString &remoteId, int status)
 
 void CloudStorageController::retryLoad()
 {
-  QCoro::connect(holder().reload(), &holder(), [] {});
+  core::fireAndForget(holder().reload());
 }
 
 } // namespace trelmane::screens

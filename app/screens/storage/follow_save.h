@@ -3,6 +3,7 @@
 // again what is stored, so that nothing shows as saved that was not.
 #pragma once
 
+#include "core/fire_and_forget.h"
 #include "navigation/navigator.h"
 #include "state/notifier.h"
 
@@ -61,7 +62,7 @@ QCoro::Task<> followSave(QPointer<navigation::Navigator> navigator, QPointer<Hol
 template <class Holder>
 void followSave(navigation::Navigator &navigator, Holder *holder, QCoro::Task<> change)
 {
-  QCoro::connect(detail::followSave<Holder>(&navigator, holder, std::move(change)), &navigator, [] {});
+  core::fireAndForget(detail::followSave<Holder>(&navigator, holder, std::move(change)));
 }
 
 } // namespace trelmane::screens

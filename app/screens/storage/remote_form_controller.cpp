@@ -1,5 +1,6 @@
 #include "screens/storage/remote_form_controller.h"
 
+#include "core/fire_and_forget.h"
 #include "providers/cloud_storage_provider.h"
 #include "screens/storage/follow_save.h"
 #include "screens/storage/storage_kinds.h"
@@ -86,7 +87,7 @@ bool RemoteFormController::save()
   const QString name = m_name.trimmed();
   if (name.isEmpty() || !isAttached() || m_saving)
     return false;
-  QCoro::connect(runSave(name, m_fields.config()), this, [] {});
+  core::fireAndForget(runSave(name, m_fields.config()));
   return true;
 }
 
@@ -130,7 +131,7 @@ QCoro::Task<> RemoteFormController::runSave(QString name, QMap<QString, QString>
     co_await holder->reload();
   // Kept on this machine: the backend is the holder's, also when the sheet was closed meanwhile.
   if (!failure && storedId && holder)
-    QCoro::connect(holder->sendToServer(*storedId), holder.data(), [](bool) {});
+    core::fireAndForget(holder->sendToServer(*storedId));
   if (!self)
     co_return;
   if (failure) {

@@ -1,16 +1,18 @@
-// A one-shot result that coroutines wait for with a time limit: a request's response, the end
-// of a connection attempt or of a run. The first result stays; later ones are ignored. Waiters
-// hold it by shared pointer, so it outlives whoever completes it.
+// A result that comes once, awaited by whoever waits for it: a request's response, the end of a
+// connection attempt or of a run, the user's answer to a page, a sheet, a dialog or a snack bar.
+// The first result stays; later ones are ignored. Waiters hold it by shared pointer, so it
+// outlives whoever completes it and whatever opened it.
 #pragma once
 
 #include <QCoroSignal>
+#include <QCoroTask>
 #include <QObject>
 
 #include <chrono>
 #include <memory>
 #include <optional>
 
-namespace trelmane::services {
+namespace trelmane::core {
 
 class CompletionSignal : public QObject
 {
@@ -37,7 +39,8 @@ public:
   }
 
   // The result, or none when `limit` passed first; a negative limit waits without end.
-  // Waiters resume on a later turn of the event loop, never inside complete().
+  // Waiters resume on a later turn of the event loop, never inside complete(); one that comes
+  // when the result is known already has it at once.
   static QCoro::Task<std::optional<T>> wait(std::shared_ptr<Completion> completion, std::chrono::milliseconds limit)
   {
     if (!completion->m_value)
@@ -47,9 +50,18 @@ public:
     co_return result;
   }
 
+  // The result, however long it takes.
+  static QCoro::Task<T> wait(std::shared_ptr<Completion> completion)
+  {
+    if (!completion->m_value)
+      co_await qCoro(&completion->m_signal, &CompletionSignal::completed);
+    T result = *completion->m_value;
+    co_return result;
+  }
+
 private:
   std::optional<T> m_value;
   CompletionSignal m_signal;
 };
 
-} // namespace trelmane::services
+} // namespace trelmane::core
