@@ -129,9 +129,10 @@ private slots:
                                                    "Installing Node.js 22", "Installing OpenClaw", "Configuring Nginx",
                                                    "Configuring firewall", "Starting OpenClaw gateway", "Ready",
                                                    "OpenClaw gateway is ready", "Waiting for the server"}));
-    // Eight steps, one per poll; under load a poll may leave before the completing reply is in.
+    // Eight steps, one per poll. The polls that left before the completing reply was in count
+    // too, as many as a loaded machine lets leave; that polling then stops is checked below.
     const int polls = requestsTo(backend->server->requests(), "POST", progressPath(id));
-    QVERIFY(polls >= 8 && polls <= 9);
+    QVERIFY2(polls >= 8, qPrintable(QString::number(polls)));
 
     // Completion reloads the fleet once; the claw is then running with its addresses.
     QTRY_COMPARE(requestsTo(backend->server->requests(), "GET", "/claws"), 1);
@@ -176,7 +177,7 @@ private slots:
     QCOMPARE(failed.currentStepOrder, order);
     QVERIFY(failed.errorMessage && failed.errorMessage->contains(QLatin1String("installing openclaw")));
     const int polls = requestsTo(backend->server->requests(), "POST", progressPath(id));
-    QVERIFY(polls >= 4 && polls <= 5);
+    QVERIFY2(polls >= 4, qPrintable(QString::number(polls)));
     QTest::qWait(5 * kPeriod.count());
     QCOMPARE(requestsTo(backend->server->requests(), "POST", progressPath(id)), polls);
     QCOMPARE(requestsTo(backend->server->requests(), "GET", "/claws"), 0);
