@@ -138,6 +138,7 @@ QList<QFont> AppTheme::firstFrameFonts()
           iconFont(false, navigationIconSize()),
           iconFont(true, navigationIconSize()),
           iconFont(false, chipIconSize()),
+          iconFont(false, loadingSpinnerSize()),
           emojiFont(chipIconSize())};
 }
 

@@ -142,6 +142,7 @@ class AppTheme : public QObject
   Q_PROPERTY(QColor warning READ warning CONSTANT)
   Q_PROPERTY(QColor errorBox READ errorBox CONSTANT)
   Q_PROPERTY(int navigationIconSize READ navigationIconSize CONSTANT)
+  Q_PROPERTY(int loadingSpinnerSize READ loadingSpinnerSize CONSTANT)
   Q_PROPERTY(QString emojiFontFamily READ emojiFontFamily CONSTANT)
   QML_ELEMENT
   QML_SINGLETON
@@ -169,9 +170,11 @@ public:
   Q_INVOKABLE static QFont emojiFont(qreal pixelSize);
   // The language chip's flag and arrow, in the claws screen's app bar.
   static int chipIconSize() { return 16; }
+  // The spinner a screen shows while its first content loads, as the claws tab's first frame does.
+  static int loadingSpinnerSize() { return 36; }
 
   // Every font the first frame loads: the default, the screens' titles, the bottom bar's
-  // labels and icons, and the language chip's flag and arrow. Start-up loads them while it waits for sign-in.
+  // labels and icons, the language chip's flag and arrow, and the loading spinner. Start-up loads them while it waits for sign-in.
   static QList<QFont> firstFrameFonts();
 
   static AppTheme *create(QQmlEngine *, QJSEngine *);

@@ -18,8 +18,8 @@ AppPage {
     Spinner {
         objectName: "aiLoading"
         anchors.centerIn: parent
-        width: 36
-        height: 36
+        width: AppTheme.loadingSpinnerSize
+        height: AppTheme.loadingSpinnerSize
         visible: page.controller.loading
     }
 

@@ -51,8 +51,8 @@ Rectangle {
         Spinner {
             objectName: "clawsLoading"
             anchors.centerIn: parent
-            width: 36
-            height: 36
+            width: AppTheme.loadingSpinnerSize
+            height: AppTheme.loadingSpinnerSize
             visible: screen.controller.body === ClawsScreenController.Loading
         }
 

@@ -36,8 +36,8 @@ AppPage {
     Spinner {
         objectName: "configLoading"
         anchors.centerIn: parent
-        width: 36
-        height: 36
+        width: AppTheme.loadingSpinnerSize
+        height: AppTheme.loadingSpinnerSize
         visible: screen.controller.loading
     }
 

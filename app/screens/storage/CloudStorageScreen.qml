@@ -33,8 +33,8 @@ AppPage {
     Spinner {
         objectName: "storageLoading"
         anchors.centerIn: parent
-        width: 36
-        height: 36
+        width: AppTheme.loadingSpinnerSize
+        height: AppTheme.loadingSpinnerSize
         visible: page.controller.loading
     }
 
