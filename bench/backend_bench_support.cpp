@@ -29,13 +29,14 @@ SignedInBackend::~SignedInBackend()
   stop();
 }
 
-bool SignedInBackend::start(const QString &program)
+bool SignedInBackend::start(const QString &program, const QStringList &switches)
 {
   const platform::FirebaseOptions options = test::emulatorOptions();
   m_process.setStandardErrorFile(QProcess::nullDevice());
-  m_process.start(program,
-                  {"--port", "0", "--project", options.projectId, "--auth-emulator", test::accountEmulatorHost(),
-                   "--api-key", options.apiKey, "--provision-step-seconds", "86400"});
+  m_process.start(program, QStringList{"--port", "0", "--project", options.projectId, "--auth-emulator",
+                                       test::accountEmulatorHost(), "--api-key", options.apiKey,
+                                       "--provision-step-seconds", "86400"} +
+                               switches);
   if (!m_process.waitForStarted() || !m_process.waitForReadyRead(30000)) {
     std::fprintf(stderr, "the backend stand-in did not start\n");
     return false;

@@ -45,9 +45,10 @@ class SignedInBackend
 {
 public:
   ~SignedInBackend();
-  // Starts the program, points the application's settings at it and signs the guest in; false,
-  // having said why, when the stand-in did not start.
-  bool start(const QString &program);
+  // Starts the program (with these switches besides its own), points the application's
+  // settings at it and signs the guest in; false, having said why, when the stand-in did not
+  // start.
+  bool start(const QString &program, const QStringList &switches = {});
   // Ends the stand-in.
   void stop();
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# screens.sh OUTDIR [--locale TAG]...
+# screens.sh OUTDIR [--locale TAG]... [--software]
 #
 # Takes a picture of every screen, sheet and dialog in each state a user can see, in each
 # language (all 14 unless --locale names some), headless and against the local peers only (the
@@ -7,10 +7,13 @@
 # on free loopback ports): one PNG per screen × state × language as
 # OUTDIR/<locale>/<screen>-<state>.png, and OUTDIR/index.html, a contact sheet of all of them.
 # The program runs once per language and set of switches, walking a plan
-# (engine/src/screens_plan.h) that reaches and saves each picture in turn.
+# (engine/src/screens_plan.h) that reaches and saves each picture in turn. The program draws as on
+# a desktop, through OpenGL (Mesa's) on a virtual X screen of its own (scripts/with-xvfb.sh);
+# --software draws with Qt Quick's software renderer instead, on no screen at all, as the tests do.
 # Exits 1 when a picture could not be taken (its reason is printed); the others are still taken.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/peers.sh
 # Nothing reaches past this machine: the outside addresses without a peer here are a closed
 # loopback port (with-backend.sh and with-oauth.sh set theirs; this script runs again inside them).
 for variable in BACKEND WEBSITE GOOGLE_ACCOUNTS GOOGLE_OAUTH2 MICROSOFT_LOGIN AZURE_RESOURCE_MANAGER \
@@ -28,8 +31,11 @@ done
 # then, after "oauth:", the OAuth stand-in's (say "--seed-demo-fleet oauth: --subscriptions 4"),
 # then, after "app:", the program's own environment (say "app: TRELMANE_SECRETS_DELAY_MS=150").
 # In the steps, {locale} is the language's tag: the languages share one account-service emulator,
-# so what must be each run's own (the Google address a guest links) names it. A screen's issue
-# adds its lines here.
+# so what must be each run's own (the Google address a guest links) names it. Wait for what the
+# picture needs ("waitfor <name>", "waitfor <name> <property>") rather than a fixed time: drawn
+# through Mesa's OpenGL on a busy machine, everything takes longer, and a run's first web page
+# starts the web engine, which takes 10 s or more there ("waitfor signInPage loaded 60000").
+# A screen's issue adds its lines here.
 pictures=(
   "shell-claws-data|--seed-demo-fleet|click navItem_nav.claws"
   "shell-settings-data|--seed-demo-fleet|click navItem_nav.settings"
@@ -40,6 +46,11 @@ pictures=(
   "claws-error|--fault 'GET /claws=500'|waitfor clawsError"
   "claws-list|--seed-demo-fleet|waitfor clawList"
   "claws-provisioning-log|--seed-demo-fleet|click viewAllLogs_*; waitfor clawLogsSheet; wait 400"
+  "claws-provisioning|--seed-demo-fleet|waitfor clawList; show provisionSpinner; wait 400"
+  "claws-scrolled|--seed-demo-fleet|waitfor clawList; show viewAllLogs_*; wait 400"
+  "claws-no-list|--seed-demo-fleet --fault 'GET /claws=null-data'|waitfor clawsError"
+  "claws-unmounting|--seed-demo-fleet --provision-step-seconds 60 --fault 'DELETE /claws/{id}/mount=delay:60000'|click unmountButton_*; waitfor confirmAccept; wait 300; click confirmAccept; waitfor mountBusy_*; wait 400"
+  "claws-mounting|--seed-demo-fleet --provision-step-seconds 60 --fault 'POST /claws/{id}/mount=delay:60000'|click storageEntryCard; waitfor addRemoteButton; wait 300; click addRemoteButton; waitfor kindChip_dropbox; wait 300; click kindChip_dropbox; wait 200; click remoteName; type Team Dropbox; click input_token; type sl.demo-dropbox-access-token-0123; show saveRemote; wait 200; click saveRemote; wait 1200; click appBarBack; wait 800; click unmountButton_*; waitfor confirmAccept; wait 300; click confirmAccept; wait 2000; click mountButton_*; waitfor mountBusy_*; wait 400"
   "model-picker-models|--seed-demo-fleet|click aiEntryCard; waitfor addKey_claude; wait 600; click addKey_claude; waitfor apiKey; wait 300; click apiKey; type sk-ant-api03-demo-0123456789abcdef; click saveKey; wait 1200; click addKey_claude; waitfor apiKey; wait 300; click apiKey; type sk-ant-api03-demo-zyxwvutsrq987654; click saveKey; wait 1200; click appBarBack; wait 800; click modelSelector_*; waitfor modelPickerSheet; wait 400"
   "model-picker-keys|--seed-demo-fleet|click modelSelector_*; waitfor modelPickerSheet; wait 300; click modelTile_1; waitfor keyViewBack; wait 400"
   "ai-unconfigured|--seed-demo-fleet --provision-outcome completes|click aiEntryCard; waitfor addKey_claude; wait 600"
@@ -47,6 +58,10 @@ pictures=(
   "ai-configured|--seed-demo-fleet --provision-outcome completes|click aiEntryCard; waitfor addKey_claude; wait 600; click addKey_claude; waitfor apiKey; wait 300; click apiKey; type sk-ant-api03-demo-0123456789abcdef; click saveKey; wait 1200; click addKey_openai; waitfor apiKey; wait 300; click apiKey; type sk-proj-demo-abcdefghijklmnop4321; click saveKey; wait 1200"
   "ai-edit-key|--seed-demo-fleet --provision-outcome completes|click aiEntryCard; waitfor addKey_claude; wait 600; click editKey; waitfor apiKey; wait 400"
   "ai-delete-key|--seed-demo-fleet --provision-outcome completes|click aiEntryCard; waitfor addKey_claude; wait 600; click deleteKey; waitfor confirmAccept; wait 400"
+  "ai-long-key-name|--seed-demo-fleet --provision-outcome completes|click aiEntryCard; waitfor addKey_claude; wait 600; click addKey_claude; waitfor keyName; wait 300; click keyName; key Ctrl+A; type sk-ant-api03-Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7Zq7xy; click apiKey; type sk-ant-api03-demo-long-name-0123; click saveKey; wait 1200"
+  "ai-store-unreadable|app: scripts/with-locked-keyring.sh|click aiEntryCard; waitfor aiStoreErrorBanner; wait 600"
+  "ai-add-key-refused|app: scripts/with-locked-keyring.sh|click aiEntryCard; waitfor addKey_claude; wait 600; click addKey_claude; waitfor apiKey; wait 300; click apiKey; type sk-ant-api03-demo-0123456789abcdef; click saveKey; waitfor keySaveError 10000; wait 300"
+  "storage-store-unreadable|app: scripts/with-locked-keyring.sh|waitfor storageEntryCard; click storageEntryCard; waitfor storeErrorBanner; wait 400"
   "account-guest|--seed-demo-fleet|click navItem_nav.account; waitfor profileCard"
   "link-account-anonymous|--seed-demo-fleet|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor linkAccountScreen; wait 600"
   "account-signout-confirm|--seed-demo-fleet|click navItem_nav.account; waitfor signOutRow; click signOutRow; waitfor confirmAccept; wait 300"
@@ -55,13 +70,18 @@ pictures=(
   "deploy-default|--seed-demo-fleet|click deployButton; waitfor deployName; wait 400"
   "deploy-flyio|--seed-demo-fleet|click deployButton; waitfor provider_flyio; wait 600; show provider_flyio; click provider_flyio; wait 500; show method_docker; wait 300"
   "claws-deleting|--seed-demo-fleet --fault 'DELETE /claws/{id}=delay:60000'|click deleteButton_*; waitfor confirmAccept; click confirmAccept; waitfor clawDeletingDialog"
-  "google-dialog|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor googleButton; wait 400; click googleButton; waitfor signInPage; wait 6000|click? signInClose"
-  "microsoft-dialog|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.settings; waitfor loginWithMicrosoftButton; wait 1500; show loginWithMicrosoftButton; click loginWithMicrosoftButton; waitfor signInPage; wait 6000|click? signInClose"
-  "azure-subscriptions|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.settings; waitfor loginWithMicrosoftButton; show loginWithMicrosoftButton; click loginWithMicrosoftButton; waitfor signInPage; wait 2500; click signInPage; wait 300; key Tab; key Ctrl+A; type ada@example.com; key Return; waitfor azureSubscriptionSheet 10000; wait 400"
-  "settings-gcp-projects|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.settings; waitfor loginWithGoogleButton; show loginWithGoogleButton; click loginWithGoogleButton; waitfor signInPage; wait 2500; click signInPage; wait 300; key Tab; key Ctrl+A; type ada@example.com; key Return; waitfor gcpProjectSheet 10000; wait 400"
-  "link-account-linked|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor googleButton; wait 400; click googleButton; waitfor signInPage; wait 2500; click signInPage; wait 300; key Tab; key Ctrl+A; type ada.{locale}@example.com; key Return; waitfor successBox 15000; wait 400"
+  "google-dialog|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor googleButton; wait 400; click googleButton; waitfor signInPage loaded 60000; wait 800|click? signInClose"
+  "microsoft-dialog|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.settings; waitfor loginWithMicrosoftButton; wait 1500; show loginWithMicrosoftButton; click loginWithMicrosoftButton; waitfor signInPage loaded 60000; wait 800|click? signInClose"
+  "azure-subscriptions|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.settings; waitfor loginWithMicrosoftButton; show loginWithMicrosoftButton; click loginWithMicrosoftButton; waitfor signInPage loaded 60000; wait 300; click signInPage; wait 300; key Tab; key Ctrl+A; type ada@example.com; key Return; waitfor azureSubscriptionSheet 10000; wait 400"
+  "settings-gcp-projects|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.settings; waitfor loginWithGoogleButton; show loginWithGoogleButton; click loginWithGoogleButton; waitfor signInPage loaded 60000; wait 300; click signInPage; wait 300; key Tab; key Ctrl+A; type ada@example.com; key Return; waitfor gcpProjectSheet 10000; wait 400"
+  "link-account-linked|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor googleButton; wait 400; click googleButton; waitfor signInPage loaded 60000; wait 300; click signInPage; wait 300; key Tab; key Ctrl+A; type ada.{locale}@example.com; key Return; waitfor successBox 15000; wait 400"
   "account-linked|--seed-demo-fleet oauth: --subscriptions 4 --projects 4|click navItem_nav.account; waitfor profileCard; wait 600"
-  "link-account-error|--seed-demo-fleet oauth: --fault google-consent=error-for-code|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor googleButton; wait 400; click googleButton; waitfor signInPage; wait 6000; click signInPage; wait 300; key Tab; key Ctrl+A; type ada@example.com; key Return; waitfor errorBox 15000; wait 400"
+  "link-account-error|--seed-demo-fleet oauth: --fault google-consent=error-for-code|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor googleButton; wait 400; click googleButton; waitfor signInPage loaded 60000; wait 300; click signInPage; wait 300; key Tab; key Ctrl+A; type ada@example.com; key Return; waitfor errorBox 15000; wait 400"
+  "link-account-token-failed|--seed-demo-fleet oauth: --fault google-token=fail|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor googleButton; wait 400; click googleButton; waitfor signInPage loaded 60000; wait 300; click signInPage; wait 300; key Tab; key Ctrl+A; type ada@example.com; key Return; waitfor errorBox 15000; wait 400"
+  "link-account-linking|--seed-demo-fleet oauth: --fault google-token=stall|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor googleButton; wait 400; click googleButton; waitfor signInPage loaded 60000; wait 300; click signInPage; wait 300; key Tab; key Ctrl+A; type ada@example.com; key Return; wait 1500"
+  "link-account-token-stalled|--seed-demo-fleet oauth: --fault google-token=stall|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor googleButton; wait 400; click googleButton; waitfor signInPage loaded 60000; wait 300; click signInPage; wait 300; key Tab; key Ctrl+A; type ada@example.com; key Return; waitfor errorBox 40000; wait 400"
+  "settings-gcp-not-json|--seed-demo-fleet oauth: --fault projects=not-json|click navItem_nav.account; waitfor signOutRow 15000; click navItem_nav.settings; waitfor loginWithGoogleButton; wait 1500; show loginWithGoogleButton; click loginWithGoogleButton; waitfor signInPage loaded 60000; wait 300; click signInPage; wait 300; key Tab; key Ctrl+A; type ada@example.com; key Return; waitfor snackBar 10000; wait 400"
+  "settings-azure-not-json|--seed-demo-fleet oauth: --fault subscriptions=not-json|click navItem_nav.account; waitfor signOutRow 15000; click navItem_nav.settings; waitfor loginWithMicrosoftButton; wait 1500; show loginWithMicrosoftButton; click loginWithMicrosoftButton; waitfor signInPage loaded 60000; wait 300; click signInPage; wait 300; key Tab; key Ctrl+A; type ada@example.com; key Return; waitfor snackBar 10000; wait 400"
   "deploy-no-storage|--seed-demo-fleet --require-provider-token|click deployButton; waitfor deployName; wait 400; show deployConfigureStorage; wait 300"
   "deploy-storage-choice|--seed-demo-fleet --require-provider-token|click deployButton; waitfor deployName; wait 400; show deployConfigureStorage; wait 300; click deployConfigureStorage; waitfor addRemoteButton; wait 600; click addRemoteButton; waitfor addRemoteSheet; wait 400; click kindChip_dropbox; wait 200; click remoteName; type Chat history; click saveRemote; wait 1000; click appBarBack; waitfor deployStorage; wait 600; show deployStorage; wait 300; click deployStorage; waitfor storageChoice_1; wait 300; click storageChoice_1; wait 400"
   "deploy-token-required|--seed-demo-fleet --require-provider-token|click deployButton; waitfor deployName; wait 400; show deployButton; wait 300; click deployButton; waitfor apiTokenDialog 10000; wait 400|click? apiTokenCancel; wait 300"
@@ -69,13 +89,14 @@ pictures=(
   "deploy-second-wizard|--seed-demo-fleet --fault 'POST /claws=delay:60000'|click deployButton; waitfor deployName; wait 400; show deployButton; wait 300; click deployButton; waitfor deployProgress; wait 300; click deployClose; wait 800; click deployButton; waitfor deployName; wait 600"
   "deploy-error|--seed-demo-fleet --fault 'POST /claws=503'|click deployButton; waitfor deployName; wait 400; show deployButton; wait 300; click deployButton; waitfor deployError 10000; wait 300; show deployError; wait 300"
   "settings-loading|app: TRELMANE_SECRETS_DELAY_MS=150|click navItem_nav.settings; waitfor configLoading; wait 400"
+  "settings-store-unreadable|app: TRELMANE_SECRETS_LOCKED=1|click navItem_nav.settings; waitfor storeErrorBanner; wait 600"
   "settings-empty||click navItem_nav.settings; waitfor providerCard_linode; wait 600"
   "settings-filled||click navItem_nav.settings; waitfor providerCard_linode; click field_config_linode_token; type 4f1c9e2ab7d3086e5c4b1a9f7e2d6c3b8a5f0e1d; click fieldReveal; show field_config_vultr_token; click field_config_vultr_token; type VULTR7QX2M9KD4LP8RZ3TW6YB1NC5HF0JS; show field_config_flyio_token; click field_config_flyio_token; type FlyV1 fm2_lJPECAAAAAAAB9x3demo; show field_config_hetzner_token; click field_config_hetzner_token; type hz9Kd2LmQp7Rt4Vw8Xy1Za3Bc6De0Fg5Hj; show aiEntryCard; wait 5500"
-  "settings-message-saved||click navItem_nav.settings; waitfor providerCard_linode; show field_config_digitalocean_token; click field_config_digitalocean_token; type dop_v1_5e8a2c7f1b9d4e6a3c0f8b2d7e5a1c9f; wait 1500|wait 2500"
+  "settings-message-saved||click navItem_nav.settings; waitfor providerCard_linode; show field_config_digitalocean_token; click field_config_digitalocean_token; type dop_v1_5e8a2c7f1b9d4e6a3c0f8b2d7e5a1c9f; waitfor snackBar 15000|wait 2500"
   "settings-ovh||click navItem_nav.settings; waitfor providerCard_ovhcloud; show ovhEndpointChoice; wait 600"
   "settings-azure||click navItem_nav.settings; waitfor providerCard_azure; show loginWithMicrosoftButton; wait 600"
   "settings-delete-all-confirm||click navItem_nav.settings; waitfor deleteAllCloudTokensButton; show deleteAllCloudTokensButton; click deleteAllCloudTokensButton; waitfor confirmAccept; wait 400"
-  "settings-message-failed|--fault 'GET /provider-configs=500'|click navItem_nav.settings; waitfor loadFromCloudButton; show loadFromCloudButton; click loadFromCloudButton; wait 1500"
+  "settings-message-failed|--fault 'GET /provider-configs=500'|click navItem_nav.settings; waitfor loadFromCloudButton; show loadFromCloudButton; click loadFromCloudButton; waitfor snackBar 15000"
   "storage-empty||waitfor storageEntryCard; click storageEntryCard; waitfor noRemotes; wait 300"
   "storage-add-s3||waitfor storageEntryCard; click storageEntryCard; waitfor addRemoteAction; wait 500; click addRemoteAction; waitfor remoteName; wait 400; click remoteName; type team-archive; click input_accessKey; type AKIADEMO0123456789; click input_secretKey; type demo-secret-0123456789abcdef; show input_region; click input_region; type eu-west-1; show input_bucket; click input_bucket; type trelmane-chats; show kindChip_s3; wait 300"
   "storage-add-gcs||waitfor storageEntryCard; click storageEntryCard; waitfor addRemoteAction; wait 500; click addRemoteAction; waitfor kindChip_gcs; wait 400; click kindChip_gcs; wait 200; click remoteName; type gcs-archive; click input_credentials; type {; key Return; type   \"type\": \"service_account\",; key Return; type   \"project_id\": \"demo-project\",; key Return; type   \"private_key_id\": \"0a1b2c3d4e5f\",; key Return; type   \"client_email\": \"backup@demo-project.iam.gserviceaccount.com\"; key Return; type }; show input_bucket; click input_bucket; type trelmane-media; show kindChip_gcs; wait 300"
@@ -83,24 +104,26 @@ pictures=(
   "storage-mount|--seed-demo-fleet --fault 'GET /cloud-storage/sync/status=delay:120000'|waitfor storageEntryCard; click storageEntryCard; waitfor mountSection; wait 500; show mountSection"
   "storage-edit|--seed-demo-fleet --fault 'GET /cloud-storage/sync/status=delay:120000'|waitfor storageEntryCard; click storageEntryCard; waitfor remoteHeader_team-archive; wait 500; click remoteHeader_team-archive; waitfor editRemoteSheet; wait 400"
   "storage-backup-failed|--seed-demo-fleet --fault 'POST /cloud-storage/sync=500'|waitfor storageEntryCard; click storageEntryCard; waitfor addRemoteAction; wait 500; click addRemoteAction; waitfor remoteName; wait 400; click remoteName; type team-archive; click input_accessKey; type AKIADEMO0123456789; click input_secretKey; type demo-secret-0123456789abcdef; show input_region; click input_region; type eu-west-1; show input_bucket; click input_bucket; type trelmane-chats; show saveRemote; click saveRemote; wait 700; show backUp_team-archive; click backUp_team-archive; wait 1500; show syncErrorBanner"
+  "storage-not-on-server|--seed-demo-fleet --fault 'PUT /cloud-storage=503'|waitfor storageEntryCard; click storageEntryCard; waitfor addRemoteAction; wait 500; click addRemoteAction; waitfor kindChip_dropbox; wait 400; click kindChip_dropbox; wait 200; click remoteName; type team-archive; click input_token; type sl.demo-0123456789abcdef; show saveRemote; click saveRemote; waitfor notOnServer_team-archive 10000; wait 400"
+  "storage-long-name|--seed-demo-fleet --fault 'PUT /cloud-storage=503'|waitfor storageEntryCard; click storageEntryCard; waitfor addRemoteAction; wait 500; click addRemoteAction; waitfor kindChip_dropbox; wait 400; click kindChip_dropbox; wait 200; click remoteName; type team-archive-eu-west-1-eu-west-1-eu-west-1-eu-west-1-eu-west-1-eu-west-1-eu-west-1-eu-west-1-eu-west-1-cold-; click input_token; type sl.demo-0123456789abcdef; show saveRemote; click saveRemote; waitfor remoteHeader_team-archive-eu-west-1-eu-west-1-eu-west-1-eu-west-1-eu-west-1-eu-west-1-eu-west-1-eu-west-1-eu-west-1-cold- 10000; wait 400"
   "gateway-chooser|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayChooserSheet; wait 400"
-  "gateway-web-error|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_web; wait 300; click gatewayOption_web; waitfor gatewayError 15000; wait 300"
-  "gateway-web-refused|--seed-demo-fleet --provision-step-seconds 60 app: TRELMANE_GATEWAY_URL=http://127.0.0.1:39/ TRELMANE_GOOGLE_ACCOUNTS_URL=http://127.0.0.1:39 TRELMANE_MICROSOFT_LOGIN_URL=http://127.0.0.1:39|click gatewayButton_*; waitfor gatewayOption_web; wait 300; click gatewayOption_web; waitfor gatewayError 15000; wait 300"
-  "google-dialog-refused|--seed-demo-fleet --provision-step-seconds 60 app: TRELMANE_GATEWAY_URL=http://127.0.0.1:39/ TRELMANE_GOOGLE_ACCOUNTS_URL=http://127.0.0.1:39 TRELMANE_MICROSOFT_LOGIN_URL=http://127.0.0.1:39|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor googleButton; wait 400; click googleButton; waitfor signInError 15000; wait 300|click? signInClose"
-  "microsoft-dialog-refused|--seed-demo-fleet --provision-step-seconds 60 app: TRELMANE_GATEWAY_URL=http://127.0.0.1:39/ TRELMANE_GOOGLE_ACCOUNTS_URL=http://127.0.0.1:39 TRELMANE_MICROSOFT_LOGIN_URL=http://127.0.0.1:39|click navItem_nav.settings; waitfor loginWithMicrosoftButton; wait 1500; show loginWithMicrosoftButton; click loginWithMicrosoftButton; waitfor signInError 15000; wait 300|click? signInClose"
+  "gateway-web-error|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_web; wait 300; click gatewayOption_web; waitfor gatewayError 60000; wait 300"
+  "gateway-web-refused|--seed-demo-fleet --provision-step-seconds 60 app: TRELMANE_GATEWAY_URL=http://127.0.0.1:39/ TRELMANE_GOOGLE_ACCOUNTS_URL=http://127.0.0.1:39 TRELMANE_MICROSOFT_LOGIN_URL=http://127.0.0.1:39|click gatewayButton_*; waitfor gatewayOption_web; wait 300; click gatewayOption_web; waitfor gatewayError 60000; wait 300"
+  "google-dialog-refused|--seed-demo-fleet --provision-step-seconds 60 app: TRELMANE_GATEWAY_URL=http://127.0.0.1:39/ TRELMANE_GOOGLE_ACCOUNTS_URL=http://127.0.0.1:39 TRELMANE_MICROSOFT_LOGIN_URL=http://127.0.0.1:39|click navItem_nav.account; waitfor linkGoogleButton; click linkGoogleButton; waitfor googleButton; wait 400; click googleButton; waitfor signInError 60000; wait 300|click? signInClose"
+  "microsoft-dialog-refused|--seed-demo-fleet --provision-step-seconds 60 app: TRELMANE_GATEWAY_URL=http://127.0.0.1:39/ TRELMANE_GOOGLE_ACCOUNTS_URL=http://127.0.0.1:39 TRELMANE_MICROSOFT_LOGIN_URL=http://127.0.0.1:39|click navItem_nav.settings; waitfor loginWithMicrosoftButton; wait 1500; show loginWithMicrosoftButton; click loginWithMicrosoftButton; waitfor signInError 60000; wait 300|click? signInClose"
   "gateway-web-loading|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_web; wait 300; click gatewayOption_web; waitfor gatewayProgress; wait 1500"
-  "gateway-web-page|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_web; wait 300; click gatewayOption_web; waitfor gatewayWebPage; wait 6000"
+  "gateway-web-page|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_web; wait 300; click gatewayOption_web; waitfor gatewayWebPage loaded 60000; wait 800"
   "unmount-confirm|--seed-demo-fleet --provision-step-seconds 60|click unmountButton_*; waitfor confirmAccept; wait 300"
   "mount-no-remotes|--seed-demo-fleet --provision-step-seconds 60 --provision-outcome completes|click unmountButton_*; waitfor confirmAccept; wait 300; click confirmAccept; waitfor snackBarText 15000; wait 300; waitfor mountButton_* 15000; wait 300; click mountButton_*; waitfor snackBarClose; wait 400"
   "chat-warning-bar|--seed-demo-fleet --provision-step-seconds 60 --provision-outcome completes|waitfor mountButton_* 15000; click mountButton_*; waitfor snackBarClose; click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatInput; wait 600"
   "mount-picker|--seed-demo-fleet --provision-step-seconds 60|click storageEntryCard; waitfor addRemoteButton; wait 300; click addRemoteButton; waitfor kindChip_dropbox; wait 300; click kindChip_dropbox; wait 200; click remoteName; type Team Dropbox; click input_token; type sl.demo-dropbox-access-token-0123; show saveRemote; wait 200; click saveRemote; wait 1200; click addRemoteAction; waitfor kindChip_onedrive; wait 300; click kindChip_onedrive; wait 200; click remoteName; type Work OneDrive; click input_token; type demo-onedrive-access-token-4567; show saveRemote; wait 200; click saveRemote; wait 1200; click appBarBack; wait 800; click unmountButton_*; waitfor confirmAccept; wait 300; click confirmAccept; wait 2000; click mountButton_*; waitfor mountPickerSheet; wait 400"
   "chat-empty|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatGreeting; wait 600"
-  "chat-streaming|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatInput; wait 600; type How did the regions do last week?; click chatSend; wait 9000; type Yes, draft it for Ashburn first.; click chatSend; wait 1200"
-  "chat-image-full|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatInput; wait 600; click chatMenu; waitfor chatNewSession; wait 300; click chatNewSession; wait 400; type Show me the chart.; click chatSend; waitfor chatImage 8000; wait 300; click chatImage; waitfor chatFullImageView; wait 500"
-  "chat-scroll-pill|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatImage 8000; wait 600; show chatImage; waitfor scrollToBottom; wait 400"
+  "chat-streaming|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatInput; wait 600; type How did the regions do last week?; click chatSend; waitfor chatScreen controller.isGenerating; waitfor chatScreen !controller.isGenerating 30000; wait 300; type Yes, draft it for Ashburn first.; click chatSend; wait 1200"
+  "chat-image-full|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatInput; wait 600; click chatMenu; waitfor chatNewSession; wait 300; click chatNewSession; wait 400; type Show me the chart.; click chatSend; waitfor chatImage 8000; waitfor chatScreen !controller.isGenerating 30000; wait 300; click chatImage; waitfor chatFullImageView; wait 500"
+  "chat-scroll-pill|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatImage 8000; waitfor chatScreen !controller.isGenerating 30000; wait 600; show chatImage; waitfor scrollToBottom; wait 400"
   "chat-menu|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatInput; wait 600; click chatMenu; waitfor chatNewSession; wait 400"
   "chat-multiline|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatInput; wait 600; click chatMenu; waitfor chatNewSession; wait 300; click chatNewSession; wait 400; type Three things for today:; key Return; type - the Ashburn draft; key Return; type - the invoices; key Return; type - a short reply to Mia; click chatSend; wait 1200"
-  "chat-reply-end|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatInput; wait 600; click chatMenu; waitfor chatNewSession; wait 300; click chatNewSession; wait 400; type How did the regions do last week?; click chatSend; wait 9500"
+  "chat-reply-end|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatInput; wait 600; click chatMenu; waitfor chatNewSession; wait 300; click chatNewSession; wait 400; type How did the regions do last week?; click chatSend; waitfor chatScreen controller.isGenerating; waitfor chatScreen !controller.isGenerating 30000; wait 300"
 )
 all_locales=(en fr de es pt ja ko zh_CN zh_TW ru it tr ar vi)
 # The gateway stand-in's reply: a Markdown answer below a chart, streamed after a pause (the
@@ -112,7 +135,7 @@ gateway_args=(--reply-file tools/gateway/demo-reply.md --reply-image tools/gatew
 settle_ms=400
 program=build/release/bin/trelmane
 
-usage() { echo "usage: $0 OUTDIR [--locale TAG]..." >&2; exit 2; }
+usage() { echo "usage: $0 OUTDIR [--locale TAG]... [--software]" >&2; exit 2; }
 
 # One language's run against the backend already started: writes the plan, runs the program.
 run_locale() {
@@ -140,18 +163,23 @@ run_locale() {
   } > "$scratch/plan"
   # This language's own gateway stand-in, for the claws' chat and gateway page (its page answers
   # each load in turn), with the demo fleet's token.
-  local gateway_port
+  local gateway_port gateway_pid
   gateway_port=$(scripts/free-ports.sh 1)
-  build/release/tools/trelmane-gateway --port "$gateway_port" --token-file "$gateway_token_file" \
-    "${gateway_args[@]}" > "$scratch/gateway" 2>&1 &
-  local gateway_pid=$!
-  for _ in $(seq 100); do grep -q listening "$scratch/gateway" && break; sleep 0.1; done
+  start_peer "gateway stand-in" "$gateway_port" build/release/tools/trelmane-gateway --port "$gateway_port" \
+    --token-file "$gateway_token_file" "${gateway_args[@]}" > /dev/null
+  gateway_pid=$peer_pid
+  # The renderer: OpenGL on a screen of this run's own (its windows meet no other run's focus),
+  # or the software one on none. Mesa's rasteriser runs two threads per context, not one per
+  # core: with a thread per core each, the runs side by side and the web engine's contexts
+  # beside the window's fought for the cores, and the web engine's first start took 15 s.
+  local screen=(scripts/with-xvfb.sh env -u QT_QUICK_BACKEND QT_QPA_PLATFORM=xcb "LP_NUM_THREADS=${LP_NUM_THREADS:-2}")
+  [ "$renderer" = gl ] || screen=(env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software)
   # Web pages run headless as root, with their caches in the scratch directory.
   mkdir -m 700 "$scratch/runtime"
   XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" \
-    QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QTWEBENGINE_DISABLE_SANDBOX=1 \
-    TRELMANE_SCREENS_PLAN="$scratch/plan" TRELMANE_GATEWAY_URL="http://127.0.0.1:$gateway_port/" \
-    timeout 180 scripts/with-secret-service.sh env "${app_env[@]}" "$program" > "$scratch/out" 2> "$scratch/err" || true
+    QTWEBENGINE_DISABLE_SANDBOX=1 TRELMANE_SCREENS_PLAN="$scratch/plan" \
+    TRELMANE_GATEWAY_URL="http://127.0.0.1:$gateway_port/" timeout 240 scripts/with-secret-service.sh \
+    "${screen[@]}" "${app_env[@]}" "$program" > "$scratch/out" 2> "$scratch/err" || true
   kill "$gateway_pid" 2>/dev/null || true
   wait "$gateway_pid" 2>/dev/null || true
   sed "s/^/$locale: /" "$scratch/out"
@@ -161,8 +189,8 @@ run_locale() {
 
 # Inside the emulator and one backend stand-in: every language, three at a time.
 if [ "${1:-}" = --inside-backend ]; then
-  switches=$2 out=$3 gateway_token_file=$4
-  shift 4
+  renderer=$2 switches=$3 out=$4 gateway_token_file=$5
+  shift 5
   for locale in "$@"; do
     while [ "$(jobs -rp | wc -l)" -ge 3 ]; do wait -n || true; done
     run_locale "$locale" "$switches" "$out" &
@@ -173,8 +201,8 @@ fi
 
 # Inside the emulator: one backend stand-in (and OAuth stand-in) per set of switches.
 if [ "${1:-}" = --inside-emulator ]; then
-  out=$2 gateway_token_file=$3
-  shift 3
+  renderer=$2 out=$3 gateway_token_file=$4
+  shift 4
   declare -A seen=()
   for picture in "${pictures[@]}"; do
     IFS='|' read -r _ switches _ <<< "$picture"
@@ -187,7 +215,8 @@ if [ "${1:-}" = --inside-emulator ]; then
       TRELMANE_OAUTH_PORT=$(scripts/free-ports.sh 1) \
       TRELMANE_BACKEND_ARGS="$backend_switches --demo-gateway-token-file '$gateway_token_file'" \
       TRELMANE_OAUTH_ARGS="$oauth_switches" \
-      scripts/with-oauth.sh scripts/with-backend.sh "$0" --inside-backend "$switches" "$out" "$gateway_token_file" "$@"
+      scripts/with-oauth.sh scripts/with-backend.sh "$0" --inside-backend "$renderer" "$switches" "$out" \
+      "$gateway_token_file" "$@"
   done
   exit 0
 fi
@@ -196,9 +225,11 @@ fi
 out=$1
 shift
 locales=()
+renderer=gl
 while [ $# -gt 0 ]; do
   case "$1" in
     --locale) [ $# -ge 2 ] || usage; locales+=("$2"); shift 2 ;;
+    --software) renderer=software; shift ;;
     *) usage ;;
   esac
 done
@@ -226,7 +257,8 @@ trap 'rm -rf "$secrets"' EXIT
 gateway_token_file="$secrets/gateway-token"
 (umask 077 && head -c 24 /dev/urandom | od -An -tx1 | tr -d ' \n' > "$gateway_token_file")
 TRELMANE_AUTH_EMULATOR_PORT=$(scripts/free-ports.sh 1) \
-  scripts/with-account-emulator.sh "$0" --inside-emulator "$out" "$gateway_token_file" "${locales[@]}"
+  scripts/with-account-emulator.sh "$0" --inside-emulator "$renderer" "$out" "$gateway_token_file" \
+  "${locales[@]}"
 
 # The contact sheet, and what is missing from it.
 missing=0

@@ -33,6 +33,9 @@ packages=(
   # the Windows program: cross compiler and resource compiler, and wine on a virtual screen to
   # run it in the tests
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 xvfb
+  # the pictures of scripts/screens.sh, drawn as on a desktop: OpenGL (Mesa's) on a virtual X
+  # screen that only holders of its cookie may reach
+  xvfb xauth libgl1-mesa-dri
   "$@"
 )
 # npm fetches the icon font, the brands' logos, the web pages' polyfills and the account-service

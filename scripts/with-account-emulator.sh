@@ -7,8 +7,9 @@
 #   FIREBASE_AUTH_EMULATOR_HOST   127.0.0.1:<port>
 #   TRELMANE_FIREBASE_PROJECT_ID, TRELMANE_FIREBASE_API_KEY, TRELMANE_FIREBASE_APP_ID,
 #   TRELMANE_FIREBASE_SENDER_ID   a demo project ("demo-" projects need no login or network)
-# Ports: TRELMANE_AUTH_EMULATOR_PORT (9099); the emulator hub and its logging take two free ones,
-# so that runs on this machine with nearby auth ports do not take each other's.
+# Ports: TRELMANE_AUTH_EMULATOR_PORT, or else a free one; the emulator hub and its logging take
+# two free ones, so that runs on this machine do not take each other's. Exits 1, saying so, when
+# the emulator does not start.
 set -euo pipefail
 
 if [ $# -eq 0 ]; then
@@ -23,7 +24,7 @@ if [ ! -x "$firebase" ]; then
   exit 127
 fi
 
-port="${TRELMANE_AUTH_EMULATOR_PORT:-9099}"
+port="${TRELMANE_AUTH_EMULATOR_PORT:-$("$root/scripts/free-ports.sh" 1)}"
 hub_port="$("$root/scripts/free-ports.sh" 2)"
 project="${TRELMANE_FIREBASE_PROJECT_ID:-demo-trelmane}"
 scratch="$(mktemp -d)"
@@ -53,18 +54,18 @@ JSON
   --only auth --project "$project" >"$scratch/emulator.log" 2>&1) &
 emulator_pid=$!
 
+# Ready once it says so: an answer on the port alone could come from another program there.
+ready() { grep -q "All emulators ready" "$scratch/emulator.log" && curl -s -o /dev/null "http://127.0.0.1:$port/"; }
 for _ in $(seq 1 120); do
-  if curl -s -o /dev/null "http://127.0.0.1:$port/"; then
-    break
-  fi
+  ready && break
   if ! kill -0 "$emulator_pid" 2>/dev/null; then
-    log "the emulator did not start:"
+    log "the emulator did not start on port $port:"
     cat "$scratch/emulator.log" >&2
     exit 1
   fi
   sleep 0.5
 done
-if ! curl -s -o /dev/null "http://127.0.0.1:$port/"; then
+if ! ready; then
   log "the emulator did not answer on port $port within 60 s:"
   cat "$scratch/emulator.log" >&2
   exit 1

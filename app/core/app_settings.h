@@ -63,9 +63,10 @@ struct AppSettings {
   // TRELMANE_AZURE_RESOURCE_MANAGER_URL, TRELMANE_GOOGLE_CLOUD_RESOURCE_MANAGER_URL
   QUrl azureResourceManagerUrl;
   QUrl googleCloudResourceManagerUrl;
-  // A sign-in's token exchange or list request that has not finished by then fails, rather
-  // than leaving the user in front of a spinner for good.
-  std::chrono::milliseconds signInRequestTimeout{60000};
+  // A sign-in's token exchange or list request that has sent nothing for this long fails, and
+  // says so: the user has just given consent and waits in front of a spinner. The parties
+  // answer within a second or two.
+  std::chrono::milliseconds signInRequestTimeout{20000};
 
   // The compiled-in values with the environment's overrides.
   static AppSettings fromEnvironment();

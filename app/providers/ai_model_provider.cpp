@@ -337,6 +337,9 @@ QCoro::Task<> AIConfigNotifier::_saveProviderConfig(AIProviderConfig config)
 
 QCoro::Task<> AIConfigNotifier::updateProviderConfig(AIProviderConfig config)
 {
+  // Refused before it shows: the save would write over keys that were never read.
+  if (m_unknownKeys.count(config.provider))
+    throw platform::SecureStoreError(unknownKeysMessage(config.provider).toStdString());
   setState(state().copyWith({.configs = withConfig(state().configs, config)}));
   co_await _saveProviderConfig(config);
 }

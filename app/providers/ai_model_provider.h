@@ -59,7 +59,8 @@ public:
   explicit AIConfigNotifier(state::Ref ref, QObject *parent = nullptr);
 
   // Each change is published first and then stored; a store that fails is thrown to the caller
-  // (platform::SecureStoreError for the keys) while the published change stays.
+  // (platform::SecureStoreError for the keys) while the published change stays. A change of a
+  // vendor whose stored keys could not be read is refused before it is published.
   QCoro::Task<> setActiveProvider(models::AIProvider provider);
   QCoro::Task<> setSelectedModel(models::AIProvider provider, QString modelId);
   QCoro::Task<> addApiKey(models::AIProvider provider, QString name, QString key);

@@ -90,6 +90,17 @@ void ClawNotifier::refresh()
   core::fireAndForget(loadClaws());
 }
 
+void ClawNotifier::followUser(const std::optional<QString> &userId)
+{
+  const bool changed = m_user && *m_user != userId;
+  m_user = userId;
+  if (!changed)
+    return;
+  print(QString::fromLatin1("DEBUG loadClaws: the signed-in user changed"));
+  emit userChanged();
+  refresh();
+}
+
 QCoro::Task<bool> ClawNotifier::reloadAfter(Operation operation, QString clawId)
 {
   QPointer<ClawNotifier> self(this);

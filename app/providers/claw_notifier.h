@@ -11,6 +11,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <optional>
+
 namespace trelmane::providers {
 
 using ClawList = state::AsyncValue<QList<models::Claw>>;
@@ -28,6 +30,11 @@ public:
   // The refresh, pull-to-refresh and retry of the claws screen.
   Q_INVOKABLE void refresh();
 
+  // Whose fleet this is: the signed-in user's identifier, none while nobody is signed in. The
+  // first call says whom the first load is for; a change after it drops the fleet shown
+  // (another account's claws, with their Stop and Delete) and loads the new user's.
+  void followUser(const std::optional<QString> &userId);
+
   // The backend's answer; a successful one reloads the fleet before this completes.
   QCoro::Task<bool> startClaw(QString clawId);
   QCoro::Task<bool> stopClaw(QString clawId);
@@ -37,6 +44,8 @@ public:
 signals:
   // The backend deleted the claw; its progress is not asked for again.
   void clawDeleted(const QString &clawId);
+  // Another user is signed in, or nobody is: the claws known so far are the previous user's.
+  void userChanged();
 
 private:
   QCoro::Task<> _initializeWithAuth();
@@ -46,6 +55,8 @@ private:
 
   const QPointer<services::ApiClient> m_client;
   quint64 m_loads = 0;
+  // Set by the first followUser.
+  std::optional<std::optional<QString>> m_user;
 };
 
 } // namespace trelmane::providers

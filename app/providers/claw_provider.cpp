@@ -2,6 +2,7 @@
 
 #include "core/fire_and_forget.h"
 #include "core/next_emission.h"
+#include "providers/auth_provider.h"
 #include "services/app_startup.h"
 #include "services/logging.h"
 
@@ -101,7 +102,24 @@ const state::FutureProvider<QPointer<services::ApiClient>> authenticatedApiClien
     }};
 
 const state::NotifierProvider<ClawNotifier> clawNotifierProvider{
-    QStringLiteral("clawNotifierProvider"), [](state::Ref) { return new ClawNotifier(QPointer(&_apiClient())); }};
+    QStringLiteral("clawNotifierProvider"), [](state::Ref ref) {
+      auto *notifier = new ClawNotifier(QPointer(&_apiClient()));
+      // Whom the first load is for, then every user the sign-in state reports after it.
+      const auto idOf = [](const std::optional<models::AppUser> &user) {
+        return user ? std::optional(user->id) : std::nullopt;
+      };
+      notifier->followUser(services::firebaseInitialized ? idOf(ref.read(authServiceProvider)->currentUser())
+                                                         : std::nullopt);
+      state::ProviderContainer *container = &ref.container();
+      QObject::connect(&container->element(authStateProvider), &state::Element::changed, notifier,
+                       [container, notifier, idOf] {
+                         const auto users = container->read(authStateProvider);
+                         if (const std::optional<models::AppUser> *user = users.valueOrNull())
+                           notifier->followUser(idOf(*user));
+                       });
+      ref.read(authStateProvider);
+      return notifier;
+    }};
 
 const state::FutureProvider<QList<models::Claw>> clawsProvider{
     QStringLiteral("clawsProvider"), [](state::Ref ref) -> QCoro::Task<QList<models::Claw>> {

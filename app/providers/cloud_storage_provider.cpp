@@ -24,6 +24,10 @@ using Changes = CloudStorageState::Changes;
 
 const QString remotesKey = QStringLiteral("cloud_storage_remotes");
 const QString activeKey = QStringLiteral("cloud_storage_active_remote");
+// The remotes the backend has not taken yet, so that a restart still sends them first.
+const QString unsentKey = QStringLiteral("cloud_storage_unsent_remotes");
+// The status of an attempt made in an earlier run.
+constexpr int kStatusNotKnown = -1;
 
 std::optional<std::optional<QString>> named(std::optional<QString> value)
 {
@@ -131,6 +135,10 @@ CloudStorageState CloudStorageState::copyWith(const Changes &changes) const
   copy.mountError = changes.mountError.value_or(std::nullopt);
   if (changes.storeError)
     copy.storeError = *changes.storeError;
+  if (changes.unsentRemotes)
+    copy.unsentRemotes = *changes.unsentRemotes;
+  if (changes.sendingRemotes)
+    copy.sendingRemotes = *changes.sendingRemotes;
   return copy;
 }
 
@@ -173,6 +181,22 @@ CloudStorageNotifier::CloudStorageNotifier(services::ApiClient *client, services
 void CloudStorageNotifier::change(const Changes &changes)
 {
   setState(state().copyWith(changes));
+}
+
+void CloudStorageNotifier::changeKeepingErrors(Changes changes)
+{
+  changes.lastSyncError = named(state().lastSyncError);
+  changes.mountError = named(state().mountError);
+  change(changes);
+}
+
+void CloudStorageNotifier::storeUnsent()
+{
+  const QStringList ids = state().unsentRemotes.keys();
+  const bool written =
+      ids.isEmpty() ? platform::preferences().remove(unsentKey) : platform::preferences().setStringList(unsentKey, ids);
+  if (!written)
+    qCWarning(lcConfig) << "Cloud storage: which remotes the backend lacks could not be saved";
 }
 
 QList<CloudStorageRemote> CloudStorageNotifier::readStored(const std::optional<QString> &text)
@@ -240,6 +264,12 @@ QCoro::Task<> CloudStorageNotifier::_loadConfig()
     }
     Changes loaded;
     loaded.remotes = readStored(text);
+    loaded.unsentRemotes.emplace();
+    const QStringList unsent = platform::preferences().getStringList(unsentKey).value_or(QStringList());
+    for (const CloudStorageRemote &remote : *loaded.remotes) {
+      if (unsent.contains(remote.id))
+        loaded.unsentRemotes->insert(remote.id, kStatusNotKnown);
+    }
     loaded.activeRemoteId = named(platform::preferences().getString(activeKey));
     loaded.isLoading = false;
     loaded.storeError = named(std::nullopt);
@@ -255,11 +285,16 @@ QCoro::Task<> CloudStorageNotifier::_loadConfig()
   }
 }
 
-QCoro::Task<> CloudStorageNotifier::_saveConfig()
+void CloudStorageNotifier::requireReadStore() const
 {
   if (m_storedUnknown)
     throw platform::SecureStoreError(
         "the stored cloud storage remotes could not be read, so they are not written over");
+}
+
+QCoro::Task<> CloudStorageNotifier::_saveConfig()
+{
+  requireReadStore();
   QPointer<CloudStorageNotifier> self(this);
   const QString text = storedText();
   co_await platform::secureStore().write(remotesKey, text);
@@ -282,13 +317,24 @@ QCoro::Task<> CloudStorageNotifier::_authorize()
     m_client->authToken = token;
 }
 
-QCoro::Task<> CloudStorageNotifier::_syncToBackend(CloudStorageRemote remote)
+QCoro::Task<bool> CloudStorageNotifier::_syncToBackend(CloudStorageRemote remote, bool tell)
 {
   QPointer<CloudStorageNotifier> self(this);
+  const QString id = remote.id;
+  const quint64 run = ++m_lastUpsertRun;
+  m_upsertRuns.insert(id, run);
+  Changes sending;
+  sending.sendingRemotes = state().sendingRemotes + QSet<QString>{id};
+  changeKeepingErrors(sending);
+
+  // None when the backend took it, else the HTTP status (0: no reply).
+  std::optional<int> refused;
   try {
     co_await _authorize();
-    if (!self || !m_client)
-      co_return;
+    if (!self)
+      co_return false;
+    if (!m_client)
+      throw failure("the holder's client is gone");
     services::ApiClient::CloudStorageConfig body;
     body.autoSync = remote.autoSync;
     body.config = remote.config;
@@ -296,16 +342,71 @@ QCoro::Task<> CloudStorageNotifier::_syncToBackend(CloudStorageRemote remote)
     body.isEnabled = remote.isEnabled;
     body.name = remote.name;
     body.type = models::describe(remote.type).id;
-    co_await m_client->upsertCloudStorageConfig(body);
+    co_await m_client->putCloudStorageConfig(body);
+  } catch (const services::ApiError &error) {
+    refused = error.status();
   } catch (const std::exception &error) {
     print("Error syncing cloud storage config to backend: ", describe(error));
+    refused = 0;
   }
+  if (!self)
+    co_return false;
+  // A later upsert of the remote is under way or done: its outcome is the one that counts.
+  if (m_upsertRuns.value(id) != run)
+    co_return !refused;
+  m_upsertRuns.remove(id);
+  Changes ended;
+  ended.sendingRemotes = state().sendingRemotes - QSet<QString>{id};
+  ended.unsentRemotes = state().unsentRemotes;
+  if (refused && state().remote(id))
+    ended.unsentRemotes->insert(id, *refused);
+  else
+    ended.unsentRemotes->remove(id);
+  const bool unsentChanged = ended.unsentRemotes->keys() != state().unsentRemotes.keys();
+  changeKeepingErrors(ended);
+  if (unsentChanged)
+    storeUnsent();
+  if (refused && tell)
+    emit notSent(id, *refused);
+  co_return !refused;
+}
+
+QCoro::Task<bool> CloudStorageNotifier::sendToServer(QString id)
+{
+  const CloudStorageRemote *current = state().remote(id);
+  if (!current)
+    co_return false;
+  const CloudStorageRemote remote = *current;
+  const bool told = true;
+  co_return co_await _syncToBackend(remote, told);
+}
+
+QCoro::Task<bool> CloudStorageNotifier::ensureOnServer(QString id)
+{
+  const CloudStorageRemote *current = state().remote(id);
+  if (!current)
+    co_return false;
+  if (!state().unsentRemotes.contains(id) && !state().sendingRemotes.contains(id))
+    co_return true;
+  const CloudStorageRemote remote = *current;
+  // The backup or mount that asked tells the outcome.
+  const bool told = false;
+  co_return co_await _syncToBackend(remote, told);
 }
 
 QCoro::Task<> CloudStorageNotifier::addRemote(QMap<QString, QString> config, QString name,
                                               models::CloudStorageType type)
 {
   QPointer<CloudStorageNotifier> self(this);
+  const QString id = co_await storeNewRemote(config, name, type);
+  if (self)
+    co_await sendToServer(id);
+}
+
+QCoro::Task<QString> CloudStorageNotifier::storeNewRemote(QMap<QString, QString> config, QString name,
+                                                          models::CloudStorageType type)
+{
+  requireReadStore();
   CloudStorageRemote remote;
   remote.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
   remote.name = std::move(name);
@@ -319,9 +420,7 @@ QCoro::Task<> CloudStorageNotifier::addRemote(QMap<QString, QString> config, QSt
   added.activeRemoteId = named(state().activeRemoteId.value_or(remote.id));
   change(added);
   co_await _saveConfig();
-  if (!self)
-    co_return;
-  co_await _syncToBackend(remote);
+  co_return remote.id;
 }
 
 QCoro::Task<> CloudStorageNotifier::updateRemote(QString id, std::optional<QString> name,
@@ -329,21 +428,28 @@ QCoro::Task<> CloudStorageNotifier::updateRemote(QString id, std::optional<QStri
                                                  std::optional<bool> autoSync)
 {
   QPointer<CloudStorageNotifier> self(this);
-  std::optional<CloudStorageRemote> changed;
+  const bool found = co_await storeRemoteChange(id, name, config, autoSync);
+  if (self && found)
+    co_await sendToServer(id);
+}
+
+QCoro::Task<bool> CloudStorageNotifier::storeRemoteChange(QString id, std::optional<QString> name,
+                                                          std::optional<QMap<QString, QString>> config,
+                                                          std::optional<bool> autoSync)
+{
+  requireReadStore();
+  bool found = false;
   Changes updated;
   updated.remotes = state().remotes;
   for (CloudStorageRemote &remote : *updated.remotes) {
     if (remote.id == id) {
       remote = remote.copyWith(name, config, autoSync);
-      if (!changed)
-        changed = remote;
+      found = true;
     }
   }
   change(updated);
   co_await _saveConfig();
-  if (!self || !changed)
-    co_return;
-  co_await _syncToBackend(*changed);
+  co_return found;
 }
 
 QCoro::Task<> CloudStorageNotifier::toggleAutoSync(QString id)
@@ -359,6 +465,7 @@ QCoro::Task<> CloudStorageNotifier::toggleAutoSync(QString id)
 
 QCoro::Task<> CloudStorageNotifier::setActiveRemote(QString id)
 {
+  requireReadStore();
   Changes activated;
   activated.activeRemoteId = named(id);
   change(activated);
@@ -367,6 +474,7 @@ QCoro::Task<> CloudStorageNotifier::setActiveRemote(QString id)
 
 QCoro::Task<> CloudStorageNotifier::deleteRemote(QString id)
 {
+  requireReadStore();
   QPointer<CloudStorageNotifier> self(this);
   Changes deleted;
   deleted.remotes = state().remotes;
@@ -375,10 +483,17 @@ QCoro::Task<> CloudStorageNotifier::deleteRemote(QString id)
   if (active == id)
     active = deleted.remotes->isEmpty() ? std::nullopt : std::optional(deleted.remotes->first().id);
   deleted.activeRemoteId = named(active);
+  const bool wasUnsent = state().unsentRemotes.contains(id);
+  if (wasUnsent) {
+    deleted.unsentRemotes = state().unsentRemotes;
+    deleted.unsentRemotes->remove(id);
+  }
   change(deleted);
   co_await _saveConfig();
   if (!self)
     co_return;
+  if (wasUnsent)
+    storeUnsent();
   try {
     co_await _authorize();
     if (self && m_client)
@@ -393,6 +508,13 @@ QCoro::Task<bool> CloudStorageNotifier::mountStorage(QString clawId, QString rem
   QPointer<CloudStorageNotifier> self(this);
   change(mounting());
   try {
+    const bool onServer = co_await ensureOnServer(remoteId);
+    if (!self)
+      co_return false;
+    if (!onServer) {
+      change(mountFailed(storageFailure::notOnServer));
+      co_return false;
+    }
     co_await _authorize();
     std::optional<QJsonObject> reply;
     if (self && m_client)
@@ -405,10 +527,11 @@ QCoro::Task<bool> CloudStorageNotifier::mountStorage(QString clawId, QString rem
       change(mounted);
       co_return true;
     }
-    change(mountFailed(QString::fromLatin1("Mount failed")));
+    change(mountFailed(storageFailure::mountFailed));
   } catch (const std::exception &error) {
+    print("Error mounting cloud storage: ", describe(error));
     if (self)
-      change(mountFailed(describe(error)));
+      change(mountFailed(storageFailure::mountFailed));
   }
   co_return false;
 }
@@ -430,10 +553,11 @@ QCoro::Task<bool> CloudStorageNotifier::unmountStorage(QString clawId)
       change(cleared);
       co_return true;
     }
-    change(mountFailed(QString::fromLatin1("Unmount failed")));
+    change(mountFailed(storageFailure::unmountFailed));
   } catch (const std::exception &error) {
+    print("Error unmounting cloud storage: ", describe(error));
     if (self)
-      change(mountFailed(describe(error)));
+      change(mountFailed(storageFailure::unmountFailed));
   }
   co_return false;
 }
@@ -465,6 +589,14 @@ QCoro::Task<bool> CloudStorageNotifier::triggerSync(QString clawId, QString remo
   QPointer<CloudStorageNotifier> self(this);
   change(backupStarted(remoteId));
   try {
+    // The backend starts no backup to a remote it does not know.
+    const bool onServer = co_await ensureOnServer(remoteId);
+    if (!self)
+      co_return false;
+    if (!onServer) {
+      change(backupEnded(QString(storageFailure::notOnServer)));
+      co_return false;
+    }
     co_await _authorize();
     std::optional<QJsonObject> reply;
     if (self && m_client)
@@ -473,7 +605,7 @@ QCoro::Task<bool> CloudStorageNotifier::triggerSync(QString clawId, QString remo
       co_return false;
     const std::optional<QString> backupId = reply ? nullableText(*reply, "backupId") : std::nullopt;
     if (!backupId) {
-      change(backupEnded(QString::fromLatin1("Failed to start backup")));
+      change(backupEnded(QString(storageFailure::backupNotStarted)));
       co_return false;
     }
     co_await _pollBackupStatus(*backupId);
@@ -481,8 +613,9 @@ QCoro::Task<bool> CloudStorageNotifier::triggerSync(QString clawId, QString remo
       co_return false;
     co_return !state().isSyncing && !state().lastSyncError;
   } catch (const std::exception &error) {
+    print("Error starting cloud storage backup: ", describe(error));
     if (self)
-      change(backupEnded(describe(error)));
+      change(backupEnded(QString(storageFailure::replyUnreadable)));
   }
   co_return false;
 }
@@ -514,7 +647,7 @@ QCoro::Task<> CloudStorageNotifier::_pollBackupStatus(QString backupId)
       }
       if (status == QLatin1String("failed")) {
         const std::optional<QString> message = nullableText(statuses.first(), "errorMessage");
-        change(backupEnded(message.value_or(QString::fromLatin1("Backup failed"))));
+        change(backupEnded(message.value_or(storageFailure::backupFailed)));
         co_return;
       }
     } catch (const std::exception &) {
@@ -522,7 +655,7 @@ QCoro::Task<> CloudStorageNotifier::_pollBackupStatus(QString backupId)
     }
   }
   if (self)
-    change(backupEnded(QString::fromLatin1("Backup timed out")));
+    change(backupEnded(QString(storageFailure::backupTimedOut)));
 }
 
 QCoro::Task<> CloudStorageNotifier::loadBackupHistory()

@@ -9,12 +9,28 @@
 #include "state/notifier.h"
 #include "state/provider.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QPointer>
+#include <QSet>
 
 #include <optional>
 
 namespace trelmane::providers {
+
+// Why a backup, mount or unmount failed, as the holder words it in lastSyncError and mountError;
+// any other text there is the backend's own message.
+namespace storageFailure {
+inline constexpr QLatin1StringView backupNotStarted{"Failed to start backup"};
+inline constexpr QLatin1StringView backupFailed{"Backup failed"};
+inline constexpr QLatin1StringView backupTimedOut{"Backup timed out"};
+inline constexpr QLatin1StringView mountFailed{"Mount failed"};
+inline constexpr QLatin1StringView unmountFailed{"Unmount failed"};
+// The backend answered with something this holder cannot read.
+inline constexpr QLatin1StringView replyUnreadable{"The backend's reply could not be read"};
+// The remote could not be sent to the backend first, which would refuse it for not knowing it.
+inline constexpr QLatin1StringView notOnServer{"The remote is not on the backend"};
+} // namespace storageFailure
 
 struct CloudStorageState {
   // In the order they were added.
@@ -37,6 +53,11 @@ struct CloudStorageState {
   std::optional<QString> mountError;
   // Why the stored remotes could not be read; until a load succeeds nothing is written over them.
   std::optional<QString> storeError;
+  // Remotes whose last change the backend has not received, with the HTTP status of the last
+  // attempt (0 when no reply came, -1 when not known: the attempt was in an earlier run).
+  QMap<QString, int> unsentRemotes;
+  // Remotes on their way to the backend.
+  QSet<QString> sendingRemotes;
 
   // What a change names; a nullable field is named with an inner none to clear it.
   struct Changes {
@@ -52,6 +73,8 @@ struct CloudStorageState {
     std::optional<std::optional<QString>> mountedRemoteId;
     std::optional<std::optional<QString>> mountError;
     std::optional<std::optional<QString>> storeError;
+    std::optional<QMap<QString, int>> unsentRemotes;
+    std::optional<QSet<QString>> sendingRemotes;
   };
   // Named fields take the named value, the others keep theirs, except lastSyncError and
   // mountError, which a change that does not name them clears.
@@ -75,11 +98,23 @@ public:
   CloudStorageNotifier(services::ApiClient *client, services::AuthService *auth, QObject *parent = nullptr);
 
   // Each change is published first, then saved (a store failure is thrown and the backend is
-  // not told), then mirrored to the backend.
+  // not told), then mirrored to the backend (sendToServer).
   QCoro::Task<> addRemote(QMap<QString, QString> config, QString name, models::CloudStorageType type);
   QCoro::Task<> updateRemote(QString id, std::optional<QString> name = std::nullopt,
                              std::optional<QMap<QString, QString>> config = std::nullopt,
                              std::optional<bool> autoSync = std::nullopt);
+  // The two halves of an add and of an update, for a sheet that stays open until the remote is
+  // kept on this machine and leaves the backend to the holder: the new remote's id, and whether
+  // a remote had the id.
+  QCoro::Task<QString> storeNewRemote(QMap<QString, QString> config, QString name, models::CloudStorageType type);
+  QCoro::Task<bool> storeRemoteChange(QString id, std::optional<QString> name,
+                                      std::optional<QMap<QString, QString>> config, std::optional<bool> autoSync);
+  // Sends the remote as it is now to the backend; true when the backend took it. A remote the
+  // backend did not take stays marked unsent (across restarts too) and notSent tells why.
+  QCoro::Task<bool> sendToServer(QString id);
+  // Sends the remote again when the backend may lack it (it is unsent, or on its way); true when
+  // the backend has it. Backups and mounts of a remote call it first.
+  QCoro::Task<bool> ensureOnServer(QString id);
   QCoro::Task<> toggleAutoSync(QString id);
   QCoro::Task<> setActiveRemote(QString id);
   QCoro::Task<> deleteRemote(QString id);
@@ -95,15 +130,26 @@ public:
   // Reads the stored remotes again (after a store failure, say).
   QCoro::Task<> reload();
 
+signals:
+  // The backend did not take the remote: the HTTP status, 0 when no reply came.
+  void notSent(const QString &remoteId, int status);
+
 private:
   QCoro::Task<> _loadConfig();
   QCoro::Task<> _saveConfig();
-  QCoro::Task<> _syncToBackend(models::CloudStorageRemote remote);
+  // A change is refused before it shows while the stored list is not known: its save would
+  // write over remotes never seen.
+  void requireReadStore() const;
+  // True when the backend took the remote; a refusal is told through notSent when `tell`.
+  QCoro::Task<bool> _syncToBackend(models::CloudStorageRemote remote, bool tell);
   QCoro::Task<> _pollBackupStatus(QString backupId);
   // Puts a freshly forced ID token into the client, or none.
   QCoro::Task<> _authorize();
 
   void change(const CloudStorageState::Changes &changes);
+  // A change of the backend's copy only: the backup and mount errors stay as they are.
+  void changeKeepingErrors(CloudStorageState::Changes changes);
+  void storeUnsent();
   // The stored text read: the remotes it holds; what cannot be read is kept aside.
   QList<models::CloudStorageRemote> readStored(const std::optional<QString> &text);
   QString storedText() const;
@@ -115,6 +161,9 @@ private:
   QJsonArray m_unreadable;
   // The stored list could not be read at all: a save would write over remotes not seen.
   bool m_storedUnknown = false;
+  // Each remote's latest upsert: an older one that ends later says nothing.
+  QHash<QString, quint64> m_upsertRuns;
+  quint64 m_lastUpsertRun = 0;
 };
 
 extern const state::NotifierProvider<CloudStorageNotifier> cloudStorageProvider;

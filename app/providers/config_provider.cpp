@@ -105,16 +105,22 @@ const ProviderKeys *keysOf(const QString &provider)
   return nullptr;
 }
 
-// An element of the backend's list: absent to skip it; throws when it cannot be read.
-std::optional<ProviderConfig> cloudElement(const QJsonObject &element)
+// The backend's list as credentials, each element read before anything is written: absent for
+// a reply of which an element cannot be read (its "provider" not text, its "tokens" no object).
+// Elements lacking either are skipped.
+std::optional<QList<ProviderConfig>> cloudConfigs(const QList<QJsonObject> &elements)
 {
-  const QJsonValue provider = element.value(QLatin1String("provider"));
-  const QJsonValue tokens = element.value(QLatin1String("tokens"));
-  if (provider.isUndefined() || provider.isNull() || tokens.isUndefined() || tokens.isNull())
-    return std::nullopt;
-  if (!provider.isString() || !tokens.isObject())
-    throw std::runtime_error("a provider configuration from the backend is malformed");
-  return ProviderConfig{provider.toString(), textMap(tokens.toObject())};
+  QList<ProviderConfig> configs;
+  for (const QJsonObject &element : elements) {
+    const QJsonValue provider = element.value(QLatin1String("provider"));
+    const QJsonValue tokens = element.value(QLatin1String("tokens"));
+    if (provider.isUndefined() || provider.isNull() || tokens.isUndefined() || tokens.isNull())
+      continue;
+    if (!provider.isString() || !tokens.isObject())
+      return std::nullopt;
+    configs.append(ProviderConfig{provider.toString(), textMap(tokens.toObject())});
+  }
+  return configs;
 }
 
 } // namespace
@@ -312,22 +318,27 @@ QCoro::Task<> ProviderConfigNotifier::loadFromCloud(QPointer<services::ApiClient
     co_return;
   }
 
+  const std::optional<QList<ProviderConfig>> configs = cloudConfigs(*elements);
+  if (!configs) {
+    // Nothing of a reply it cannot wholly read is written: the stored credentials stay as they
+    // were, and the caller hears that the reply could not be read.
+    setFlags(false, std::nullopt);
+    throw services::ApiError(QStringLiteral("a provider configuration from the backend is malformed"), 200);
+  }
+
   // The credentials as they are now: a local load may have ended while the reply was on its way.
   QList<ProviderConfig> working = state().configs;
   try {
-    for (const QJsonObject &element : *elements) {
-      const std::optional<ProviderConfig> config = cloudElement(element);
-      if (!config)
-        continue;
-      put(working, *config);
-      const ProviderKeys *row = keysOf(config->provider);
+    for (const ProviderConfig &config : *configs) {
+      put(working, config);
+      const ProviderKeys *row = keysOf(config.provider);
       if (!row)
         continue;
       for (const QString &key : row->keys) {
         const QString variable = keyEnvNames().value(key);
-        if (!config->tokens.contains(variable))
+        if (!config.tokens.contains(variable))
           continue;
-        const QString value = config->tokens.value(variable);
+        const QString value = config.tokens.value(variable);
         co_await platform::secureStore().write(key, value);
         if (!self)
           co_return;
@@ -337,12 +348,6 @@ QCoro::Task<> ProviderConfigNotifier::loadFromCloud(QPointer<services::ApiClient
     if (self)
       failLoad(error);
     throw;
-  } catch (const std::exception &) {
-    // A reply element it cannot read: what was written stays written, the credentials shown
-    // stay as they were.
-    if (self)
-      setFlags(false, std::nullopt);
-    co_return;
   }
   setState(state().copyWith(working, false));
 }

@@ -90,9 +90,10 @@ public:
   // Uploads each provider with a value, in order, with the client's token; the count uploaded.
   // Stops at the first refusal with ProviderSyncError.
   QCoro::Task<int> syncToCloud(QPointer<services::ApiClient> client);
-  // Merges the backend's copies in and writes their values into the secure store. A reply it
-  // cannot use changes nothing; a failed write is put into storeError and thrown. No answer or
-  // a refusal changes nothing either and is thrown (services::ApiError).
+  // Merges the backend's copies in and writes their values into the secure store. A reply of
+  // which an element cannot be read writes nothing and is thrown as services::ApiError with
+  // status 200; a failed write is put into storeError and thrown. No answer or a refusal changes
+  // nothing either and is thrown (services::ApiError).
   QCoro::Task<> loadFromCloud(QPointer<services::ApiClient> client);
 
 private:

@@ -61,6 +61,7 @@ MultiProvisionProgressNotifier::MultiProvisionProgressNotifier(QPointer<services
   if (m_claws) {
     connect(m_claws, &ClawNotifier::stateChanged, this, &MultiProvisionProgressNotifier::followFleet);
     connect(m_claws, &ClawNotifier::clawDeleted, this, &MultiProvisionProgressNotifier::stopPolling);
+    connect(m_claws, &ClawNotifier::userChanged, this, &MultiProvisionProgressNotifier::forgetAll);
     followFleet();
   }
 }
@@ -222,6 +223,17 @@ void MultiProvisionProgressNotifier::stopPolling(const QString &clawId)
   polling->timer->stop();
   polling->timer->deleteLater();
   polling->timer = nullptr;
+}
+
+void MultiProvisionProgressNotifier::forgetAll()
+{
+  // Another user's claws: their polls would fail under the new user's token, every period,
+  // for as long as the application runs.
+  for (auto polling = m_polling.begin(); polling != m_polling.end(); ++polling)
+    stopPolling(polling.key());
+  m_seedLogs.clear();
+  if (!state().isEmpty())
+    setState(ProgressMap());
 }
 
 void MultiProvisionProgressNotifier::publish(const QString &clawId, models::ProvisionProgress progress)

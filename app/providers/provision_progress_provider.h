@@ -27,7 +27,8 @@ class MultiProvisionProgressNotifier : public state::StateNotifier<ProgressMap>
   Q_OBJECT
 public:
   // Follows the fleet: a claw that loads still configuring is polled, one that loads finished
-  // with stored logs is shown complete, one the holder deletes is no longer polled.
+  // with stored logs is shown complete, one the holder deletes is no longer polled, and none of
+  // a user who is no longer signed in.
   MultiProvisionProgressNotifier(QPointer<services::ApiClient> client, QPointer<ClawNotifier> claws,
                                  QObject *parent = nullptr);
 
@@ -58,6 +59,8 @@ private:
   QCoro::Task<> _fetchProgress(QString clawId, quint64 run, quint64 poll);
   void apply(const QString &clawId, quint64 run, quint64 poll, models::ProvisionProgress reported);
   void stopPolling(const QString &clawId);
+  // Another user signed in: no claw of the previous one is polled or shown any more.
+  void forgetAll();
   // Starts polling a claw still being configured; else the finished progress its stored logs
   // make, if it has any.
   std::optional<models::ProvisionProgress> follow(const models::Claw &claw);

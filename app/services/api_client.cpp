@@ -299,7 +299,9 @@ QCoro::Task<QList<QJsonObject>> ApiClient::fetchClaws()
   const QJsonValue claws = body.value(QLatin1String("claws"));
   if (claws.isArray())
     co_return objectList(claws.toArray(), reply.body);
-  co_return QList<QJsonObject>();
+  // A reply without a list (a "data" of null, say) says nothing about the fleet: taken for an
+  // empty one, it would tell the user their claws are gone.
+  throw wrongShape(QString::fromLatin1("the reply holds no list of claws"), reply.body);
 }
 
 QCoro::Task<bool> ApiClient::startClaw(QString clawId)
@@ -452,6 +454,17 @@ QCoro::Task<std::optional<QJsonObject>> ApiClient::upsertCloudStorageConfig(Clou
 {
   return unwrapped("PUT", QStringLiteral("/cloud-storage"),
                    "Error saving cloud storage config: ", cloudStorageBody(storage));
+}
+
+QCoro::Task<> ApiClient::putCloudStorageConfig(CloudStorageConfig storage)
+{
+  try {
+    const std::optional<QByteArray> body = cloudStorageBody(storage);
+    co_await send("PUT", QString::fromLatin1("/cloud-storage"), body);
+  } catch (const ApiError &error) {
+    print(line("Error saving cloud storage config: ", error));
+    throw;
+  }
 }
 
 QCoro::Task<bool> ApiClient::deleteCloudStorageConfig(QString storageConfigId)

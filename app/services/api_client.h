@@ -108,6 +108,9 @@ public:
   QCoro::Task<> putProviderConfig(QString provider, QMap<QString, QString> tokens);
   QCoro::Task<> removeProviderConfig(QString provider);
   QCoro::Task<std::optional<QJsonObject>> upsertCloudStorageConfig(CloudStorageConfig storage);
+  // What upsertCloudStorageConfig sends, for the storage holder, which must know whether the
+  // backend has a remote: the ApiError is thrown after its line is printed.
+  QCoro::Task<> putCloudStorageConfig(CloudStorageConfig storage);
   QCoro::Task<bool> deleteCloudStorageConfig(QString storageConfigId);
   QCoro::Task<std::optional<QJsonObject>> triggerCloudSync(QString clawId, QString storageConfigId);
   QCoro::Task<QList<QJsonObject>> getCloudSyncStatus(std::optional<QString> backupId = std::nullopt);

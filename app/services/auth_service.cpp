@@ -16,6 +16,27 @@ QString describe(const std::exception &error)
   return QString::fromUtf8(error.what());
 }
 
+std::string exchangeFailedMessage(const std::exception &error)
+{
+  return QStringLiteral("Could not finish signing in with Google: %1. Please try again.")
+      .arg(describe(error))
+      .toStdString();
+}
+
+// The account service did not take the Google credential. What the user was doing is named,
+// since the same failure ends a link and a sign-in.
+std::string accountServiceMessage(const platform::AuthError &error, bool linking)
+{
+  const QString doing = linking ? QStringLiteral("link your Google account") : QStringLiteral("sign in with Google");
+  if (error.code() == QLatin1String("network-request-failed"))
+    return QStringLiteral("Could not reach the account service to %1: %2. Please try again.")
+        .arg(doing, error.message())
+        .toStdString();
+  return QStringLiteral("The account service did not %1: %2 (%3).")
+      .arg(doing, error.message(), error.code())
+      .toStdString();
+}
+
 } // namespace
 
 platform::SignInService &AuthService::_auth() const
@@ -130,16 +151,16 @@ QCoro::Task<std::optional<platform::GoogleCredential>> AuthService::_googleSignI
   const OAuthSession session(googleOAuthClient(core::appSettings(), googleProfileScope));
   const std::optional<QUrl> redirect =
       co_await dialogs.authorize(SignInBrand::google, session.authorizationUrl(), session.client().redirectUri);
-  if (!redirect) {
+  // An error answer or a foreign state is the dialog's failure, not the exchange's: it reaches
+  // the caller. Declining on the page is the user's choice, as closing the dialog is.
+  const std::optional<QString> code = redirect ? session.codeFrom(*redirect) : std::nullopt;
+  if (!code) {
     qCInfo(lcAuth).noquote() << "DEBUG: Google Sign-In cancelled by user (macOS WebView)";
     co_return std::nullopt;
   }
-  // An error answer or a foreign state is the dialog's failure, not the exchange's: it reaches
-  // the caller.
-  const QString code = session.codeFrom(*redirect);
   qCInfo(lcAuth).noquote() << "DEBUG: Got auth code from WebView, exchanging for tokens...";
   try {
-    const QJsonObject tokens = co_await session.exchange(code);
+    const QJsonObject tokens = co_await session.exchange(*code);
     platform::GoogleCredential credential{tokens.value(QLatin1String("access_token")).toString(),
                                           tokens.value(QLatin1String("id_token")).toString()};
     if (credential.accessToken.isEmpty() && credential.idToken.isEmpty())
@@ -148,8 +169,9 @@ QCoro::Task<std::optional<platform::GoogleCredential>> AuthService::_googleSignI
     co_return credential;
   } catch (const OAuthHttpError &error) {
     qCInfo(lcAuth).noquote() << "DEBUG: Token exchange failed: " + describe(error);
+    // The user has just given consent: ending with nothing would look as if it were ignored.
+    throw LinkError(exchangeFailedMessage(error));
   }
-  co_return std::nullopt;
 }
 
 QCoro::Task<std::optional<platform::GoogleCredential>> AuthService::_googleSignInViaPlugin(SignInDialogs &dialogs)
@@ -169,6 +191,7 @@ QCoro::Task<std::optional<models::AppUser>> AuthService::linkWithGoogle(QPointer
 {
   qCInfo(lcAuth).noquote() << "DEBUG: Starting Google Sign-In...";
   QPointer<AuthService> self(this);
+  bool linking = false;
   try {
     std::optional<platform::GoogleCredential> credential;
     if (caller)
@@ -180,7 +203,8 @@ QCoro::Task<std::optional<models::AppUser>> AuthService::linkWithGoogle(QPointer
 
     platform::SignInService &auth = _auth();
     const std::optional<platform::SignInUser> current = auth.currentUser();
-    if (current && current->isAnonymous) {
+    linking = current && current->isAnonymous;
+    if (linking) {
       qCInfo(lcAuth).noquote() << "DEBUG: Current user is anonymous, attempting to link...";
       try {
         const platform::SignInUser linked = co_await auth.linkWithGoogle(*credential);
@@ -200,7 +224,8 @@ QCoro::Task<std::optional<models::AppUser>> AuthService::linkWithGoogle(QPointer
     co_return models::_userFromFirebase(signedIn);
   } catch (const platform::AuthError &error) {
     qCInfo(lcAuth).noquote() << "ERROR linking Google: [" + error.code() + "] " + error.message();
-    co_return std::nullopt;
+    // After the user's consent a refusal or an unreachable service must be told, not dropped.
+    throw LinkError(accountServiceMessage(error, linking));
   } catch (const std::exception &error) {
     qCInfo(lcAuth).noquote() << "ERROR linking Google: " + describe(error);
     // No stack is kept for C++ exceptions; the step that threw is what can be named.

@@ -49,11 +49,12 @@ public:
   QCoro::Task<> signOut();
 
   // Links a Google account to the anonymous user, or signs in with it when there is none (or
-  // the user is not anonymous). Absent when the user closed the dialog or the account service
-  // refused; throws LinkError when the Google account belongs to another user already, and
-  // passes on other failures (a sign-in page that answered with an error among them). The
-  // dialog is shown while the caller lives; once it has gone the Google sign-in is asked
-  // without it.
+  // the user is not anonymous). Absent when the user closed the dialog or declined on its page;
+  // throws LinkError, with the text to show, when the Google account belongs to another user
+  // already, the code could not be exchanged for tokens, or the account service refused or
+  // could not be reached, and passes on other failures (a sign-in page that answered with an
+  // error among them). The dialog is shown while the caller lives; once it has gone the Google
+  // sign-in is asked without it.
   QCoro::Task<std::optional<models::AppUser>> linkWithGoogle(QPointer<QObject> caller, SignInDialogs &dialogs);
 
 private:

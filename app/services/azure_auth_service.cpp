@@ -4,7 +4,6 @@
 #include "services/oauth_http.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -69,9 +68,9 @@ std::optional<QString> AzureSignIn::extractTenantFromIdToken(const std::optional
   return match.captured(1);
 }
 
-QList<AzureSubscription> AzureSignIn::parseSubscriptions(const QByteArray &body)
+QList<AzureSubscription> AzureSignIn::parseSubscriptions(const OAuthHttpReply &reply)
 {
-  const QJsonValue list = QJsonDocument::fromJson(body).object().value(QLatin1String("value"));
+  const QJsonValue list = replyObject(reply, "Failed to fetch subscriptions").value(QLatin1String("value"));
   if (!list.isUndefined() && !list.isNull() && !list.isArray())
     throw CloudSignInError("Failed to fetch subscriptions");
   QList<AzureSubscription> subscriptions;
@@ -92,7 +91,7 @@ QCoro::Task<QList<AzureSubscription>> AzureSignIn::fetchSubscriptions(QString ac
   const OAuthHttpReply reply = co_await oauthGet(url, accessToken);
   if (reply.status != 200)
     throw CloudSignInError("Failed to fetch subscriptions");
-  co_return parseSubscriptions(reply.body);
+  co_return parseSubscriptions(reply);
 }
 
 QCoro::Task<std::optional<AzureCredentials>> AzureSignIn::signIn()
@@ -100,9 +99,10 @@ QCoro::Task<std::optional<AzureCredentials>> AzureSignIn::signIn()
   const OAuthSession session(microsoftOAuthClient(core::appSettings()));
   const std::optional<QUrl> redirect =
       co_await m_dialogs.authorize(SignInBrand::microsoft, session.authorizationUrl(), session.client().redirectUri);
-  if (!redirect)
+  const std::optional<QString> code = redirect ? session.codeFrom(*redirect) : std::nullopt;
+  if (!code)
     co_return std::nullopt;
-  const QJsonObject tokens = co_await session.exchange(session.codeFrom(*redirect));
+  const QJsonObject tokens = co_await session.exchange(*code);
   const QJsonValue accessToken = tokens.value(QLatin1String("access_token"));
   if (!accessToken.isString() || accessToken.toString().isEmpty())
     throw CloudSignInError("The Microsoft sign-in returned no access token");

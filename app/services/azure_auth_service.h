@@ -6,6 +6,7 @@
 
 #include "services/cloud_sign_in.h"
 #include "services/oauth_dialogs.h"
+#include "services/oauth_http.h"
 
 #include <QPointer>
 
@@ -22,8 +23,8 @@ public:
   // when there is no token, it is not three parts, or the payload does not decode.
   static std::optional<QString> extractTenantFromIdToken(const std::optional<QString> &idToken);
   // One subscription per element of the list's "value" (none when it is absent); throws
-  // CloudSignInError when an element's member is not text.
-  static QList<AzureSubscription> parseSubscriptions(const QByteArray &body);
+  // CloudSignInError when the answer is not a JSON object or an element's member is not text.
+  static QList<AzureSubscription> parseSubscriptions(const OAuthHttpReply &reply);
 
 private:
   QCoro::Task<QList<AzureSubscription>> fetchSubscriptions(QString accessToken);

@@ -4,7 +4,6 @@
 #include "services/oauth_http.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace trelmane::services {
@@ -24,9 +23,9 @@ QString member(const QJsonObject &element, const char *key)
 
 GcpSignIn::GcpSignIn(SignInDialogs &dialogs) : m_dialogs(dialogs) {}
 
-QList<GcpProject> GcpSignIn::parseProjects(const QByteArray &body)
+QList<GcpProject> GcpSignIn::parseProjects(const OAuthHttpReply &reply)
 {
-  const QJsonValue list = QJsonDocument::fromJson(body).object().value(QLatin1String("projects"));
+  const QJsonValue list = replyObject(reply, "The project list could not be read").value(QLatin1String("projects"));
   if (!list.isUndefined() && !list.isNull() && !list.isArray())
     throw CloudSignInError("The project list could not be read");
   QList<GcpProject> projects;
@@ -46,7 +45,7 @@ QCoro::Task<QList<GcpProject>> GcpSignIn::fetchProjects(QString accessToken)
   const OAuthHttpReply reply = co_await oauthGet(url, accessToken);
   if (reply.status != 200)
     throw CloudSignInError(("Failed to fetch projects: " + QString::fromUtf8(reply.body)).toStdString());
-  co_return parseProjects(reply.body);
+  co_return parseProjects(reply);
 }
 
 QCoro::Task<QList<GcpProject>> GcpSignIn::signInAndGetProjects()

@@ -6,6 +6,7 @@
 
 #include "services/cloud_sign_in.h"
 #include "services/oauth_dialogs.h"
+#include "services/oauth_http.h"
 
 namespace trelmane::services {
 
@@ -17,9 +18,9 @@ public:
   QCoro::Task<QList<GcpProject>> signInAndGetProjects() override;
 
   static inline const QString scope = QStringLiteral("email https://www.googleapis.com/auth/cloud-platform.read-only");
-  // One project per element of "projects" (none when absent); throws CloudSignInError when a
-  // member is not text.
-  static QList<GcpProject> parseProjects(const QByteArray &body);
+  // One project per element of "projects" (none when absent); throws CloudSignInError when the
+  // answer is not a JSON object or a member is not text.
+  static QList<GcpProject> parseProjects(const OAuthHttpReply &reply);
 
 private:
   QCoro::Task<QList<GcpProject>> fetchProjects(QString accessToken);

@@ -55,9 +55,10 @@ QCoro::Task<std::optional<GoogleAccount>> googleSignIn(SignInDialogs &dialogs, Q
   const OAuthSession session(googleOAuthClient(core::appSettings(), scope));
   const std::optional<QUrl> redirect =
       co_await dialogs.authorize(SignInBrand::google, session.authorizationUrl(), session.client().redirectUri);
-  if (!redirect)
+  const std::optional<QString> code = redirect ? session.codeFrom(*redirect) : std::nullopt;
+  if (!code)
     co_return std::nullopt;
-  const QJsonObject tokens = co_await session.exchange(session.codeFrom(*redirect));
+  const QJsonObject tokens = co_await session.exchange(*code);
   GoogleAccount account;
   account.accessToken = tokens.value(QLatin1String("access_token")).toString();
   account.idToken = tokens.value(QLatin1String("id_token")).toString();

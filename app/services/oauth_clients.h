@@ -1,7 +1,7 @@
 // The two authorities the sign-ins use, from the settings: Google's installed-app client with
 // the scopes of its caller, and the Microsoft identity platform's public client on the
 // multi-tenant "common" authority. And the Google sign-in as Google Cloud uses it: an account
-// with its tokens, or none when the user closed the dialog.
+// with its tokens, or none when the user closed the dialog or declined on its page.
 #pragma once
 
 #include "core/app_settings.h"

@@ -62,13 +62,16 @@ bool OAuthSession::isRedirect(const QUrl &url, const QString &redirectUri)
          url.path() == redirect.path();
 }
 
-QString OAuthSession::codeFrom(const QUrl &redirect) const
+std::optional<QString> OAuthSession::codeFrom(const QUrl &redirect) const
 {
   const QList<QPair<QString, QString>> fields = formFields(redirect.query(QUrl::FullyEncoded).toLatin1());
   // A redirect without this session's state was not started here: its code is not ours to use.
   if (value(fields, QStringLiteral("state")) != m_state)
     throw OAuthError("The sign-in answer did not belong to this sign-in, so it was not used. Please try again.");
-  if (const QString error = value(fields, QStringLiteral("error")); !error.isEmpty()) {
+  const QString error = value(fields, QStringLiteral("error"));
+  if (error == QLatin1String("access_denied"))
+    return std::nullopt;
+  if (!error.isEmpty()) {
     const QString description = value(fields, QStringLiteral("error_description"));
     throw OAuthError(QStringLiteral("The sign-in was not completed: %1")
                          .arg(description.isEmpty() ? error : description)
@@ -90,11 +93,7 @@ QCoro::Task<QJsonObject> OAuthSession::exchange(QString code) const
   if (m_client.scopeInTokenRequest)
     form.append({QStringLiteral("scope"), m_client.scope});
   const OAuthHttpReply reply = co_await oauthPostForm(m_client.tokenEndpoint, formBody(form));
-  QJsonParseError parsed;
-  const QJsonDocument document = QJsonDocument::fromJson(reply.body, &parsed);
-  if (!document.isObject())
-    throw OAuthHttpError("The token endpoint's answer is not a JSON object");
-  co_return document.object();
+  co_return replyObject(reply, "The token endpoint's answer could not be read");
 }
 
 QString idTokenClaim(const QString &idToken, const QString &claim)

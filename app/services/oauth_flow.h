@@ -13,6 +13,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+
 namespace trelmane::services {
 
 struct OAuthClient {
@@ -43,9 +45,10 @@ public:
   QUrl authorizationUrl() const;
   // Whether the web view was sent to the client's redirect address (not to be loaded).
   static bool isRedirect(const QUrl &url, const QString &redirectUri);
-  // The code of a redirect meant for this session. Throws OAuthError for an error answer, a
-  // state that is not this session's, or no code.
-  QString codeFrom(const QUrl &redirect) const;
+  // The code of a redirect meant for this session; none when the user declined on the consent
+  // page (access_denied), their own choice as much as closing the dialog. Throws OAuthError for
+  // another error answer, a state that is not this session's, or no code.
+  std::optional<QString> codeFrom(const QUrl &redirect) const;
   // The token endpoint's JSON answer. Throws OAuthHttpError when it cannot be had.
   QCoro::Task<QJsonObject> exchange(QString code) const;
 

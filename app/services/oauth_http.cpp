@@ -9,6 +9,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -29,6 +30,11 @@ QNetworkRequest request(const QUrl &url)
 QString describeFailure(const QUrl &url, QNetworkReply &reply, int status, const QByteArray &body)
 {
   const QString where = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString();
+  // Nothing here aborts a request: a cancelled one is one that ran out of time.
+  if (status == 0 && reply.error() == QNetworkReply::OperationCanceledError)
+    return QStringLiteral("%1 did not answer within %2 s")
+        .arg(where)
+        .arg(double(core::appSettings().signInRequestTimeout.count()) / 1000.0);
   if (status == 0)
     return QStringLiteral("%1 could not be reached: %2").arg(where, reply.errorString());
   QString text = QStringLiteral("%1 answered HTTP %2").arg(where).arg(status);
@@ -50,7 +56,7 @@ QCoro::Task<OAuthHttpReply> finish(QUrl url, core::LaterPtr<QNetworkAccessManage
   const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
   if (status < 200 || status >= 300)
     throw OAuthHttpError(describeFailure(url, *reply, status, body).toStdString());
-  co_return OAuthHttpReply{status, body};
+  co_return OAuthHttpReply{status, body, reply->rawHeader("Content-Type")};
 }
 
 } // namespace
@@ -72,6 +78,23 @@ QCoro::Task<OAuthHttpReply> oauthPostForm(QUrl url, QByteArray form)
   post.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
   QNetworkReply *reply = network->post(post, form);
   co_return co_await finish(std::move(url), std::move(network), reply);
+}
+
+QJsonObject replyObject(const OAuthHttpReply &reply, const char *failure)
+{
+  QJsonParseError parsed;
+  const QJsonDocument document = QJsonDocument::fromJson(reply.body, &parsed);
+  if (document.isObject())
+    return document.object();
+  // The type is named only when it reads as one, since the text is shown as it is.
+  static const QRegularExpression mediaType(QStringLiteral("^[A-Za-z0-9.+-]{1,40}/[A-Za-z0-9.+-]{1,60}$"));
+  const QString type = QString::fromLatin1(reply.contentType).section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+  QString instead = QStringLiteral("the answer was not JSON");
+  if (parsed.error == QJsonParseError::NoError || type.endsWith(QLatin1String("json")))
+    instead = QStringLiteral("the answer was not a JSON object");
+  else if (mediaType.match(type).hasMatch())
+    instead = QStringLiteral("the answer was %1, not JSON").arg(type);
+  throw OAuthHttpError(QStringLiteral("%1: %2").arg(QString::fromLatin1(failure), instead).toStdString());
 }
 
 QByteArray formBody(const QList<QPair<QString, QString>> &fields)

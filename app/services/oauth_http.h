@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <QJsonObject>
 #include <QUrl>
 
 namespace trelmane::services {
@@ -14,9 +15,11 @@ namespace trelmane::services {
 struct OAuthHttpReply {
   int status = 0;
   QByteArray body;
+  QByteArray contentType; // as the answer named it, parameters included
 };
 
-// A failure of the request itself: no answer, or a status outside 200-299.
+// A failure of the request itself: no answer (none within the sign-in's time-out included), a
+// status outside 200-299, or an answer that is not the JSON object asked for.
 class OAuthHttpError : public CloudSignInError
 {
 public:
@@ -27,6 +30,10 @@ public:
 QCoro::Task<OAuthHttpReply> oauthGet(QUrl url, QString bearerToken);
 // POST of a form (application/x-www-form-urlencoded) built by formBody.
 QCoro::Task<OAuthHttpReply> oauthPostForm(QUrl url, QByteArray form);
+
+// The answer's body as a JSON object. Anything else (a captive portal's or a proxy's page
+// answered in the party's place, say) throws OAuthHttpError: `failure`, then what came instead.
+QJsonObject replyObject(const OAuthHttpReply &reply, const char *failure);
 
 // "a=1&b=two+words": values encoded as an HTML form does, a space becoming "+".
 QByteArray formBody(const QList<QPair<QString, QString>> &fields);

@@ -2,13 +2,17 @@ import QtQuick
 import QtQuick.Controls
 import Trelmane.Core
 
-// A selectable chip: a rounded label that turns the accent colour (or its own) when selected.
+// A selectable chip: a rounded label that turns the accent colour (or its own) when selected. A
+// user whose controller decides the colours sets fillColor, borderColor and foregroundColor.
 AbstractButton {
     id: chip
 
     property bool selected: false
     property color selectedColor: AppTheme.darkTheme.accent
     property int leadingCodePoint: 0
+    property color fillColor: selected ? Qt.rgba(selectedColor.r, selectedColor.g, selectedColor.b, 0.15) : "transparent"
+    property color borderColor: selected ? selectedColor : AppTheme.darkTheme.border
+    property color foregroundColor: selected ? selectedColor : "white"
 
     implicitHeight: 32
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
@@ -24,26 +28,28 @@ AbstractButton {
     contentItem: Row {
         spacing: 6
         Icon {
+            objectName: "chipIcon"
             visible: chip.leadingCodePoint !== 0
             codePoint: chip.leadingCodePoint
             size: 16
-            color: chip.selected ? chip.selectedColor : "white"
+            color: chip.foregroundColor
             anchors.verticalCenter: parent.verticalCenter
         }
         Label {
+            objectName: "chipLabel"
             text: chip.text
             font: chip.font
-            color: chip.selected ? chip.selectedColor : "white"
+            color: chip.foregroundColor
             anchors.verticalCenter: parent.verticalCenter
         }
     }
 
     background: Rectangle {
+        objectName: "chipBackground"
         radius: 8
-        color: chip.selected ? Qt.rgba(chip.selectedColor.r, chip.selectedColor.g, chip.selectedColor.b, 0.15)
-                             : chip.hovered ? Qt.rgba(1, 1, 1, 0.04) : "transparent"
+        color: chip.hovered && !chip.selected ? Qt.rgba(1, 1, 1, 0.04) : chip.fillColor
         border.width: 1
-        border.color: chip.selected ? chip.selectedColor : AppTheme.darkTheme.border
+        border.color: chip.borderColor
         opacity: chip.enabled ? 1 : 0.38
     }
 }

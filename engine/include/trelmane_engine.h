@@ -88,6 +88,12 @@ typedef struct {
 TRELMANE_ENGINE_EXPORT TrelmaneViewControllerRef TrelmaneViewControllerCreate(int width, int height,
                                                                               const TrelmaneProject *project);
 
+/* Ends the engine. The application module first finishes what it must not lose (an edit not
+ * saved yet): the engine runs its event loop for that, for a few seconds at most, before it takes
+ * the view and the module down. So a host calls this while its thread can still run the loop and
+ * before it asks the loop to end: the Linux host once its loop has returned, the Windows host when
+ * its window gets WM_DESTROY, before it posts the quit message. The window should be hidden by
+ * then (destroying a window hides it first). */
 TRELMANE_ENGINE_EXPORT void TrelmaneViewControllerDestroy(TrelmaneViewControllerRef controller);
 
 TRELMANE_ENGINE_EXPORT TrelmaneEngineRef TrelmaneViewControllerGetEngine(TrelmaneViewControllerRef controller);

@@ -29,6 +29,9 @@ TrelmaneViewControllerRef TrelmaneViewControllerCreate(int width, int height, co
 
 void TrelmaneViewControllerDestroy(TrelmaneViewControllerRef controller)
 {
+  if (!controller)
+    return;
+  controller->engine->finishCloseWork();
   delete controller;
 }
 

@@ -62,16 +62,20 @@ QQuickItem *findVisibleItem(QQuickWindow &window, const QString &name)
 bool clickItem(QQuickWindow &window, const QString &name)
 {
   QQuickItem *item = findVisibleItem(window, name);
-  if (!item)
-    return false;
-  const QPointF centre = item->mapToScene(item->boundingRect().center());
+  if (item)
+    clickItem(window, *item);
+  return item != nullptr;
+}
+
+void clickItem(QQuickWindow &window, const QQuickItem &item)
+{
+  const QPointF centre = item.mapToScene(item.boundingRect().center());
   const QPointF global = window.mapToGlobal(centre);
   for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
     QMouseEvent event(type, centre, global, Qt::LeftButton,
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
     QGuiApplication::sendEvent(&window, &event);
   }
-  return true;
 }
 
 void engineFirstFramePresented(QQuickWindow &window)

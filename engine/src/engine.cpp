@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QSet>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -264,6 +266,39 @@ int Engine::runLoop()
   return QGuiApplication::exec();
 }
 
+void Engine::addCloseWork(QObject *context, std::function<void()> finish, std::function<bool()> busy)
+{
+  m_closeWork.push_back({context, std::move(finish), std::move(busy)});
+}
+
+void Engine::finishCloseWork()
+{
+  const std::vector<CloseWork> work = std::exchange(m_closeWork, {});
+  for (const CloseWork &item : work) {
+    if (item.context)
+      item.finish();
+  }
+  const auto busy = [&work] {
+    return std::any_of(work.begin(), work.end(), [](const CloseWork &item) { return item.context && item.busy(); });
+  };
+  if (!busy())
+    return;
+  // A loop of its own: the host's has ended (Linux), or is inside the window's destruction
+  // (Windows), and neither is to be left waiting beyond the bound.
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (!busy())
+      loop.quit();
+  });
+  poll.start(10);
+  QTimer::singleShot(EngineBinding::closeWorkBound, &loop, [&loop] {
+    printError(QStringLiteral("the application's last work did not end in time; closing anyway"));
+    loop.quit();
+  });
+  loop.exec();
+}
+
 // The binding --------------------------------------------------------------------------------
 
 EngineBinding::EngineBinding(Engine &engine) : m_engine(engine) {}
@@ -303,6 +338,10 @@ QObject *EngineBinding::lifetimeRoot() const
 void EngineBinding::runApp(const QUrl &rootComponent)
 {
   m_engine.runApp(rootComponent);
+}
+void EngineBinding::addCloseWork(QObject *context, std::function<void()> finish, std::function<bool()> busy)
+{
+  m_engine.addCloseWork(context, std::move(finish), std::move(busy));
 }
 
 bool addPreApplicationHook(PreApplicationHook hook)

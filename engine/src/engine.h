@@ -7,9 +7,11 @@
 #include <QPointer>
 #include <QQuickView>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QQuickItem;
 
@@ -36,6 +38,9 @@ public:
   void reloadSystemFonts();
   void runApp(const QUrl &rootComponent);
   int runLoop();
+  void addCloseWork(QObject *context, std::function<void()> finish, std::function<bool()> busy);
+  // The module's close work, finished on the event loop (bounded) before anything goes.
+  void finishCloseWork();
 
 private:
   Engine() : m_binding(*this) {}
@@ -54,6 +59,12 @@ private:
   bool m_contentReady = false;
   bool m_firstFramePresented = false;
   std::optional<std::pair<TrelmaneVoidCallback, void *>> m_frameCallback;
+  struct CloseWork {
+    QPointer<QObject> context;
+    std::function<void()> finish;
+    std::function<bool()> busy;
+  };
+  std::vector<CloseWork> m_closeWork;
 };
 
 // Developer switches read from the environment once the first frame was presented
@@ -65,5 +76,7 @@ void engineFirstFramePresented(QQuickWindow &window);
 QQuickItem *findVisibleItem(QQuickWindow &window, const QString &name);
 // Clicks the middle of the first visible item with this object name; false when there is none.
 bool clickItem(QQuickWindow &window, const QString &name);
+// Clicks the middle of the item.
+void clickItem(QQuickWindow &window, const QQuickItem &item);
 
 } // namespace trelmane

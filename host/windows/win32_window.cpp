@@ -129,6 +129,8 @@ LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wparam, LPA
   switch (message) {
   case WM_DESTROY:
     m_window = nullptr;
+    // The engine finishes the application's last work (an edit not saved yet) in here, on a loop
+    // of its own: the quit message is posted only afterwards, or that loop would take it.
     OnWindowDestroyed();
     UnregisterHostWindowClassWhenUnused();
     if (m_quitWhenClosed)

@@ -64,13 +64,13 @@ private slots:
   void englishTableHasEveryGroup()
   {
     const auto table = englishTable();
-    QCOMPARE(table.size(), 174);
+    QCOMPARE(table.size(), 200);
     QHash<QString, int> groups;
     for (const auto &[key, text] : table)
       ++groups[key.section('.', 0, 0)];
-    const QHash<QString, int> expected{{"nav", 3},       {"claws", 19},     {"account", 10},     {"config", 6},
-                                       {"card", 17},     {"provision", 12}, {"status", 5},       {"common", 10},
-                                       {"aiConfig", 38}, {"chat", 9},       {"cloudStorage", 45}};
+    const QHash<QString, int> expected{{"nav", 3},       {"claws", 19},     {"account", 10},     {"config", 11},
+                                       {"card", 17},     {"provision", 12}, {"status", 5},       {"common", 14},
+                                       {"aiConfig", 39}, {"chat", 9},       {"cloudStorage", 61}};
     QCOMPARE(groups, expected);
   }
 

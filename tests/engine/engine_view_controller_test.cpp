@@ -173,6 +173,7 @@ private slots:
                                           &m_observer);
     qunsetenv("TEST_MODULE_NO_RUNAPP");
     qunsetenv("TEST_MODULE_SERVICES");
+    qunsetenv("TEST_MODULE_CLOSE_WORK_MS");
   }
 
   void cleanup()
@@ -409,6 +410,28 @@ private slots:
       QCOMPARE(m_observer.event("entry").value("arguments").toArray(), QJsonArray{QString::number(round)});
       m_controller.reset();
     }
+  }
+
+  void destroyFinishesTheModulesCloseWork_data()
+  {
+    QTest::addColumn<int>("workMs");
+    QTest::newRow("ends on a later turn") << 300;
+    QTest::newRow("never ends") << -1;
+  }
+
+  // Before it goes, the engine lets the module finish what it must not lose: it asks, turns the
+  // loop until the work ends, and gives up at its bound rather than keep the host from exiting.
+  void destroyFinishesTheModulesCloseWork()
+  {
+    QFETCH(int, workMs);
+    qputenv("TEST_MODULE_CLOSE_WORK_MS", QByteArray::number(workMs));
+    m_controller = createController();
+    QVERIFY(m_controller);
+    QTRY_VERIFY_WITH_TIMEOUT(m_observer.has("entry"), kWaitMs);
+    QVERIFY(!m_observer.has("closeWorkStarted"));
+    m_controller.reset();
+    QVERIFY(m_observer.has("closeWorkStarted"));
+    QCOMPARE(m_observer.has("closeWorkDone"), workMs >= 0);
   }
 
   void toleratesNullHandles()

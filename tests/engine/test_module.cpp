@@ -8,6 +8,9 @@
 //   TEST_MODULE_SERVICES=a,b  the service names it looks up (default: the platform's four)
 //   TEST_MODULE_NO_RUNAPP=1   never load a root, so no frame with content ever comes
 //   TEST_MODULE_KEEP_OPEN=1   leave the window open after reporting it
+//   TEST_MODULE_CLOSE_WORK_MS=n  work to finish before the engine goes: it starts when the engine
+//                             asks ("closeWorkStarted") and ends n ms later ("closeWorkDone");
+//                             -1 never ends
 #include <trelmane/engine_binding.h>
 
 #include <QGuiApplication>
@@ -86,6 +89,25 @@ extern "C" __attribute__((visibility("default"))) void trelmane_main()
           {"sharesOpenGLContexts", QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts)},
           {"visibleAtEntry", window->isVisible()},
           {"hadRootAtEntry", view && view->rootObject()}});
+
+  bool hasCloseWork = false;
+  const int closeWorkMs = qEnvironmentVariableIntValue("TEST_MODULE_CLOSE_WORK_MS", &hasCloseWork);
+  if (hasCloseWork) {
+    auto *work = new QTimer(binding.lifetimeRoot());
+    work->setSingleShot(true);
+    QObject::connect(work, &QTimer::timeout, work, [] { report({{"event", "closeWorkDone"}}); });
+    binding.addCloseWork(
+        work,
+        [work, closeWorkMs] {
+          report({{"event", "closeWorkStarted"},
+                  {"windowVisible", trelmane::EngineBinding::instance()->window()->isVisible()}});
+          if (closeWorkMs >= 0)
+            work->start(closeWorkMs);
+          else
+            work->setProperty("endless", true);
+        },
+        [work] { return work->isActive() || work->property("endless").toBool(); });
+  }
 
   if (qEnvironmentVariableIntValue("TEST_MODULE_NO_RUNAPP") == 1)
     return;

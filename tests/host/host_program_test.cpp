@@ -4,7 +4,11 @@
 // the real program in place with the real module.
 #include "window_placement.h"
 
+#include "coro_test.h"
 #include "process_run.h"
+
+#include <trelmane/platform/secret_service_secure_store.h>
+#include <trelmane/platform/system_secure_store.h>
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
 #include <set>
 
@@ -25,6 +30,29 @@ namespace {
 enum class Module { StandIn, Missing, Garbage, WithoutEntryPoint };
 
 using Run = trelmane::test::ProcessRun;
+
+// The child mode: `<test> --run-then-read <program> <plan> <key>`, inside a Secret Service of its
+// own. It runs the program with the plan, then prints how it ended and what it stored under the key.
+constexpr const char *kRunThenRead = "--run-then-read";
+const QString kTyped = QStringLiteral("linode-typed-just-before-closing");
+
+int runThenRead(int argc, char **argv)
+{
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() != 5)
+    return 2;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("TRELMANE_SCREENS_PLAN"), args.at(3));
+  const Run run = trelmane::test::runProcess(args.at(2), {}, environment);
+  std::printf("program: %s\n%s\n", run.cleanExit() ? "exit 0" : "failed", qPrintable(run.describe()));
+  trelmane::platform::SecretServiceSecureStore store(
+      QString::fromLatin1(trelmane::platform::systemSecureStoreNamespace));
+  const auto read = trelmane::test::runTask(store.read(args.at(4)));
+  const QString stored = !read.succeeded() ? read.describe() : read.value->value_or(QStringLiteral("(nothing)"));
+  std::printf("stored: %s\n", qPrintable(stored));
+  return 0;
+}
 
 } // namespace
 
@@ -220,7 +248,9 @@ private slots:
 
   // A plan of steps, with steps that find nothing in the middle: their pictures are skipped with
   // the reason, the others show what the steps before them did; an open popup counts as there.
-  // Names ending in "*" find what begins so; "click?" finding nothing is no failure.
+  // Names ending in "*" find what begins so; "click?" finding nothing is no failure. Pictures
+  // wait for the popup's fading in and out to end, and a click for its item to take clicks and
+  // scrolls it into view.
   void walksAScreensPlan()
   {
     QVERIFY(install(Module::StandIn));
@@ -234,8 +264,11 @@ private slots:
                               "waitfor pop*\n"
                               "shot %1/clicked.png\n"
                               "key Escape\n"
-                              "wait 50\n"
                               "shot %1/closed.png\n"
+                              "click late\n"
+                              "shot %1/late.png\n"
+                              "click far\n"
+                              "shot %1/far.png\n"
                               "waitfor popup 100\n"
                               "shot %1/skipped.png\n"
                               "click nothingHere\n"
@@ -260,6 +293,10 @@ private slots:
     QCOMPARE(colour("clicked.png", true), QColor(0xFF, 0xA5, 0x00));
     QCOMPARE(colour("clicked.png", false), QColor(Qt::green));       // lime
     QCOMPARE(colour("closed.png", false), QColor(0x46, 0x82, 0xB4)); // steelblue
+    const QImage late(scratch.filePath(QStringLiteral("late.png")));
+    QCOMPARE(late.pixelColor(late.width() - 50, late.height() - 50), QColor(0xFF, 0xD7, 0x00)); // gold
+    const QImage far(scratch.filePath(QStringLiteral("far.png")));
+    QCOMPARE(far.pixelColor(50, far.height() - 50), QColor(0xFF, 0xD7, 0x00));
     for (const char *skipped : {"skipped.png", "skipped-too.png"}) {
       const QString path = scratch.filePath(QString::fromLatin1(skipped));
       QVERIFY(!QFile::exists(path));
@@ -268,6 +305,64 @@ private slots:
     }
     QVERIFY2(QFile::exists(scratch.filePath(QStringLiteral("optional.png"))), qPrintable(run.describe()));
     QVERIFY2(run.out.contains(QStringLiteral("shot ") + scratch.filePath(QStringLiteral("last.png"))),
+             qPrintable(run.describe()));
+  }
+
+  // The real program, closed 50 ms after a credential was typed into the settings tab, long
+  // before its autosave would have run: the edit is in the keyring when the program has ended.
+  void realProgramSavesAnEditMadeJustBeforeItCloses()
+  {
+    const QString plan = m_scratch->filePath(QStringLiteral("plan"));
+    QFile file(plan);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // The first card's field, in sight without scrolling, once the tab has settled.
+    file.write(QStringLiteral("waitfor navItem_nav.settings 30000\n"
+                              "click navItem_nav.settings\n"
+                              "waitfor field_config_linode_token 30000\n"
+                              "wait 500\n"
+                              "click field_config_linode_token\n"
+                              "wait 200\n"
+                              "type %1\n")
+                   .arg(kTyped)
+                   .toUtf8());
+    file.close();
+    const QString script =
+        qEnvironmentVariable("TRELMANE_SOURCE_DIR") + QStringLiteral("/scripts/with-secret-service.sh");
+    const Run run = trelmane::test::runProcess(QStringLiteral("bash"),
+                                               {script, QCoreApplication::applicationFilePath(), kRunThenRead,
+                                                QString::fromUtf8(TRELMANE_PROGRAM), plan, "config_linode_token"},
+                                               scratchEnvironment());
+    QVERIFY2(run.cleanExit(), qPrintable(run.describe()));
+    QVERIFY2(run.out.contains(QStringLiteral("program: exit 0")), qPrintable(run.describe()));
+    QVERIFY2(run.out.contains(QStringLiteral("stored: ") + kTyped), qPrintable(run.describe()));
+  }
+
+  // A wait for an item's property to be true, or false, before the picture.
+  void waitsForAPropertyOfAnItem()
+  {
+    QVERIFY(install(Module::StandIn));
+    const QDir scratch(m_scratch->path());
+    QFile plan(scratch.filePath(QStringLiteral("plan")));
+    QVERIFY(plan.open(QIODevice::WriteOnly));
+    plan.write(QStringLiteral("click square\n"
+                              "key Escape\n"
+                              "waitfor late enabled\n"
+                              "shot %1/enabled.png\n"
+                              "waitfor late !enabled 100\n"
+                              "shot %1/never.png\n")
+                   .arg(scratch.path())
+                   .toUtf8());
+    plan.close();
+    QProcessEnvironment environment = scratchEnvironment();
+    environment.insert(QStringLiteral("TRELMANE_SCREENS_PLAN"), plan.fileName());
+    environment.insert(QStringLiteral("TEST_MODULE_KEEP_OPEN"), QStringLiteral("1"));
+
+    const Run run = runProgram(installedProgram(), {}, environment);
+    QVERIFY2(run.finished && run.status == QProcess::NormalExit && run.exitCode == 0, qPrintable(run.describe()));
+    const QImage enabled(scratch.filePath(QStringLiteral("enabled.png")));
+    QCOMPARE(enabled.pixelColor(enabled.width() - 50, enabled.height() - 50), QColor(0x80, 0x80, 0x80)); // grey
+    QVERIFY(!QFile::exists(scratch.filePath(QStringLiteral("never.png"))));
+    QVERIFY2(run.out.contains(QStringLiteral("no visible item named late with !enabled within 100 ms")),
              qPrintable(run.describe()));
   }
 
@@ -355,5 +450,13 @@ private:
   std::unique_ptr<QTemporaryDir> m_scratch;
 };
 
-QTEST_GUILESS_MAIN(HostProgramTest)
+int main(int argc, char **argv)
+{
+  if (argc > 1 && qstrcmp(argv[1], kRunThenRead) == 0)
+    return runThenRead(argc, argv);
+  QCoreApplication app(argc, argv);
+  HostProgramTest test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
 #include "host_program_test.moc"

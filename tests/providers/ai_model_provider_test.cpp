@@ -51,7 +51,8 @@ private:
   {
     container = std::make_unique<state::ProviderContainer>();
     AIConfigNotifier *holder = container->read(providers::aiConfigProvider);
-    if (!QTest::qWaitFor([&] { return !holder->state().isLoading && !holder->state().configs.isEmpty(); }))
+    if (!QTest::qWaitFor([&] { return !holder->state().isLoading && !holder->state().configs.isEmpty(); },
+                         trelmane::test::kPatienceMs))
       qFatal("the first load did not finish");
     return *holder;
   }

@@ -1,6 +1,7 @@
 // The fleet's holder against the backend stand-in over loopback: the first load with the
-// signed-in user's token, failures as an error state with retry, reloads on demand only, the
-// load started last winning, and start, stop and delete with their reloads.
+// signed-in user's token, failures (a reply without a list among them) as an error state with
+// retry, reloads on demand or when another user signs in, the load started last winning, and
+// start, stop and delete with their reloads.
 #include "account_emulator.h"
 #include "backend_fixture.h"
 #include "coro_test.h"
@@ -9,6 +10,7 @@
 
 #include "core/app_settings.h"
 #include "providers/claw_provider.h"
+#include "providers/provision_progress_provider.h"
 #include "services/app_startup.h"
 
 #include <trelmane/engine_binding.h>
@@ -72,6 +74,7 @@ private slots:
     TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
     core::appSettings().backendConnectTimeout = std::chrono::seconds(5);
     core::appSettings().backendReceiveTimeout = std::chrono::seconds(5);
+    core::appSettings().provisionPollInterval = std::chrono::milliseconds(150);
     backend = std::make_unique<test::Backend>();
     client = backend->signedInClient();
     QVERIFY(!client->authToken->isEmpty());
@@ -299,6 +302,72 @@ private slots:
     backend->server->setFault(QStringLiteral("GET /claws"), {503});
     container.invalidate(providers::clawsProvider);
     QTRY_VERIFY(container.read(providers::clawsProvider).hasError());
+  }
+
+  // A reply without a list of claws is no fleet: the error with Retry, not "No Claws Yet".
+  void aReplyWithoutAListIsAnError_data()
+  {
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("data null") << QByteArray(R"({"success":true,"data":null})");
+    QTest::newRow("data an object") << QByteArray(R"({"success":true,"data":{"id":"a"}})");
+    QTest::newRow("data a text") << QByteArray(R"({"success":true,"data":"a"})");
+    QTest::newRow("neither data nor claws") << QByteArray(R"({"success":true})");
+  }
+
+  void aReplyWithoutAListIsAnError()
+  {
+    QFETCH(QByteArray, body);
+    test::Responder responder;
+    responder.answer = [body](const tools::HttpRequest &) { return tools::HttpResponse::json(200, body); };
+    core::appSettings().backendBaseUrl = responder.server.url();
+    services::ApiClient direct;
+    core::appSettings().backendBaseUrl = backend->server->url();
+    ClawNotifier notifier{QPointer(&direct)};
+    QTRY_VERIFY(!notifier.state().isLoading());
+    QVERIFY(notifier.state().hasError());
+    QVERIFY2(notifier.state().errorOrNull()->message.contains("no list of claws"),
+             qPrintable(notifier.state().errorOrNull()->message));
+  }
+
+  // Signing out, or in as someone else, shows that user's fleet (or what the backend says to
+  // nobody), never the previous one's; the previous one's provisioning is no longer polled.
+  void anotherUserSeesOnlyTheirOwnFleet()
+  {
+    test::MemorySecureStore store;
+    platform::FirebaseAuthClient auth(test::emulatorSettings(),
+                                      [&store]() -> platform::SecureStore & { return store; });
+    QVERIFY(test::runTask(auth.initialize(test::emulatorOptions())).succeeded());
+    const auto first = test::runTask(auth.signInAnonymously());
+    QVERIFY(first.succeeded());
+    const QString firstUid = first.value->uid;
+    backend->server->setClaws(firstUid, {claw("a"), claw("p", "configuring")});
+    test::publishSignInService(&auth);
+    services::firebaseInitialized = true;
+    state::ProviderContainer container;
+    ClawNotifier *notifier = container.read(providers::clawNotifierProvider);
+    providers::MultiProvisionProgressNotifier *tracker = container.read(providers::multiProvisionProgressProvider);
+    QTRY_COMPARE(ids(notifier->state()), QStringList({"a", "p"}));
+    QTRY_VERIFY(requestsTo(*backend->server, "POST", "/claws/p/provision-progress") > 0);
+    QVERIFY(tracker->isTracking("p"));
+
+    // Signed out: nobody's claws, and no more polls of the claw being provisioned.
+    QVERIFY(test::runTask(auth.signOut()).succeeded());
+    QTRY_VERIFY(!notifier->state().isLoading() && ids(notifier->state()).isEmpty());
+    QVERIFY(!tracker->isTracking("p"));
+    QVERIFY(tracker->state().isEmpty());
+    QTest::qWait(100);
+    backend->server->clearRequests();
+    QTest::qWait(5 * int(core::appSettings().provisionPollInterval.count()));
+    QCOMPARE(requestsTo(*backend->server, "POST", "/claws/p/provision-progress"), 0);
+
+    // Another guest: their own fleet, asked for with their token.
+    const auto second = test::runTask(auth.signInAnonymously());
+    QVERIFY(second.succeeded());
+    QVERIFY(second.value->uid != firstUid);
+    QTRY_VERIFY(requestsTo(*backend->server, "GET", "/claws") > 0);
+    QTRY_VERIFY(notifier->state().hasValue());
+    QVERIFY(notifier->state().valueOrNull()->isEmpty());
+    QCOMPARE(container.read(providers::clawNotifierProvider), notifier);
   }
 
   void debugLinesNeverHoldTheGatewayToken()

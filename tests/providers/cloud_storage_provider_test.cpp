@@ -13,6 +13,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -58,7 +59,7 @@ private:
   std::unique_ptr<CloudStorageNotifier> loadedHolder()
   {
     auto holder = std::make_unique<CloudStorageNotifier>(new services::ApiClient, auth.get());
-    if (!QTest::qWaitFor([&] { return !holder->state().isLoading; }))
+    if (!QTest::qWaitFor([&] { return !holder->state().isLoading; }, trelmane::test::kPatienceMs))
       qFatal("the first load did not finish");
     return holder;
   }
@@ -225,6 +226,8 @@ private slots:
                           holder->addRemote(s3Config(), QStringLiteral("New"), CloudStorageType::s3));
     QCOMPARE(doubles->secureStore.entries().value(kRemotesKey), QStringLiteral("[]"));
     QCOMPARE(requestsTo("PUT", "/cloud-storage"), 0);
+    // Refused before it showed: nothing looked kept.
+    QVERIFY(holder->state().remotes.isEmpty());
 
     doubles->secureStore.setFailing(MemorySecureStore::Operation::Read, false);
     test::runTask(holder->reload());
@@ -242,6 +245,83 @@ private slots:
     QCOMPARE(*addMessage, QStringLiteral("disk full"));
     QCOMPARE(holder->state().remotes.size(), 1);
     QCOMPARE(requestsTo("PUT", "/cloud-storage"), 0);
+  }
+
+  // A remote the backend never received is marked so, across a restart too, and sent again
+  // before the backup or mount that needs it; while the backend still refuses it, neither is
+  // asked for and the failure says why.
+  void aRemoteTheBackendLacksIsSentFirst_data()
+  {
+    QTest::addColumn<bool>("mount");
+    QTest::addColumn<bool>("recovers");
+    QTest::addColumn<bool>("restart");
+    QTest::newRow("backup") << false << true << false;
+    QTest::newRow("mount") << true << true << false;
+    QTest::newRow("backup after a restart") << false << true << true;
+    QTest::newRow("backup while still refused") << false << false << false;
+    QTest::newRow("mount while still refused") << true << false << false;
+  }
+  void aRemoteTheBackendLacksIsSentFirst()
+  {
+    QFETCH(bool, mount);
+    QFETCH(bool, recovers);
+    QFETCH(bool, restart);
+    tools::BackendFault refusal;
+    refusal.status = 503;
+    backend->server->setFault(QStringLiteral("PUT /cloud-storage"), refusal);
+    auto holder = loadedHolder();
+    QSignalSpy notSent(holder.get(), &CloudStorageNotifier::notSent);
+    const QString remote = addS3(*holder, "Storage");
+    QCOMPARE(holder->state().unsentRemotes, (QMap<QString, int>{{remote, 503}}));
+    QCOMPARE(notSent.count(), 1);
+    QCOMPARE(notSent[0][1].toInt(), 503);
+    if (restart) {
+      holder = loadedHolder();
+      QCOMPARE(holder->state().unsentRemotes.keys(), QStringList{remote});
+    }
+    if (recovers)
+      backend->server->clearFaults();
+    backend->server->clearRequests();
+
+    const auto outcome = mount ? test::runTask(holder->mountStorage(QStringLiteral("claw-1"), remote))
+                               : test::runTask(holder->triggerSync(QStringLiteral("claw-1"), remote));
+    QCOMPARE(outcome.value, std::optional(recovers));
+    QStringList asked;
+    for (const tools::RecordedRequest &request : backend->server->requests()) {
+      if (request.method != "GET")
+        asked << QString::fromLatin1(request.method + ' ' + request.path);
+    }
+    const QString operation =
+        mount ? QStringLiteral("POST /claws/claw-1/mount") : QStringLiteral("POST /cloud-storage/sync");
+    QCOMPARE(asked, recovers ? QStringList({"PUT /cloud-storage", operation}) : QStringList({"PUT /cloud-storage"}));
+    QCOMPARE(holder->state().unsentRemotes.contains(remote), !recovers);
+    QCOMPARE(
+        doubles->preferences.getStringList("cloud_storage_unsent_remotes").value_or(QStringList()).contains(remote),
+        !recovers);
+    const std::optional<QString> error = mount ? holder->state().mountError : holder->state().lastSyncError;
+    QCOMPARE(error, recovers ? std::nullopt : std::optional<QString>(providers::storageFailure::notOnServer));
+    // The backup or mount tells its own failure.
+    QCOMPARE(notSent.count(), 1);
+  }
+
+  // Only the newest upsert of a remote decides whether the backend has it: an older one that
+  // answers last says nothing.
+  void anOlderUpsertEndingLastDecidesNothing()
+  {
+    auto holder = loadedHolder();
+    const QString remote = addS3(*holder, "Storage");
+    tools::BackendFault slowRefusal;
+    slowRefusal.delayMs = 300;
+    slowRefusal.status = 500;
+    backend->server->setFault(QStringLiteral("PUT /cloud-storage"), slowRefusal);
+    QCoro::Task<> older = holder->updateRemote(remote, QStringLiteral("Renamed"));
+    QTRY_COMPARE(backend->server->requestsUnderWay(), 1);
+    backend->server->clearFaults();
+    TRELMANE_AWAIT_OK(newer, holder->updateRemote(remote, QStringLiteral("Renamed again")));
+    QVERIFY(holder->state().unsentRemotes.isEmpty());
+    test::runTask(std::move(older));
+    QVERIFY(holder->state().unsentRemotes.isEmpty());
+    QVERIFY(holder->state().sendingRemotes.isEmpty());
   }
 
   void mountingFollowsTheBackend()

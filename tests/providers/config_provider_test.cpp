@@ -48,7 +48,7 @@ private:
   std::unique_ptr<ProviderConfigNotifier> loadedHolder()
   {
     auto holder = std::make_unique<ProviderConfigNotifier>();
-    if (!QTest::qWaitFor([&] { return !holder->state().isLoading; }))
+    if (!QTest::qWaitFor([&] { return !holder->state().isLoading; }, trelmane::test::kPatienceMs))
       qFatal("the first load did not finish");
     return holder;
   }
@@ -80,16 +80,51 @@ private slots:
 
   void cleanup() { doubles.reset(); }
 
+  // The providers, their stored keys in order and each key's variable, as the backend and the
+  // screens know them; a row or key lost, added or reordered in the tables is caught here.
   void tablesCoverEveryStoredKey()
   {
-    QCOMPARE(providers::providerKeys().size(), 15);
-    QCOMPARE(providers::keyEnvNames().size(), 26);
-    QCOMPARE(providers::providerKeys().at(6).provider, QStringLiteral("ovhcloud"));
-    QCOMPARE(providers::keyEnvNames().value("config_vercel_token"), QStringLiteral("VERCEL_TOKEN"));
+    using Keys = QList<std::pair<QString, QString>>;
+    const QList<std::pair<QString, Keys>> expected = {
+        {"hetzner", {{"config_hetzner_token", "HETZNER_API_TOKEN"}}},
+        {"digitalocean", {{"config_digitalocean_token", "DIGITALOCEAN_API_TOKEN"}}},
+        {"vultr", {{"config_vultr_token", "VULTR_API_TOKEN"}}},
+        {"linode", {{"config_linode_token", "LINODE_API_TOKEN"}}},
+        {"flyio", {{"config_flyio_token", "FLY_API_TOKEN"}, {"config_flyio_org_slug", "FLY_ORG_SLUG"}}},
+        {"contabo",
+         {{"config_contabo_client_id", "CONTABO_CLIENT_ID"},
+          {"config_contabo_client_secret", "CONTABO_CLIENT_SECRET"},
+          {"config_contabo_api_user", "CONTABO_API_USER"},
+          {"config_contabo_api_password", "CONTABO_API_PASSWORD"}}},
+        {"ovhcloud",
+         {{"config_ovh_app_key", "OVH_APPLICATION_KEY"},
+          {"config_ovh_app_secret", "OVH_APPLICATION_SECRET"},
+          {"config_ovh_consumer_key", "OVH_CONSUMER_KEY"},
+          {"config_ovh_project_id", "OVH_PROJECT_ID"},
+          {"config_ovh_endpoint", "OVH_ENDPOINT"}}},
+        {"railway", {{"config_railway_token", "RAILWAY_API_TOKEN"}}},
+        {"exedev", {{"config_exedev_token", "EXEDEV_API_TOKEN"}}},
+        {"render", {{"config_render_token", "RENDER_API_TOKEN"}}},
+        {"northflank", {{"config_northflank_token", "NORTHFLANK_API_TOKEN"}}},
+        {"vercel-sandbox", {{"config_vercel_token", "VERCEL_TOKEN"}}},
+        {"gcp", {{"config_gcp_project_id", "GCP_PROJECT_ID"}}},
+        {"aws",
+         {{"config_aws_access_key", "AWS_ACCESS_KEY_ID"},
+          {"config_aws_secret_key", "AWS_SECRET_ACCESS_KEY"},
+          {"config_aws_region", "AWS_REGION"}}},
+        {"azure",
+         {{"config_azure_subscription_id", "AZURE_SUBSCRIPTION_ID"}, {"config_azure_tenant_id", "AZURE_TENANT_ID"}}},
+    };
+    QList<std::pair<QString, Keys>> actual;
     for (const providers::ProviderKeys &row : providers::providerKeys()) {
+      Keys keys;
       for (const QString &key : row.keys)
-        QVERIFY2(key.startsWith("config_") && providers::keyEnvNames().contains(key), qPrintable(key));
+        keys.append({key, providers::keyEnvNames().value(key)});
+      actual.append({row.provider, keys});
     }
+    QCOMPARE(actual, expected);
+    // Nothing beyond the 26 keys of the rows.
+    QCOMPARE(providers::keyEnvNames().size(), 26);
   }
 
   void anEmptyStoreGivesNothing()
@@ -227,17 +262,22 @@ private slots:
     QVERIFY(!holder->state().isLoading);
   }
 
-  void aMalformedCopyChangesNothingShown()
+  // A reply with an element it cannot read is not used at all: nothing of it is stored, not even
+  // the elements before the bad one, and the caller hears that the reply could not be read.
+  void aMalformedReplyWritesNothing()
   {
+    doubles->secureStore.setEntry("config_vultr_token", "local-v");
     auto holder = loadedHolder();
+    const QList<providers::ProviderConfig> shown = holder->state().configs;
+    const int writes = doubles->secureStore.writeCount();
     cloudReply = R"({"success":true,"data":[{"provider":"vultr","tokens":{"VULTR_API_TOKEN":"v1"}},
       {"provider":"linode","tokens":"not an object"}]})";
     services::ApiClient client;
-    TRELMANE_AWAIT_OK(load, holder->loadFromCloud(&client));
-    QVERIFY(holder->state().configs.isEmpty());
+    TRELMANE_AWAIT_THROWS(load, services::ApiError, holder->loadFromCloud(&client));
+    QCOMPARE(holder->state().configs, shown);
     QVERIFY(!holder->state().isLoading);
-    // What was written before the bad element stays written.
-    QCOMPARE(doubles->secureStore.entries().value("config_vultr_token"), QStringLiteral("v1"));
+    QCOMPARE(doubles->secureStore.writeCount(), writes);
+    QCOMPARE(doubles->secureStore.entries().value("config_vultr_token"), QStringLiteral("local-v"));
   }
 
   void noReplyChangesNothing()

@@ -10,6 +10,7 @@
 #include "oauth_standin.h"
 #include "quick_test.h"
 #include "test_doubles.h"
+#include "test_namespace.h"
 
 #include "core/app_fonts.h"
 #include "core/app_settings.h"
@@ -90,6 +91,7 @@ private slots:
   {
     services::setSignInDialogsFactory({});
     services::firebaseInitialized = false;
+    core::appSettings().signInRequestTimeout = core::AppSettings().signInRequestTimeout;
     ServiceRegistry::clear();
     client.reset();
     standIn.reset();
@@ -211,16 +213,34 @@ private slots:
     }
   }
 
+  // A guest's Link Google Account and, once signed out, Sign In: each real click pushes the
+  // link-account page, and the page comes in.
   void bothButtonsOpenTheLinkAccountPage()
   {
+    TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
+    signInAsGuest();
     state::ProviderContainer container;
     QSignalSpy opened(container.read(navigation::navigatorProvider), &Navigator::routeOpened);
-    AccountController controller;
-    controller.attach(container);
-    controller.openLinkAccount();
-    QCOMPARE(opened.size(), 1);
-    QCOMPARE(opened.first().at(1).toInt(), int(Navigator::Page));
-    QCOMPARE(opened.first().at(2).toUrl(), QUrl(QStringLiteral("qrc:/Trelmane/Screens/account/LinkAccountScreen.qml")));
+    test::RootView root(container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    QVERIFY(test::clickItem(window, QStringLiteral("navItem_nav.account")));
+    const QUrl linkPage(QStringLiteral("qrc:/Trelmane/Screens/account/LinkAccountScreen.qml"));
+
+    for (const QString &button : {QStringLiteral("linkGoogleButton"), QStringLiteral("signInButton")}) {
+      if (button == QLatin1String("signInButton"))
+        test::runTask(client->signOut());
+      QTRY_VERIFY(test::findVisible(window, button));
+      opened.clear();
+      QVERIFY(test::clickItem(window, button));
+      QTRY_COMPARE(opened.size(), 1);
+      QCOMPARE(opened.first().at(1).toInt(), int(Navigator::Page));
+      QCOMPARE(opened.first().at(2).toUrl(), linkPage);
+      QTRY_VERIFY(test::settled(window, QStringLiteral("linkAccountScreen")));
+      QVERIFY(test::findVisible(window, QStringLiteral("googleButton")));
+      QVERIFY(test::clickItem(window, QStringLiteral("appBarBack")));
+      QTRY_VERIFY(!test::findVisible(window, QStringLiteral("linkAccountScreen")));
+    }
   }
 
   void aGuestLinksGoogleOnTheLinkPage()
@@ -248,55 +268,84 @@ private slots:
 
   void aLinkThatDidNotHappenSaysWhy_data()
   {
-    QTest::addColumn<bool>("closes");
-    QTest::addColumn<bool>("linkedElsewhere");
-    QTest::addColumn<QString>("error");
-    QTest::newRow("dialog closed: nothing shown") << true << false << "";
-    QTest::newRow("linked elsewhere") << false << true << QString::fromLatin1(services::alreadyLinkedMessage);
+    QTest::addColumn<QString>("what");  // what the user or a peer does
+    QTest::addColumn<QString>("error"); // %1: the OAuth stand-in's address
+    QTest::addColumn<int>("exchanges");
+    QTest::newRow("dialog closed: nothing shown") << "closes" << QString() << 0;
+    QTest::newRow("declined on the page: nothing shown") << "declines" << QString() << 0;
+    QTest::newRow("linked elsewhere") << "linkedElsewhere" << QString::fromLatin1(services::alreadyLinkedMessage) << 2;
+    QTest::newRow("token endpoint fails")
+        << "tokenFails"
+        << "Could not finish signing in with Google: %1/token answered HTTP 500 (server_error: The stand-in was told "
+           "to fail). Please try again."
+        << 1;
+    QTest::newRow("token endpoint stalls")
+        << "tokenStalls"
+        << "Could not finish signing in with Google: %1/token did not answer within 1.5 s. Please try again." << 1;
+    QTest::newRow("account service unreachable")
+        << "unreachable"
+        << "Could not reach the account service to link your Google account: Connection refused. Please try again."
+        << 1;
   }
 
   void aLinkThatDidNotHappenSaysWhy()
   {
     TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
-    QFETCH(bool, closes);
-    QFETCH(bool, linkedElsewhere);
+    QFETCH(QString, what);
     QFETCH(QString, error);
-    state::ProviderContainer container;
-    LinkAccountController controller;
-    controller.attach(container);
-    if (linkedElsewhere) {
+    QFETCH(int, exchanges);
+    const QString email = QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral("@example.com");
+    if (what == QLatin1String("linkedElsewhere")) {
       // Another guest links the Google account first.
       signInAsGuest();
       services::AuthService other;
       test::ConsentBrowser first;
-      first.email =
-          QStringLiteral("taken-") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral("@example.com");
+      first.email = email;
       QObject screen;
       TRELMANE_AWAIT_OK(linked, other.linkWithGoogle(&screen, first));
       QVERIFY(linked.value->has_value());
       test::runTask(client->signOut());
-      signInAsGuest();
-      services::setSignInDialogsFactory([this, email = first.email] {
-        auto consent = std::make_unique<test::ConsentBrowser>();
-        consent->email = email;
-        browser = consent.get();
-        return consent;
-      });
-    } else {
-      signInAsGuest();
-      services::setSignInDialogsFactory([this] {
-        auto consent = std::make_unique<test::ConsentBrowser>();
-        consent->closes = true;
-        browser = consent.get();
-        return consent;
-      });
     }
+    signInAsGuest();
+    const QString uid = client->currentUser()->uid;
+    if (what == QLatin1String("unreachable")) {
+      // The same guest, restored by a client whose account service cannot be reached.
+      const QString host = test::unreachableHost();
+      QVERIFY(!host.isEmpty());
+      ServiceRegistry::clear();
+      client = std::make_unique<platform::FirebaseAuthClient>(
+          platform::FirebaseAuthSettings::forEmulator(host),
+          [this]() -> platform::SecureStore & { return doubles->secureStore; });
+      test::publishSignInService(client.get());
+      test::runTask(client->initialize(test::emulatorOptions()));
+    }
+    if (what == QLatin1String("tokenFails"))
+      standIn->setFault(tools::OAuthStandIn::Route::googleToken, tools::OAuthStandIn::Fault::fail);
+    if (what == QLatin1String("tokenStalls")) {
+      standIn->setFault(tools::OAuthStandIn::Route::googleToken, tools::OAuthStandIn::Fault::stall);
+      core::appSettings().signInRequestTimeout = std::chrono::milliseconds(1500);
+    }
+    services::setSignInDialogsFactory([this, what, email] {
+      auto consent = std::make_unique<test::ConsentBrowser>();
+      consent->email = email;
+      consent->closes = what == QLatin1String("closes");
+      consent->allows = what != QLatin1String("declines");
+      browser = consent.get();
+      return consent;
+    });
+    state::ProviderContainer container;
+    LinkAccountController controller;
+    controller.attach(container);
+    QTRY_VERIFY(container.read(providers::currentUserProvider).has_value());
+
     controller.linkWithGoogle();
-    QTRY_VERIFY(!controller.loading());
-    QCOMPARE(controller.errorText(), error);
+    QTRY_VERIFY_WITH_TIMEOUT(!controller.loading(), 10000);
+    QCOMPARE(controller.errorText(), error.arg(standIn->url().toString(QUrl::StripTrailingSlash)));
     QCOMPARE(controller.successText(), QString());
+    QVERIFY(controller.anonymous());
+    QCOMPARE(client->currentUser()->uid, uid);
     QVERIFY(client->currentUser()->isAnonymous);
-    QCOMPARE(standIn->requestCount(tools::OAuthStandIn::Route::googleToken), closes ? 0 : 2);
+    QCOMPARE(standIn->requestCount(tools::OAuthStandIn::Route::googleToken), exchanges);
   }
 
   void theTabShowsTheGuestAndAsksBeforeSigningOut()

@@ -1,6 +1,7 @@
 // The AI configuration screen and its key dialogs through their controllers, against the AI
-// holder on the store doubles; a key's whole life across restarts in the real Secret Service;
-// and the QML seam with real clicks and typing.
+// holder on the store doubles; a key's whole life across restarts in the real Secret Service,
+// and a locked one in a child process with a Secret Service of its own; and the QML seam with
+// real clicks and typing.
 #include "coro_test.h"
 #include "quick_test.h"
 #include "test_doubles.h"
@@ -13,8 +14,11 @@
 #include "screens/ai/api_key_form_controller.h"
 
 #include <trelmane/platform/secret_service_secure_store.h>
+#include <trelmane/platform/system_secure_store.h>
 
 #include <QAbstractItemModelTester>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -40,6 +44,47 @@ QStringList keyNames(AIConfigController &controller, int vendor)
   return names;
 }
 
+// The locked-keyring mode: `<test> --locked-keyring`, run by scripts/with-locked-keyring.sh
+// inside a Secret Service of its own, which holds a claude key list and is locked. It reports one
+// line each: the screen's banner and keys, and what a key typed into the add dialog met.
+constexpr const char *kLockedSwitch = "--locked-keyring";
+constexpr int kChildFinished = 10;
+constexpr int kChildTimedOut = 11;
+
+int runLockedChild(int argc, char **argv)
+{
+  QGuiApplication app(argc, argv);
+  QStandardPaths::setTestModeEnabled(true);
+  test::TestDoubles doubles;
+  platform::SecretServiceSecureStore keychain(QString::fromLatin1(platform::systemSecureStoreNamespace));
+  test::publishSecureStore(&keychain);
+  state::ProviderContainer container;
+  AIConfigController screen;
+  screen.attach(container);
+  AIConfigNotifier *ai = container.read(providers::aiConfigProvider);
+  if (!QTest::qWaitFor([&] { return !ai->state().isLoading; }, 60000))
+    return kChildTimedOut;
+  std::printf("banner: %s\n", qPrintable(screen.storeErrorText()));
+  std::printf("claude keys shown: %d\n", int(screen.vendors()->keys(kClaude)->rows().size()));
+
+  Navigator &navigator = *container.read(navigation::navigatorProvider);
+  const Navigator::Route route = navigator.openPopup(AIConfigController::screenUrl("ai/ApiKeyDialog.qml"));
+  ApiKeyFormController form;
+  form.setProperty("vendorId", QStringLiteral("claude"));
+  form.setProperty("routeId", route.id);
+  form.attach(container);
+  const QString typed = QStringLiteral("sk-ant-typed-0123456789");
+  form.setKey(typed);
+  form.save();
+  if (!QTest::qWaitFor([&] { return !form.saving(); }, 60000))
+    return kChildTimedOut;
+  std::printf("dialog: %s\n", navigator.isOpen(route.id) ? "open" : "closed");
+  std::printf("error: %s\n", qPrintable(form.errorText()));
+  std::printf("typed key: %s\n", form.key() == typed ? "kept" : "lost");
+  std::printf("claude keys shown: %d\n", int(screen.vendors()->keys(kClaude)->rows().size()));
+  return kChildFinished;
+}
+
 } // namespace
 
 class AIConfigScreenTest : public QObject
@@ -53,7 +98,7 @@ private:
   AIConfigNotifier &holder()
   {
     AIConfigNotifier *ai = container->read(providers::aiConfigProvider);
-    if (!QTest::qWaitFor([&] { return !ai->state().isLoading; }))
+    if (!QTest::qWaitFor([&] { return !ai->state().isLoading; }, trelmane::test::kPatienceMs))
       qFatal("the AI configuration did not load");
     return *ai;
   }
@@ -221,7 +266,8 @@ private slots:
 
     form->setName(QStringLiteral(" Team "));
     QVERIFY(form->save());
-    QVERIFY(!navigator().isOpen(route.id));
+    // Closed once the store has kept the key.
+    QTRY_VERIFY(!navigator().isOpen(route.id));
     const models::ApiKeyEntry added = holder().state().config(AIProvider::openai)->apiKeys.last();
     QCOMPARE(added.name, QStringLiteral("Team"));
     QCOMPARE(added.key, QStringLiteral("sk-proj-cccccccccccccccc"));
@@ -267,18 +313,100 @@ private slots:
     QCOMPARE(after.createdAt, before.createdAt);
   }
 
-  // A store that refuses the key: the user reads why, and no key shows as kept.
-  void aRefusedKeyIsToldAndNotShown()
+  // A store that refuses the key: the dialog stays open with what was typed and says why, and
+  // no key shows as kept; once the store takes it, Save adds it.
+  void aRefusedKeyKeepsTheDialog()
   {
     auto controller = screen();
     doubles->secureStore.setFailing(test::MemorySecureStore::Operation::Write, true);
+    const Navigator::Route route = navigator().openPopup(AIConfigController::screenUrl("ai/ApiKeyDialog.qml"));
     auto form = dialog("claude");
+    form->setProperty("routeId", route.id);
+    form->setName(QStringLiteral("Work"));
     form->setKey(QStringLiteral("sk-ant-0123456789abcdef"));
     QVERIFY(form->save());
-    QTRY_VERIFY(navigator().snackBarShown());
-    QVERIFY(navigator().snackBar().text.startsWith(QLatin1String("Not saved: ")));
+    QVERIFY(!form->canSave()); // while it saves
+    QTRY_VERIFY(!form->saving());
+    QVERIFY2(form->errorText().startsWith(QLatin1String("Not saved: the system keyring could not be read or written")),
+             qPrintable(form->errorText()));
+    QVERIFY(navigator().isOpen(route.id));
+    QCOMPARE(form->name(), QStringLiteral("Work"));
+    QCOMPARE(form->key(), QStringLiteral("sk-ant-0123456789abcdef"));
     QTRY_VERIFY(controller->vendors()->keys(kClaude)->rows().isEmpty());
     QVERIFY(!controller->vendors()->row(kClaude).configured);
+    QVERIFY(!navigator().snackBarShown());
+
+    doubles->secureStore.setFailing(test::MemorySecureStore::Operation::Write, false);
+    QVERIFY(form->save());
+    QTRY_VERIFY(!navigator().isOpen(route.id));
+    QCOMPARE(keyNames(*controller, kClaude), QStringList({"*Work"}));
+  }
+
+  // Keys that cannot be read: the screen says so and what to do, and reads again on request; a
+  // key added meanwhile is refused before it shows, the dialog keeping what was typed, and is
+  // added once the keys can be read, beside the stored ones.
+  void unreadableKeysAreToldAndNothingTypedIsLost()
+  {
+    const QString storedList = QStringLiteral(
+        R"([{"id":"k1","name":"Stored","key":"sk-ant-stored-0123456789","createdAt":"2026-01-02T03:04:05.006"}])");
+    doubles->secureStore.setEntry("ai_config_claude_api_keys", storedList);
+    doubles->secureStore.setFailing(test::MemorySecureStore::Operation::Read, true);
+    auto controller = screen();
+    const QString banner = QStringLiteral("Your API keys could not be read from the system keyring. If it is locked, "
+                                          "unlock it, then try again.");
+    QCOMPARE(controller->storeErrorText(), banner);
+    // Keys may be stored: none is said to be missing.
+    QVERIFY(!controller->vendors()->row(kClaude).saysNoKeys);
+    controller->retryLoad();
+    QTRY_VERIFY(!holder().state().isLoading);
+    QCOMPARE(controller->storeErrorText(), banner);
+
+    const Navigator::Route route = navigator().openPopup(AIConfigController::screenUrl("ai/ApiKeyDialog.qml"));
+    auto form = dialog("claude");
+    form->setProperty("routeId", route.id);
+    form->setKey(QStringLiteral("sk-ant-typed-0123456789"));
+    bool shown = false;
+    AIConfigNotifier *ai = &holder();
+    connect(ai, &AIConfigNotifier::stateChanged, this, [&] {
+      shown |= ai->state().config(AIProvider::claude) && !ai->state().config(AIProvider::claude)->apiKeys.isEmpty();
+    });
+    QVERIFY(form->save());
+    QTRY_VERIFY(!form->saving());
+    QVERIFY2(form->errorText().startsWith(QLatin1String("Not saved: ")), qPrintable(form->errorText()));
+    QVERIFY(navigator().isOpen(route.id));
+    QCOMPARE(form->key(), QStringLiteral("sk-ant-typed-0123456789"));
+    QVERIFY(!shown);
+    QCOMPARE(doubles->secureStore.entries().value("ai_config_claude_api_keys"), storedList);
+
+    doubles->secureStore.setFailing(test::MemorySecureStore::Operation::Read, false);
+    QVERIFY(form->save());
+    QTRY_VERIFY(!navigator().isOpen(route.id));
+    QVERIFY(controller->storeErrorText().isEmpty());
+    QCOMPARE(keyNames(*controller, kClaude), QStringList({"*Stored", "Key 1"}));
+    QVERIFY(doubles->secureStore.entries().value("ai_config_claude_api_keys").contains("sk-ant-typed-0123456789"));
+  }
+
+  // A keyring locked before the start (a Secret Service of the child's own, locked with the
+  // service's own Lock): the screen says why no key shows, and a key typed into the add dialog
+  // is refused with the dialog kept open on it.
+  void aLockedKeyringIsToldAndTheTypedKeyKept()
+  {
+    const QString scripts = qEnvironmentVariable("TRELMANE_SOURCE_DIR") + "/scripts/";
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start("bash", {scripts + "with-secret-service.sh", scripts + "with-locked-keyring.sh",
+                         QCoreApplication::applicationFilePath(), kLockedSwitch});
+    QVERIFY(child.waitForFinished(90000));
+    const QString output = QString::fromUtf8(child.readAll());
+    QVERIFY2(child.exitCode() == kChildFinished, qPrintable(output));
+    QVERIFY2(output.contains("banner: Your API keys could not be read from the system keyring. If it is locked, "
+                             "unlock it, then try again.\n"),
+             qPrintable(output));
+    QVERIFY2(output.contains("dialog: open\n"), qPrintable(output));
+    QVERIFY2(output.contains("error: Not saved: the system keyring could not be read or written."), qPrintable(output));
+    QVERIFY2(output.contains("typed key: kept\n"), qPrintable(output));
+    QVERIFY2(!output.contains("claude keys shown: 1"), qPrintable(output));
+    QVERIFY2(!output.contains("sk-ant-api03-locked"), "the stored key appeared in the child's output");
   }
 
   // In the real Secret Service: a key added, renamed, replaced, made default and another deleted
@@ -332,6 +460,34 @@ private slots:
     test::runTask(keychain.remove(keysKey));
   }
 
+  // The seam: a long key name (a key pasted into the name) is cut short, and the row's badge
+  // and buttons stay inside the row.
+  void aLongKeyNameKeepsTheRowsButtonsInReach()
+  {
+    const QString longName = QStringLiteral("sk-ant-api03-") + QString(95, QLatin1Char('x'));
+    addKey(AIProvider::claude, qPrintable(longName), "sk-ant-0123456789abcdef");
+    addKey(AIProvider::claude, qPrintable(longName + QLatin1Char('2')), "sk-ant-fedcba9876543210");
+    test::RootView root(*container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    navigator().openPage(AIConfigController::screenUrl("ai/AIConfigScreen.qml"));
+    QTRY_VERIFY(test::settled(window, "addKey_claude"));
+    const auto sceneRect = [](QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); };
+    for (const QString &name : {longName, longName + QLatin1Char('2')}) {
+      QQuickItem *row = test::findVisible(window, "keyRow_claude_" + name);
+      QVERIFY(row);
+      const QRectF inside = sceneRect(row);
+      QVERIFY(inside.right() <= window.width());
+      QQuickItem *label = test::findItem(row, QStringLiteral("keyRowName"), true);
+      QVERIFY(label && label->property("truncated").toBool());
+      const bool isDefault = name == longName;
+      for (const char *part : {"editKey", "deleteKey", isDefault ? "defaultBadge" : "setDefaultKey"}) {
+        QQuickItem *item = test::findItem(row, QString::fromLatin1(part), true);
+        QVERIFY2(item && inside.contains(sceneRect(item)), part);
+      }
+    }
+  }
+
   // The seam: the add dialog hides the key it is given until revealed, and Add lists the key.
   void aKeyAddedByHand()
   {
@@ -359,5 +515,15 @@ private slots:
   }
 };
 
-QTEST_MAIN(AIConfigScreenTest)
+int main(int argc, char **argv)
+{
+  if (argc > 1 && qstrcmp(argv[1], kLockedSwitch) == 0)
+    return runLockedChild(argc, argv);
+  QGuiApplication app(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);
+  AIConfigScreenTest test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
+
 #include "ai_config_screen_test.moc"

@@ -82,7 +82,8 @@ class ChatPageTest : public QObject
     m_container->read(trelmane::navigation::navigatorProvider)
         ->openPage(trelmane::screens::ScreenController::screenUrl(QStringLiteral("chat/ChatScreen.qml")),
                    {{QStringLiteral("clawId"), QStringLiteral("claw-1")}});
-    if (!QTest::qWaitFor([this] { return trelmane::test::settled(window(), QStringLiteral("chatInput")); }))
+    if (!QTest::qWaitFor([this] { return trelmane::test::settled(window(), QStringLiteral("chatInput")); },
+                         trelmane::test::kPatienceMs))
       return false;
     QQuickItem *page = findVisible(window(), QStringLiteral("chatScreen"));
     m_controller = page ? qobject_cast<ChatController *>(page->property("controller").value<QObject *>()) : nullptr;
@@ -134,7 +135,7 @@ private slots:
     send("thirty paragraphs, please");
     QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isGenerating(), 10000);
     QCOMPARE(list()->property("count").toInt(), 1 + 30);
-    QTRY_VERIFY_WITH_TIMEOUT(distanceFromEnd(list()) < 1 && lastRowInView(list()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(distanceFromEnd(list()) < 1 && lastRowInView(list()), trelmane::test::kPatienceMs);
     QVERIFY(!findVisible(window(), QStringLiteral("scrollToBottom")));
   }
 
@@ -160,7 +161,7 @@ private slots:
     QVERIFY(distanceFromEnd(list()) > 100);
 
     QVERIFY(clickItem(window(), QStringLiteral("scrollToBottom")));
-    QTRY_VERIFY_WITH_TIMEOUT(distanceFromEnd(list()) < 1 && lastRowInView(list()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(distanceFromEnd(list()) < 1 && lastRowInView(list()), trelmane::test::kPatienceMs);
     QTRY_VERIFY(!findVisible(window(), QStringLiteral("scrollToBottom")));
   }
 
@@ -179,7 +180,7 @@ private slots:
     QTRY_COMPARE(typed(), QStringLiteral("abc"));
 
     QVERIFY(clickItem(window(), QStringLiteral("chatSend")));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isGenerating(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isGenerating(), trelmane::test::kPatienceMs);
     QVERIFY(clickItem(window(), QStringLiteral("chatMenu")));
     QTRY_VERIFY(findVisible(window(), QStringLiteral("chatNewSession")));
     QVERIFY(clickItem(window(), QStringLiteral("chatNewSession")));

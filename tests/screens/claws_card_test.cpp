@@ -1,16 +1,21 @@
 // What a claw card shows, without pixels: the address rows and where the globe leads (the
 // token only in the fragment, never over plain http), the texts and rows by status, the
 // provisioning view's derived values, and the status badge's table and pulse rule.
+#include "core/app_localizations.h"
 #include "core/app_settings.h"
 #include "core/provider_logos.h"
 #include "screens/claws/claw_addresses.h"
 #include "screens/claws/claw_card.h"
+#include "screens/claws/pulse_clock.h"
 #include "screens/claws/status_badge_controller.h"
+#include "screens/claws/stepped_pulse.h"
 #include "screens/gateway/gateway_address.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -296,31 +301,135 @@ private slots:
     QVERIFY(screens::makeCard(claw(ClawStatus::configuring), &progress, {}, false, {}).logLines.isEmpty());
   }
 
+  // The status table as it stands, written out: colour, pill colour, label and pulse.
   void theBadgeTable_data()
   {
     QTest::addColumn<QString>("status");
-    QTest::addColumn<QColor>("color");
-    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QRgb>("color");
+    QTest::addColumn<QRgb>("background");
+    QTest::addColumn<QString>("label");
     QTest::addColumn<bool>("pulse");
-    QTest::newRow("running") << "running" << QColor(0xFF4CAF50) << QColor::fromRgba(0x1A4CAF50) << true;
-    QTest::newRow("configuring") << "configuring" << QColor(0xFFFF9800) << QColor::fromRgba(0x1AFF9800) << true;
-    QTest::newRow("stopped") << "stopped" << QColor(0xFF8E8E93) << QColor::fromRgba(0x1A8E8E93) << false;
-    QTest::newRow("error") << "error" << QColor(0xFFEF5350) << QColor::fromRgba(0x1AEF5350) << false;
-    QTest::newRow("outside the table") << "sleeping" << QColor(0xFF8E8E93) << QColor::fromRgba(0x1A8E8E93) << false;
+    QTest::newRow("running") << "running" << 0xFF4CAF50u << 0x1A4CAF50u << "Running" << true;
+    QTest::newRow("configuring") << "configuring" << 0xFFFF9800u << 0x1AFF9800u << "Configuring" << true;
+    QTest::newRow("stopped") << "stopped" << 0xFF8E8E93u << 0x1A8E8E93u << "Stopped" << false;
+    QTest::newRow("error") << "error" << 0xFFEF5350u << 0x1AEF5350u << "Error" << false;
+    QTest::newRow("unknown") << "unknown" << 0xFF8E8E93u << 0x1A8E8E93u << "Unknown" << false;
+    QTest::newRow("outside the table") << "sleeping" << 0xFF8E8E93u << 0x1A8E8E93u << "Unknown" << false;
   }
 
   void theBadgeTable()
   {
     QFETCH(QString, status);
-    QFETCH(QColor, color);
-    QFETCH(QColor, background);
+    QFETCH(QRgb, color);
+    QFETCH(QRgb, background);
+    QFETCH(QString, label);
     QFETCH(bool, pulse);
     screens::StatusBadgeController badge;
     badge.setStatus(status);
-    QCOMPARE(badge.color(), color);
-    QCOMPARE(badge.backgroundColor(), background);
+    QCOMPARE(badge.color().rgba(), color);
+    QCOMPARE(badge.backgroundColor().rgba(), background);
     QCOMPARE(badge.pulse(), pulse);
-    QCOMPARE(badge.labelKey(), "status." + (status == "sleeping" ? QStringLiteral("unknown") : status));
+    QCOMPARE(badge.labelKey(), "status." + label.toLower());
+    // The English texts of the keys are the table's labels.
+    const core::AppLocalizations english(core::AppLocale{QStringLiteral("en"), {}});
+    QCOMPARE(english.translate(badge.labelKey()), label);
+    QCOMPARE(screens::StatusBadgeController::config(models::ClawStatus::unknown).label, QStringLiteral("Unknown"));
+  }
+
+  // 0 to 1 in 1500 ms, back to 0 in as long, and so on.
+  void thePulseValue_data()
+  {
+    QTest::addColumn<int>("elapsedMs");
+    QTest::addColumn<double>("value");
+    QTest::newRow("start") << 0 << 0.0;
+    QTest::newRow("a quarter of the rise") << 375 << 0.25;
+    QTest::newRow("the top") << 1500 << 1.0;
+    QTest::newRow("half-way down") << 2250 << 0.5;
+    QTest::newRow("back at the start") << 3000 << 0.0;
+    QTest::newRow("the second top") << 4500 << 1.0;
+  }
+
+  void thePulseValue()
+  {
+    QFETCH(int, elapsedMs);
+    QFETCH(double, value);
+    QCOMPARE(screens::SteppedPulse::valueAt(elapsedMs), value);
+  }
+
+  // The clock steps while something running is shown in a window that shows, and waits
+  // otherwise: not shown, hidden or minimised window, not running; a paused pulse keeps its value.
+  void thePulseStepsOnlyWhileShown()
+  {
+    screens::PulseClock &clock = screens::PulseClock::instance();
+    QWindow window;
+    window.resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto pulse = std::make_unique<screens::SteppedPulse>();
+    pulse->setRunning(true);
+    pulse->setWindow(&window);
+    QVERIFY(!clock.isStepping());
+    pulse->setShown(true);
+    QVERIFY(clock.isStepping());
+    QTRY_VERIFY(pulse->value() > 0);
+
+    pulse->setShown(false);
+    QVERIFY(!clock.isStepping());
+    const qreal waiting = pulse->value();
+    QTest::qWait(3 * screens::PulseClock::kStepMs);
+    QCOMPARE(pulse->value(), waiting);
+    pulse->setShown(true);
+    QVERIFY(clock.isStepping());
+
+    window.hide();
+    QTRY_VERIFY(!clock.isStepping());
+    window.show();
+    QTRY_VERIFY(clock.isStepping());
+    window.showMinimized();
+    QTRY_VERIFY(!clock.isStepping());
+    window.showNormal();
+    QTRY_VERIFY(clock.isStepping());
+
+    pulse->setRunning(false);
+    QVERIFY(!clock.isStepping());
+    pulse->setRunning(true);
+    QVERIFY(clock.isStepping());
+    pulse.reset();
+    QVERIFY(!clock.isStepping());
+  }
+
+  // Left without input, the window comes to rest: each pulse at its next peak (a lit dot), then
+  // no more steps; the next input moves it on from there.
+  void aWindowLeftAloneComesToRest()
+  {
+    screens::PulseClock &clock = screens::PulseClock::instance();
+    const qint64 restAfter = clock.restAfterMs();
+    clock.setRestAfterMs(200);
+    QWindow window;
+    window.resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    screens::SteppedPulse pulse;
+    pulse.setRunning(true);
+    pulse.setWindow(&window);
+    pulse.setShown(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!clock.isStepping(), trelmane::test::kPatienceMs);
+    QCOMPARE(pulse.value(), 1.0);
+    QVERIFY(!clock.isAwake());
+    // A new status meanwhile: from 0 up to the peak again, and rest there.
+    pulse.restart();
+    QCOMPARE(pulse.value(), 0.0);
+    QVERIFY(clock.isStepping());
+    QTRY_VERIFY_WITH_TIMEOUT(!clock.isStepping(), trelmane::test::kPatienceMs);
+    QCOMPARE(pulse.value(), 1.0);
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), window.mapToGlobal(QPointF(10, 10)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &move);
+    QVERIFY(clock.isAwake());
+    QVERIFY(clock.isStepping());
+    QTRY_VERIFY(pulse.value() < 1.0);
+    clock.setRestAfterMs(restAfter);
   }
 
   void thePulseRestartsOnlyWhenTheStatusChanges()

@@ -1,8 +1,9 @@
 // The claws tab through its controllers against the backend stand-in over loopback: the bodies
 // by fleet state (a failed load keeps its error through a failed retry), cards reported one by
 // one as the tracker follows a deployment, the delete and cancel flows with their dialogs and
-// snack bars, start and stop failures said, the cross-area actions (the globe's gateway page
-// among them), the model picker's two views, and the QML seam with real clicks.
+// snack bars, start and stop failures said, a mount or unmount busy on its own card only, the
+// cross-area actions (the globe's gateway page among them), the model picker's two views, and
+// the QML seam with real clicks and wheel turns.
 #include "account_emulator.h"
 #include "backend_fixture.h"
 #include "coro_test.h"
@@ -14,6 +15,7 @@
 #include "navigation/intents.h"
 #include "providers/ai_model_provider.h"
 #include "providers/claw_provider.h"
+#include "providers/cloud_storage_provider.h"
 #include "screens/claws/claws_screen_controller.h"
 #include "screens/claws/model_picker_controller.h"
 #include "screens/gateway/gateway_dialog_controller.h"
@@ -85,6 +87,35 @@ public:
 private:
   Navigator *m_navigator;
 };
+
+int requestsTo(const tools::BackendServer &server, const char *method, const char *path)
+{
+  int count = 0;
+  for (const tools::RecordedRequest &request : server.requests())
+    count += request.method == method && request.path == path;
+  return count;
+}
+
+// The card of that claw, as a view asking for its row gets it.
+screens::ClawCard cardOf(const ClawListModel &model, const QString &clawId)
+{
+  for (int row = 0; row < model.rowCount(); ++row) {
+    if (model.data(model.index(row), ClawListModel::ClawIdRole).toString() == clawId)
+      return model.data(model.index(row), ClawListModel::CardRole).value<screens::ClawCard>();
+  }
+  return {};
+}
+
+// One notch of a mouse wheel turned towards the user, over this point of the window.
+void wheelDown(QQuickWindow &window, QPointF at)
+{
+  // The list takes its speed from the time between turns.
+  static ulong timestamp = 0;
+  QWheelEvent event(at, window.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  event.setTimestamp(timestamp += 50);
+  QGuiApplication::sendEvent(&window, &event);
+}
 
 QStringList cardIds(const ClawListModel &model)
 {
@@ -188,6 +219,7 @@ private slots:
     QTest::newRow("no claws") << QString() << true << int(ClawsScreenController::Empty);
     QTest::newRow("the backend fails") << "503" << false << int(ClawsScreenController::Failed);
     QTest::newRow("the answer is no fleet") << "not-json" << true << int(ClawsScreenController::Failed);
+    QTest::newRow("the answer holds no list") << "null-data" << false << int(ClawsScreenController::Failed);
   }
 
   void theBodyFollowsTheFleet()
@@ -389,6 +421,57 @@ private slots:
     QTest::qWait(100);
     QCOMPARE(routes.opened.size(), 2);
     QCOMPARE(cardIds(*screen->claws()), QStringList({"a"}));
+  }
+
+  // A claw's mount or unmount shows on its own card until the backend answers, and on no other
+  // (not on the claw recorded as mounted earlier); taps meanwhile send nothing more.
+  void aMountIsBusyOnItsOwnCard_data()
+  {
+    QTest::addColumn<bool>("mount");
+    QTest::newRow("mount") << true;
+    QTest::newRow("unmount") << false;
+  }
+
+  void aMountIsBusyOnItsOwnCard()
+  {
+    QFETCH(bool, mount);
+    screens::GatewayFlows flows;
+    flows.attach(*container);
+    providers::CloudStorageNotifier *storage = container->read(providers::cloudStorageProvider);
+    QTRY_VERIFY(!storage->state().isLoading);
+    const QMap<QString, QString> bucket{
+        {"accessKey", "AKIA-visible"}, {"secretKey", "s3-secret"}, {"region", "eu-west-1"}, {"bucket", "b"}};
+    QVERIFY(test::runTask(storage->addRemote(bucket, "Drive", models::CloudStorageType::s3)).succeeded());
+    QCOMPARE(storage->state().remotes.size(), 1);
+    auto screen = loadedScreen();
+    QVERIFY(test::runTask(storage->mountStorage("c", storage->state().remotes.first().id)).value.value_or(false));
+    QCOMPARE(storage->state().mountedClawId, std::optional<QString>("c"));
+
+    Routes routes(navigator());
+    const char *method = mount ? "POST" : "DELETE";
+    tools::BackendFault slow;
+    slow.delayMs = 600;
+    backend->server->setFault(QString::fromLatin1(method) + " /claws/{id}/mount", slow);
+    backend->server->clearRequests();
+    const auto tap = [&] { mount ? screen->mountStorage("a") : screen->unmountStorage("a"); };
+    tap();
+    if (!mount) {
+      const std::optional<Opened> question = routes.waitFor("ConfirmDialog.qml");
+      QVERIFY(question);
+      tap(); // while the question is open
+      navigator()->finish(question->id, true);
+    }
+    QTRY_VERIFY(cardOf(*screen->claws(), "a").mounting);
+    QVERIFY(!cardOf(*screen->claws(), "c").mounting);
+    tap();
+    tap();
+    QTRY_VERIFY(requestsTo(*backend->server, "GET", "/claws") > 0); // answered, and the fleet reloads
+    QTRY_VERIFY(screen->body() == ClawsScreenController::List && !cardOf(*screen->claws(), "a").mounting);
+    QCOMPARE(requestsTo(*backend->server, method, "/claws/a/mount"), 1);
+    int questions = 0;
+    for (const Opened &route : routes.opened)
+      questions += route.url.path().endsWith("ConfirmDialog.qml");
+    QCOMPARE(questions, mount ? 0 : 1);
   }
 
   void startAndStopFailuresAreSaid_data()
@@ -679,6 +762,52 @@ private slots:
     // page is open, no more clicks (the macro evaluates its condition more than once).
     const auto deployOpened = [&] { return routes.opened.last().url.path().endsWith("deploy/TestDeployScreen.qml"); };
     QTRY_VERIFY(deployOpened() || (test::clickItem(window, "deployButton") && deployOpened()));
+  }
+
+  // Scrolled, the list stays below the app bar: Refresh, under where cards have passed, still
+  // takes its click and reloads the fleet.
+  void theAppBarAnswersAfterScrolling()
+  {
+    QList<QJsonObject> fleet;
+    for (int i = 0; i < 8; ++i)
+      fleet << claw("s" + QString::number(i));
+    backend->server->setClaws(backend->uid, fleet);
+    test::RootView root(*container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    QTRY_VERIFY(test::findVisible(window, "clawCard_s0"));
+    QQuickItem *list = test::findVisible(window, "clawList");
+    const QPointF inList = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+    const qreal top = list->property("contentY").toReal();
+    QTRY_VERIFY((wheelDown(window, inList), list->property("contentY").toReal() > top + 400));
+    QTRY_VERIFY(!list->property("moving").toBool());
+    backend->server->clearRequests();
+    QVERIFY(test::clickItem(window, "refreshAction"));
+    QTRY_COMPARE(requestsTo(*backend->server, "GET", "/claws"), 1);
+  }
+
+  // A mount under way shows the spinner in place of the card's Mount button, until the answer.
+  void theMountingCardShowsItsSpinner()
+  {
+    providers::CloudStorageNotifier *storage = container->read(providers::cloudStorageProvider);
+    QTRY_VERIFY(!storage->state().isLoading);
+    const QMap<QString, QString> bucket{
+        {"accessKey", "AKIA-visible"}, {"secretKey", "s3-secret"}, {"region", "eu-west-1"}, {"bucket", "b"}};
+    QVERIFY(test::runTask(storage->addRemote(bucket, "Drive", models::CloudStorageType::s3)).succeeded());
+    tools::BackendFault slow;
+    slow.delayMs = 600;
+    backend->server->setFault("POST /claws/{id}/mount", slow);
+    test::RootView root(*container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    QTRY_VERIFY(test::findVisible(window, "mountButton_a"));
+    backend->server->clearRequests();
+    QVERIFY(test::clickItem(window, "mountButton_a"));
+    QTRY_VERIFY(test::findVisible(window, "mountBusy_a"));
+    QVERIFY(!test::findVisible(window, "mountButton_a"));
+    QVERIFY(!test::findVisible(window, "mountBusy_c"));
+    QTRY_VERIFY(test::findVisible(window, "unmountButton_a"));
+    QCOMPARE(requestsTo(*backend->server, "POST", "/claws/a/mount"), 1);
   }
 
   // Parts that the list and the card make only when needed: the entry cards above the claws and

@@ -172,7 +172,10 @@ private slots:
                                             "loadingTellsAbsentFromEmpty",
                                             "valuesLeftInThePreferencesMoveToTheSecureStore",
                                             "clearEmptiesTheCardsTextFields",
-                                            "syncToCloudSavesThenUploads"};
+                                            "syncToCloudSavesThenUploads",
+                                            "anEditWhileLoadingFromTheCloudIsKept",
+                                            "loadFromCloudSaysWhatHappened",
+                                            "anEditJustBeforeClosingIsSaved"};
     const bool real = stored.contains(QTest::currentTestFunction());
     store = std::make_unique<test::RecordingSecureStore>(real ? static_cast<platform::SecureStore &>(*keychain)
                                                               : doubles->secureStore);
@@ -506,25 +509,37 @@ private slots:
   void loadFromCloudSaysWhatHappened_data()
   {
     QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("malformed");
     QTest::addColumn<QString>("text");
-    QTest::newRow("loaded") << 0 << "Loaded from cloud";
-    QTest::newRow("5xx") << 502 << "Could not load from cloud: the backend failed (HTTP 502)";
-    QTest::newRow("401") << 401 << "Could not load from cloud: the backend did not accept your sign-in (HTTP 401)";
-    QTest::newRow("refused") << -1 << "Could not load from cloud: the backend could not be reached";
+    QTest::newRow("loaded") << 0 << false << "Loaded from cloud";
+    QTest::newRow("5xx") << 502 << false << "Could not load from cloud: the backend failed (HTTP 502)";
+    QTest::newRow("401") << 401 << false
+                         << "Could not load from cloud: the backend did not accept your sign-in (HTTP 401)";
+    QTest::newRow("refused") << -1 << false << "Could not load from cloud: the backend could not be reached";
+    // The second record's "tokens" is no object: the first is not stored either.
+    QTest::newRow("a record it cannot read")
+        << 0 << true << "Could not load from cloud: the backend's reply could not be read";
   }
 
   void loadFromCloudSaysWhatHappened()
   {
     QFETCH(int, status);
+    QFETCH(bool, malformed);
     QFETCH(QString, text);
     storeValue("config_vultr_token", "local-vultr");
     ConfigForm *form = loadedForm();
     seedCloud("vultr", {{"VULTR_API_TOKEN", "cloud-vultr"}});
     seedCloud("contabo", {{"CONTABO_CLIENT_ID", "cid"}});
     switchFault("GET /provider-configs", status, 0);
+    if (malformed) {
+      tools::BackendFault fault;
+      fault.malformedRecord = true;
+      fault.malformedElement = 1;
+      backend->server->setFault("GET /provider-configs", fault);
+    }
     TRELMANE_AWAIT_OK(load, actions()->loadFromCloud());
     QCOMPARE(texts(), QStringList({text}));
-    if (status == 0) {
+    if (status == 0 && !malformed) {
       QCOMPARE(messages.last().kind, SnackBar::Info);
       QCOMPARE(messages.last().durationMs, 4000);
       QCOMPARE(form->value("config_vultr_token"), QStringLiteral("cloud-vultr"));
@@ -532,7 +547,49 @@ private slots:
     } else {
       QCOMPARE(messages.last().kind, SnackBar::Failure);
       QCOMPARE(form->value("config_vultr_token"), QStringLiteral("local-vultr"));
+      QCOMPARE(stored("config_vultr_token"), std::optional<QString>("local-vultr"));
+      QCOMPARE(stored("config_contabo_client_id"), std::nullopt);
     }
+  }
+
+  // An edit typed while the backend's copies come in stays in its field, is not overwritten by
+  // what came, and is saved afterwards: the screen and the store then agree on every key.
+  void anEditWhileLoadingFromTheCloudIsKept()
+  {
+    storeValue(kHetzner, "local-hetzner");
+    ConfigForm *form = loadedForm();
+    seedCloud("hetzner", {{"HETZNER_API_TOKEN", "cloud-hetzner"}});
+    seedCloud("vultr", {{"VULTR_API_TOKEN", "cloud-vultr"}});
+    switchFault("GET /provider-configs", 0, 2500);
+    auto loading = actions()->loadFromCloud();
+    QTRY_COMPARE(backend->server->requestsUnderWay(), 1);
+    form->setValue(kHetzner, " typed-meanwhile");
+    // Longer than the autosave waits: it must not write the fields' older values meanwhile.
+    QTest::qWait(screens::config::kAutosaveDelay.count() + 400);
+    QCOMPARE(backend->server->requestsUnderWay(), 1);
+    TRELMANE_AWAIT_OK(load, std::move(loading));
+    QCOMPARE(form->value(kHetzner), QStringLiteral(" typed-meanwhile"));
+    QCOMPARE(form->value("config_vultr_token"), QStringLiteral("cloud-vultr"));
+    QTRY_VERIFY(!form->hasChanges() && !form->isSaving());
+    QCOMPARE(texts(), QStringList({"Loaded from cloud", "Configuration saved successfully"}));
+    for (const QString &key : screens::config::saveOrder()) {
+      const QString shown = screens::config::isTextKey(key) ? form->value(key).trimmed() : form->value(key);
+      QCOMPARE(stored(key).value_or(QString()), shown);
+    }
+    QCOMPARE(stored(kHetzner), std::optional<QString>("typed-meanwhile"));
+  }
+
+  // Closing within 800 ms of an edit: the application saves it before it exits, and the next
+  // start shows it.
+  void anEditJustBeforeClosingIsSaved()
+  {
+    ConfigForm *form = loadedForm();
+    form->setValue(kHetzner, "typed-just-before-closing");
+    form->finishBeforeExit();
+    QVERIFY(form->isFinishingSaves());
+    QTRY_VERIFY(!form->isFinishingSaves());
+    container = std::make_unique<state::ProviderContainer>();
+    QCOMPARE(loadedForm()->value(kHetzner), QStringLiteral("typed-just-before-closing"));
   }
 
   void deleteAllSaysWhatHappened_data()

@@ -11,6 +11,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <functional>
+#include <memory>
+
 using namespace trelmane;
 
 namespace {
@@ -18,17 +21,21 @@ namespace {
 // The real root with its own doubles and container, in a language (the default when none is
 // given), on which the settings tab is opened with a real click.
 struct SettingsTab {
-  explicit SettingsTab(const QString &locale = {})
+  // `prepare` sets the doubles up before the root, and with it the form's first read, is made.
+  explicit SettingsTab(const QString &locale = {}, const std::function<void(test::TestDoubles &)> &prepare = {})
   {
+    if (prepare)
+      prepare(doubles);
+    root = std::make_unique<test::RootView>(container);
     if (!locale.isEmpty())
       container.read(providers::localeProvider)->setLocale({locale, {}});
   }
-  bool opened() { return root.ready() && test::clickItem(window(), QStringLiteral("navItem_nav.settings")); }
-  QQuickWindow &window() { return root.view(); }
+  bool opened() { return root->ready() && test::clickItem(window(), QStringLiteral("navItem_nav.settings")); }
+  QQuickWindow &window() { return root->view(); }
 
   test::TestDoubles doubles;
   state::ProviderContainer container;
-  test::RootView root{container};
+  std::unique_ptr<test::RootView> root;
 };
 
 } // namespace
@@ -79,6 +86,31 @@ private slots:
     QCOMPARE(test::findVisible(window, QStringLiteral("snackBarText"))->property("text").toString(),
              QStringLiteral("Configuration saved successfully"));
     QTRY_VERIFY(!test::findVisible(window, QStringLiteral("saveButton")));
+  }
+
+  // Stored credentials that cannot be read: the banner above the list says so, and its Try again,
+  // clicked, reads them into the fields.
+  void anUnreadableStoreShowsWhyAndTryAgainReads()
+  {
+    SettingsTab tab({}, [](test::TestDoubles &doubles) {
+      doubles.secureStore.setEntry(QStringLiteral("config_linode_token"), QStringLiteral("stored-linode"));
+      doubles.secureStore.setFailing(test::MemorySecureStore::Operation::Read, true);
+    });
+    QVERIFY(tab.opened());
+    QQuickWindow &window = tab.window();
+    QTRY_VERIFY(test::findVisible(window, QStringLiteral("storeErrorBanner")));
+    QCOMPARE(test::findVisible(window, QStringLiteral("storeErrorText"))->property("text").toString(),
+             QStringLiteral("Your stored credentials could not be read from the system keyring. Try again. What you "
+                            "type meanwhile is saved once they are read."));
+    QQuickItem *field = nullptr;
+    QTRY_VERIFY(field = test::findVisible(window, QStringLiteral("field_config_linode_token")));
+    QCOMPARE(test::findItem(field, QStringLiteral("fieldInput"))->property("text").toString(), QString());
+
+    tab.doubles.secureStore.setFailing(test::MemorySecureStore::Operation::Read, false);
+    QVERIFY(test::clickItem(window, QStringLiteral("retryStoreRead")));
+    QTRY_VERIFY(!test::findVisible(window, QStringLiteral("storeErrorBanner")));
+    QTRY_COMPARE(test::findItem(field, QStringLiteral("fieldInput"))->property("text").toString(),
+                 QStringLiteral("stored-linode"));
   }
 
   void aiEntryTitleSitsBesideItsIcon_data()

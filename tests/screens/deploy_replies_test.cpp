@@ -255,7 +255,7 @@ private slots:
     {
       screens::ConfigScreenController settings;
       settings.attach(scene.container);
-      QTRY_VERIFY_WITH_TIMEOUT(!settings.loading(), 5000);
+      QTRY_VERIFY_WITH_TIMEOUT(!settings.loading(), trelmane::test::kPatienceMs);
       settings.setValue(QStringLiteral("config_hetzner_token"), QStringLiteral(" htz-from-page "));
     } // the page closes at once, well within the autosave's delay
     scene.navigator->dismiss(settingsPage);

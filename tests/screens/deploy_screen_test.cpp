@@ -89,7 +89,7 @@ private slots:
     QCOMPARE(wizard.controller.name(), name);
     QTRY_VERIFY(wizard.controller.signedIn());
     // The delayed load ends inside the test, not in a stand-in frame left at exit.
-    QTRY_COMPARE_WITH_TIMEOUT(world->backend->server->requestsUnderWay(), 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(world->backend->server->requestsUnderWay(), 0, trelmane::test::kPatienceMs);
   }
 
   // openclaw stays chosen whatever is tapped; disabled apps are inert.
@@ -273,7 +273,7 @@ private slots:
       first.controller.setName(QStringLiteral("First"));
       first.controller.deploy();
       QVERIFY(first.controller.isDeploying());
-      QTRY_COMPARE_WITH_TIMEOUT(scene.requestsTo("POST", "/claws").size(), 1, 5000);
+      QTRY_COMPARE_WITH_TIMEOUT(scene.requestsTo("POST", "/claws").size(), 1, trelmane::test::kPatienceMs);
       first.controller.close();
     }
     QVERIFY(!scene.navigator->isOpen(scene.page.id));
@@ -295,7 +295,7 @@ private slots:
 
     second.deploy();
     QVERIFY(second.isDeploying());
-    QTRY_COMPARE_WITH_TIMEOUT(scene.requestsTo("POST", "/claws").size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(scene.requestsTo("POST", "/claws").size(), 2, trelmane::test::kPatienceMs);
     QCOMPARE(finished.count(), 0); // the first is still waiting: both are under way
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 15000);
 
@@ -309,7 +309,8 @@ private slots:
     for (const QJsonObject &claw : held.mid(2)) {
       const QString id = claw.value(QLatin1String("id")).toString();
       QVERIFY2(scene.progress->state().contains(id), qPrintable(id));
-      QTRY_COMPARE_WITH_TIMEOUT(scene.requestsTo("POST", "/claws/" + id.toUtf8() + "/provision-logs").size(), 1, 5000);
+      QTRY_COMPARE_WITH_TIMEOUT(scene.requestsTo("POST", "/claws/" + id.toUtf8() + "/provision-logs").size(), 1,
+                                trelmane::test::kPatienceMs);
     }
     QTRY_VERIFY_WITH_TIMEOUT(scene.claws->state().valueOrNull() && scene.claws->state().valueOrNull()->size() == 4,
                              5000);

@@ -106,7 +106,7 @@ struct DeployScene {
     claws = container.read(providers::clawNotifierProvider);
     progress = container.read(providers::multiProvisionProgressProvider);
     action = container.read(screens::deployActionProvider);
-    QTRY_VERIFY_WITH_TIMEOUT(!claws->state().isLoading(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!claws->state().isLoading(), trelmane::test::kPatienceMs);
     page = navigator->openPage(screens::ScreenController::screenUrl(QStringLiteral("deploy/TestDeployScreen.qml")));
     world.backend->server->clearRequests();
     world.signIn->forcedRequests = 0;

@@ -1,16 +1,17 @@
 // The gateway, mount and unmount flows through the real root, with real clicks: the claw card's
 // intents are served from start-up; the chooser's rows open the chat page and the gateway
-// dialog; no configured remote offers the storage screen; a cancelled unmount sends nothing.
+// dialog; no configured remote offers the storage screen; a cancelled unmount sends nothing,
+// a confirmed one its request.
 #include "navigation/intents.h"
 #include "navigation/navigator.h"
 
+#include "backend_fixture.h"
 #include "core/app_fonts.h"
 #include "core/app_settings.h"
 #include "quick_test.h"
 #include "test_doubles.h"
 
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTest>
 
 using trelmane::navigation::Intents;
@@ -22,16 +23,27 @@ class GatewayFlowsTest : public QObject
 {
   Q_OBJECT
 
-  std::unique_ptr<QTcpServer> m_backend; // accepts and never answers: requests stay loopback
+  // Agrees to every request and keeps what it received.
+  std::unique_ptr<trelmane::test::Responder> m_backend;
+
+  int received(const char *method, const char *path) const
+  {
+    int count = 0;
+    for (const trelmane::tools::HttpRequest &request : m_backend->received)
+      count += request.method == method && request.path == path;
+    return count;
+  }
 
 private slots:
   void initTestCase()
   {
     QStandardPaths::setTestModeEnabled(true);
     trelmane::core::loadAppFonts();
-    m_backend = std::make_unique<QTcpServer>();
-    QVERIFY(m_backend->listen(QHostAddress::LocalHost));
-    trelmane::core::appSettings().backendBaseUrl = QStringLiteral("http://127.0.0.1:%1").arg(m_backend->serverPort());
+    m_backend = std::make_unique<trelmane::test::Responder>();
+    m_backend->answer = [](const trelmane::tools::HttpRequest &) {
+      return trelmane::tools::HttpResponse::json(200, R"({"success":true})");
+    };
+    trelmane::core::appSettings().backendBaseUrl = m_backend->server.url();
   }
 
   void theChooserOpensTheChatOrTheGatewayPage_data()
@@ -84,22 +96,40 @@ private slots:
     QVERIFY(pages.first().toString().endsWith("storage/CloudStorageScreen.qml"));
   }
 
+  void aCancelledUnmountSendsNothing_data()
+  {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("cancelled") << "confirmCancel" << 0 << QString();
+    QTest::newRow("confirmed") << "confirmAccept" << 1 << "Cloud storage unmounted";
+  }
+
   void aCancelledUnmountSendsNothing()
   {
+    QFETCH(QString, answer);
+    QFETCH(int, requests);
+    QFETCH(QString, said);
     trelmane::test::TestDoubles doubles;
     trelmane::state::ProviderContainer container;
     trelmane::test::RootView root(container);
     QVERIFY(root.ready());
     QQuickWindow &window = root.view();
+    Navigator *navigator = container.read(trelmane::navigation::navigatorProvider);
+    m_backend->received.clear();
 
     emit container.read(trelmane::navigation::intentsProvider)->unmountRequested("claw-1");
-    QTRY_VERIFY(findVisible(window, QStringLiteral("confirmCancel")));
+    QTRY_VERIFY(findVisible(window, answer));
     QCOMPARE(findVisible(window, QStringLiteral("confirmMessage"))->property("text").toString().left(20),
              QStringLiteral("Are you sure you wan"));
-    QVERIFY(clickItem(window, QStringLiteral("confirmCancel")));
-    QTRY_VERIFY(!findVisible(window, QStringLiteral("confirmCancel")));
-    QTest::qWait(100);
-    QVERIFY(!container.read(trelmane::navigation::navigatorProvider)->snackBarShown());
+    QVERIFY(clickItem(window, answer));
+    QTRY_VERIFY(!findVisible(window, answer));
+    if (said.isEmpty())
+      QTest::qWait(300);
+    else
+      QTRY_VERIFY(navigator->snackBarShown());
+    QCOMPARE(received("DELETE", "/claws/claw-1/mount"), requests);
+    QCOMPARE(navigator->snackBarShown() ? navigator->snackBar().text : QString(), said);
   }
 };
 

@@ -15,6 +15,7 @@
 #include "providers/cloud_storage_provider.h"
 #include "screens/storage/cloud_storage_controller.h"
 #include "screens/storage/remote_form_controller.h"
+#include "screens/storage/storage_texts.h"
 #include "screens/storage/time_ago.h"
 
 #include <trelmane/platform/secret_service_secure_store.h>
@@ -112,7 +113,7 @@ private:
   CloudStorageNotifier &holder()
   {
     CloudStorageNotifier *storage = container->read(providers::cloudStorageProvider);
-    if (!QTest::qWaitFor([&] { return !storage->state().isLoading; }))
+    if (!QTest::qWaitFor([&] { return !storage->state().isLoading; }, trelmane::test::kPatienceMs))
       qFatal("the stored remotes did not load");
     return *storage;
   }
@@ -176,7 +177,8 @@ private slots:
   {
     container.reset();
     // A request the holder sent last (a mount check, an upsert) ends on the stand-in first.
-    const bool settled = QTest::qWaitFor([&] { return backend->server->requestsUnderWay() == 0; });
+    const bool settled =
+        QTest::qWaitFor([&] { return backend->server->requestsUnderWay() == 0; }, trelmane::test::kPatienceMs);
     test::publishSignInService(nullptr);
     backend.reset();
     doubles.reset();
@@ -380,7 +382,10 @@ private slots:
 
     sheet.setName(QStringLiteral("  My Box "));
     QVERIFY(sheet.save());
-    QVERIFY(!navigator().isOpen(route.id));
+    QVERIFY(sheet.saving());
+    QVERIFY(!sheet.save()); // once
+    // Closed once the remote is kept on this machine.
+    QTRY_VERIFY(!navigator().isOpen(route.id));
     QCOMPARE(holder().state().remotes.size(), 1);
     const CloudStorageRemote added = holder().state().remotes[0];
     QCOMPARE(added.name, QStringLiteral("My Box"));
@@ -434,7 +439,145 @@ private slots:
     QCOMPARE(doubles->clipboard.text(), QStringLiteral("secret"));
   }
 
-  // A store that refuses a change: the user reads why, and the screen shows what is stored.
+  // The chosen kind's chip takes its kind's colour (fill at 15 %, border at 50 %, icon and label
+  // in full); the others are grey.
+  void kindChipsTakeTheirKindsColour()
+  {
+    RemoteFormController sheet;
+    sheet.attach(*container);
+    const screens::KindListModel &kinds = *sheet.kinds();
+    const auto colour = [&](int row, int role) { return kinds.data(kinds.index(row), role).value<QColor>(); };
+    const auto tinted = [](QRgb rgb, qreal alpha) {
+      QColor color = QColor::fromRgba(rgb);
+      color.setAlphaF(float(alpha));
+      return color;
+    };
+    const QColor grey = QColor::fromRgba(0xFF8E8E93);
+    const QColor border = QColor::fromRgba(0xFF2A2A2E);
+    for (int chosen : {0, 3}) { // Amazon S3 first, then Google Drive
+      sheet.selectKind(chosen);
+      const QRgb kind = chosen == 0 ? 0xFFFF9900 : 0xFF34A853;
+      for (int row = 0; row < kinds.rowCount(); ++row) {
+        const bool selected = row == chosen;
+        QCOMPARE(kinds.data(kinds.index(row), screens::KindListModel::SelectedRole).toBool(), selected);
+        QCOMPARE(colour(row, screens::KindListModel::FillColorRole),
+                 selected ? tinted(kind, 0.15) : QColor(Qt::transparent));
+        QCOMPARE(colour(row, screens::KindListModel::BorderColorRole), selected ? tinted(kind, 0.5) : border);
+        QCOMPARE(colour(row, screens::KindListModel::ForegroundColorRole), selected ? QColor::fromRgba(kind) : grey);
+      }
+    }
+    // No role is named like a property of the chip, which a delegate's would hide.
+    const QList<QByteArray> chipProperties{"selected", "fillColor", "borderColor", "foregroundColor", "text"};
+    for (const QByteArray &role : kinds.roleNames())
+      QVERIFY2(!chipProperties.contains(role), role.constData());
+  }
+
+  // What the user reads when a backup or mount fails: the holder's reasons in the user's words,
+  // the backend's own message as it stands.
+  void failureTextsAreTheUsersSentences_data()
+  {
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("notSentStatus");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("not started") << "Failed to start backup" << 0 << "the server did not start the backup";
+    QTest::newRow("failed without a reason") << "Backup failed" << 0 << "the server gave no reason";
+    QTest::newRow("timed out") << "Backup timed out" << 0 << "it did not finish in time";
+    QTest::newRow("mount not confirmed") << "Mount failed" << 0 << "the server did not confirm the mount";
+    QTest::newRow("unmount") << "Unmount failed" << 0 << "Unmount failed";
+    QTest::newRow("an unreadable reply") << "The backend's reply could not be read" << 0
+                                         << "the server's answer could not be read";
+    QTest::newRow("not on the server: no reply")
+        << "The remote is not on the backend" << 0
+        << "this remote is not on the server yet (the server could not be reached)";
+    QTest::newRow("not on the server: 503")
+        << "The remote is not on the backend" << 503
+        << "this remote is not on the server yet (the server had a problem, HTTP 503)";
+    QTest::newRow("not on the server: 401")
+        << "The remote is not on the backend" << 401
+        << "this remote is not on the server yet (the server did not accept your sign-in)";
+    QTest::newRow("not on the server: 400") << "The remote is not on the backend" << 400
+                                            << "this remote is not on the server yet (the server refused it, HTTP 400)";
+    QTest::newRow("the backend's message") << "bucket not found" << 0 << "bucket not found";
+  }
+
+  void failureTextsAreTheUsersSentences()
+  {
+    QFETCH(QString, reason);
+    QFETCH(int, notSentStatus);
+    QFETCH(QString, shown);
+    providers::CloudStorageState storage;
+    storage.remotes = {remote(QStringLiteral("r"))};
+    storage.unsentRemotes.insert(QStringLiteral("r"), notSentStatus);
+    QCOMPARE(screens::storageFailureDetail(storage, reason, QStringLiteral("r")), shown);
+  }
+
+  // Remotes that cannot be read: the screen says so and what to do instead of saying there are
+  // none, and reads again on request.
+  void anUnreadableStoreIsToldInsteadOfNoRemotes()
+  {
+    doubles->secureStore.setEntry(QStringLiteral("cloud_storage_remotes"), QStringLiteral("[]"));
+    doubles->secureStore.setFailing(test::MemorySecureStore::Operation::Read, true);
+    auto controller = screen(kClaw);
+    holder();
+    QCOMPARE(controller->storeErrorText(), QStringLiteral("Your storage remotes could not be read from the system "
+                                                          "keyring. If it is locked, unlock it, then try again."));
+    QVERIFY(!controller->saysNoRemotes());
+    doubles->secureStore.setFailing(test::MemorySecureStore::Operation::Read, false);
+    controller->retryLoad();
+    QTRY_VERIFY(controller->storeErrorText().isEmpty());
+    QVERIFY(controller->saysNoRemotes());
+  }
+
+  // With the backend refusing the upsert, the new remote's card says it is not on the server
+  // (and the user was told why); a backup sends it first and, refused again, says so; sent
+  // again by hand once the backend is back, the mark goes.
+  void aRemoteTheBackendLacksShowsOnItsCard()
+  {
+    tools::BackendFault refusal;
+    refusal.status = 503;
+    backend->server->setFault(QStringLiteral("PUT /cloud-storage"), refusal);
+    auto controller = screen(kClaw);
+    {
+      const Navigator::Route route = navigator().openPopup(RemoteFormController::screenUrl("storage/RemoteSheet.qml"));
+      RemoteFormController sheet;
+      sheet.setProperty("routeId", route.id);
+      sheet.attach(*container);
+      sheet.setName(QStringLiteral("Archive"));
+      for (int field = 0; field < 4; ++field)
+        sheet.setFieldValue(field, QStringLiteral("value"));
+      QVERIFY(sheet.save());
+      // Kept on this machine: the sheet closes, the backend follows.
+      QTRY_VERIFY(!navigator().isOpen(route.id));
+    }
+    QTRY_VERIFY(rowNamed(*controller, "Archive").notOnServer);
+    QTRY_COMPARE(navigator().snackBar().text,
+                 QStringLiteral("Archive is kept on this computer but not on the server: the server had a problem, "
+                                "HTTP 503"));
+    QCOMPARE(navigator().snackBar().kind, navigation::SnackBar::Warning);
+    QCOMPARE(rowNamed(*controller, "Archive").sendLabelKey, QStringLiteral("cloudStorage.sendAgain"));
+
+    const QString id = rowNamed(*controller, "Archive").id;
+    const int upserts = requestsTo("PUT", "/cloud-storage");
+    controller->backUp(id);
+    QTRY_VERIFY(!controller->syncing());
+    QCOMPARE(requestsTo("PUT", "/cloud-storage"), upserts + 1);
+    QCOMPARE(requestsTo("POST", "/cloud-storage/sync"), 0);
+    const QString refused =
+        QStringLiteral("Backup failed: this remote is not on the server yet (the server had a problem, HTTP 503)");
+    QCOMPARE(controller->syncErrorText(), refused);
+    QTRY_COMPARE(navigator().snackBar().text, refused);
+
+    backend->server->clearFaults();
+    controller->sendAgain(id);
+    QVERIFY(rowNamed(*controller, "Archive").sending);
+    QCOMPARE(rowNamed(*controller, "Archive").sendLabelKey, QStringLiteral("cloudStorage.sending"));
+    QTRY_VERIFY(!rowNamed(*controller, "Archive").notOnServer);
+    QTRY_COMPARE(navigator().snackBar().text, QStringLiteral("Archive is now on the server"));
+    QCOMPARE(requestsTo("PUT", "/cloud-storage"), upserts + 2);
+  }
+
+  // A store that refuses a change: the user reads why, and the screen shows what is stored; a
+  // sheet stays open with what was typed in it.
   void aRefusedSaveIsToldAndUndone_data()
   {
     QTest::addColumn<QString>("change");
@@ -455,12 +598,32 @@ private slots:
     doubles->secureStore.setFailing(test::MemorySecureStore::Operation::Write, true);
 
     if (change == u"add" || change == u"edit") {
+      const Navigator::Route route = navigator().openPopup(RemoteFormController::screenUrl("storage/RemoteSheet.qml"));
       RemoteFormController sheet;
+      sheet.setProperty("routeId", route.id);
       sheet.setProperty("remoteId", change == u"edit" ? first : QString());
       sheet.attach(*container);
       sheet.setName(QStringLiteral("Changed"));
+      sheet.setFieldValue(1, QStringLiteral("typed-secret"));
       QVERIFY(sheet.save());
-    } else if (change == u"delete") {
+      QTRY_VERIFY(!sheet.saving());
+      QVERIFY2(sheet.errorText().startsWith(QLatin1String("Not saved: the system keyring")),
+               qPrintable(sheet.errorText()));
+      QVERIFY(navigator().isOpen(route.id));
+      QCOMPARE(sheet.name(), QStringLiteral("Changed"));
+      QCOMPARE(sheet.fields()->value(1), QStringLiteral("typed-secret"));
+      QTRY_COMPARE(holder().state().remotes, stored);
+      QCOMPARE(controller->remotes()->rowCount(), 2);
+      // Saved again once the store takes it.
+      doubles->secureStore.setFailing(test::MemorySecureStore::Operation::Write, false);
+      QVERIFY(sheet.save());
+      QTRY_VERIFY(!navigator().isOpen(route.id));
+      QVERIFY(sheet.errorText().isEmpty());
+      QTRY_COMPARE(controller->remotes()->rowCount(), change == u"add" ? 3 : 2);
+      QVERIFY(!navigator().snackBarShown());
+      return;
+    }
+    if (change == u"delete") {
       QSignalSpy opened(&navigator(), &Navigator::routeOpened);
       controller->deleteRemote(first);
       QTRY_COMPARE(opened.count(), 1);
@@ -492,8 +655,8 @@ private slots:
     QTest::newRow("failed") << 1 << true << "Backup failed: disk full"
                             << "Backup failed: disk full"
                             << "";
-    QTest::newRow("timed out") << 100 << false << "Backup failed: Backup timed out"
-                               << "Backup failed: Backup timed out"
+    QTest::newRow("timed out") << 100 << false << "Backup failed: it did not finish in time"
+                               << "Backup failed: it did not finish in time"
                                << "";
   }
 
@@ -605,14 +768,37 @@ private slots:
     QVERIFY(!test::findVisible(window, "addRemoteSheet"));
   }
 
+  // The seam: a long remote name is cut short, and the card's marks and actions stay inside it.
+  void aLongRemoteNameKeepsTheCardsActionsInReach()
+  {
+    const QString longName = QStringLiteral("team-archive-") + QString(95, QLatin1Char('x'));
+    addRemote(qPrintable(longName));
+    test::RootView root(*container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    navigator().openPage(CloudStorageController::screenUrl("storage/CloudStorageScreen.qml"), {{"clawId", kClaw}});
+    QTRY_VERIFY(test::settled(window, "delete_" + longName));
+    const auto sceneRect = [](QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); };
+    QQuickItem *card = test::findVisible(window, "remoteCard_" + longName);
+    QVERIFY(card);
+    const QRectF inside = sceneRect(card);
+    QVERIFY(inside.right() <= window.width());
+    QVERIFY(test::within(window, "remoteCard_" + longName, "remoteNameLabel")->property("truncated").toBool());
+    for (const QString &part : {QStringLiteral("activeBadge"), QStringLiteral("configuredIcon"), "delete_" + longName,
+                                "backUp_" + longName}) {
+      QQuickItem *item = test::within(window, "remoteCard_" + longName, part);
+      QVERIFY2(item && inside.contains(sceneRect(item)), qPrintable(part));
+    }
+  }
+
 private:
   // Opens the add sheet on Google Cloud Storage and puts the cursor in its multi-line secret.
   bool focusGcsCredentials(QQuickWindow &window)
   {
     navigator().openPopup(CloudStorageController::screenUrl("storage/RemoteSheet.qml"));
-    return QTest::qWaitFor([&] { return test::settled(window, "kindChip_gcs"); }) &&
+    return QTest::qWaitFor([&] { return test::settled(window, "kindChip_gcs"); }, trelmane::test::kPatienceMs) &&
            test::clickItem(window, "kindChip_gcs") &&
-           QTest::qWaitFor([&] { return test::settled(window, "field_credentials"); }) &&
+           QTest::qWaitFor([&] { return test::settled(window, "field_credentials"); }, trelmane::test::kPatienceMs) &&
            clickWithin(window, "field_credentials", "fieldInput");
   }
 

@@ -210,6 +210,20 @@ Call syncStatus()
   return [](ApiClient &c) { return asText(c.getCloudSyncStatus()); };
 }
 
+// The fleet as the holder asks for it: "fails" when the call passes a failure on.
+QCoro::Task<QString> fleetOrFailure(QCoro::Task<QList<QJsonObject>> task)
+{
+  try {
+    co_return text(co_await std::move(task));
+  } catch (const ApiError &) {
+  }
+  co_return QStringLiteral("fails");
+}
+Call fleet()
+{
+  return [](ApiClient &c) { return fleetOrFailure(c.fetchClaws()); };
+}
+
 const QList<ShapeCase> &shapeCases()
 {
   static const QByteArray json = "application/json";
@@ -221,6 +235,12 @@ const QList<ShapeCase> &shapeCases()
       {"claws as a bare list", call(&ApiClient::getClaws), json, R"([{"id":"a"}])", "[]"},
       {"claws as text", call(&ApiClient::getClaws), "text/plain", R"({"data":[{"id":"a"}]})", "[]"},
       {"claws not valid JSON", call(&ApiClient::getClaws), json, R"({"data":[)", "[]"},
+      {"a fleet under data", fleet(), json, R"({"data":[{"id":"a"}]})", R"([{"id":"a"}])"},
+      {"an empty fleet", fleet(), json, R"({"success":true,"data":[]})", "[]"},
+      {"a fleet under claws", fleet(), json, R"({"data":null,"claws":[{"id":"b"}]})", R"([{"id":"b"}])"},
+      {"no fleet: data null", fleet(), json, R"({"success":true,"data":null})", "fails"},
+      {"no fleet: data an object", fleet(), json, R"({"data":{"id":"a"}})", "fails"},
+      {"no fleet: neither member", fleet(), json, R"({"items":[{"id":"b"}]})", "fails"},
       {"progress under data", provisionProgress(), json, R"({"data":{"currentStep":"boot"}})",
        R"({"currentStep":"boot"})"},
       {"progress with data null is the body", provisionProgress(), json, R"({"data":null,"currentStep":"x"})",
@@ -268,12 +288,12 @@ constexpr int kPastTheTimeOutMs = 800;
 // What a 2xx reply the transport accepts (text, "data": null, a malformed record) comes to.
 struct Outcome {
   enum { Fails, Is, Holds } kind;
-  // The result's text (Is), or a piece of it (Holds).
+  // The result's text (Is), a piece of it (Holds), or why the reply is unusable (Fails).
   QString text;
 };
-Outcome fails()
+Outcome fails(const char *why = "the body is not a JSON object")
 {
-  return {Outcome::Fails, {}};
+  return {Outcome::Fails, QString::fromUtf8(why)};
 }
 Outcome is(const char *text)
 {
@@ -335,9 +355,9 @@ MethodCase record(const char *name, Call call, Sent sent, const char *malformed)
 }
 
 // A route that answers with a list, empty when it fails.
-MethodCase list(const char *name, Call call, Sent sent, const char *malformed)
+MethodCase list(const char *name, Call call, Sent sent, const char *malformed, Outcome onNullData = is("[]"))
 {
-  return {name, std::move(call), false, "[]", {sent}, fails(), is("[]"), holds(malformed)};
+  return {name, std::move(call), false, "[]", {sent}, fails(), onNullData, holds(malformed)};
 }
 
 // A route that passes its failure on to the caller.
@@ -352,8 +372,11 @@ const QList<MethodCase> &methodCases()
   static const QString remote = QStringLiteral("r1");
   const auto with = [](auto method) { return [method](ApiClient &c) { return asText((c.*method)(claw)); }; };
   static const QList<MethodCase> cases = {
-      list("getClaws", call(&ApiClient::getClaws), {"GET /claws", "Error fetching claws: "}, R"("cpu":2.5)"),
-      passedOn("fetchClaws", call(&ApiClient::fetchClaws), {"GET /claws", nullptr}, is("[]"), R"("cpu":2.5)"),
+      // "data": null holds no fleet: not an empty one.
+      list("getClaws", call(&ApiClient::getClaws), {"GET /claws", "Error fetching claws: "}, R"("cpu":2.5)",
+           fails("the reply holds no list of claws")),
+      passedOn("fetchClaws", call(&ApiClient::fetchClaws), {"GET /claws", nullptr},
+               fails("the reply holds no list of claws"), R"("cpu":2.5)"),
       done("startClaw", with(&ApiClient::startClaw), {{"POST /claws/c1/start", "Error starting claw: "}}),
       done("stopClaw", with(&ApiClient::stopClaw), {{"POST /claws/c1/stop", "Error stopping claw: "}}),
       done("deleteClaw", with(&ApiClient::deleteClaw),
@@ -829,7 +852,7 @@ private slots:
           lines << QString::fromLatin1(sent.line) + failure;
       }
     } else if (accepted.kind == Outcome::Fails) {
-      failure = QStringLiteral("unexpected reply: the body is not a JSON object");
+      failure = QStringLiteral("unexpected reply: ") + accepted.text;
       if (tried.sent.first().line)
         lines << QString::fromLatin1(tried.sent.first().line) + failure;
     }

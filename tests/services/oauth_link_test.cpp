@@ -1,6 +1,7 @@
 // Google account linking (AuthService::linkWithGoogle) against the OAuth stand-in and the
 // account-service emulator: the guest keeps its uid, an account linked elsewhere is refused
-// with the exact message, and closing the dialog sends nothing.
+// with the exact message, closing the dialog or declining sends nothing, and every failure after
+// the consent is told.
 #include "account_emulator.h"
 #include "coro_test.h"
 #include "log_capture.h"
@@ -8,6 +9,7 @@
 #include "oauth_consent_browser.h"
 #include "oauth_standin.h"
 #include "test_doubles.h"
+#include "test_namespace.h"
 
 #include "core/app_settings.h"
 #include "services/auth_service.h"
@@ -30,6 +32,7 @@ private:
   test::MemorySecureStore store;
   std::unique_ptr<platform::FirebaseAuthClient> client;
   std::unique_ptr<OAuthStandIn> standIn;
+  std::unique_ptr<tools::LoopbackHttpServer> refusing;
   test::ConsentBrowser browser;
   QObject screen; // the calling screen, shown for the whole test unless a test drops it
 
@@ -39,6 +42,19 @@ private:
                                                             [this]() -> platform::SecureStore & { return store; });
     test::publishSignInService(client.get());
     test::runTask(client->initialize(test::emulatorOptions()));
+  }
+
+  // An account service that answers every call with the refusal it gives a Google credential
+  // it does not take; host:port.
+  QString refusingAccountService()
+  {
+    refusing = std::make_unique<tools::LoopbackHttpServer>([](tools::HttpRequest) -> QCoro::Task<tools::HttpResponse> {
+      co_return tools::HttpResponse::json(400, R"({"error":{"code":400,"message":"INVALID_IDP_RESPONSE : the )"
+                                               R"(credential was refused"}})");
+    });
+    if (!refusing->listen())
+      return {};
+    return QStringLiteral("127.0.0.1:%1").arg(refusing->port());
   }
 
   static QString uniqueEmail() { return QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral("@example.com"); }
@@ -61,6 +77,8 @@ private slots:
     ServiceRegistry::clear();
     client.reset();
     standIn.reset();
+    refusing.reset();
+    core::appSettings().signInRequestTimeout = core::AppSettings().signInRequestTimeout;
   }
 
   void aGuestLinksGoogleAndKeepsItsUid()
@@ -176,16 +194,38 @@ private slots:
     QTest::addColumn<int>("route");
     QTest::addColumn<int>("fault");
     QTest::addColumn<QString>("line");
-    QTest::addColumn<bool>("throws");
-    QTest::newRow("token refused") << int(OAuthStandIn::Route::googleToken) << int(OAuthStandIn::Fault::refuse)
-                                   << "DEBUG: Token exchange failed: " << false;
-    QTest::newRow("token fails") << int(OAuthStandIn::Route::googleToken) << int(OAuthStandIn::Fault::fail)
-                                 << "DEBUG: Token exchange failed: " << false;
-    QTest::newRow("error for a code") << int(OAuthStandIn::Route::googleConsent)
-                                      << int(OAuthStandIn::Fault::errorForCode)
-                                      << "ERROR linking Google: The sign-in was not completed" << true;
-    QTest::newRow("forged state") << int(OAuthStandIn::Route::googleConsent) << int(OAuthStandIn::Fault::wrongState)
-                                  << "ERROR linking Google: The sign-in answer did not belong" << true;
+    QTest::addColumn<QString>("failure"); // empty: ends with nothing, as a closed dialog does
+    QTest::addColumn<int>("exchanges");
+    const int token = int(OAuthStandIn::Route::googleToken);
+    const int consent = int(OAuthStandIn::Route::googleConsent);
+    QTest::newRow("token refused") << token << int(OAuthStandIn::Fault::refuse) << "DEBUG: Token exchange failed: "
+                                   << "Could not finish signing in with Google: %1/token answered HTTP 400 "
+                                      "(invalid_grant: The stand-in was told to refuse). Please try again."
+                                   << 1;
+    QTest::newRow("token fails") << token << int(OAuthStandIn::Fault::fail) << "DEBUG: Token exchange failed: "
+                                 << "Could not finish signing in with Google: %1/token answered HTTP 500 "
+                                    "(server_error: The stand-in was told to fail). Please try again."
+                                 << 1;
+    QTest::newRow("token stalls") << token << int(OAuthStandIn::Fault::stall) << "DEBUG: Token exchange failed: "
+                                  << "Could not finish signing in with Google: %1/token did not answer within 1.5 s. "
+                                     "Please try again."
+                                  << 1;
+    QTest::newRow("token answers a page")
+        << token << int(OAuthStandIn::Fault::notJson) << "DEBUG: Token exchange failed: "
+        << "Could not finish signing in with Google: The token endpoint's answer could not be read: the answer was "
+           "text/html, not JSON. Please try again."
+        << 1;
+    QTest::newRow("error for a code") << consent << int(OAuthStandIn::Fault::errorForCode)
+                                      << "ERROR linking Google: The sign-in was not completed"
+                                      << "The sign-in was not completed: The sign-in could not be completed" << 0;
+    QTest::newRow("forged state") << consent << int(OAuthStandIn::Fault::wrongState)
+                                  << "ERROR linking Google: The sign-in answer did not belong"
+                                  << "The sign-in answer did not belong to this sign-in, so it was not used. Please "
+                                     "try again."
+                                  << 0;
+    QTest::newRow("declined on the page")
+        << consent << int(OAuthStandIn::Fault::refuse) << "DEBUG: Google Sign-In cancelled by user (macOS WebView)"
+        << QString() << 0;
   }
 
   void aFailedExchangeOrARefusedPageLeavesTheGuest()
@@ -194,19 +234,67 @@ private slots:
     QFETCH(int, route);
     QFETCH(int, fault);
     QFETCH(QString, line);
-    QFETCH(bool, throws);
+    QFETCH(QString, failure);
+    QFETCH(int, exchanges);
     standIn->setFault(OAuthStandIn::Route(route), OAuthStandIn::Fault(fault));
+    core::appSettings().signInRequestTimeout = std::chrono::milliseconds(1500);
     AuthService auth;
     TRELMANE_AWAIT_OK(guest, auth.signInAnonymously());
     test::LogCapture log;
     const auto outcome = test::runTask(auth.linkWithGoogle(&screen, browser));
     QVERIFY(outcome.finished);
-    QCOMPARE(bool(outcome.error), throws);
-    if (!throws)
+    if (failure.isEmpty()) {
+      QVERIFY2(outcome.succeeded(), qPrintable(outcome.describe()));
       QVERIFY(!outcome.value->has_value());
+    } else {
+      const auto text = outcome.thrown<std::exception>();
+      QVERIFY2(text, qPrintable(outcome.describe()));
+      QCOMPARE(*text, failure.arg(standIn->url().toString(QUrl::StripTrailingSlash)));
+    }
     QVERIFY2(log.contains(line), qPrintable(log.messages().join(u'\n')));
+    QCOMPARE(standIn->requestCount(OAuthStandIn::Route::googleToken), exchanges);
     QCOMPARE(auth.currentUser()->id, (*guest.value)->id);
     QVERIFY(auth.currentUser()->isAnonymous);
+  }
+
+  // Google's consent and tokens were had; the account service then cannot be reached, or
+  // refuses for a reason of its own. The user is told which, and the guest is kept.
+  void anAccountServiceThatFailsIsTold_data()
+  {
+    QTest::addColumn<bool>("reachable");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("unreachable") << false
+                                 << "Could not reach the account service to link your Google account: Connection "
+                                    "refused. Please try again.";
+    QTest::newRow("refusing") << true
+                              << "The account service did not link your Google account: the credential was "
+                                 "refused (invalid-credential).";
+  }
+
+  void anAccountServiceThatFailsIsTold()
+  {
+    TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
+    QFETCH(bool, reachable);
+    QFETCH(QString, failure);
+    AuthService auth;
+    TRELMANE_AWAIT_OK(guest, auth.signInAnonymously());
+    const QString host = reachable ? refusingAccountService() : test::unreachableHost();
+    QVERIFY(!host.isEmpty());
+    // The same guest, restored from the store by a client that talks to that service.
+    ServiceRegistry::clear();
+    client = std::make_unique<platform::FirebaseAuthClient>(platform::FirebaseAuthSettings::forEmulator(host),
+                                                            [this]() -> platform::SecureStore & { return store; });
+    test::publishSignInService(client.get());
+    test::runTask(client->initialize(test::emulatorOptions()));
+    QCOMPARE(client->currentUser()->uid, (*guest.value)->id);
+
+    test::LogCapture log;
+    TRELMANE_AWAIT_THROWS(link, services::LinkError, auth.linkWithGoogle(&screen, browser));
+    QCOMPARE(*linkMessage, failure);
+    QVERIFY(log.contains(u"ERROR linking Google: ["));
+    QCOMPARE(standIn->requestCount(OAuthStandIn::Route::googleToken), 1);
+    QCOMPARE(client->currentUser()->uid, (*guest.value)->id);
+    QVERIFY(client->currentUser()->isAnonymous);
   }
 };
 

@@ -163,32 +163,26 @@ private slots:
   void aRedirectIsReadOnlyWhenItBelongsToTheSession_data()
   {
     QTest::addColumn<QString>("query"); // "STATE" stands for the session's own state
-    QTest::addColumn<QString>("code");
+    QTest::addColumn<std::optional<QString>>("code");
     QTest::addColumn<QString>("failure");
-    QTest::newRow("code") << "code=abc&state=STATE"
-                          << "abc"
-                          << "";
-    QTest::newRow("foreign state") << "code=abc&state=forged"
-                                   << ""
-                                   << "did not belong to this sign-in";
-    QTest::newRow("no state") << "code=abc"
-                              << ""
-                              << "did not belong to this sign-in";
-    QTest::newRow("error") << "error=access_denied&error_description=The+user+said+no&state=STATE"
-                           << ""
-                           << "The sign-in was not completed: The user said no";
-    QTest::newRow("error alone") << "error=server_error&state=STATE"
-                                 << ""
-                                 << "not completed: server_error";
-    QTest::newRow("no code") << "state=STATE"
-                             << ""
-                             << "without an authorization code";
+    const std::optional<QString> none;
+    QTest::newRow("code") << "code=abc&state=STATE" << std::optional<QString>("abc") << "";
+    QTest::newRow("declined: as if closed")
+        << "error=access_denied&error_description=The+user+said+no&state=STATE" << none << "";
+    QTest::newRow("foreign state") << "code=abc&state=forged" << none << "did not belong to this sign-in";
+    QTest::newRow("declined, foreign state")
+        << "error=access_denied&state=forged" << none << "did not belong to this sign-in";
+    QTest::newRow("no state") << "code=abc" << none << "did not belong to this sign-in";
+    QTest::newRow("error") << "error=server_error&error_description=The+server+said+no&state=STATE" << none
+                           << "The sign-in was not completed: The server said no";
+    QTest::newRow("error alone") << "error=server_error&state=STATE" << none << "not completed: server_error";
+    QTest::newRow("no code") << "state=STATE" << none << "without an authorization code";
   }
 
   void aRedirectIsReadOnlyWhenItBelongsToTheSession()
   {
     QFETCH(QString, query);
-    QFETCH(QString, code);
+    QFETCH(std::optional<QString>, code);
     QFETCH(QString, failure);
     const services::OAuthSession session(services::microsoftOAuthClient(core::appSettings()));
     const QString state = QString::fromLatin1(QUrl::toPercentEncoding(queryValue(session.authorizationUrl(), "state")));
@@ -258,8 +252,8 @@ private slots:
     QTest::addColumn<int>("exchanges");
     QTest::addColumn<QString>("failure"); // empty: ends with none
     QTest::newRow("dialog closed") << true << int(Route::microsoftConsent) << int(Fault::none) << 0 << "";
-    QTest::newRow("user denied") << false << int(Route::microsoftConsent) << int(Fault::refuse) << 0
-                                 << "The user denied access";
+    // Declining is the user's choice, as closing is: no failure to report.
+    QTest::newRow("user denied") << false << int(Route::microsoftConsent) << int(Fault::refuse) << 0 << "";
     QTest::newRow("error for a code") << false << int(Route::microsoftConsent) << int(Fault::errorForCode) << 0
                                       << "could not be completed";
     QTest::newRow("forged state") << false << int(Route::microsoftConsent) << int(Fault::wrongState) << 0
@@ -267,9 +261,14 @@ private slots:
     QTest::newRow("token refused") << false << int(Route::microsoftToken) << int(Fault::refuse) << 1
                                    << "HTTP 400 (invalid_grant";
     QTest::newRow("token stalls") << false << int(Route::microsoftToken) << int(Fault::stall) << 1
-                                  << "could not be reached";
+                                  << "/common/oauth2/v2.0/token did not answer within 1.5 s";
+    QTest::newRow("token answers a page")
+        << false << int(Route::microsoftToken) << int(Fault::notJson) << 1
+        << "The token endpoint's answer could not be read: the answer was text/html, not JSON";
     QTest::newRow("list fails") << false << int(Route::subscriptions) << int(Fault::fail) << 1 << "HTTP 500";
     QTest::newRow("list refused") << false << int(Route::subscriptions) << int(Fault::refuse) << 1 << "HTTP 403";
+    QTest::newRow("list answers a page") << false << int(Route::subscriptions) << int(Fault::notJson) << 1
+                                         << "Failed to fetch subscriptions: the answer was text/html, not JSON";
     QTest::newRow("no subscriptions") << false << int(Route::subscriptions) << int(Fault::empty) << 1
                                       << "No Azure subscriptions found";
   }
@@ -304,10 +303,52 @@ private slots:
 
   void subscriptionElementsAreReadByTheirKeys()
   {
-    const auto read = AzureSignIn::parseSubscriptions(R"({"value":[{"subscriptionId":"s","displayName":"D"},{}]})");
+    const auto read = AzureSignIn::parseSubscriptions(
+        {200, R"({"value":[{"subscriptionId":"s","displayName":"D"},{}]})", "application/json"});
     QCOMPARE(read, (QList<services::AzureSubscription>{{"s", "D", ""}, {"", "", ""}}));
-    QVERIFY(AzureSignIn::parseSubscriptions("{}").isEmpty());
-    QVERIFY_THROWS_EXCEPTION(CloudSignInError, AzureSignIn::parseSubscriptions(R"({"value":[{"subscriptionId":7}]})"));
+    QVERIFY(AzureSignIn::parseSubscriptions({200, "{}", "application/json"}).isEmpty());
+    QVERIFY_THROWS_EXCEPTION(CloudSignInError, AzureSignIn::parseSubscriptions(
+                                                   {200, R"({"value":[{"subscriptionId":7}]})", "application/json"}));
+  }
+
+  // An answer that is not a JSON object is no list at all, let alone an empty one; the type it
+  // came as is named only when it reads as a media type.
+  void anAnswerThatIsNotAJsonObjectIsAFailure_data()
+  {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("a portal's page") << QByteArray("<!DOCTYPE html><html><body>Wi-Fi</body></html>")
+                                     << QByteArray("text/html; charset=utf-8")
+                                     << ": the answer was text/html, not JSON";
+    QTest::newRow("no type") << QByteArray("Accept the terms") << QByteArray() << ": the answer was not JSON";
+    QTest::newRow("a type that is no type")
+        << QByteArray("<b>x</b>") << QByteArray("<b>bold</b>") << ": the answer was not JSON";
+    QTest::newRow("empty") << QByteArray() << QByteArray("text/plain") << ": the answer was text/plain, not JSON";
+    QTest::newRow("a JSON list") << QByteArray("[]") << QByteArray("application/json")
+                                 << ": the answer was not a JSON object";
+    QTest::newRow("JSON null") << QByteArray("null") << QByteArray("application/json")
+                               << ": the answer was not a JSON object";
+  }
+
+  void anAnswerThatIsNotAJsonObjectIsAFailure()
+  {
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, contentType);
+    QFETCH(QString, failure);
+    const services::OAuthHttpReply reply{200, body, contentType};
+    const auto failureOf = [](auto read) {
+      try {
+        read();
+      } catch (const CloudSignInError &error) {
+        return QString::fromUtf8(error.what());
+      }
+      return QStringLiteral("(read as a list)");
+    };
+    QCOMPARE(failureOf([&] { AzureSignIn::parseSubscriptions(reply); }),
+             QStringLiteral("Failed to fetch subscriptions") + failure);
+    QCOMPARE(failureOf([&] { GcpSignIn::parseProjects(reply); }),
+             QStringLiteral("The project list could not be read") + failure);
   }
 
   void googleCloudListsTheActiveProjects_data()
@@ -321,7 +362,10 @@ private slots:
     QTest::newRow("none: no projects member") << int(Fault::empty) << two << QList<GcpProject>{} << "";
     QTest::newRow("list refused") << int(Fault::refuse) << two << QList<GcpProject>{} << "HTTP 403";
     QTest::newRow("list fails") << int(Fault::fail) << two << QList<GcpProject>{} << "HTTP 500";
-    QTest::newRow("list stalls") << int(Fault::stall) << two << QList<GcpProject>{} << "could not be reached";
+    QTest::newRow("list stalls") << int(Fault::stall) << two << QList<GcpProject>{}
+                                 << "/v1/projects did not answer within 1.5 s";
+    QTest::newRow("list answers a page") << int(Fault::notJson) << two << QList<GcpProject>{}
+                                         << "The project list could not be read: the answer was text/html, not JSON";
   }
 
   void googleCloudListsTheActiveProjects()
@@ -348,9 +392,18 @@ private slots:
     QCOMPARE(standIn->requestCount(Route::projects), 1);
   }
 
+  void googleCloudCancelledSendsNothing_data()
+  {
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("dialog closed") << true;
+    QTest::newRow("declined on the page") << false;
+  }
+
   void googleCloudCancelledSendsNothing()
   {
-    browser.closes = true;
+    QFETCH(bool, closes);
+    browser.closes = closes;
+    browser.allows = false;
     GcpSignIn gcp(browser);
     TRELMANE_AWAIT_THROWS(outcome, CloudSignInError, gcp.signInAndGetProjects());
     QCOMPARE(*outcomeMessage, QStringLiteral("Sign in cancelled"));

@@ -141,7 +141,7 @@ private slots:
     backend->server->setProvisioning({30, tools::ProvisioningOutcome::completes, 5});
     const QString id = deploy();
     // Nobody polls: the fleet list alone shows it finish.
-    QTRY_COMPARE_WITH_TIMEOUT(listed(id).status, models::ClawStatus::running, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(listed(id).status, models::ClawStatus::running, trelmane::test::kPatienceMs);
     QVERIFY(poll(id).isComplete);
   }
 

@@ -52,6 +52,10 @@ private slots:
     QTest::newRow("bodies") << "POST /claws/{id}/provision-progress=text,not-json,null-data,malformed-record"
                             << "POST /claws/{id}/provision-progress" << 0 << 0
                             << "text not-json null-data malformed-record";
+    QTest::newRow("a list's second record") << "GET /provider-configs=malformed-record:1"
+                                            << "GET /provider-configs" << 0 << 0 << "malformed-record:1";
+    QTest::newRow("a record that is no number") << "GET /provider-configs=malformed-record:x"
+                                                << "" << 0 << 0 << "";
     QTest::newRow("no such route") << "GET /claw=503"
                                    << "" << 0 << 0 << "";
     QTest::newRow("no fault named") << "GET /claws="
@@ -92,7 +96,8 @@ private slots:
     if (fault.nullData)
       on << QStringLiteral("null-data");
     if (fault.malformedRecord)
-      on << QStringLiteral("malformed-record");
+      on << (fault.malformedElement > 0 ? QStringLiteral("malformed-record:%1").arg(fault.malformedElement)
+                                        : QStringLiteral("malformed-record"));
     QCOMPARE(on.join(u' '), switches);
   }
 

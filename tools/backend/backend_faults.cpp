@@ -28,8 +28,8 @@ const QMap<QString, std::pair<QString, QJsonValue>> &brokenMembers()
   return members;
 }
 
-// The record under "data" (an object, or a list's first element) with its member broken.
-QJsonValue withMalformedRecord(const QString &route, const QJsonValue &body)
+// The record under "data" (an object, or a list's element) with its member broken.
+QJsonValue withMalformedRecord(const QString &route, const QJsonValue &body, int element)
 {
   const auto broken = brokenMembers().constFind(route);
   if (broken == brokenMembers().cend() || !body.isObject())
@@ -41,11 +41,11 @@ QJsonValue withMalformedRecord(const QString &route, const QJsonValue &body)
     QJsonObject record = data.toObject();
     record.insert(member, wrong);
     data = record;
-  } else if (data.isArray() && !data.toArray().isEmpty()) {
+  } else if (data.isArray() && element < data.toArray().size()) {
     QJsonArray list = data.toArray();
-    QJsonObject first = list.first().toObject();
-    first.insert(member, wrong);
-    list.replace(0, first);
+    QJsonObject record = list.at(element).toObject();
+    record.insert(member, wrong);
+    list.replace(element, record);
     data = list;
   }
   object.insert(QStringLiteral("data"), data);
@@ -71,7 +71,11 @@ bool applyKind(const QString &kind, BackendFault &fault)
     fault.nullData = true;
   else if (kind == QLatin1String("malformed-record"))
     fault.malformedRecord = true;
-  else
+  else if (kind.startsWith(QLatin1String("malformed-record:"))) {
+    fault.malformedRecord = true;
+    fault.malformedElement = kind.mid(17).toInt(&number);
+    return number && fault.malformedElement >= 0;
+  } else
     return false;
   return true;
 }
@@ -84,7 +88,7 @@ HttpResponse faultyResponse(const QString &route, int status, const QJsonValue &
     return HttpResponse::json(status, "{\"success\": true, \"data\": [");
   QJsonValue sent = body;
   if (fault.malformedRecord)
-    sent = withMalformedRecord(route, sent);
+    sent = withMalformedRecord(route, sent, fault.malformedElement);
   if (fault.nullData && sent.isObject()) {
     QJsonObject object = sent.toObject();
     object.insert(QStringLiteral("data"), QJsonValue::Null);
@@ -111,8 +115,9 @@ std::optional<std::pair<QString, BackendFault>> parseFault(const QString &text, 
   }
   for (const QString &kind : kinds) {
     if (!applyKind(kind.trimmed(), fault)) {
-      *why = QStringLiteral("unknown fault \"%1\" (a status, delay:MS, text, not-json, null-data or malformed-record)")
-                 .arg(kind.trimmed());
+      *why =
+          QStringLiteral("unknown fault \"%1\" (a status, delay:MS, text, not-json, null-data or malformed-record[:N])")
+              .arg(kind.trimmed());
       return std::nullopt;
     }
   }

@@ -28,6 +28,8 @@ struct BackendFault {
   // report's "percentComplete" as a fraction, a mount's "mounted" as text, ...). Routes whose
   // answer holds no record answer as usual.
   bool malformedRecord = false;
+  // Which element of a list is broken, from 0; a list without it answers as usual.
+  int malformedElement = 0;
 };
 
 // The route every request matches in BackendServer::setFault.
@@ -38,7 +40,7 @@ HttpResponse faultyResponse(const QString &route, int status, const QJsonValue &
 
 // "ROUTE=KIND[,KIND...]" of the command line, ROUTE as in setFault ("GET /claws", "*") and
 // each KIND one of: a status (500, 401, ...), delay:MS, text, not-json, null-data,
-// malformed-record. Absent, with the reason in `why`, when it does not read.
+// malformed-record[:N] (N: the list element broken, from 0). Absent, with the reason in `why`, when it does not read.
 std::optional<std::pair<QString, BackendFault>> parseFault(const QString &text, QString *why);
 
 } // namespace trelmane::tools

@@ -42,7 +42,8 @@ int main(int argc, char **argv)
   const QCommandLineOption fault(QStringLiteral("fault"),
                                  QStringLiteral("ROUTE=KIND[,KIND...]: ROUTE as \"GET /claws\" or \"*\" (every "
                                                 "route), KIND a status, delay:MS, text, not-json, null-data or "
-                                                "malformed-record. May be repeated."),
+                                                "malformed-record[:N] (N: which list element, from 0). May be "
+                                                "repeated."),
                                  QStringLiteral("fault"));
   const QCommandLineOption demoFleet(QStringLiteral("seed-demo-fleet"),
                                      QStringLiteral("Give each user a fleet with a claw in each status."));

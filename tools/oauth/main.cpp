@@ -2,7 +2,7 @@
 //   trelmane-oauth --port 8790
 // Each --fault ROUTE=KIND switches a fault on for good: ROUTE is google-consent, google-token,
 // microsoft-consent, microsoft-token, subscriptions or projects; KIND is refuse, fail, stall,
-// empty, error-for-code or wrong-state.
+// not-json, empty, error-for-code or wrong-state.
 #include "oauth_standin.h"
 
 #include <QCommandLineParser>
@@ -33,7 +33,8 @@ int main(int argc, char **argv)
   const QCommandLineOption fault(QStringLiteral("fault"),
                                  QStringLiteral("ROUTE=KIND: ROUTE google-consent, google-token, microsoft-consent, "
                                                 "microsoft-token, subscriptions or projects; KIND refuse, fail, "
-                                                "stall, empty, error-for-code or wrong-state. May be repeated."),
+                                                "stall, not-json, empty, error-for-code or wrong-state. May be "
+                                                "repeated."),
                                  QStringLiteral("fault"));
   parser.addOptions({port, tenant, subscriptions, projects, fault});
   parser.process(app);
@@ -67,6 +68,7 @@ int main(int argc, char **argv)
       {QStringLiteral("refuse"), OAuthStandIn::Fault::refuse},
       {QStringLiteral("fail"), OAuthStandIn::Fault::fail},
       {QStringLiteral("stall"), OAuthStandIn::Fault::stall},
+      {QStringLiteral("not-json"), OAuthStandIn::Fault::notJson},
       {QStringLiteral("empty"), OAuthStandIn::Fault::empty},
       {QStringLiteral("error-for-code"), OAuthStandIn::Fault::errorForCode},
       {QStringLiteral("wrong-state"), OAuthStandIn::Fault::wrongState}};

@@ -31,4 +31,15 @@ button { padding: 8px 20px; margin-right: 8px; }
   return page.toUtf8();
 }
 
+QByteArray portalPage()
+{
+  return QByteArrayLiteral(R"(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>Wi-Fi sign-in</title></head>
+<body><h1>Welcome to the guest network</h1>
+<p>Accept the terms of use to reach the internet.</p>
+<form method="post" action="/accept"><button type="submit">Accept and connect</button></form>
+</body></html>
+)");
+}
+
 } // namespace trelmane::tools

@@ -1,4 +1,5 @@
-// The stand-in's consent page: what a person (or a test's script) submits to allow or deny.
+// The stand-in's pages: the consent page, what a person (or a test's script) submits to allow
+// or deny, and the page a captive portal answers in a party's place.
 #pragma once
 
 #include <QByteArray>
@@ -13,5 +14,7 @@ namespace trelmane::tools {
 // and "deny".
 QByteArray consentPage(const QString &title, const QString &consentPath, const QList<QPair<QString, QString>> &fields,
                        const QString &defaultEmail);
+// A network's sign-in page, answered with 200 whatever was asked.
+QByteArray portalPage();
 
 } // namespace trelmane::tools

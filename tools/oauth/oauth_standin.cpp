@@ -125,6 +125,11 @@ QCoro::Task<HttpResponse> OAuthStandIn::route(Route route, const HttpRequest &re
   }
   if (fault == Fault::fail)
     co_return oauthError(500, "server_error", "The stand-in was told to fail");
+  if (fault == Fault::notJson) {
+    HttpResponse page = HttpResponse::text(200, portalPage());
+    page.contentType = "text/html; charset=utf-8";
+    co_return page;
+  }
   switch (route) {
   case Route::googleConsent: co_return consent(google, fault, request);
   case Route::microsoftConsent: co_return consent(microsoft, fault, request);

@@ -8,7 +8,8 @@
 // token endpoints check the code, the client, the redirect address and the PKCE verifier, and
 // answer an access token the resource routes accept plus an unsigned ID token (the form the
 // account-service emulator accepts for Google). Each route can be made to refuse, fail, stall,
-// answer an empty list or (authorisation) redirect with an error instead of a code.
+// answer a web page in place of JSON, answer an empty list or (authorisation) redirect with an
+// error instead of a code.
 #pragma once
 
 #include "loopback_http_server.h"
@@ -33,6 +34,7 @@ public:
     empty,        // resource routes: an empty list (projects: no "projects" member at all)
     errorForCode, // consent: redirect with error=server_error instead of a code
     wrongState,   // consent: redirect with a state the client did not send
+    notJson,      // 200 with a web page in place of JSON, as a captive portal or a proxy answers
   };
 
   explicit OAuthStandIn(QObject *parent = nullptr);

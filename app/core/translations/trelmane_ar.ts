@@ -149,6 +149,26 @@
         <translation>تعذّر الحفظ: {error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>سلسلة المفاتيح مقفلة، لذا تعذّرت قراءة بيانات الاعتماد المحفوظة. افتح قفلها ثم أعد المحاولة. ما تكتبه في هذه الأثناء يُحفظ بعد قراءتها.</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>تعذّرت قراءة بيانات الاعتماد المحفوظة من سلسلة مفاتيح النظام. أعد المحاولة. ما تكتبه في هذه الأثناء يُحفظ بعد قراءتها.</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>سلسلة المفاتيح مقفلة</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>أبلغت سلسلة مفاتيح النظام عن خطأ</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>موفّرو الخدمات السحابية</translation>
     </message>
@@ -333,6 +353,22 @@
         <translation>حذف</translation>
     </message>
     <message>
+        <source>common.tryAgain</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>common.notSaved</source>
+        <translation>لم يُحفظ: {reason}</translation>
+    </message>
+    <message>
+        <source>common.keyringRefused</source>
+        <translation>تعذّرت القراءة من سلسلة مفاتيح النظام أو الكتابة فيها. إن كانت مقفلة، فافتح قفلها ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>common.settingsNotWritten</source>
+        <translation>تعذّرت كتابة الإعدادات على القرص</translation>
+    </message>
+    <message>
         <source>aiConfig.title</source>
         <translation>نماذج الذكاء الاصطناعي</translation>
     </message>
@@ -465,6 +501,10 @@
         <translation>لم تتم تهيئة أي مفاتيح API بعد</translation>
     </message>
     <message>
+        <source>aiConfig.storeUnreadable</source>
+        <translation>تعذّرت قراءة مفاتيح API الخاصة بك من سلسلة مفاتيح النظام. إن كانت مقفلة، فافتح قفلها ثم أعد المحاولة.</translation>
+    </message>
+    <message>
         <source>aiConfig.selectKey</source>
         <translation>اختيار مفتاح API</translation>
     </message>
@@ -566,12 +606,52 @@
         <translation>النسخ الاحتياطي لسجل الدردشة والوسائط</translation>
     </message>
     <message>
+        <source>cloudStorage.notOnServer</source>
+        <translation>ليست على الخادم بعد</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sendAgain</source>
+        <translation>إعادة الإرسال</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sending</source>
+        <translation>جارٍ الإرسال...</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSent</source>
+        <translation>حُفظ {name} على هذا الحاسوب ولكن ليس على الخادم: {reason}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sent</source>
+        <translation>أصبح {name} على الخادم الآن</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverUnreachable</source>
+        <translation>تعذّر الوصول إلى الخادم</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverSignInRefused</source>
+        <translation>لم يقبل الخادم تسجيل دخولك</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverFailed</source>
+        <translation>واجه الخادم مشكلة، HTTP {status}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverRefused</source>
+        <translation>رفض الخادم الطلب، HTTP {status}</translation>
+    </message>
+    <message>
         <source>cloudStorage.noRemotes</source>
         <translation>لا توجد وحدات تخزين بعيدة مُهيّأة</translation>
     </message>
     <message>
         <source>cloudStorage.noRemotesDesc</source>
         <translation>أضف وحدة تخزين سحابي بعيدة لنسخ سجل الدردشة والصور والملفات والوسائط الأخرى احتياطيًا بشكل تلقائي</translation>
+    </message>
+    <message>
+        <source>cloudStorage.storeUnreadable</source>
+        <translation>تعذّرت قراءة وحدات التخزين البعيدة الخاصة بك من سلسلة مفاتيح النظام. إن كانت مقفلة، فافتح قفلها ثم أعد المحاولة.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>
@@ -608,6 +688,26 @@
     <message>
         <source>cloudStorage.syncFailed</source>
         <translation>فشل النسخ الاحتياطي</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNotStarted</source>
+        <translation>لم يبدأ الخادم النسخ الاحتياطي</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNoReason</source>
+        <translation>لم يذكر الخادم أي سبب</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupTimedOut</source>
+        <translation>لم يكتمل في الوقت المحدد</translation>
+    </message>
+    <message>
+        <source>cloudStorage.replyUnreadable</source>
+        <translation>تعذّرت قراءة رد الخادم</translation>
+    </message>
+    <message>
+        <source>cloudStorage.remoteNotOnServer</source>
+        <translation>وحدة التخزين البعيدة هذه ليست على الخادم بعد ({reason})</translation>
     </message>
     <message>
         <source>cloudStorage.syncInProgress</source>
@@ -656,6 +756,10 @@
     <message>
         <source>cloudStorage.mountFailed</source>
         <translation>فشل التركيب</translation>
+    </message>
+    <message>
+        <source>cloudStorage.mountNotConfirmed</source>
+        <translation>لم يؤكد الخادم التركيب</translation>
     </message>
     <message>
         <source>cloudStorage.unmountSuccess</source>

@@ -149,6 +149,26 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
         <translation>Speichern fehlgeschlagen: {error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>Ihr Schlüsselbund ist gesperrt, daher konnten Ihre gespeicherten Zugangsdaten nicht gelesen werden. Entsperren Sie ihn und versuchen Sie es erneut. Was Sie in der Zwischenzeit eingeben, wird gespeichert, sobald sie gelesen wurden.</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>Ihre gespeicherten Zugangsdaten konnten nicht aus dem Schlüsselbund des Systems gelesen werden. Versuchen Sie es erneut. Was Sie in der Zwischenzeit eingeben, wird gespeichert, sobald sie gelesen wurden.</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>der Schlüsselbund ist gesperrt</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>der Schlüsselbund des Systems hat einen Fehler gemeldet</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>Cloud-Anbieter</translation>
     </message>
@@ -333,6 +353,22 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
         <translation>Löschen</translation>
     </message>
     <message>
+        <source>common.tryAgain</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>common.notSaved</source>
+        <translation>Nicht gespeichert: {reason}</translation>
+    </message>
+    <message>
+        <source>common.keyringRefused</source>
+        <translation>der Schlüsselbund des Systems konnte nicht gelesen oder beschrieben werden. Ist er gesperrt, entsperren Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>common.settingsNotWritten</source>
+        <translation>die Einstellungen konnten nicht auf die Festplatte geschrieben werden</translation>
+    </message>
+    <message>
         <source>aiConfig.title</source>
         <translation>KI-Modelle</translation>
     </message>
@@ -465,6 +501,10 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
         <translation>Noch keine API-Schlüssel konfiguriert</translation>
     </message>
     <message>
+        <source>aiConfig.storeUnreadable</source>
+        <translation>Ihre API-Schlüssel konnten nicht aus dem Schlüsselbund des Systems gelesen werden. Ist er gesperrt, entsperren Sie ihn und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
         <source>aiConfig.selectKey</source>
         <translation>API-Schlüssel auswählen</translation>
     </message>
@@ -566,12 +606,52 @@ heute helfen?</translation>
         <translation>Sicherung von Chatverlauf und Medien</translation>
     </message>
     <message>
+        <source>cloudStorage.notOnServer</source>
+        <translation>Noch nicht auf dem Server</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sendAgain</source>
+        <translation>Erneut senden</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sending</source>
+        <translation>Wird gesendet...</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSent</source>
+        <translation>{name} ist auf diesem Computer gespeichert, aber nicht auf dem Server: {reason}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sent</source>
+        <translation>{name} ist jetzt auf dem Server</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverUnreachable</source>
+        <translation>der Server war nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverSignInRefused</source>
+        <translation>der Server hat Ihre Anmeldung nicht akzeptiert</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverFailed</source>
+        <translation>auf dem Server ist ein Fehler aufgetreten, HTTP {status}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverRefused</source>
+        <translation>der Server hat es abgelehnt, HTTP {status}</translation>
+    </message>
+    <message>
         <source>cloudStorage.noRemotes</source>
         <translation>Keine Speicherziele konfiguriert</translation>
     </message>
     <message>
         <source>cloudStorage.noRemotesDesc</source>
         <translation>Fügen Sie ein Cloud-Speicherziel hinzu, um Chatverlauf, Bilder, Dateien und andere Medien automatisch zu sichern</translation>
+    </message>
+    <message>
+        <source>cloudStorage.storeUnreadable</source>
+        <translation>Ihre Speicherziele konnten nicht aus dem Schlüsselbund des Systems gelesen werden. Ist er gesperrt, entsperren Sie ihn und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>
@@ -608,6 +688,26 @@ heute helfen?</translation>
     <message>
         <source>cloudStorage.syncFailed</source>
         <translation>Sicherung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNotStarted</source>
+        <translation>der Server hat die Sicherung nicht gestartet</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNoReason</source>
+        <translation>der Server hat keinen Grund genannt</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupTimedOut</source>
+        <translation>sie wurde nicht rechtzeitig abgeschlossen</translation>
+    </message>
+    <message>
+        <source>cloudStorage.replyUnreadable</source>
+        <translation>die Antwort des Servers konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cloudStorage.remoteNotOnServer</source>
+        <translation>dieses Speicherziel ist noch nicht auf dem Server ({reason})</translation>
     </message>
     <message>
         <source>cloudStorage.syncInProgress</source>
@@ -656,6 +756,10 @@ heute helfen?</translation>
     <message>
         <source>cloudStorage.mountFailed</source>
         <translation>Einhängen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>cloudStorage.mountNotConfirmed</source>
+        <translation>der Server hat das Einhängen nicht bestätigt</translation>
     </message>
     <message>
         <source>cloudStorage.unmountSuccess</source>

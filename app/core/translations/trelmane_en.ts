@@ -149,6 +149,26 @@ and start using your private AI assistant</translation>
         <translation>Failed to save: {error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>Your keyring is locked, so your stored credentials could not be read. Unlock it and try again. What you type meanwhile is saved once they are read.</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>Your stored credentials could not be read from the system keyring. Try again. What you type meanwhile is saved once they are read.</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>the keyring is locked</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>the system keyring reported an error</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>Cloud Providers</translation>
     </message>
@@ -333,6 +353,22 @@ and start using your private AI assistant</translation>
         <translation>Delete</translation>
     </message>
     <message>
+        <source>common.tryAgain</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>common.notSaved</source>
+        <translation>Not saved: {reason}</translation>
+    </message>
+    <message>
+        <source>common.keyringRefused</source>
+        <translation>the system keyring could not be read or written. If it is locked, unlock it and try again.</translation>
+    </message>
+    <message>
+        <source>common.settingsNotWritten</source>
+        <translation>the settings could not be written to disk</translation>
+    </message>
+    <message>
         <source>aiConfig.title</source>
         <translation>AI Models</translation>
     </message>
@@ -465,6 +501,10 @@ and start using your private AI assistant</translation>
         <translation>No API keys configured yet</translation>
     </message>
     <message>
+        <source>aiConfig.storeUnreadable</source>
+        <translation>Your API keys could not be read from the system keyring. If it is locked, unlock it, then try again.</translation>
+    </message>
+    <message>
         <source>aiConfig.selectKey</source>
         <translation>Select API Key</translation>
     </message>
@@ -566,12 +606,52 @@ today?</translation>
         <translation>Chat history &amp; media backup</translation>
     </message>
     <message>
+        <source>cloudStorage.notOnServer</source>
+        <translation>Not on the server yet</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sendAgain</source>
+        <translation>Send again</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sending</source>
+        <translation>Sending...</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSent</source>
+        <translation>{name} is kept on this computer but not on the server: {reason}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sent</source>
+        <translation>{name} is now on the server</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverUnreachable</source>
+        <translation>the server could not be reached</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverSignInRefused</source>
+        <translation>the server did not accept your sign-in</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverFailed</source>
+        <translation>the server had a problem, HTTP {status}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverRefused</source>
+        <translation>the server refused it, HTTP {status}</translation>
+    </message>
+    <message>
         <source>cloudStorage.noRemotes</source>
         <translation>No Remotes Configured</translation>
     </message>
     <message>
         <source>cloudStorage.noRemotesDesc</source>
         <translation>Add a cloud storage remote to backup chat history, images, files and other media automatically</translation>
+    </message>
+    <message>
+        <source>cloudStorage.storeUnreadable</source>
+        <translation>Your storage remotes could not be read from the system keyring. If it is locked, unlock it, then try again.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>
@@ -608,6 +688,26 @@ today?</translation>
     <message>
         <source>cloudStorage.syncFailed</source>
         <translation>Backup failed</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNotStarted</source>
+        <translation>the server did not start the backup</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNoReason</source>
+        <translation>the server gave no reason</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupTimedOut</source>
+        <translation>it did not finish in time</translation>
+    </message>
+    <message>
+        <source>cloudStorage.replyUnreadable</source>
+        <translation>the server's answer could not be read</translation>
+    </message>
+    <message>
+        <source>cloudStorage.remoteNotOnServer</source>
+        <translation>this remote is not on the server yet ({reason})</translation>
     </message>
     <message>
         <source>cloudStorage.syncInProgress</source>
@@ -656,6 +756,10 @@ today?</translation>
     <message>
         <source>cloudStorage.mountFailed</source>
         <translation>Mount failed</translation>
+    </message>
+    <message>
+        <source>cloudStorage.mountNotConfirmed</source>
+        <translation>the server did not confirm the mount</translation>
     </message>
     <message>
         <source>cloudStorage.unmountSuccess</source>

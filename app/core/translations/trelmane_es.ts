@@ -149,6 +149,26 @@ y empiece a usar su asistente de IA privado</translation>
         <translation>Error al guardar: {error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>Su llavero está bloqueado, por lo que no se pudieron leer sus credenciales guardadas. Desbloquéelo y vuelva a intentarlo. Lo que escriba mientras tanto se guardará en cuanto se lean.</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>No se pudieron leer sus credenciales guardadas del llavero del sistema. Vuelva a intentarlo. Lo que escriba mientras tanto se guardará en cuanto se lean.</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>el llavero está bloqueado</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>el llavero del sistema informó de un error</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>Proveedores de nube</translation>
     </message>
@@ -333,6 +353,22 @@ y empiece a usar su asistente de IA privado</translation>
         <translation>Eliminar</translation>
     </message>
     <message>
+        <source>common.tryAgain</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>common.notSaved</source>
+        <translation>No se guardó: {reason}</translation>
+    </message>
+    <message>
+        <source>common.keyringRefused</source>
+        <translation>no se pudo leer ni escribir en el llavero del sistema. Si está bloqueado, desbloquéelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>common.settingsNotWritten</source>
+        <translation>no se pudo escribir la configuración en el disco</translation>
+    </message>
+    <message>
         <source>aiConfig.title</source>
         <translation>Modelos de IA</translation>
     </message>
@@ -465,6 +501,10 @@ y empiece a usar su asistente de IA privado</translation>
         <translation>Aún no hay claves de API configuradas</translation>
     </message>
     <message>
+        <source>aiConfig.storeUnreadable</source>
+        <translation>No se pudieron leer sus claves de API del llavero del sistema. Si está bloqueado, desbloquéelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
         <source>aiConfig.selectKey</source>
         <translation>Seleccionar clave de API</translation>
     </message>
@@ -566,12 +606,52 @@ hoy?</translation>
         <translation>Copia de seguridad del historial de chat y multimedia</translation>
     </message>
     <message>
+        <source>cloudStorage.notOnServer</source>
+        <translation>Aún no está en el servidor</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sendAgain</source>
+        <translation>Volver a enviar</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sending</source>
+        <translation>Enviando...</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSent</source>
+        <translation>{name} se guardó en este equipo, pero no en el servidor: {reason}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sent</source>
+        <translation>{name} ya está en el servidor</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverUnreachable</source>
+        <translation>no se pudo contactar con el servidor</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverSignInRefused</source>
+        <translation>el servidor no aceptó su inicio de sesión</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverFailed</source>
+        <translation>el servidor tuvo un problema, HTTP {status}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverRefused</source>
+        <translation>el servidor lo rechazó, HTTP {status}</translation>
+    </message>
+    <message>
         <source>cloudStorage.noRemotes</source>
         <translation>No hay remotos configurados</translation>
     </message>
     <message>
         <source>cloudStorage.noRemotesDesc</source>
         <translation>Añada un remoto de almacenamiento en la nube para hacer copias de seguridad automáticas del historial de chat, imágenes, archivos y otros contenidos multimedia</translation>
+    </message>
+    <message>
+        <source>cloudStorage.storeUnreadable</source>
+        <translation>No se pudieron leer sus remotos de almacenamiento del llavero del sistema. Si está bloqueado, desbloquéelo y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>
@@ -608,6 +688,26 @@ hoy?</translation>
     <message>
         <source>cloudStorage.syncFailed</source>
         <translation>Error en la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNotStarted</source>
+        <translation>el servidor no inició la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNoReason</source>
+        <translation>el servidor no indicó el motivo</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupTimedOut</source>
+        <translation>no terminó a tiempo</translation>
+    </message>
+    <message>
+        <source>cloudStorage.replyUnreadable</source>
+        <translation>no se pudo leer la respuesta del servidor</translation>
+    </message>
+    <message>
+        <source>cloudStorage.remoteNotOnServer</source>
+        <translation>este remoto aún no está en el servidor ({reason})</translation>
     </message>
     <message>
         <source>cloudStorage.syncInProgress</source>
@@ -656,6 +756,10 @@ hoy?</translation>
     <message>
         <source>cloudStorage.mountFailed</source>
         <translation>Error al montar</translation>
+    </message>
+    <message>
+        <source>cloudStorage.mountNotConfirmed</source>
+        <translation>el servidor no confirmó el montaje</translation>
     </message>
     <message>
         <source>cloudStorage.unmountSuccess</source>

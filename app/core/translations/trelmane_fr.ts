@@ -149,6 +149,26 @@ et commencez à utiliser votre assistant IA privé</translation>
         <translation>Échec de l'enregistrement : {error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>Votre trousseau est verrouillé : vos identifiants enregistrés n'ont pas pu être lus. Déverrouillez-le et réessayez. Ce que vous saisissez entre-temps sera enregistré une fois qu'ils auront été lus.</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>Vos identifiants enregistrés n'ont pas pu être lus depuis le trousseau du système. Réessayez. Ce que vous saisissez entre-temps sera enregistré une fois qu'ils auront été lus.</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>le trousseau est verrouillé</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>le trousseau du système a signalé une erreur</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>Fournisseurs cloud</translation>
     </message>
@@ -333,6 +353,22 @@ et commencez à utiliser votre assistant IA privé</translation>
         <translation>Supprimer</translation>
     </message>
     <message>
+        <source>common.tryAgain</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>common.notSaved</source>
+        <translation>Non enregistré : {reason}</translation>
+    </message>
+    <message>
+        <source>common.keyringRefused</source>
+        <translation>le trousseau du système n'a pas pu être lu ou écrit. S'il est verrouillé, déverrouillez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>common.settingsNotWritten</source>
+        <translation>les paramètres n'ont pas pu être écrits sur le disque</translation>
+    </message>
+    <message>
         <source>aiConfig.title</source>
         <translation>Modèles d'IA</translation>
     </message>
@@ -465,6 +501,10 @@ et commencez à utiliser votre assistant IA privé</translation>
         <translation>Aucune clé API configurée pour le moment</translation>
     </message>
     <message>
+        <source>aiConfig.storeUnreadable</source>
+        <translation>Vos clés API n'ont pas pu être lues dans le trousseau du système. S'il est verrouillé, déverrouillez-le, puis réessayez.</translation>
+    </message>
+    <message>
         <source>aiConfig.selectKey</source>
         <translation>Sélectionner une clé API</translation>
     </message>
@@ -566,12 +606,52 @@ aujourd'hui ?</translation>
         <translation>Sauvegarde de l'historique des discussions et des médias</translation>
     </message>
     <message>
+        <source>cloudStorage.notOnServer</source>
+        <translation>Pas encore sur le serveur</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sendAgain</source>
+        <translation>Renvoyer</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sending</source>
+        <translation>Envoi...</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSent</source>
+        <translation>{name} est conservé sur cet ordinateur, mais pas sur le serveur : {reason}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sent</source>
+        <translation>{name} est maintenant sur le serveur</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverUnreachable</source>
+        <translation>le serveur est injoignable</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverSignInRefused</source>
+        <translation>le serveur n'a pas accepté votre connexion</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverFailed</source>
+        <translation>le serveur a rencontré un problème, HTTP {status}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverRefused</source>
+        <translation>le serveur l'a refusé, HTTP {status}</translation>
+    </message>
+    <message>
         <source>cloudStorage.noRemotes</source>
         <translation>Aucun stockage distant configuré</translation>
     </message>
     <message>
         <source>cloudStorage.noRemotesDesc</source>
         <translation>Ajoutez un stockage distant dans le cloud pour sauvegarder automatiquement l'historique des discussions, les images, les fichiers et autres médias</translation>
+    </message>
+    <message>
+        <source>cloudStorage.storeUnreadable</source>
+        <translation>Vos stockages distants n'ont pas pu être lus dans le trousseau du système. S'il est verrouillé, déverrouillez-le, puis réessayez.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>
@@ -608,6 +688,26 @@ aujourd'hui ?</translation>
     <message>
         <source>cloudStorage.syncFailed</source>
         <translation>Échec de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNotStarted</source>
+        <translation>le serveur n'a pas démarré la sauvegarde</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNoReason</source>
+        <translation>le serveur n'a donné aucune raison</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupTimedOut</source>
+        <translation>elle ne s'est pas terminée à temps</translation>
+    </message>
+    <message>
+        <source>cloudStorage.replyUnreadable</source>
+        <translation>la réponse du serveur n'a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>cloudStorage.remoteNotOnServer</source>
+        <translation>ce stockage distant n'est pas encore sur le serveur ({reason})</translation>
     </message>
     <message>
         <source>cloudStorage.syncInProgress</source>
@@ -656,6 +756,10 @@ aujourd'hui ?</translation>
     <message>
         <source>cloudStorage.mountFailed</source>
         <translation>Échec du montage</translation>
+    </message>
+    <message>
+        <source>cloudStorage.mountNotConfirmed</source>
+        <translation>le serveur n'a pas confirmé le montage</translation>
     </message>
     <message>
         <source>cloudStorage.unmountSuccess</source>

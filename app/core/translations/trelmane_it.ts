@@ -149,6 +149,26 @@ e inizia a usare il tuo assistente IA privato</translation>
         <translation>Salvataggio non riuscito: {error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>Il portachiavi è bloccato, quindi non è stato possibile leggere le credenziali salvate. Sbloccalo e riprova. Ciò che digiti nel frattempo verrà salvato non appena saranno lette.</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>Non è stato possibile leggere le credenziali salvate dal portachiavi di sistema. Riprova. Ciò che digiti nel frattempo verrà salvato non appena saranno lette.</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>il portachiavi è bloccato</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>il portachiavi di sistema ha segnalato un errore</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>Provider cloud</translation>
     </message>
@@ -333,6 +353,22 @@ e inizia a usare il tuo assistente IA privato</translation>
         <translation>Elimina</translation>
     </message>
     <message>
+        <source>common.tryAgain</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>common.notSaved</source>
+        <translation>Non salvato: {reason}</translation>
+    </message>
+    <message>
+        <source>common.keyringRefused</source>
+        <translation>non è stato possibile leggere o scrivere il portachiavi di sistema. Se è bloccato, sbloccalo e riprova.</translation>
+    </message>
+    <message>
+        <source>common.settingsNotWritten</source>
+        <translation>non è stato possibile scrivere le impostazioni su disco</translation>
+    </message>
+    <message>
         <source>aiConfig.title</source>
         <translation>Modelli IA</translation>
     </message>
@@ -465,6 +501,10 @@ e inizia a usare il tuo assistente IA privato</translation>
         <translation>Nessuna chiave API ancora configurata</translation>
     </message>
     <message>
+        <source>aiConfig.storeUnreadable</source>
+        <translation>Non è stato possibile leggere le tue chiavi API dal portachiavi di sistema. Se è bloccato, sbloccalo e riprova.</translation>
+    </message>
+    <message>
         <source>aiConfig.selectKey</source>
         <translation>Seleziona chiave API</translation>
     </message>
@@ -566,12 +606,52 @@ oggi?</translation>
         <translation>Backup di cronologia chat e contenuti multimediali</translation>
     </message>
     <message>
+        <source>cloudStorage.notOnServer</source>
+        <translation>Non ancora sul server</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sendAgain</source>
+        <translation>Invia di nuovo</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sending</source>
+        <translation>Invio...</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSent</source>
+        <translation>{name} è salvato su questo computer, ma non sul server: {reason}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sent</source>
+        <translation>{name} ora è sul server</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverUnreachable</source>
+        <translation>il server non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverSignInRefused</source>
+        <translation>il server non ha accettato il tuo accesso</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverFailed</source>
+        <translation>il server ha avuto un problema, HTTP {status}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverRefused</source>
+        <translation>il server l'ha rifiutato, HTTP {status}</translation>
+    </message>
+    <message>
         <source>cloudStorage.noRemotes</source>
         <translation>Nessun archivio remoto configurato</translation>
     </message>
     <message>
         <source>cloudStorage.noRemotesDesc</source>
         <translation>Aggiungi un archivio remoto cloud per eseguire automaticamente il backup di cronologia chat, immagini, file e altri contenuti multimediali</translation>
+    </message>
+    <message>
+        <source>cloudStorage.storeUnreadable</source>
+        <translation>Non è stato possibile leggere i tuoi archivi remoti dal portachiavi di sistema. Se è bloccato, sbloccalo e riprova.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>
@@ -608,6 +688,26 @@ oggi?</translation>
     <message>
         <source>cloudStorage.syncFailed</source>
         <translation>Backup non riuscito</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNotStarted</source>
+        <translation>il server non ha avviato il backup</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNoReason</source>
+        <translation>il server non ha indicato il motivo</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupTimedOut</source>
+        <translation>non è terminato in tempo</translation>
+    </message>
+    <message>
+        <source>cloudStorage.replyUnreadable</source>
+        <translation>non è stato possibile leggere la risposta del server</translation>
+    </message>
+    <message>
+        <source>cloudStorage.remoteNotOnServer</source>
+        <translation>questo archivio remoto non è ancora sul server ({reason})</translation>
     </message>
     <message>
         <source>cloudStorage.syncInProgress</source>
@@ -656,6 +756,10 @@ oggi?</translation>
     <message>
         <source>cloudStorage.mountFailed</source>
         <translation>Montaggio non riuscito</translation>
+    </message>
+    <message>
+        <source>cloudStorage.mountNotConfirmed</source>
+        <translation>il server non ha confermato il montaggio</translation>
     </message>
     <message>
         <source>cloudStorage.unmountSuccess</source>

@@ -149,6 +149,26 @@
         <translation>保存に失敗しました：{error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>キーリングがロックされているため、保存された認証情報を読み込めませんでした。ロックを解除してから、もう一度お試しください。その間に入力した内容は、読み込みが完了した時点で保存されます。</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>保存された認証情報をシステムのキーリングから読み込めませんでした。もう一度お試しください。その間に入力した内容は、読み込みが完了した時点で保存されます。</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>キーリングがロックされています</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>システムのキーリングでエラーが発生しました</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>クラウドプロバイダー</translation>
     </message>
@@ -333,6 +353,22 @@
         <translation>削除</translation>
     </message>
     <message>
+        <source>common.tryAgain</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>common.notSaved</source>
+        <translation>保存されませんでした：{reason}</translation>
+    </message>
+    <message>
+        <source>common.keyringRefused</source>
+        <translation>システムのキーリングを読み書きできませんでした。ロックされている場合は、ロックを解除してから再試行してください。</translation>
+    </message>
+    <message>
+        <source>common.settingsNotWritten</source>
+        <translation>設定をディスクに書き込めませんでした</translation>
+    </message>
+    <message>
         <source>aiConfig.title</source>
         <translation>AIモデル</translation>
     </message>
@@ -465,6 +501,10 @@
         <translation>APIキーはまだ設定されていません</translation>
     </message>
     <message>
+        <source>aiConfig.storeUnreadable</source>
+        <translation>システムのキーリングからAPIキーを読み取れませんでした。ロックされている場合は、ロックを解除してから再試行してください。</translation>
+    </message>
+    <message>
         <source>aiConfig.selectKey</source>
         <translation>APIキーを選択</translation>
     </message>
@@ -566,12 +606,52 @@
         <translation>チャット履歴とメディアのバックアップ</translation>
     </message>
     <message>
+        <source>cloudStorage.notOnServer</source>
+        <translation>まだサーバーにありません</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sendAgain</source>
+        <translation>再送信</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sending</source>
+        <translation>送信しています…</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSent</source>
+        <translation>{name} はこのコンピューターに保存されましたが、サーバーには保存されていません：{reason}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sent</source>
+        <translation>{name} がサーバーに保存されました</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverUnreachable</source>
+        <translation>サーバーに接続できませんでした</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverSignInRefused</source>
+        <translation>サーバーがサインインを受け付けませんでした</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverFailed</source>
+        <translation>サーバーで問題が発生しました、HTTP {status}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverRefused</source>
+        <translation>サーバーに拒否されました、HTTP {status}</translation>
+    </message>
+    <message>
         <source>cloudStorage.noRemotes</source>
         <translation>リモートが設定されていません</translation>
     </message>
     <message>
         <source>cloudStorage.noRemotesDesc</source>
         <translation>クラウドストレージのリモートを追加すると、チャット履歴、画像、ファイルなどのメディアが自動的にバックアップされます</translation>
+    </message>
+    <message>
+        <source>cloudStorage.storeUnreadable</source>
+        <translation>システムのキーリングからストレージのリモートを読み取れませんでした。ロックされている場合は、ロックを解除してから再試行してください。</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>
@@ -608,6 +688,26 @@
     <message>
         <source>cloudStorage.syncFailed</source>
         <translation>バックアップに失敗しました</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNotStarted</source>
+        <translation>サーバーがバックアップを開始しませんでした</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNoReason</source>
+        <translation>サーバーから理由が示されませんでした</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupTimedOut</source>
+        <translation>時間内に完了しませんでした</translation>
+    </message>
+    <message>
+        <source>cloudStorage.replyUnreadable</source>
+        <translation>サーバーの応答を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>cloudStorage.remoteNotOnServer</source>
+        <translation>このリモートはまだサーバーにありません（{reason}）</translation>
     </message>
     <message>
         <source>cloudStorage.syncInProgress</source>
@@ -656,6 +756,10 @@
     <message>
         <source>cloudStorage.mountFailed</source>
         <translation>マウントに失敗しました</translation>
+    </message>
+    <message>
+        <source>cloudStorage.mountNotConfirmed</source>
+        <translation>サーバーがマウントを確認しませんでした</translation>
     </message>
     <message>
         <source>cloudStorage.unmountSuccess</source>

@@ -149,6 +149,26 @@
         <translation>저장하지 못했습니다: {error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>키링이 잠겨 있어 저장된 자격 증명을 읽을 수 없습니다. 잠금을 해제한 뒤 다시 시도하세요. 그동안 입력한 내용은 자격 증명을 읽은 뒤 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>시스템 키링에서 저장된 자격 증명을 읽을 수 없습니다. 다시 시도하세요. 그동안 입력한 내용은 자격 증명을 읽은 뒤 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>키링이 잠겨 있습니다</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>시스템 키링에서 오류가 발생했습니다</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>클라우드 공급자</translation>
     </message>
@@ -333,6 +353,22 @@
         <translation>삭제</translation>
     </message>
     <message>
+        <source>common.tryAgain</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>common.notSaved</source>
+        <translation>저장되지 않음: {reason}</translation>
+    </message>
+    <message>
+        <source>common.keyringRefused</source>
+        <translation>시스템 키링을 읽거나 쓸 수 없습니다. 잠겨 있으면 잠금을 해제한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>common.settingsNotWritten</source>
+        <translation>설정을 디스크에 쓸 수 없습니다</translation>
+    </message>
+    <message>
         <source>aiConfig.title</source>
         <translation>AI 모델</translation>
     </message>
@@ -465,6 +501,10 @@
         <translation>아직 구성된 API 키가 없습니다</translation>
     </message>
     <message>
+        <source>aiConfig.storeUnreadable</source>
+        <translation>시스템 키링에서 API 키를 읽을 수 없습니다. 잠겨 있으면 잠금을 해제한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
         <source>aiConfig.selectKey</source>
         <translation>API 키 선택</translation>
     </message>
@@ -566,12 +606,52 @@
         <translation>채팅 기록 및 미디어 백업</translation>
     </message>
     <message>
+        <source>cloudStorage.notOnServer</source>
+        <translation>아직 서버에 없음</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sendAgain</source>
+        <translation>다시 보내기</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sending</source>
+        <translation>보내는 중...</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSent</source>
+        <translation>{name}은(는) 이 컴퓨터에 저장되었지만 서버에는 저장되지 않았습니다: {reason}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sent</source>
+        <translation>{name}이(가) 이제 서버에 있습니다</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverUnreachable</source>
+        <translation>서버에 연결할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverSignInRefused</source>
+        <translation>서버가 로그인을 받아들이지 않았습니다</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverFailed</source>
+        <translation>서버에 문제가 발생했습니다, HTTP {status}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverRefused</source>
+        <translation>서버가 거부했습니다, HTTP {status}</translation>
+    </message>
+    <message>
         <source>cloudStorage.noRemotes</source>
         <translation>구성된 원격 저장소 없음</translation>
     </message>
     <message>
         <source>cloudStorage.noRemotesDesc</source>
         <translation>클라우드 스토리지 원격 저장소를 추가하면 채팅 기록, 이미지, 파일 및 기타 미디어가 자동으로 백업됩니다</translation>
+    </message>
+    <message>
+        <source>cloudStorage.storeUnreadable</source>
+        <translation>시스템 키링에서 원격 저장소를 읽을 수 없습니다. 잠겨 있으면 잠금을 해제한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>
@@ -608,6 +688,26 @@
     <message>
         <source>cloudStorage.syncFailed</source>
         <translation>백업 실패</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNotStarted</source>
+        <translation>서버가 백업을 시작하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNoReason</source>
+        <translation>서버가 이유를 알려 주지 않았습니다</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupTimedOut</source>
+        <translation>제시간에 완료되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>cloudStorage.replyUnreadable</source>
+        <translation>서버의 응답을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>cloudStorage.remoteNotOnServer</source>
+        <translation>이 원격 저장소는 아직 서버에 없습니다({reason})</translation>
     </message>
     <message>
         <source>cloudStorage.syncInProgress</source>
@@ -656,6 +756,10 @@
     <message>
         <source>cloudStorage.mountFailed</source>
         <translation>마운트 실패</translation>
+    </message>
+    <message>
+        <source>cloudStorage.mountNotConfirmed</source>
+        <translation>서버가 마운트를 확인하지 않았습니다</translation>
     </message>
     <message>
         <source>cloudStorage.unmountSuccess</source>

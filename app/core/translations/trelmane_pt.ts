@@ -149,6 +149,26 @@ e comece a usar seu assistente de IA privado</translation>
         <translation>Falha ao salvar: {error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>Seu chaveiro está bloqueado, por isso suas credenciais salvas não puderam ser lidas. Desbloqueie-o e tente novamente. O que você digitar enquanto isso será salvo assim que elas forem lidas.</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>Suas credenciais salvas não puderam ser lidas do chaveiro do sistema. Tente novamente. O que você digitar enquanto isso será salvo assim que elas forem lidas.</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>o chaveiro está bloqueado</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>o chaveiro do sistema relatou um erro</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>Provedores de nuvem</translation>
     </message>
@@ -333,6 +353,22 @@ e comece a usar seu assistente de IA privado</translation>
         <translation>Excluir</translation>
     </message>
     <message>
+        <source>common.tryAgain</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>common.notSaved</source>
+        <translation>Não salvo: {reason}</translation>
+    </message>
+    <message>
+        <source>common.keyringRefused</source>
+        <translation>não foi possível ler ou gravar no chaveiro do sistema. Se estiver bloqueado, desbloqueie-o e tente novamente.</translation>
+    </message>
+    <message>
+        <source>common.settingsNotWritten</source>
+        <translation>não foi possível gravar as configurações no disco</translation>
+    </message>
+    <message>
         <source>aiConfig.title</source>
         <translation>Modelos de IA</translation>
     </message>
@@ -465,6 +501,10 @@ e comece a usar seu assistente de IA privado</translation>
         <translation>Nenhuma chave de API configurada ainda</translation>
     </message>
     <message>
+        <source>aiConfig.storeUnreadable</source>
+        <translation>Não foi possível ler suas chaves de API do chaveiro do sistema. Se estiver bloqueado, desbloqueie-o e tente novamente.</translation>
+    </message>
+    <message>
         <source>aiConfig.selectKey</source>
         <translation>Selecionar chave de API</translation>
     </message>
@@ -566,12 +606,52 @@ hoje?</translation>
         <translation>Backup do histórico de chat e mídia</translation>
     </message>
     <message>
+        <source>cloudStorage.notOnServer</source>
+        <translation>Ainda não está no servidor</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sendAgain</source>
+        <translation>Enviar novamente</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sending</source>
+        <translation>Enviando...</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSent</source>
+        <translation>{name} foi mantido neste computador, mas não no servidor: {reason}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sent</source>
+        <translation>{name} agora está no servidor</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverUnreachable</source>
+        <translation>não foi possível acessar o servidor</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverSignInRefused</source>
+        <translation>o servidor não aceitou seu login</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverFailed</source>
+        <translation>o servidor teve um problema, HTTP {status}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverRefused</source>
+        <translation>o servidor o recusou, HTTP {status}</translation>
+    </message>
+    <message>
         <source>cloudStorage.noRemotes</source>
         <translation>Nenhum remoto configurado</translation>
     </message>
     <message>
         <source>cloudStorage.noRemotesDesc</source>
         <translation>Adicione um remoto de armazenamento em nuvem para fazer backup automático do histórico de chat, imagens, arquivos e outras mídias</translation>
+    </message>
+    <message>
+        <source>cloudStorage.storeUnreadable</source>
+        <translation>Não foi possível ler seus remotos de armazenamento do chaveiro do sistema. Se estiver bloqueado, desbloqueie-o e tente novamente.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>
@@ -608,6 +688,26 @@ hoje?</translation>
     <message>
         <source>cloudStorage.syncFailed</source>
         <translation>Falha no backup</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNotStarted</source>
+        <translation>o servidor não iniciou o backup</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNoReason</source>
+        <translation>o servidor não informou o motivo</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupTimedOut</source>
+        <translation>não terminou a tempo</translation>
+    </message>
+    <message>
+        <source>cloudStorage.replyUnreadable</source>
+        <translation>não foi possível ler a resposta do servidor</translation>
+    </message>
+    <message>
+        <source>cloudStorage.remoteNotOnServer</source>
+        <translation>este remoto ainda não está no servidor ({reason})</translation>
     </message>
     <message>
         <source>cloudStorage.syncInProgress</source>
@@ -656,6 +756,10 @@ hoje?</translation>
     <message>
         <source>cloudStorage.mountFailed</source>
         <translation>Falha ao montar</translation>
+    </message>
+    <message>
+        <source>cloudStorage.mountNotConfirmed</source>
+        <translation>o servidor não confirmou a montagem</translation>
     </message>
     <message>
         <source>cloudStorage.unmountSuccess</source>

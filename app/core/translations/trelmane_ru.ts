@@ -149,6 +149,26 @@
         <translation>Не удалось сохранить: {error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>Связка ключей заблокирована, поэтому сохранённые учётные данные не удалось прочитать. Разблокируйте её и повторите попытку. Всё, что вы введёте тем временем, будет сохранено после их чтения.</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>Не удалось прочитать сохранённые учётные данные из системной связки ключей. Повторите попытку. Всё, что вы введёте тем временем, будет сохранено после их чтения.</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>связка ключей заблокирована</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>системная связка ключей сообщила об ошибке</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>Облачные провайдеры</translation>
     </message>
@@ -333,6 +353,22 @@
         <translation>Удалить</translation>
     </message>
     <message>
+        <source>common.tryAgain</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>common.notSaved</source>
+        <translation>Не сохранено: {reason}</translation>
+    </message>
+    <message>
+        <source>common.keyringRefused</source>
+        <translation>не удалось прочитать связку ключей системы или записать в неё. Если она заблокирована, разблокируйте её и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>common.settingsNotWritten</source>
+        <translation>не удалось записать настройки на диск</translation>
+    </message>
+    <message>
         <source>aiConfig.title</source>
         <translation>Модели ИИ</translation>
     </message>
@@ -465,6 +501,10 @@
         <translation>API-ключи ещё не настроены</translation>
     </message>
     <message>
+        <source>aiConfig.storeUnreadable</source>
+        <translation>Не удалось прочитать ваши API-ключи из связки ключей системы. Если она заблокирована, разблокируйте её и повторите попытку.</translation>
+    </message>
+    <message>
         <source>aiConfig.selectKey</source>
         <translation>Выберите API-ключ</translation>
     </message>
@@ -566,12 +606,52 @@
         <translation>Резервное копирование истории чатов и медиафайлов</translation>
     </message>
     <message>
+        <source>cloudStorage.notOnServer</source>
+        <translation>Ещё не на сервере</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sendAgain</source>
+        <translation>Отправить снова</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sending</source>
+        <translation>Отправка...</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSent</source>
+        <translation>Хранилище «{name}» сохранено на этом компьютере, но не на сервере: {reason}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sent</source>
+        <translation>Хранилище «{name}» теперь на сервере</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverUnreachable</source>
+        <translation>сервер недоступен</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverSignInRefused</source>
+        <translation>сервер не принял ваш вход</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverFailed</source>
+        <translation>на сервере произошла ошибка, HTTP {status}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverRefused</source>
+        <translation>сервер отклонил запрос, HTTP {status}</translation>
+    </message>
+    <message>
         <source>cloudStorage.noRemotes</source>
         <translation>Хранилища не настроены</translation>
     </message>
     <message>
         <source>cloudStorage.noRemotesDesc</source>
         <translation>Добавьте облачное хранилище, чтобы автоматически создавать резервные копии истории чатов, изображений, файлов и других медиафайлов</translation>
+    </message>
+    <message>
+        <source>cloudStorage.storeUnreadable</source>
+        <translation>Не удалось прочитать ваши хранилища из связки ключей системы. Если она заблокирована, разблокируйте её и повторите попытку.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>
@@ -608,6 +688,26 @@
     <message>
         <source>cloudStorage.syncFailed</source>
         <translation>Ошибка резервного копирования</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNotStarted</source>
+        <translation>сервер не начал резервное копирование</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNoReason</source>
+        <translation>сервер не сообщил причину</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupTimedOut</source>
+        <translation>оно не завершилось вовремя</translation>
+    </message>
+    <message>
+        <source>cloudStorage.replyUnreadable</source>
+        <translation>не удалось прочитать ответ сервера</translation>
+    </message>
+    <message>
+        <source>cloudStorage.remoteNotOnServer</source>
+        <translation>это хранилище ещё не на сервере ({reason})</translation>
     </message>
     <message>
         <source>cloudStorage.syncInProgress</source>
@@ -656,6 +756,10 @@
     <message>
         <source>cloudStorage.mountFailed</source>
         <translation>Не удалось подключить</translation>
+    </message>
+    <message>
+        <source>cloudStorage.mountNotConfirmed</source>
+        <translation>сервер не подтвердил подключение</translation>
     </message>
     <message>
         <source>cloudStorage.unmountSuccess</source>

@@ -149,6 +149,26 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
         <translation>Kaydedilemedi: {error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>Anahtarlığınız kilitli olduğu için kayıtlı kimlik bilgileriniz okunamadı. Kilidini açıp yeniden deneyin. Bu arada yazdıklarınız, bilgiler okunduktan sonra kaydedilir.</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>Kayıtlı kimlik bilgileriniz sistem anahtarlığından okunamadı. Yeniden deneyin. Bu arada yazdıklarınız, bilgiler okunduktan sonra kaydedilir.</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>Yeniden dene</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>anahtarlık kilitli</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>sistem anahtarlığı bir hata bildirdi</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>Bulut Sağlayıcıları</translation>
     </message>
@@ -333,6 +353,22 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
         <translation>Sil</translation>
     </message>
     <message>
+        <source>common.tryAgain</source>
+        <translation>Tekrar dene</translation>
+    </message>
+    <message>
+        <source>common.notSaved</source>
+        <translation>Kaydedilmedi: {reason}</translation>
+    </message>
+    <message>
+        <source>common.keyringRefused</source>
+        <translation>sistem anahtarlığı okunamadı veya yazılamadı. Kilitliyse kilidini açıp tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>common.settingsNotWritten</source>
+        <translation>ayarlar diske yazılamadı</translation>
+    </message>
+    <message>
         <source>aiConfig.title</source>
         <translation>Yapay Zekâ Modelleri</translation>
     </message>
@@ -465,6 +501,10 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
         <translation>Henüz yapılandırılmış API anahtarı yok</translation>
     </message>
     <message>
+        <source>aiConfig.storeUnreadable</source>
+        <translation>API anahtarlarınız sistem anahtarlığından okunamadı. Kilitliyse kilidini açın ve tekrar deneyin.</translation>
+    </message>
+    <message>
         <source>aiConfig.selectKey</source>
         <translation>API Anahtarı Seç</translation>
     </message>
@@ -566,12 +606,52 @@ yardımcı olabilirim?</translation>
         <translation>Sohbet geçmişi ve medya yedekleme</translation>
     </message>
     <message>
+        <source>cloudStorage.notOnServer</source>
+        <translation>Henüz sunucuda değil</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sendAgain</source>
+        <translation>Yeniden gönder</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sending</source>
+        <translation>Gönderiliyor...</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSent</source>
+        <translation>{name} bu bilgisayarda tutuluyor ancak sunucuda değil: {reason}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sent</source>
+        <translation>{name} artık sunucuda</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverUnreachable</source>
+        <translation>sunucuya ulaşılamadı</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverSignInRefused</source>
+        <translation>sunucu oturum açmanızı kabul etmedi</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverFailed</source>
+        <translation>sunucuda bir sorun oluştu, HTTP {status}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverRefused</source>
+        <translation>sunucu reddetti, HTTP {status}</translation>
+    </message>
+    <message>
         <source>cloudStorage.noRemotes</source>
         <translation>Yapılandırılmış Uzak Depo Yok</translation>
     </message>
     <message>
         <source>cloudStorage.noRemotesDesc</source>
         <translation>Sohbet geçmişini, görselleri, dosyaları ve diğer medyaları otomatik olarak yedeklemek için bir uzak bulut deposu ekleyin</translation>
+    </message>
+    <message>
+        <source>cloudStorage.storeUnreadable</source>
+        <translation>Uzak depolarınız sistem anahtarlığından okunamadı. Kilitliyse kilidini açın ve tekrar deneyin.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>
@@ -608,6 +688,26 @@ yardımcı olabilirim?</translation>
     <message>
         <source>cloudStorage.syncFailed</source>
         <translation>Yedekleme başarısız oldu</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNotStarted</source>
+        <translation>sunucu yedeklemeyi başlatmadı</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNoReason</source>
+        <translation>sunucu bir neden belirtmedi</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupTimedOut</source>
+        <translation>zamanında tamamlanmadı</translation>
+    </message>
+    <message>
+        <source>cloudStorage.replyUnreadable</source>
+        <translation>sunucunun yanıtı okunamadı</translation>
+    </message>
+    <message>
+        <source>cloudStorage.remoteNotOnServer</source>
+        <translation>bu uzak depo henüz sunucuda değil ({reason})</translation>
     </message>
     <message>
         <source>cloudStorage.syncInProgress</source>
@@ -656,6 +756,10 @@ yardımcı olabilirim?</translation>
     <message>
         <source>cloudStorage.mountFailed</source>
         <translation>Bağlama başarısız oldu</translation>
+    </message>
+    <message>
+        <source>cloudStorage.mountNotConfirmed</source>
+        <translation>sunucu bağlamayı onaylamadı</translation>
     </message>
     <message>
         <source>cloudStorage.unmountSuccess</source>

@@ -149,6 +149,26 @@ và bắt đầu sử dụng trợ lý AI riêng tư</translation>
         <translation>Không thể lưu: {error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>Chuỗi khóa của bạn đang bị khóa nên không thể đọc thông tin xác thực đã lưu. Hãy mở khóa rồi thử lại. Những gì bạn nhập trong lúc này sẽ được lưu sau khi đọc xong.</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>Không thể đọc thông tin xác thực đã lưu từ chuỗi khóa của hệ thống. Hãy thử lại. Những gì bạn nhập trong lúc này sẽ được lưu sau khi đọc xong.</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>Thử lại</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>chuỗi khóa đang bị khóa</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>chuỗi khóa của hệ thống đã báo lỗi</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>Nhà cung cấp đám mây</translation>
     </message>
@@ -333,6 +353,22 @@ và bắt đầu sử dụng trợ lý AI riêng tư</translation>
         <translation>Xóa</translation>
     </message>
     <message>
+        <source>common.tryAgain</source>
+        <translation>Thử lại</translation>
+    </message>
+    <message>
+        <source>common.notSaved</source>
+        <translation>Chưa lưu: {reason}</translation>
+    </message>
+    <message>
+        <source>common.keyringRefused</source>
+        <translation>không thể đọc hoặc ghi chuỗi khóa của hệ thống. Nếu nó đang bị khóa, hãy mở khóa rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>common.settingsNotWritten</source>
+        <translation>không thể ghi cài đặt vào ổ đĩa</translation>
+    </message>
+    <message>
         <source>aiConfig.title</source>
         <translation>Mô hình AI</translation>
     </message>
@@ -465,6 +501,10 @@ và bắt đầu sử dụng trợ lý AI riêng tư</translation>
         <translation>Chưa cấu hình khóa API nào</translation>
     </message>
     <message>
+        <source>aiConfig.storeUnreadable</source>
+        <translation>Không thể đọc khóa API của bạn từ chuỗi khóa của hệ thống. Nếu nó đang bị khóa, hãy mở khóa rồi thử lại.</translation>
+    </message>
+    <message>
         <source>aiConfig.selectKey</source>
         <translation>Chọn khóa API</translation>
     </message>
@@ -566,12 +606,52 @@ giúp gì cho bạn?</translation>
         <translation>Sao lưu lịch sử trò chuyện và đa phương tiện</translation>
     </message>
     <message>
+        <source>cloudStorage.notOnServer</source>
+        <translation>Chưa có trên máy chủ</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sendAgain</source>
+        <translation>Gửi lại</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sending</source>
+        <translation>Đang gửi...</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSent</source>
+        <translation>{name} đã được lưu trên máy tính này nhưng chưa có trên máy chủ: {reason}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sent</source>
+        <translation>{name} hiện đã có trên máy chủ</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverUnreachable</source>
+        <translation>không thể kết nối tới máy chủ</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverSignInRefused</source>
+        <translation>máy chủ không chấp nhận phiên đăng nhập của bạn</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverFailed</source>
+        <translation>máy chủ gặp sự cố, HTTP {status}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverRefused</source>
+        <translation>máy chủ đã từ chối, HTTP {status}</translation>
+    </message>
+    <message>
         <source>cloudStorage.noRemotes</source>
         <translation>Chưa cấu hình kho lưu trữ từ xa nào</translation>
     </message>
     <message>
         <source>cloudStorage.noRemotesDesc</source>
         <translation>Thêm một kho lưu trữ đám mây từ xa để tự động sao lưu lịch sử trò chuyện, hình ảnh, tệp và các nội dung đa phương tiện khác</translation>
+    </message>
+    <message>
+        <source>cloudStorage.storeUnreadable</source>
+        <translation>Không thể đọc các kho lưu trữ từ xa của bạn từ chuỗi khóa của hệ thống. Nếu nó đang bị khóa, hãy mở khóa rồi thử lại.</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>
@@ -608,6 +688,26 @@ giúp gì cho bạn?</translation>
     <message>
         <source>cloudStorage.syncFailed</source>
         <translation>Sao lưu thất bại</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNotStarted</source>
+        <translation>máy chủ không bắt đầu sao lưu</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNoReason</source>
+        <translation>máy chủ không cho biết lý do</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupTimedOut</source>
+        <translation>không hoàn tất kịp thời</translation>
+    </message>
+    <message>
+        <source>cloudStorage.replyUnreadable</source>
+        <translation>không thể đọc phản hồi của máy chủ</translation>
+    </message>
+    <message>
+        <source>cloudStorage.remoteNotOnServer</source>
+        <translation>kho lưu trữ từ xa này chưa có trên máy chủ ({reason})</translation>
     </message>
     <message>
         <source>cloudStorage.syncInProgress</source>
@@ -656,6 +756,10 @@ giúp gì cho bạn?</translation>
     <message>
         <source>cloudStorage.mountFailed</source>
         <translation>Gắn kết thất bại</translation>
+    </message>
+    <message>
+        <source>cloudStorage.mountNotConfirmed</source>
+        <translation>máy chủ không xác nhận việc gắn kết</translation>
     </message>
     <message>
         <source>cloudStorage.unmountSuccess</source>

@@ -149,6 +149,26 @@
         <translation>保存失败：{error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>您的密钥环已锁定，因此无法读取已保存的凭据。请解锁后重试。在此期间输入的内容将在读取完成后保存。</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>无法从系统密钥环读取已保存的凭据。请重试。在此期间输入的内容将在读取完成后保存。</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>密钥环已锁定</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>系统密钥环报告了错误</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>云服务提供商</translation>
     </message>
@@ -333,6 +353,22 @@
         <translation>删除</translation>
     </message>
     <message>
+        <source>common.tryAgain</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>common.notSaved</source>
+        <translation>未保存：{reason}</translation>
+    </message>
+    <message>
+        <source>common.keyringRefused</source>
+        <translation>无法读取或写入系统密钥环。如果它已锁定，请解锁后重试。</translation>
+    </message>
+    <message>
+        <source>common.settingsNotWritten</source>
+        <translation>无法将设置写入磁盘</translation>
+    </message>
+    <message>
         <source>aiConfig.title</source>
         <translation>AI 模型</translation>
     </message>
@@ -465,6 +501,10 @@
         <translation>尚未配置 API 密钥</translation>
     </message>
     <message>
+        <source>aiConfig.storeUnreadable</source>
+        <translation>无法从系统密钥环读取您的 API 密钥。如果它已锁定，请解锁后重试。</translation>
+    </message>
+    <message>
         <source>aiConfig.selectKey</source>
         <translation>选择 API 密钥</translation>
     </message>
@@ -566,12 +606,52 @@
         <translation>聊天记录与媒体备份</translation>
     </message>
     <message>
+        <source>cloudStorage.notOnServer</source>
+        <translation>尚未保存到服务器</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sendAgain</source>
+        <translation>重新发送</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sending</source>
+        <translation>正在发送…</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSent</source>
+        <translation>{name} 已保存在此计算机上，但未保存到服务器：{reason}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sent</source>
+        <translation>{name} 现已保存到服务器</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverUnreachable</source>
+        <translation>无法连接到服务器</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverSignInRefused</source>
+        <translation>服务器未接受您的登录</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverFailed</source>
+        <translation>服务器出现问题，HTTP {status}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverRefused</source>
+        <translation>服务器拒绝了请求，HTTP {status}</translation>
+    </message>
+    <message>
         <source>cloudStorage.noRemotes</source>
         <translation>未配置远程存储</translation>
     </message>
     <message>
         <source>cloudStorage.noRemotesDesc</source>
         <translation>添加云存储作为远程存储，即可自动备份聊天记录、图片、文件和其他媒体</translation>
+    </message>
+    <message>
+        <source>cloudStorage.storeUnreadable</source>
+        <translation>无法从系统密钥环读取您的远程存储。如果它已锁定，请解锁后重试。</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>
@@ -608,6 +688,26 @@
     <message>
         <source>cloudStorage.syncFailed</source>
         <translation>备份失败</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNotStarted</source>
+        <translation>服务器未开始备份</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNoReason</source>
+        <translation>服务器未给出原因</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupTimedOut</source>
+        <translation>未能及时完成</translation>
+    </message>
+    <message>
+        <source>cloudStorage.replyUnreadable</source>
+        <translation>无法读取服务器的响应</translation>
+    </message>
+    <message>
+        <source>cloudStorage.remoteNotOnServer</source>
+        <translation>此远程存储尚未保存到服务器（{reason}）</translation>
     </message>
     <message>
         <source>cloudStorage.syncInProgress</source>
@@ -656,6 +756,10 @@
     <message>
         <source>cloudStorage.mountFailed</source>
         <translation>挂载失败</translation>
+    </message>
+    <message>
+        <source>cloudStorage.mountNotConfirmed</source>
+        <translation>服务器未确认挂载</translation>
     </message>
     <message>
         <source>cloudStorage.unmountSuccess</source>

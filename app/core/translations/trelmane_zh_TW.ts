@@ -149,6 +149,26 @@
         <translation>儲存失敗：{error}</translation>
     </message>
     <message>
+        <source>config.storeLocked</source>
+        <translation>您的鑰匙圈已鎖定，因此無法讀取已儲存的憑證。請解鎖後再試一次。在此期間輸入的內容會在讀取完成後儲存。</translation>
+    </message>
+    <message>
+        <source>config.storeUnreadable</source>
+        <translation>無法從系統鑰匙圈讀取已儲存的憑證。請再試一次。在此期間輸入的內容會在讀取完成後儲存。</translation>
+    </message>
+    <message>
+        <source>config.tryAgain</source>
+        <translation>再試一次</translation>
+    </message>
+    <message>
+        <source>config.keyringLocked</source>
+        <translation>鑰匙圈已鎖定</translation>
+    </message>
+    <message>
+        <source>config.keyringFailed</source>
+        <translation>系統鑰匙圈回報錯誤</translation>
+    </message>
+    <message>
         <source>config.cloudProviders</source>
         <translation>雲端服務供應商</translation>
     </message>
@@ -333,6 +353,22 @@
         <translation>刪除</translation>
     </message>
     <message>
+        <source>common.tryAgain</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>common.notSaved</source>
+        <translation>未儲存：{reason}</translation>
+    </message>
+    <message>
+        <source>common.keyringRefused</source>
+        <translation>無法讀取或寫入系統金鑰圈。如果已鎖定，請解鎖後再試一次。</translation>
+    </message>
+    <message>
+        <source>common.settingsNotWritten</source>
+        <translation>無法將設定寫入磁碟</translation>
+    </message>
+    <message>
         <source>aiConfig.title</source>
         <translation>AI 模型</translation>
     </message>
@@ -465,6 +501,10 @@
         <translation>尚未設定任何 API 金鑰</translation>
     </message>
     <message>
+        <source>aiConfig.storeUnreadable</source>
+        <translation>無法從系統金鑰圈讀取您的 API 金鑰。如果已鎖定，請解鎖後再試一次。</translation>
+    </message>
+    <message>
         <source>aiConfig.selectKey</source>
         <translation>選擇 API 金鑰</translation>
     </message>
@@ -566,12 +606,52 @@
         <translation>聊天記錄與媒體備份</translation>
     </message>
     <message>
+        <source>cloudStorage.notOnServer</source>
+        <translation>尚未儲存至伺服器</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sendAgain</source>
+        <translation>重新傳送</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sending</source>
+        <translation>正在傳送…</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSent</source>
+        <translation>{name} 已保存在這台電腦上，但未儲存至伺服器：{reason}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.sent</source>
+        <translation>{name} 現已儲存至伺服器</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverUnreachable</source>
+        <translation>無法連線至伺服器</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverSignInRefused</source>
+        <translation>伺服器未接受您的登入</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverFailed</source>
+        <translation>伺服器發生問題，HTTP {status}</translation>
+    </message>
+    <message>
+        <source>cloudStorage.serverRefused</source>
+        <translation>伺服器拒絕了要求，HTTP {status}</translation>
+    </message>
+    <message>
         <source>cloudStorage.noRemotes</source>
         <translation>尚未設定遠端儲存</translation>
     </message>
     <message>
         <source>cloudStorage.noRemotesDesc</source>
         <translation>新增雲端儲存空間作為遠端儲存，即可自動備份聊天記錄、圖片、檔案及其他媒體</translation>
+    </message>
+    <message>
+        <source>cloudStorage.storeUnreadable</source>
+        <translation>無法從系統金鑰圈讀取您的遠端儲存。如果已鎖定，請解鎖後再試一次。</translation>
     </message>
     <message>
         <source>cloudStorage.active</source>
@@ -608,6 +688,26 @@
     <message>
         <source>cloudStorage.syncFailed</source>
         <translation>備份失敗</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNotStarted</source>
+        <translation>伺服器未開始備份</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupNoReason</source>
+        <translation>伺服器未提供原因</translation>
+    </message>
+    <message>
+        <source>cloudStorage.backupTimedOut</source>
+        <translation>未能及時完成</translation>
+    </message>
+    <message>
+        <source>cloudStorage.replyUnreadable</source>
+        <translation>無法讀取伺服器的回應</translation>
+    </message>
+    <message>
+        <source>cloudStorage.remoteNotOnServer</source>
+        <translation>此遠端儲存尚未儲存至伺服器（{reason}）</translation>
     </message>
     <message>
         <source>cloudStorage.syncInProgress</source>
@@ -656,6 +756,10 @@
     <message>
         <source>cloudStorage.mountFailed</source>
         <translation>掛載失敗</translation>
+    </message>
+    <message>
+        <source>cloudStorage.mountNotConfirmed</source>
+        <translation>伺服器未確認掛載</translation>
     </message>
     <message>
         <source>cloudStorage.unmountSuccess</source>

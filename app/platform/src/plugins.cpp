@@ -1,6 +1,7 @@
 #include "trelmane/platform/plugins.h"
 
 #include "delayed_secure_store.h"
+#include "locked_secure_store.h"
 #include "trelmane/platform/desktop_url_launcher.h"
 #include "trelmane/platform/firebase_auth_client.h"
 #include "trelmane/platform/system_secure_store.h"
@@ -30,7 +31,10 @@ void registerFirebaseAuthPlugin(TrelmanePluginRegistrarRef registrar)
 void registerSecureStoragePlugin(TrelmanePluginRegistrarRef registrar)
 {
   static SecureStore *const store = []() -> SecureStore * {
-    SecureStore *system = makeSystemSecureStore(QString::fromLatin1(systemSecureStoreNamespace));
+    const QString storeNamespace = QString::fromLatin1(systemSecureStoreNamespace);
+    if (qEnvironmentVariableIntValue("TRELMANE_SECRETS_LOCKED") == 1)
+      return new LockedSecureStore(storeNamespace);
+    SecureStore *system = makeSystemSecureStore(storeNamespace);
     const int delayMs = qEnvironmentVariableIntValue("TRELMANE_SECRETS_DELAY_MS");
     if (delayMs <= 0)
       return system;

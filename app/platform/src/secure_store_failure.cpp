@@ -12,17 +12,17 @@ void requireKey(const char *operation, const QString &key)
 }
 
 SecureStoreError storeFailure(const char *operation, const QString &storeNamespace, const QString &key,
-                              const QString &detail)
+                              const QString &detail, bool keyringLocked)
 {
   const QString message = QStringLiteral("secure store: could not %1 \"%2\" in \"%3\" (%4)")
                               .arg(QLatin1String(operation), key, storeNamespace, detail);
   qCWarning(lcSecureStore).noquote() << message;
-  return SecureStoreError(message.toStdString());
+  return SecureStoreError(message.toStdString(), keyringLocked);
 }
 
 SecureStoreError lockedFailure(const char *operation, const QString &storeNamespace, const QString &key)
 {
-  return storeFailure(operation, storeNamespace, key, QStringLiteral("the keyring is locked"));
+  return storeFailure(operation, storeNamespace, key, QStringLiteral("the keyring is locked"), true);
 }
 
 } // namespace trelmane::platform

@@ -11,7 +11,7 @@ void requireKey(const char *operation, const QString &key);
 
 // The error to throw, logged as a warning.
 SecureStoreError storeFailure(const char *operation, const QString &storeNamespace, const QString &key,
-                              const QString &detail);
+                              const QString &detail, bool keyringLocked = false);
 
 // A locked keyring hides its entries: what reads as "not found" may well be stored.
 SecureStoreError lockedFailure(const char *operation, const QString &storeNamespace, const QString &key);

@@ -54,6 +54,7 @@ AppPage {
                         horizontalAlignment: Text.AlignLeft
                         visible: text.length > 0
                         text: page.controller.emailLine
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         color: "white"
                         font.family: AppTheme.darkTheme.bodyLarge.font.family
@@ -65,6 +66,7 @@ AppPage {
                         horizontalAlignment: Text.AlignLeft
                         visible: text.length > 0
                         text: page.controller.nameLine
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         color: "white"
                         font.family: AppTheme.darkTheme.bodyLarge.font.family
@@ -115,9 +117,12 @@ AppPage {
                 contentItem: Item {
                     implicitHeight: 24
                     BusyIndicator {
+                        objectName: "linkSpinner"
                         anchors.centerIn: parent
+                        // The arc fills the 20 × 20, as the style's padding would shrink it to a dot.
                         width: 20
                         height: 20
+                        padding: 0
                         visible: page.controller.loading
                         running: visible
                     }
@@ -151,6 +156,7 @@ AppPage {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
                         text: page.controller.errorText
+                        textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         color: AppTheme.errorBox
                         font.family: AppTheme.darkTheme.bodyLarge.font.family

@@ -57,6 +57,21 @@ AppPage {
                 }
             }
 
+            Banner {
+                objectName: "aiStoreErrorBanner"
+                Layout.fillWidth: true
+                visible: page.controller.storeErrorText.length > 0
+                tint: "#EF5350"
+                codePoint: 0xe4e2
+                text: page.controller.storeErrorText
+            }
+            TextButton {
+                objectName: "aiRetryLoad"
+                visible: page.controller.storeErrorText.length > 0
+                text: Localizations.current.translate("common.tryAgain")
+                onClicked: page.controller.retryLoad()
+            }
+
             AppCard {
                 Layout.fillWidth: true
                 ColumnLayout {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Trelmane.Core
 import Trelmane.Screens
@@ -45,6 +46,16 @@ AppDialog {
             text: dialog.controller.key
             onEdited: dialog.controller.key = text
             onAccepted: dialog.controller.save()
+        }
+        Label {
+            objectName: "keySaveError"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            horizontalAlignment: Text.AlignLeft
+            text: dialog.controller.errorText
+            wrapMode: Text.Wrap
+            color: "#EF5350"
+            font: AppTheme.darkTheme.bodySmall.font
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight

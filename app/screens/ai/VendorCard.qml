@@ -23,6 +23,7 @@ AppCard {
     required property bool configured
     required property bool offersSetDefault
     required property bool hasKeys
+    required property bool saysNoKeys
     required property ApiKeyListModel keys
     required property ModelChipListModel modelChips
 
@@ -109,7 +110,7 @@ AppCard {
 
         Rectangle {
             objectName: "noKeys_" + card.vendorId
-            visible: !card.hasKeys
+            visible: card.saysNoKeys
             Layout.fillWidth: true
             implicitHeight: 44
             radius: 10
@@ -150,7 +151,13 @@ AppCard {
                         RowLayout {
                             Layout.fillWidth: true
                             spacing: 6
+                            // Cut short before the badge and the row's buttons are pushed out.
                             Label {
+                                objectName: "keyRowName"
+                                Layout.fillWidth: true
+                                // Whole pixels: a layout that rounds the width down would elide a name that fits.
+                                Layout.maximumWidth: Math.ceil(implicitWidth)
+                                horizontalAlignment: Text.AlignLeft
                                 text: keyRow.name
                                 color: "white"
                                 elide: Text.ElideRight
@@ -169,6 +176,9 @@ AppCard {
                         }
                         Label {
                             objectName: "maskedKey"
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
+                            elide: Text.ElideRight
                             text: keyRow.maskedKey
                             color: AppTheme.darkTheme.secondaryText
                             font.family: "Noto Sans Mono"

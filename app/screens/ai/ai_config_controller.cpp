@@ -1,8 +1,8 @@
 #include "screens/ai/ai_config_controller.h"
 
-#include "core/app_localizations.h"
 #include "screens/dialogs.h"
 #include "screens/storage/follow_save.h"
+#include "screens/storage/storage_texts.h"
 
 #include <QPointer>
 
@@ -14,7 +14,7 @@ using models::AIProviderConfig;
 
 QString localized(const char *key)
 {
-  return core::AppLocalizationsScope::instance().current()->translate(QString::fromLatin1(key));
+  return storageText(key);
 }
 
 Confirmation deleteConfirmation(const QString &name)
@@ -68,12 +68,24 @@ void AIConfigController::update()
     vendor.configured = config.isConfigured();
     vendor.offersSetDefault = vendor.configured && !vendor.active;
     vendor.hasKeys = config.hasApiKey();
+    vendor.saysNoKeys = !vendor.hasKeys && !state.storeError;
     m_vendors.setRow(row, vendor);
   }
-  if (state.isLoading != m_loading) {
+  if (state.isLoading != m_loading || state.storeError.has_value() != m_storeFailed) {
     m_loading = state.isLoading;
+    m_storeFailed = state.storeError.has_value();
     emit changed();
   }
+}
+
+QString AIConfigController::storeErrorText() const
+{
+  return m_storeFailed ? localized("aiConfig.storeUnreadable") : QString();
+}
+
+void AIConfigController::retryLoad()
+{
+  QCoro::connect(holder().reload(), &holder(), [] {});
 }
 
 void AIConfigController::setActiveProvider(int vendor)

@@ -15,12 +15,15 @@ class AIConfigController : public ScreenController
 {
   Q_OBJECT
   Q_PROPERTY(bool loading READ loading NOTIFY changed)
+  // That stored API keys could not be read, and what to do; empty when they were.
+  Q_PROPERTY(QString storeErrorText READ storeErrorText NOTIFY changed)
   Q_PROPERTY(trelmane::screens::VendorListModel *vendors READ vendors CONSTANT)
   QML_ELEMENT
 public:
   explicit AIConfigController(QObject *parent = nullptr);
 
   bool loading() const { return m_loading; }
+  QString storeErrorText() const;
   VendorListModel *vendors() { return &m_vendors; }
 
   // Vendors by their row in the vendor order.
@@ -31,6 +34,8 @@ public:
   Q_INVOKABLE void openEditKey(int vendor, const QString &keyId);
   // Asks first.
   Q_INVOKABLE void deleteKey(int vendor, const QString &keyId);
+  // Reads the stored configuration again after keys could not be read.
+  Q_INVOKABLE void retryLoad();
 
 signals:
   void changed();
@@ -42,6 +47,7 @@ private:
   QCoro::Task<> confirmDelete(models::AIProvider provider, QString keyId, QString name);
 
   bool m_loading = false;
+  bool m_storeFailed = false;
   VendorListModel m_vendors;
 };
 

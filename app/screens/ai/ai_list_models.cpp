@@ -99,6 +99,7 @@ QVariant VendorListModel::data(const QModelIndex &index, int role) const
   case ConfiguredRole: return row.configured;
   case OffersSetDefaultRole: return row.offersSetDefault;
   case HasKeysRole: return row.hasKeys;
+  case SaysNoKeysRole: return row.saysNoKeys;
   case KeysRole: return QVariant::fromValue(static_cast<QObject *>(m_keys.at(index.row())));
   case ModelsRole: return QVariant::fromValue(static_cast<QObject *>(m_chips.at(index.row())));
   }
@@ -118,6 +119,7 @@ QHash<int, QByteArray> VendorListModel::roleNames() const
           {ConfiguredRole, "configured"},
           {OffersSetDefaultRole, "offersSetDefault"},
           {HasKeysRole, "hasKeys"},
+          {SaysNoKeysRole, "saysNoKeys"},
           {KeysRole, "keys"},
           {ModelsRole, "modelChips"}};
 }

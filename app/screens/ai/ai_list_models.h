@@ -65,6 +65,8 @@ struct VendorRow {
   // The card's own "Set Default": configured and not the active vendor.
   bool offersSetDefault = false;
   bool hasKeys = false;
+  // "No API keys configured yet": no keys, and the stored ones were read (none may be hidden).
+  bool saysNoKeys = false;
 
   friend bool operator==(const VendorRow &, const VendorRow &) = default;
 };
@@ -87,6 +89,7 @@ public:
     ConfiguredRole,
     OffersSetDefaultRole,
     HasKeysRole,
+    SaysNoKeysRole,
     KeysRole,
     ModelsRole,
   };

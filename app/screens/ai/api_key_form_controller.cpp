@@ -4,6 +4,8 @@
 #include "screens/ai/vendor_presentation.h"
 #include "screens/storage/follow_save.h"
 
+#include <QPointer>
+
 namespace trelmane::screens {
 namespace {
 
@@ -65,23 +67,51 @@ bool ApiKeyFormController::save()
 {
   if (!canSave() || !isAttached())
     return false;
-  const QString name = m_name.trimmed();
-  const QString key = m_key.trimmed();
-  providers::AIConfigNotifier *holder = container().read(providers::aiConfigProvider);
+  QCoro::connect(runSave(m_name.trimmed(), m_key.trimmed()), this, [] {});
+  return true;
+}
+
+void ApiKeyFormController::setSaving(bool saving, const QString &errorText)
+{
+  if (saving == m_saving && errorText == m_errorText)
+    return;
+  m_saving = saving;
+  m_errorText = errorText;
+  emit formChanged();
+}
+
+QCoro::Task<> ApiKeyFormController::runSave(QString name, QString key)
+{
+  QPointer<ApiKeyFormController> self(this);
+  QPointer<providers::AIConfigNotifier> holder = container().read(providers::aiConfigProvider);
+  const models::AIProvider vendor = provider();
+  const QString keyId = m_keyId;
+  setSaving(true);
+  co_await readStoresFirst(holder);
+  if (!self || !holder)
+    co_return;
+
+  QCoro::Task<> change = nothing();
   if (!editing()) {
-    followSave(navigator(), holder, holder->addApiKey(provider(), name, key));
+    change = holder->addApiKey(vendor, name, key);
   } else {
     // Compared with the key as it is now, which another change may have touched meanwhile.
-    const models::AIProviderConfig *config = holder->state().config(provider());
-    const std::optional<models::ApiKeyEntry> entry = config ? config->getApiKeyById(m_keyId) : std::nullopt;
+    const models::AIProviderConfig *config = holder->state().config(vendor);
+    const std::optional<models::ApiKeyEntry> entry = config ? config->getApiKeyById(keyId) : std::nullopt;
     const QString currentName = entry ? entry->name : m_storedName;
     const QString currentKey = entry ? entry->key : m_storedKey;
-    QCoro::Task<> renamed = name != currentName ? holder->renameApiKey(provider(), m_keyId, name) : nothing();
-    QCoro::Task<> replaced = key != currentKey ? holder->updateApiKeyValue(provider(), m_keyId, key) : nothing();
-    followSave(navigator(), holder, inTurn(std::move(renamed), std::move(replaced)));
+    QCoro::Task<> renamed = name != currentName ? holder->renameApiKey(vendor, keyId, name) : nothing();
+    QCoro::Task<> replaced = key != currentKey ? holder->updateApiKeyValue(vendor, keyId, key) : nothing();
+    change = inTurn(std::move(renamed), std::move(replaced));
+  }
+  const std::optional<QString> failure = co_await saveOrReload<providers::AIConfigNotifier>(holder, std::move(change));
+  if (!self)
+    co_return;
+  if (failure) {
+    setSaving(false, *failure);
+    co_return;
   }
   navigator().finish(m_routeId, true);
-  return true;
 }
 
 } // namespace trelmane::screens

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Trelmane.Core
 import Trelmane.Screens
@@ -304,8 +305,10 @@ AppCard {
                             Repeater {
                                 model: card.card.mounting ? 1 : 0
                                 BusyIndicator {
+                                    objectName: "mountBusy_" + card.card.clawId
                                     Layout.preferredWidth: 20
                                     Layout.preferredHeight: 20
+                                    Material.accent: card.card.mounted ? AppTheme.darkTheme.accent : "#FFC107"
                                 }
                             }
                             TextButton {

@@ -43,6 +43,8 @@ Rectangle {
     Item {
         id: body
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+        // A scrolled list stays below the app bar: neither drawn over it nor taking its clicks.
+        clip: true
 
         BusyIndicator {
             objectName: "clawsLoading"

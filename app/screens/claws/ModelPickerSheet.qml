@@ -21,6 +21,8 @@ AppSheet {
     }
 
     objectName: "modelPickerSheet"
+    // At most 65 % of the window; the list scrolls within.
+    height: parent ? Math.min(implicitHeight, parent.height * 0.65) : implicitHeight
 
     component Tile: AbstractButton {
         id: tile

@@ -27,8 +27,7 @@ ColumnLayout {
         }
         RowLayout {
             spacing: 8
-            BusyIndicator {
-                running: parent.visible
+            StepSpinner {
                 Layout.preferredWidth: 16
                 Layout.preferredHeight: 16
             }
@@ -70,9 +69,9 @@ ColumnLayout {
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
-            BusyIndicator {
+            StepSpinner {
+                objectName: "provisionSpinner"
                 visible: !view.card.failed
-                running: visible
                 Layout.preferredWidth: 16
                 Layout.preferredHeight: 16
             }

@@ -4,7 +4,8 @@ import Trelmane.Core
 import Trelmane.Screens
 
 // The status pill: the label in the status colour on its faint fill, and a dot that pulses
-// (1500 ms each way) while the claw runs or is being configured. Only the dot animates.
+// (1500 ms each way) while the claw runs or is being configured. Only the dot changes, stepped
+// by the shared clock a few times a second while the badge is shown.
 Rectangle {
     id: badge
 
@@ -14,7 +15,6 @@ Rectangle {
         status: badge.status
         onPulseRestarted: pulse.restart()
     }
-    property real pulseValue: 0
 
     objectName: "statusBadge"
     implicitWidth: row.implicitWidth + 20
@@ -22,15 +22,11 @@ Rectangle {
     radius: height / 2
     color: controller.backgroundColor
 
-    SequentialAnimation {
+    SteppedPulse {
         id: pulse
         running: badge.controller.pulse
-        // Hidden (the list during a reload) it waits where it was instead of starting over.
-        paused: running && !badge.visible
-        loops: Animation.Infinite
-        onStopped: badge.pulseValue = 0
-        NumberAnimation { target: badge; property: "pulseValue"; from: 0; to: 1; duration: 1500 }
-        NumberAnimation { target: badge; property: "pulseValue"; from: 1; to: 0; duration: 1500 }
+        shown: badge.visible
+        window: badge.Window.window
     }
 
     Row {
@@ -44,18 +40,18 @@ Rectangle {
             // The glow: the status colour spreading out as the pulse rises.
             Rectangle {
                 anchors.centerIn: parent
-                width: 8 + 4 * badge.pulseValue
+                width: 8 + 4 * pulse.value
                 height: width
                 radius: width / 2
                 color: badge.controller.color
-                opacity: 0.3 * badge.pulseValue
+                opacity: 0.3 * pulse.value
                 visible: badge.controller.pulse
             }
             Rectangle {
                 anchors.fill: parent
                 radius: 4
                 color: badge.controller.color
-                opacity: badge.controller.pulse ? 0.5 + 0.5 * badge.pulseValue : 1
+                opacity: badge.controller.pulse ? 0.5 + 0.5 * pulse.value : 1
             }
         }
         Label {

@@ -49,7 +49,7 @@ ClawCard ClawListModel::make(int row) const
   }
   const models::Claw &claw = m_sources.claws.at(row);
   const auto progress = m_sources.progress.constFind(claw.id);
-  const bool mounting = !m_sources.mountingClawId.isEmpty() && m_sources.mountingClawId == claw.id;
+  const bool mounting = m_sources.mountingClawIds.contains(claw.id);
   return makeCard(claw, progress == m_sources.progress.constEnd() ? nullptr : &*progress, m_sources.ai, mounting,
                   QDateTime::currentDateTimeUtc());
 }

@@ -12,6 +12,7 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
@@ -30,7 +31,7 @@ public:
     QList<models::Claw> claws;
     providers::ProgressMap progress;
     providers::AIConfigState ai;
-    QString mountingClawId; // empty: none is being mounted
+    QSet<QString> mountingClawIds; // whose mount or unmount request is under way
   };
 
   using QAbstractListModel::QAbstractListModel;

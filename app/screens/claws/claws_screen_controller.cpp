@@ -9,6 +9,7 @@
 #include "screens/claws/claw_addresses.h"
 #include "screens/dialogs.h"
 #include "screens/gateway/gateway_address.h"
+#include "screens/gateway/mounting_claws.h"
 
 #include <trelmane/platform/services.h>
 
@@ -45,10 +46,8 @@ void ClawsScreenController::attached()
     updateAICard();
     updateCards();
   });
-  watch(providers::cloudStorageProvider, [this] {
-    updateStorageCard();
-    updateCards();
-  });
+  watch(providers::cloudStorageProvider, [this] { updateStorageCard(); });
+  watch(mountingClawsProvider, [this] { updateCards(); });
   connect(&core::AppLocalizationsScope::instance(), &core::AppLocalizationsScope::currentChanged, this, [this] {
     update();
     updateAICard();
@@ -128,9 +127,7 @@ void ClawsScreenController::updateCards()
     sources.claws = *claws;
     sources.progress = container().read(providers::multiProvisionProgressProvider)->state();
     sources.ai = container().read(providers::aiConfigProvider)->state();
-    const providers::CloudStorageState &storage = container().read(providers::cloudStorageProvider)->state();
-    if (storage.isMounting && storage.mountedClawId)
-      sources.mountingClawId = *storage.mountedClawId;
+    sources.mountingClawIds = container().read(mountingClawsProvider)->state();
   }
   m_cards.setSources(std::move(sources));
 }
@@ -279,13 +276,13 @@ void ClawsScreenController::openGateway(const QString &clawId)
 
 void ClawsScreenController::mountStorage(const QString &clawId)
 {
-  if (claw(clawId))
+  if (claw(clawId) && !container().read(mountingClawsProvider)->contains(clawId))
     emit container().read(navigation::intentsProvider)->mountRequested(clawId);
 }
 
 void ClawsScreenController::unmountStorage(const QString &clawId)
 {
-  if (claw(clawId))
+  if (claw(clawId) && !container().read(mountingClawsProvider)->contains(clawId))
     emit container().read(navigation::intentsProvider)->unmountRequested(clawId);
 }
 

@@ -3,6 +3,7 @@
 #include "core/app_localizations.h"
 #include "providers/claw_provider.h"
 #include "screens/claws/claw_card.h"
+#include "screens/storage/follow_save.h"
 
 #include <QPointer>
 
@@ -188,7 +189,7 @@ QCoro::Task<> ModelPickerController::runChoice(std::optional<models::ClawModelAs
       co_await ai->removeClawModel(clawId);
   } catch (const std::exception &error) {
     if (navigator)
-      navigator->notify(SnackBar::failure(QString::fromUtf8(error.what())));
+      navigator->notify(SnackBar::failure(notSavedText(error)));
     co_return;
   }
   if (!navigator || !ai)

@@ -41,14 +41,30 @@ AppPage {
     }
 
     Loader {
+        id: bannerLoader
+        anchors { top: parent.top; topMargin: active ? 16 : 0; horizontalCenter: parent.horizontalCenter }
+        width: Math.min(parent.width - 32, 760)
+        visible: active
+        active: !screen.controller.loading && screen.controller.storeErrorKey.length > 0
+        onActiveChanged: screen.load(bannerLoader, "ConfigStoreBanner.qml")
+    }
+
+    Loader {
         id: bodyLoader
-        anchors.fill: parent
+        anchors {
+            top: bannerLoader.active ? bannerLoader.bottom : parent.top
+            topMargin: bannerLoader.active ? 12 : 0
+            left: parent.left
+            right: parent.right
+            bottom: parent.bottom
+        }
         active: !screen.controller.loading
         onActiveChanged: screen.load(bodyLoader, "ConfigBody.qml")
     }
 
     Component.onCompleted: {
         load(saveLoader, "ConfigSaveButton.qml")
+        load(bannerLoader, "ConfigStoreBanner.qml")
         load(bodyLoader, "ConfigBody.qml")
     }
 }

@@ -185,6 +185,8 @@ QCoro::Task<> ConfigActions::syncAll()
     }
   } catch (const providers::ProviderSyncError &error) {
     outcome = messages::syncAllFailed(syncFailure(error));
+  } catch (const platform::SecureStoreError &error) {
+    outcome = messages::syncAllFailed(keyringReason(error.keyringLocked()));
   } catch (const std::exception &error) {
     outcome = messages::syncAllFailed(QString::fromUtf8(error.what()));
   }
@@ -203,25 +205,37 @@ QCoro::Task<> ConfigActions::loadFromCloud()
     co_return;
   setBusy(m_loadingFromCloud, true);
   std::optional<navigation::SnackBar> outcome;
-  try {
-    // An edit not saved yet would otherwise be lost when the fields reload.
-    std::optional<QString> failure;
-    if (m_form->hasChanges() || m_form->isSaving())
-      failure = co_await m_form->save();
-    if (failure) {
-      outcome = messages::loadFailed(*failure);
-    } else if (std::unique_ptr<services::ApiClient> client = co_await freshClient()) {
+  // An edit not saved yet would otherwise be lost when the fields reload.
+  std::optional<QString> failure;
+  if (m_form->hasChanges() || m_form->isSaving())
+    failure = co_await m_form->save();
+  if (failure) {
+    outcome = messages::loadFailed(*failure);
+  } else if (std::unique_ptr<services::ApiClient> client = co_await freshClient()) {
+    // From here on an edit is kept over what the backend sends, and saved once it is stored:
+    // a save meanwhile would write the fields' older values over the backend's.
+    ConfigForm::SaveHold hold(m_form);
+    // Whether the store may hold something the fields do not show yet.
+    bool storeChanged = true;
+    try {
       co_await store->loadFromCloud(client.get());
-      if (self && m_form)
-        co_await m_form->load();
-      outcome = messages::loadedFromCloud();
-    } else {
-      outcome = messages::signInToLoad();
+    } catch (const services::ApiError &error) {
+      outcome = messages::loadFailed(failureReason(error));
+      storeChanged = false;
+    } catch (const platform::SecureStoreError &error) {
+      outcome = messages::loadFailed(keyringReason(error.keyringLocked()));
+    } catch (const std::exception &error) {
+      outcome = messages::loadFailed(QString::fromUtf8(error.what()));
     }
-  } catch (const services::ApiError &error) {
-    outcome = messages::loadFailed(failureReason(error));
-  } catch (const std::exception &error) {
-    outcome = messages::loadFailed(QString::fromUtf8(error.what()));
+    if (self && m_form && storeChanged) {
+      co_await m_form->load();
+      if (!outcome && self && m_form && m_form->readFailure())
+        outcome = messages::loadFailed(keyringReason(*m_form->readFailure() == ReadFailure::KeyringLocked));
+    }
+    if (!outcome)
+      outcome = messages::loadedFromCloud();
+  } else {
+    outcome = messages::signInToLoad();
   }
   if (!self)
     co_return;

@@ -41,7 +41,9 @@ public:
   QCoro::Task<> deleteCard(QString provider);
   // Saves what is unsaved, reloads the store from the secure store and uploads every provider.
   QCoro::Task<> syncAll();
-  // Saves what is unsaved, merges the backend's copies into the store and reloads the fields.
+  // Saves what is unsaved, merges the backend's copies into the store and reloads the fields;
+  // an edit typed meanwhile stays over what came and is saved afterwards. A reply it cannot
+  // wholly read changes nothing and is said so.
   QCoro::Task<> loadFromCloud();
   // Asks, then deletes every provider's copy in the backend.
   QCoro::Task<> deleteAll();

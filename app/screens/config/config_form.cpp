@@ -9,6 +9,7 @@
 #include "screens/config/ovh_endpoint_detector.h"
 #include "services/logging.h"
 
+#include <trelmane/engine_binding.h>
 #include <trelmane/platform/services.h>
 
 #include <QPointer>
@@ -43,6 +44,10 @@ ConfigForm::ConfigForm(navigation::Navigator *navigator, providers::ProviderConf
   m_autosave.setSingleShot(true);
   m_autosave.setInterval(kAutosaveDelay);
   connect(&m_autosave, &QTimer::timeout, this, &ConfigForm::autosave);
+  // The window may close within 800 ms of an edit: the application saves it before it exits.
+  if (EngineBinding *binding = EngineBinding::instance())
+    binding->addCloseWork(
+        this, [this] { finishBeforeExit(); }, [this] { return isFinishingSaves(); });
   core::fireAndForget(load());
 }
 
@@ -53,7 +58,7 @@ void ConfigForm::setValue(const QString &key, const QString &value)
 
 void ConfigForm::setValues(const QHash<QString, QString> &values)
 {
-  bool changed = false;
+  QStringList changed;
   for (auto entry = values.begin(); entry != values.end(); ++entry) {
     if (!m_values.contains(entry.key()) || m_values.value(entry.key()) == entry.value())
       continue;
@@ -61,23 +66,26 @@ void ConfigForm::setValues(const QHash<QString, QString> &values)
     // The user's choice wins over a guess still under way.
     if (entry.key() == QLatin1String(kOvhEndpointKey))
       ++m_endpointRound;
-    changed = true;
+    changed.append(entry.key());
   }
-  if (!changed)
+  if (changed.isEmpty())
     return;
   emit valuesChanged();
-  edited();
+  edited(changed);
 }
 
 void ConfigForm::clear(const QString &provider)
 {
   if (const providers::ProviderKeys *row = rowOf(provider)) {
+    QStringList cleared;
     for (const QString &key : row->keys) {
-      if (isTextKey(key))
+      if (isTextKey(key)) {
         m_values.insert(key, QString());
+        cleared.append(key);
+      }
     }
     emit valuesChanged();
-    edited();
+    edited(cleared);
   }
   show(messages::cleared(provider));
 }
@@ -98,26 +106,44 @@ bool ConfigForm::isConfigured(const QString &provider) const
   return card && !m_values.value(card->mainKey).trimmed().isEmpty();
 }
 
-void ConfigForm::edited()
+void ConfigForm::edited(const QStringList &keys)
 {
   const bool had = hasChanges();
   ++m_edits;
-  if (!had)
+  for (const QString &key : keys)
+    m_unsaved.insert(key, m_edits);
+  if (!had && hasChanges())
     emit changesChanged();
   m_autosave.start();
 }
 
 void ConfigForm::autosave()
 {
-  // A save under way saves again when it ends and edits are left.
-  if (!hasChanges() || m_saving)
+  // A save under way saves again when it ends and edits are left, a hold's end likewise; values
+  // not read yet are never written over (the screen says why, and its Try again reads them).
+  if (!hasChanges() || m_saving || m_holds > 0 || !m_read)
     return;
   startSave();
+}
+
+void ConfigForm::resumeAutosave()
+{
+  if (hasChanges() && m_read && m_holds == 0 && !m_saving && !m_autosave.isActive())
+    m_autosave.start();
 }
 
 void ConfigForm::flush()
 {
   if (!m_autosave.isActive())
+    return;
+  m_autosave.stop();
+  startSave();
+}
+
+void ConfigForm::finishBeforeExit()
+{
+  // Also an edit whose save failed: the application tries once more before it goes.
+  if (!hasChanges())
     return;
   m_autosave.stop();
   startSave();
@@ -132,11 +158,41 @@ void ConfigForm::startSave()
 QCoro::Task<std::optional<QString>> ConfigForm::save()
 {
   QPointer<ConfigForm> self(this);
+  ++m_saveCalls;
+  std::optional<QString> failure = co_await saveOnce();
+  if (self)
+    --m_saveCalls;
+  co_return failure;
+}
+
+QCoro::Task<std::optional<QString>> ConfigForm::saveOnce()
+{
+  QPointer<ConfigForm> self(this);
+  const QString gone = QStringLiteral("the form went away");
   bool waited = false;
-  while (m_saving) {
-    if (!co_await core::nextEmission(this, &ConfigForm::savingChanged) || !self)
-      co_return QString::fromLatin1("the form went away");
-    waited = true;
+  bool triedReading = false;
+  for (;;) {
+    if (m_saving || m_holds > 0) {
+      const bool emitted = m_saving ? co_await core::nextEmission(this, &ConfigForm::savingChanged)
+                                    : co_await core::nextEmission(this, &ConfigForm::holdsChanged);
+      if (!emitted || !self)
+        co_return gone;
+      waited = true;
+      continue;
+    }
+    if (m_read)
+      break;
+    if (triedReading) {
+      const QString why = keyringReason(m_readFailure == ReadFailure::KeyringLocked);
+      show(messages::saveFailed(why));
+      co_return why;
+    }
+    // Asked for before the stored values were read (the user's Save, Sync to Cloud): read them
+    // first, and save only what the user typed over them.
+    triedReading = true;
+    co_await read();
+    if (!self)
+      co_return gone;
   }
   // The save waited for wrote everything there was.
   if (waited && !hasChanges())
@@ -159,7 +215,8 @@ QCoro::Task<std::optional<QString>> ConfigForm::write()
         co_return QString::fromLatin1("the form went away");
     }
   } catch (const platform::SecureStoreError &error) {
-    const QString why = QString::fromUtf8(error.what());
+    // The store has logged what the system said; the user reads why in their words.
+    const QString why = keyringReason(error.keyringLocked());
     if (self) {
       setSaving(false);
       show(messages::saveFailed(why));
@@ -167,43 +224,87 @@ QCoro::Task<std::optional<QString>> ConfigForm::write()
     co_return why;
   }
   m_endpointStored = true;
-  setSavedEdits(edits);
+  markSaved(edits);
   setSaving(false);
   show(messages::saved());
   // An edit made while this save wrote: its timer may have fired meanwhile and done nothing.
-  if (hasChanges() && !m_autosave.isActive())
-    m_autosave.start();
+  resumeAutosave();
   co_return std::nullopt;
 }
 
 QCoro::Task<> ConfigForm::load()
 {
   QPointer<ConfigForm> self(this);
+  const quint64 round = m_loadRound + 1;
+  co_await read();
+  if (!self || round != m_loadRound || !m_read || m_endpointStored ||
+      m_unsaved.contains(QLatin1String(kOvhEndpointKey)))
+    co_return;
+  co_await detectEndpoint();
+}
+
+void ConfigForm::retryRead()
+{
+  if (m_reads > 0)
+    return;
+  // The store's own copy (what a deployment sends) is read again too; the fields read after it.
+  if (m_store) {
+    core::fireAndForget([](providers::ProviderConfigNotifier *store) -> QCoro::Task<> {
+      try {
+        co_await store->loadLocal();
+      } catch (const platform::SecureStoreError &) {
+        // The fields' own read meets it too, and the screen says so.
+      }
+    }(m_store));
+  }
+  core::fireAndForget(load());
+}
+
+QCoro::Task<> ConfigForm::read()
+{
+  QPointer<ConfigForm> self(this);
   const quint64 round = ++m_loadRound;
   ++m_endpointRound;
+  if (m_reads++ == 0)
+    emit readChanged();
+  const auto ended = [this] {
+    if (--m_reads == 0)
+      emit readChanged();
+  };
   // The store's load (started when it was made) first moves what an earlier version left in
   // the preferences into the secure store: read after it.
   while (m_store && m_store->state().isLoading) {
     // The store goes with the container, and this form with it.
-    if (!co_await core::nextEmission(m_store.data(), &state::Notifier::stateChanged) || !self)
+    if (!co_await core::nextEmission(m_store.data(), &state::Notifier::stateChanged) || !self) {
+      if (self)
+        ended();
       co_return;
+    }
   }
 
-  QHash<QString, std::optional<QString>> read;
+  QHash<QString, std::optional<QString>> found;
   try {
     for (const QString &key : saveOrder()) {
       std::optional<QString> value = co_await platform::secureStore().read(key);
       if (!self)
         co_return;
-      read.insert(key, std::move(value));
+      found.insert(key, std::move(value));
     }
   } catch (const platform::SecureStoreError &error) {
-    if (!self || round != m_loadRound)
+    if (!self)
+      co_return;
+    ended();
+    if (round != m_loadRound)
       co_return;
     qCWarning(lcConfig).noquote() << "Provider credentials could not be read:" << QString::fromUtf8(error.what());
+    // What the fields show may no longer be what is stored: nothing is saved over it until a
+    // read succeeds.
+    m_read = false;
+    setReadFailure(error.keyringLocked() ? ReadFailure::KeyringLocked : ReadFailure::StoreFailed);
     setLoading(false);
     co_return;
   }
+  ended();
   if (round != m_loadRound)
     co_return;
 
@@ -211,23 +312,25 @@ QCoro::Task<> ConfigForm::load()
   const QString regionKey = QString::fromLatin1(kAwsRegionKey);
   QHash<QString, QString> values;
   for (const QString &key : saveOrder())
-    values.insert(key, read.value(key).value_or(QString()));
+    values.insert(key, found.value(key).value_or(QString()));
   // Absent, not empty: a slug the user emptied stays empty.
-  if (!read.value(QString::fromLatin1(kFlyOrgSlugKey)))
+  if (!found.value(QString::fromLatin1(kFlyOrgSlugKey)))
     values.insert(QString::fromLatin1(kFlyOrgSlugKey), kDefaultFlyOrgSlug);
-  const std::optional<QString> endpoint = read.value(endpointKey);
+  const std::optional<QString> endpoint = found.value(endpointKey);
   m_endpointStored = endpoint && !endpoint->isEmpty();
   values.insert(endpointKey, m_endpointStored ? *endpoint : m_values.value(endpointKey));
-  const std::optional<QString> region = read.value(regionKey);
+  const std::optional<QString> region = found.value(regionKey);
   values.insert(regionKey, region && isAwsRegion(*region) ? *region : kDefaultAwsRegion);
+  // What the user edited and has not saved yet stays, and is saved next.
+  for (auto edit = m_unsaved.cbegin(); edit != m_unsaved.cend(); ++edit)
+    values.insert(edit.key(), m_values.value(edit.key()));
 
   m_values = values;
-  m_autosave.stop();
-  setSavedEdits(m_edits);
+  m_read = true;
+  setReadFailure(std::nullopt);
   emit valuesChanged();
   setLoading(false);
-  if (!m_endpointStored)
-    co_await detectEndpoint();
+  resumeAutosave();
 }
 
 QCoro::Task<> ConfigForm::detectEndpoint()
@@ -250,6 +353,20 @@ QCoro::Task<> ConfigForm::detectEndpoint()
   // Not an edit: the next save writes it.
   m_values.insert(key, endpoint);
   emit valuesChanged();
+}
+
+ConfigForm::SaveHold::SaveHold(ConfigForm *form) : m_form(form)
+{
+  if (m_form)
+    ++m_form->m_holds;
+}
+
+ConfigForm::SaveHold::~SaveHold()
+{
+  if (!m_form || --m_form->m_holds > 0)
+    return;
+  emit m_form->holdsChanged();
+  m_form->resumeAutosave();
 }
 
 void ConfigForm::show(const navigation::SnackBar &message)
@@ -275,10 +392,19 @@ void ConfigForm::setSaving(bool saving)
   emit savingChanged();
 }
 
-void ConfigForm::setSavedEdits(quint64 edits)
+void ConfigForm::setReadFailure(std::optional<ReadFailure> failure)
+{
+  if (m_readFailure == failure)
+    return;
+  m_readFailure = failure;
+  emit readChanged();
+}
+
+// Every key whose last edit the save wrote is saved; one edited again meanwhile is not.
+void ConfigForm::markSaved(quint64 edits)
 {
   const bool had = hasChanges();
-  m_savedEdits = edits;
+  m_unsaved.removeIf([edits](const auto &edit) { return edit.value() <= edits; });
   if (had != hasChanges())
     emit changesChanged();
 }

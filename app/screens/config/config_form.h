@@ -2,8 +2,11 @@
 // instance for the life of the application, so the settings tab and the page the deploy wizard
 // opens edit the same values and no save of one writes older values over the other's.
 //
-// Edits are saved 800 ms after the last one. Edits are counted: a save marks as saved only the
-// edits it wrote, so one made while it writes is saved by the next round.
+// Edits are saved 800 ms after the last one. A save writes all 26 keys, so it waits until the
+// stored values have been read: a field shows, and a save writes, either what was read or what
+// the user typed, never an empty value standing for one that could not be read. Each key edited
+// and not yet saved is kept over what a later read finds, so an edit typed while the store could
+// not be read, or while the backend's copies were being stored, is kept and saved afterwards.
 #pragma once
 
 #include "navigation/navigator.h"
@@ -25,19 +28,28 @@ namespace trelmane::screens::config {
 
 inline constexpr std::chrono::milliseconds kAutosaveDelay{800};
 
+// Why the stored values could not be read at the last try.
+enum class ReadFailure { KeyringLocked, StoreFailed };
+
 class ConfigForm : public QObject
 {
   Q_OBJECT
 public:
   ConfigForm(navigation::Navigator *navigator, providers::ProviderConfigNotifier *store, QObject *parent = nullptr);
 
+  // The first read has not ended yet.
   bool isLoading() const { return m_loading; }
   bool isSaving() const { return m_saving; }
   // The geolocation service is being asked for the OVHcloud endpoint.
   bool isDetectingEndpoint() const { return m_detecting > 0; }
-  bool hasChanges() const { return m_edits != m_savedEdits; }
+  bool hasChanges() const { return !m_unsaved.isEmpty(); }
   // Whether a load found an endpoint stored; false sends the next load to the geolocation service.
   bool endpointStored() const { return m_endpointStored; }
+  // Why the last read failed; none once the stored values are in the fields. Until then nothing
+  // is saved.
+  std::optional<ReadFailure> readFailure() const { return m_readFailure; }
+  // A read is under way after the first (the user's Try again, a save waiting for the store).
+  bool isRereading() const { return m_reads > 0 && !m_loading; }
 
   // A stored key's value as shown (text fields as typed, untrimmed).
   QString value(const QString &key) const { return m_values.value(key); }
@@ -52,16 +64,40 @@ public:
   bool isConfigured(const QString &provider) const;
 
   // Reads the 26 keys into the fields (after the store moved what an earlier version left in
-  // the preferences) and, when no endpoint is stored, asks the geolocation service for one. Of
-  // two loads under way only the later one fills the fields.
+  // the preferences), keeping what the user edited and has not saved yet, and, when no endpoint
+  // is stored, asks the geolocation service for one. Of two loads under way only the later one
+  // fills the fields.
   QCoro::Task<> load();
+  // The store's credentials and the fields read again (Try again, after a failed read).
+  void retryRead();
   // Writes all 26 keys in the save order, then shows "saved". Absent on success, else why it
-  // failed (shown as well). A save asked for while one runs waits for it and saves what is left.
+  // failed (shown as well). A save asked for while one runs waits for it and saves what is left;
+  // one asked for before the stored values were read reads them first; one asked for while saves
+  // are held waits until they are released.
   QCoro::Task<std::optional<QString>> save();
   // save() without waiting for it (the app bar's Save).
   void startSave();
   // Saves now what the autosave would save later (a screen closing).
   void flush();
+  // As the application closes: saves at once what is not saved yet. It then waits, a few seconds
+  // at most, while isFinishingSaves() holds (a save under way or asked for) before it exits.
+  void finishBeforeExit();
+  bool isFinishingSaves() const { return m_saveCalls > 0; }
+
+  // Keeps saves from writing while the backend's copies are stored: a save then would write the
+  // values shown over the ones coming in. Edits go on; what is left unsaved when the last hold
+  // goes is saved by the autosave.
+  class SaveHold
+  {
+  public:
+    explicit SaveHold(ConfigForm *form);
+    ~SaveHold();
+    SaveHold(const SaveHold &) = delete;
+    SaveHold &operator=(const SaveHold &) = delete;
+
+  private:
+    QPointer<ConfigForm> m_form;
+  };
 
   // Shows a message of the screen: the snack bar, and messageShown for whoever listens.
   void show(const navigation::SnackBar &message);
@@ -75,16 +111,22 @@ signals:
   void detectingChanged();
   void savingChanged();
   void changesChanged();
+  void readChanged();
+  void holdsChanged();
   void messageShown(const trelmane::navigation::SnackBar &message);
 
 private:
-  void edited();
+  void edited(const QStringList &keys);
   void autosave();
+  void resumeAutosave();
+  QCoro::Task<std::optional<QString>> saveOnce();
   QCoro::Task<std::optional<QString>> write();
+  QCoro::Task<> read();
   QCoro::Task<> detectEndpoint();
   void setLoading(bool loading);
   void setSaving(bool saving);
-  void setSavedEdits(quint64 edits);
+  void setReadFailure(std::optional<ReadFailure> failure);
+  void markSaved(quint64 edits);
 
   QPointer<navigation::Navigator> m_navigator;
   QPointer<providers::ProviderConfigNotifier> m_store;
@@ -93,12 +135,19 @@ private:
   bool m_loading = true;
   bool m_saving = false;
   bool m_endpointStored = false;
+  // The 26 values have been read, and no read failed since.
+  bool m_read = false;
+  std::optional<ReadFailure> m_readFailure;
+  // Each key edited and not saved yet, with the number of its last edit.
+  QHash<QString, quint64> m_unsaved;
   quint64 m_edits = 0;
-  quint64 m_savedEdits = 0;
   // Bumped by every load and every choice of endpoint: a guess that comes back after either is stale.
   quint64 m_endpointRound = 0;
   quint64 m_loadRound = 0;
   int m_detecting = 0;
+  int m_reads = 0;
+  int m_holds = 0;
+  int m_saveCalls = 0;
 };
 
 // The application's form, made with the settings tab at start.

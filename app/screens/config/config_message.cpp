@@ -183,6 +183,11 @@ SnackBar openFailed(const QString &address)
 
 } // namespace messages
 
+QString keyringReason(bool locked)
+{
+  return translated(locked ? "config.keyringLocked" : "config.keyringFailed");
+}
+
 QString failureReason(const services::ApiError &error)
 {
   const int status = error.status();

@@ -49,6 +49,10 @@ navigation::SnackBar openFailed(const QString &address);
 
 } // namespace messages
 
+// Why the keyring refused a read or a write, for the user: locked, or failing otherwise (what the
+// system said is in the log).
+QString keyringReason(bool locked);
+
 // Why a backend request failed, for the user: no connection, a sign-in the backend refused,
 // nothing there, or the backend's own failure.
 QString failureReason(const services::ApiError &error);

@@ -35,6 +35,7 @@ void ConfigScreenController::attached()
   connect(m_form, &config::ConfigForm::loadingChanged, this, &ConfigScreenController::formChanged);
   connect(m_form, &config::ConfigForm::savingChanged, this, &ConfigScreenController::formChanged);
   connect(m_form, &config::ConfigForm::changesChanged, this, &ConfigScreenController::formChanged);
+  connect(m_form, &config::ConfigForm::readChanged, this, &ConfigScreenController::readChanged);
   connect(m_form, &config::ConfigForm::valuesChanged, this, &ConfigScreenController::valuesChanged);
   connect(m_form, &config::ConfigForm::valuesChanged, &m_cards, &config::ProviderCardModel::refresh);
   connect(m_actions, &config::ConfigActions::busyChanged, this, &ConfigScreenController::busyChanged);
@@ -48,6 +49,7 @@ void ConfigScreenController::attached()
   });
   updateAi();
   emit formChanged();
+  emit readChanged();
   emit valuesChanged();
   emit busyChanged();
 }
@@ -122,6 +124,27 @@ void ConfigScreenController::setValue(const QString &key, const QString &text)
 {
   if (m_form && config::isTextKey(key))
     m_form->setValue(key, text);
+}
+
+QString ConfigScreenController::storeErrorKey() const
+{
+  if (!m_form || !m_form->readFailure())
+    return {};
+  return QString::fromLatin1(*m_form->readFailure() == config::ReadFailure::KeyringLocked ? "config.storeLocked"
+                                                                                          : "config.storeUnreadable");
+}
+
+int ConfigScreenController::storeErrorIcon() const
+{
+  constexpr int lock = 0xe2fa;
+  constexpr int warning = 0xe4e2;
+  return m_form && m_form->readFailure() == config::ReadFailure::KeyringLocked ? lock : warning;
+}
+
+void ConfigScreenController::retryRead()
+{
+  if (m_form && m_form->readFailure() && !m_form->isRereading())
+    m_form->retryRead();
 }
 
 void ConfigScreenController::chooseOvhEndpoint(int index)

@@ -20,6 +20,13 @@ class ConfigScreenController : public ScreenController
   Q_PROPERTY(bool loading READ loading NOTIFY formChanged)
   Q_PROPERTY(bool saving READ saving NOTIFY formChanged)
   Q_PROPERTY(bool hasChanges READ hasChanges NOTIFY formChanged)
+  // The stored credentials could not be read: the localisation key of why (locked keyring, or
+  // another failure), empty once they are read.
+  Q_PROPERTY(QString storeErrorKey READ storeErrorKey NOTIFY readChanged)
+  // The banner's icon: a lock for a locked keyring, a warning otherwise.
+  Q_PROPERTY(int storeErrorIcon READ storeErrorIcon NOTIFY readChanged)
+  // Try again is reading them.
+  Q_PROPERTY(bool retrying READ retrying NOTIFY readChanged)
   // Stored key to the text its field shows.
   Q_PROPERTY(QVariantMap values READ values NOTIFY valuesChanged)
   Q_PROPERTY(trelmane::screens::config::ProviderCardModel *cards READ cards CONSTANT)
@@ -43,6 +50,9 @@ public:
   bool loading() const { return !m_form || m_form->isLoading(); }
   bool saving() const { return m_form && m_form->isSaving(); }
   bool hasChanges() const { return m_form && m_form->hasChanges(); }
+  QString storeErrorKey() const;
+  int storeErrorIcon() const;
+  bool retrying() const { return m_form && m_form->isRereading(); }
   QVariantMap values() const;
   config::ProviderCardModel *cards() { return &m_cards; }
   QStringList ovhEndpointLabels() const;
@@ -62,6 +72,8 @@ public:
   Q_INVOKABLE void chooseAwsRegion(int index);
   // The app bar's Save: at once; ignored while a save runs.
   Q_INVOKABLE void save();
+  // Reads the stored credentials again (the keyring's own prompt may ask to unlock it).
+  Q_INVOKABLE void retryRead();
   Q_INVOKABLE void clear(const QString &provider);
   Q_INVOKABLE void sync(const QString &provider);
   Q_INVOKABLE void deleteFromCloud(const QString &provider);
@@ -79,6 +91,7 @@ public:
 
 signals:
   void formChanged();
+  void readChanged();
   void valuesChanged();
   void busyChanged();
   void aiChanged();

@@ -5,6 +5,8 @@
 #include "providers/claw_provider.h"
 #include "providers/cloud_storage_provider.h"
 #include "screens/dialogs.h"
+#include "screens/gateway/mounting_claws.h"
+#include "screens/storage/storage_texts.h"
 
 namespace trelmane::screens {
 
@@ -77,9 +79,17 @@ void GatewayFlows::showGatewayDialogWithUrl(const QUrl &address, const QString &
       {{QStringLiteral("address"), address.toString(QUrl::FullyEncoded)}, {QStringLiteral("pageTitle"), title}});
 }
 
+bool GatewayFlows::isBusy(const QString &clawId) const
+{
+  return m_asking.contains(clawId) || container().read(mountingClawsProvider)->contains(clawId);
+}
+
 QCoro::Task<> GatewayFlows::showMountDialog(QString clawId)
 {
   QPointer self(this);
+  // A tap while this claw's picker, question or request is under way: the first one answers.
+  if (isBusy(clawId))
+    co_return;
   providers::CloudStorageNotifier *storage = container().read(providers::cloudStorageProvider);
   QVariantList candidates;
   for (const models::CloudStorageRemote &remote : storage->state().remotes) {
@@ -108,9 +118,13 @@ QCoro::Task<> GatewayFlows::showMountDialog(QString clawId)
   const QUrl picker = screenUrl(QStringLiteral("gateway/MountPickerSheet.qml"));
   QVariantMap properties;
   properties.insert(QStringLiteral("remotes"), candidates);
+  m_asking.insert(clawId);
   const navigation::Navigator::Result picked = co_await navigator().show(picker, properties);
+  if (!self)
+    co_return;
+  m_asking.remove(clawId);
   const QString remoteId = picked ? picked->toString() : QString();
-  if (self && !remoteId.isEmpty())
+  if (!remoteId.isEmpty())
     co_await performMount(clawId, remoteId);
 }
 
@@ -125,13 +139,20 @@ QString GatewayFlows::mountFailureText(const QString &prefix, const std::optiona
 QCoro::Task<> GatewayFlows::performMount(QString clawId, QString remoteId)
 {
   QPointer self(this);
+  QPointer<MountingClaws> mounting = container().read(mountingClawsProvider);
+  if (!mounting->begin(clawId))
+    co_return;
   providers::CloudStorageNotifier *storage = container().read(providers::cloudStorageProvider);
   const bool mounted = co_await storage->mountStorage(clawId, remoteId);
+  if (mounting)
+    mounting->end(clawId);
   if (!self)
     co_return;
   if (!mounted) {
-    navigator().notify(
-        SnackBar::failure(mountFailureText(text("cloudStorage.mountFailed"), storage->state().mountError)));
+    const std::optional<QString> reason = storage->state().mountError;
+    const std::optional<QString> detail =
+        reason ? std::optional(storageFailureDetail(storage->state(), *reason, remoteId)) : std::nullopt;
+    navigator().notify(SnackBar::failure(mountFailureText(text("cloudStorage.mountFailed"), detail)));
     co_return;
   }
   navigator().notify(SnackBar::success(text("cloudStorage.mountSuccess")));
@@ -141,16 +162,25 @@ QCoro::Task<> GatewayFlows::performMount(QString clawId, QString remoteId)
 QCoro::Task<> GatewayFlows::unmountStorage(QString clawId)
 {
   QPointer self(this);
+  if (isBusy(clawId))
+    co_return;
   Confirmation question{text("cloudStorage.unmountTitle"),
                         text("cloudStorage.unmountConfirm"),
                         text("cloudStorage.unmount"),
                         text("claws.cancel"),
                         QColor(),
                         true};
+  m_asking.insert(clawId);
   const bool confirmed = co_await confirm(navigator(), std::move(question));
-  if (!self || !confirmed)
+  if (!self)
+    co_return;
+  m_asking.remove(clawId);
+  QPointer<MountingClaws> mounting = container().read(mountingClawsProvider);
+  if (!confirmed || !mounting->begin(clawId))
     co_return;
   const bool unmounted = co_await container().read(providers::cloudStorageProvider)->unmountStorage(clawId);
+  if (mounting)
+    mounting->end(clawId);
   if (!self)
     co_return;
   if (!unmounted) {

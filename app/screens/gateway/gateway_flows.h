@@ -3,12 +3,14 @@
 // web page; the gateway page at one of the card's addresses; the mount of a
 // configured storage remote (none: a way to the storage screen; one: at once;
 // several: a picker); the unmount after a confirmation. Each reports in a snack
-// bar and reloads the fleet on success.
+// bar and reloads the fleet on success. A claw takes one mount or unmount at a
+// time: its request is marked in mountingClawsProvider until the answer.
 #pragma once
 
 #include "screens/screen_controller.h"
 
 #include <QCoroTask>
+#include <QSet>
 #include <QtQml/qqmlregistration.h>
 
 namespace trelmane::screens {
@@ -38,6 +40,11 @@ public:
 private:
   void attached() override;
   QString clawName(const QString &clawId) const;
+  // Its picker or question is open, or its request under way.
+  bool isBusy(const QString &clawId) const;
+
+  // The claws whose mount picker or unmount question is open.
+  QSet<QString> m_asking;
 };
 
 } // namespace trelmane::screens

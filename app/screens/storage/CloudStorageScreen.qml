@@ -83,7 +83,7 @@ AppPage {
             TextButton {
                 objectName: "retryLoad"
                 visible: page.controller.storeErrorText.length > 0
-                text: qsTr("Try again")
+                text: Localizations.current.translate("common.tryAgain")
                 onClicked: page.controller.retryLoad()
             }
 
@@ -107,7 +107,7 @@ AppPage {
             AppCard {
                 objectName: "noRemotes"
                 Layout.fillWidth: true
-                visible: !page.controller.hasRemotes
+                visible: page.controller.saysNoRemotes
                 padding: 32
                 verticalPadding: 32 // the style sets its own otherwise
                 // The card's height follows the column's, wrapped lines included.

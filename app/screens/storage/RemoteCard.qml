@@ -19,6 +19,9 @@ AppCard {
     required property bool active
     required property bool autoSync
     required property bool configured
+    required property bool notOnServer
+    required property bool sending
+    required property string sendLabelKey
     required property var chips
     required property string lastBackupState
     required property string lastBackupText
@@ -31,6 +34,7 @@ AppCard {
     readonly property color amber: "#FFC107"
     readonly property color red: "#EF5350"
     readonly property color cyan: "#26C6DA"
+    readonly property color orange: "#FF9800"
 
     objectName: "remoteCard_" + name
     borderColor: active ? Qt.rgba(kindColor.r, kindColor.g, kindColor.b, 0.5) : AppTheme.darkTheme.cardBorderColor
@@ -61,6 +65,7 @@ AppCard {
                         Layout.fillWidth: true
                         spacing: 8
                         Label {
+                            objectName: "remoteNameLabel"
                             Layout.fillWidth: true
                             // Whole pixels: a layout that rounds the width down would elide a name that fits.
                             Layout.maximumWidth: Math.ceil(implicitWidth)
@@ -91,6 +96,14 @@ AppCard {
                     color: card.green
                 }
                 Icon {
+                    objectName: "notOnServerIcon"
+                    visible: card.notOnServer
+                    codePoint: 0xe1b6
+                    size: 20
+                    color: card.orange
+                }
+                Icon {
+                    objectName: "configuredIcon"
                     codePoint: card.configured ? 0xe184 : 0xe4e0
                     size: 20
                     color: card.configured ? card.green : card.amber
@@ -124,6 +137,34 @@ AppCard {
                         font.pixelSize: 11
                     }
                 }
+            }
+        }
+
+        // The backend lacks the remote's last change: backups and mounts send it first, or now.
+        RowLayout {
+            objectName: "notOnServer_" + card.name
+            visible: card.notOnServer
+            Layout.fillWidth: true
+            spacing: 6
+            Icon {
+                codePoint: 0xe1b6
+                size: 16
+                color: card.orange
+            }
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
+                text: Localizations.current.translate("cloudStorage.notOnServer")
+                elide: Text.ElideRight
+                color: card.orange
+                font: AppTheme.darkTheme.bodySmall.font
+            }
+            TextButton {
+                objectName: "sendAgain_" + card.name
+                enabled: !card.sending
+                text: Localizations.current.translate(card.sendLabelKey)
+                textColor: card.orange
+                onClicked: card.controller.sendAgain(card.remoteId)
             }
         }
 

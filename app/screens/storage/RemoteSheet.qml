@@ -62,14 +62,19 @@ AppSheet {
                     required property int index
                     required property string kindId
                     required property string name
-                    required property color kindColor
                     required property int glyph
-                    required property bool selected
+                    required property bool chosen
+                    required property color chipFill
+                    required property color chipBorder
+                    required property color chipForeground
                     objectName: "kindChip_" + kindId
                     text: name
                     leadingCodePoint: glyph
-                    selectedColor: kindColor
-                    font.bold: selected
+                    selected: chosen
+                    fillColor: chipFill
+                    borderColor: chipBorder
+                    foregroundColor: chipForeground
+                    font.bold: chosen
                     onClicked: sheet.controller.selectKind(index)
                 }
             }
@@ -136,10 +141,21 @@ AppSheet {
             }
         }
 
+        Label {
+            objectName: "saveError"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            horizontalAlignment: Text.AlignLeft
+            text: sheet.controller.errorText
+            wrapMode: Text.Wrap
+            color: "#EF5350"
+            font: AppTheme.darkTheme.bodySmall.font
+        }
         PrimaryButton {
             objectName: "saveRemote"
             Layout.fillWidth: true
             Layout.topMargin: 8
+            enabled: !sheet.controller.saving
             text: Localizations.current.translate("common.save")
             onClicked: sheet.controller.save()
         }

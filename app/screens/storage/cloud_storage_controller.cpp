@@ -1,8 +1,8 @@
 #include "screens/storage/cloud_storage_controller.h"
 
-#include "core/app_localizations.h"
 #include "screens/dialogs.h"
 #include "screens/storage/follow_save.h"
+#include "screens/storage/storage_texts.h"
 
 #include <QPointer>
 
@@ -18,7 +18,12 @@ constexpr int kResultDurationMs = 3000;
 
 QString localized(const char *key)
 {
-  return core::AppLocalizationsScope::instance().current()->translate(QString::fromLatin1(key));
+  return storageText(key);
+}
+
+QString named(const char *key, const QString &name)
+{
+  return localized(key).replace(QStringLiteral("{name}"), name);
 }
 
 // The result snack bars of this screen stay 3 s.
@@ -29,18 +34,24 @@ SnackBar resultBar(bool success, const QString &text)
   return bar;
 }
 
-SnackBar backupEnded(bool completed, const std::optional<QString> &error)
+// "Backup failed: " or "Mount failed: " and why, in the user's words.
+QString failureText(const char *prefixKey, const providers::CloudStorageState &state,
+                    const std::optional<QString> &reason, const std::optional<QString> &remoteId)
 {
-  return completed ? resultBar(true, localized("cloudStorage.syncSuccess"))
-                   : resultBar(false,
-                               localized("cloudStorage.syncFailed") + QStringLiteral(": ") + error.value_or(QString()));
+  return localized(prefixKey) + QStringLiteral(": ") +
+         storageFailureDetail(state, reason.value_or(QString()), remoteId);
 }
 
-SnackBar mountEnded(bool mounted, const std::optional<QString> &error)
+SnackBar backupEnded(bool completed, const providers::CloudStorageState &state, const QString &remoteId)
+{
+  return completed ? resultBar(true, localized("cloudStorage.syncSuccess"))
+                   : resultBar(false, failureText("cloudStorage.syncFailed", state, state.lastSyncError, remoteId));
+}
+
+SnackBar mountEnded(bool mounted, const providers::CloudStorageState &state, const QString &remoteId)
 {
   return mounted ? resultBar(true, localized("cloudStorage.mountSuccess"))
-                 : resultBar(false,
-                             localized("cloudStorage.mountFailed") + QStringLiteral(": ") + error.value_or(QString()));
+                 : resultBar(false, failureText("cloudStorage.mountFailed", state, state.mountError, remoteId));
 }
 
 SnackBar unmountEnded(bool unmounted)
@@ -87,6 +98,7 @@ providers::CloudStorageNotifier &CloudStorageController::holder() const
 void CloudStorageController::attached()
 {
   watch(providers::cloudStorageProvider, [this] { update(); });
+  connect(&holder(), &providers::CloudStorageNotifier::notSent, this, &CloudStorageController::tellNotSent);
   update();
   m_minute.start();
   if (m_clawId.isEmpty())
@@ -109,7 +121,24 @@ QString CloudStorageController::syncErrorText() const
 {
   if (m_state.isSyncing || !m_state.lastSyncError)
     return {};
-  return localized("cloudStorage.syncFailed") + QStringLiteral(": ") + *m_state.lastSyncError;
+  return failureText("cloudStorage.syncFailed", m_state, m_state.lastSyncError, m_state.syncingRemoteId);
+}
+
+QString CloudStorageController::storeErrorText() const
+{
+  return m_state.storeError ? localized("cloudStorage.storeUnreadable") : QString();
+}
+
+QString CloudStorageController::mountError() const
+{
+  if (!m_state.mountError)
+    return {};
+  if (*m_state.mountError == providers::storageFailure::unmountFailed)
+    return localized("cloudStorage.unmountFailed");
+  const QList<CloudStorageRemote> remotes = candidates();
+  const int choice = mountChoice();
+  const std::optional<QString> remoteId = choice >= 0 ? std::optional(remotes[choice].id) : std::nullopt;
+  return failureText("cloudStorage.mountFailed", m_state, m_state.mountError, remoteId);
 }
 
 QList<CloudStorageRemote> CloudStorageController::candidates() const
@@ -217,7 +246,7 @@ QCoro::Task<> CloudStorageController::runBackup(QString remoteId)
   // The holder follows the backup to its end whether or not this screen still shows.
   const bool completed = co_await storage->triggerSync(m_clawId, remoteId);
   if (self && shownOn && storage)
-    shownOn->notify(backupEnded(completed, storage->state().lastSyncError));
+    shownOn->notify(backupEnded(completed, storage->state(), remoteId));
 }
 
 void CloudStorageController::mount()
@@ -236,7 +265,7 @@ QCoro::Task<> CloudStorageController::runMount(QString remoteId)
   QPointer<providers::CloudStorageNotifier> storage(&holder());
   const bool mounted = co_await storage->mountStorage(m_clawId, remoteId);
   if (self && shownOn && storage)
-    shownOn->notify(mountEnded(mounted, storage->state().mountError));
+    shownOn->notify(mountEnded(mounted, storage->state(), remoteId));
 }
 
 void CloudStorageController::unmount()
@@ -254,6 +283,32 @@ QCoro::Task<> CloudStorageController::runUnmount()
   const bool unmounted = co_await storage->unmountStorage(m_clawId);
   if (self && shownOn)
     shownOn->notify(unmountEnded(unmounted));
+}
+
+void CloudStorageController::sendAgain(const QString &remoteId)
+{
+  if (m_state.remote(remoteId) && !m_state.sendingRemotes.contains(remoteId))
+    QCoro::connect(runSendAgain(remoteId), this, [] {});
+}
+
+QCoro::Task<> CloudStorageController::runSendAgain(QString remoteId)
+{
+  QPointer<CloudStorageController> self(this);
+  QPointer<navigation::Navigator> shownOn(&navigator());
+  QPointer<providers::CloudStorageNotifier> storage(&holder());
+  // A refusal is told by tellNotSent, as for every upsert.
+  const bool sent = co_await storage->sendToServer(remoteId);
+  const CloudStorageRemote *remote = storage ? storage->state().remote(remoteId) : nullptr;
+  if (self && shownOn && sent && remote)
+    shownOn->notify(resultBar(true, named("cloudStorage.sent", remote->name)));
+}
+
+void CloudStorageController::tellNotSent(const QString &remoteId, int status)
+{
+  // Kept on this machine and sent again before its next backup or mount: a warning, not a loss.
+  if (const CloudStorageRemote *remote = holder().state().remote(remoteId))
+    navigator().notify(SnackBar::warning(
+        named("cloudStorage.notSent", remote->name).replace(QStringLiteral("{reason}"), notSentReason(status))));
 }
 
 void CloudStorageController::retryLoad()

@@ -26,9 +26,10 @@ class CloudStorageController : public ScreenController
   Q_PROPERTY(bool syncing READ syncing NOTIFY changed)
   // "Backup failed: " and why, while no backup runs; empty otherwise.
   Q_PROPERTY(QString syncErrorText READ syncErrorText NOTIFY changed)
-  // Why the stored remotes could not be read; empty when they were.
+  // That the stored remotes could not be read, and what to do; empty when they were.
   Q_PROPERTY(QString storeErrorText READ storeErrorText NOTIFY changed)
-  Q_PROPERTY(bool hasRemotes READ hasRemotes NOTIFY changed)
+  // "No Remotes Configured": none, and the stored ones were read (none may be hidden).
+  Q_PROPERTY(bool saysNoRemotes READ saysNoRemotes NOTIFY changed)
   Q_PROPERTY(trelmane::screens::RemoteListModel *remotes READ remotes CONSTANT)
   Q_PROPERTY(bool mountSectionVisible READ mountSectionVisible NOTIFY changed)
   Q_PROPERTY(bool mountedHere READ mountedHere NOTIFY changed)
@@ -49,8 +50,8 @@ public:
   bool loading() const { return m_state.isLoading; }
   bool syncing() const { return m_state.isSyncing; }
   QString syncErrorText() const;
-  QString storeErrorText() const { return m_state.storeError.value_or(QString()); }
-  bool hasRemotes() const { return !m_state.remotes.isEmpty(); }
+  QString storeErrorText() const;
+  bool saysNoRemotes() const { return m_state.remotes.isEmpty() && !m_state.storeError; }
   RemoteListModel *remotes() { return &m_remotes; }
   bool mountSectionVisible() const { return !m_clawId.isEmpty() && !candidates().isEmpty(); }
   bool mountedHere() const;
@@ -59,7 +60,8 @@ public:
   bool mountPickerVisible() const { return candidates().size() > 1; }
   int mountChoice() const;
   bool mounting() const { return m_state.isMounting; }
-  QString mountError() const { return m_state.mountError.value_or(QString()); }
+  // Why the last mount or unmount failed, in the user's words; empty when none did.
+  QString mountError() const;
 
   Q_INVOKABLE void openAddSheet();
   Q_INVOKABLE void openEditSheet(const QString &remoteId);
@@ -72,6 +74,8 @@ public:
   Q_INVOKABLE void chooseMountRemote(int choice);
   Q_INVOKABLE void mount();
   Q_INVOKABLE void unmount();
+  // Sends a remote the backend has not taken to it again.
+  Q_INVOKABLE void sendAgain(const QString &remoteId);
   // Reads the stored remotes again after they could not be read.
   Q_INVOKABLE void retryLoad();
 
@@ -89,6 +93,8 @@ private:
   QCoro::Task<> runBackup(QString remoteId);
   QCoro::Task<> runMount(QString remoteId);
   QCoro::Task<> runUnmount();
+  QCoro::Task<> runSendAgain(QString remoteId);
+  void tellNotSent(const QString &remoteId, int status);
   QCoro::Task<> confirmDelete(QString remoteId, QString name);
 
   QString m_clawId;

@@ -6,6 +6,8 @@
 
 #include <trelmane/platform/services.h>
 
+#include <QPointer>
+
 namespace trelmane::screens {
 
 RemoteFormController::RemoteFormController(QObject *parent) : ScreenController(parent), m_kinds(this), m_fields(this)
@@ -82,15 +84,60 @@ void RemoteFormController::copyField(int row)
 bool RemoteFormController::save()
 {
   const QString name = m_name.trimmed();
-  if (name.isEmpty() || !isAttached())
+  if (name.isEmpty() || !isAttached() || m_saving)
     return false;
-  providers::CloudStorageNotifier *holder = container().read(providers::cloudStorageProvider);
-  if (editing())
-    followSave(navigator(), holder, holder->updateRemote(m_remoteId, name, m_fields.config()));
-  else
-    followSave(navigator(), holder, holder->addRemote(m_fields.config(), name, m_kind));
-  navigator().finish(m_routeId, true);
+  QCoro::connect(runSave(name, m_fields.config()), this, [] {});
   return true;
+}
+
+void RemoteFormController::setSaving(bool saving, const QString &errorText)
+{
+  if (saving == m_saving && errorText == m_errorText)
+    return;
+  m_saving = saving;
+  m_errorText = errorText;
+  emit savingChanged();
+}
+
+QCoro::Task<> RemoteFormController::runSave(QString name, QMap<QString, QString> config)
+{
+  QPointer<RemoteFormController> self(this);
+  QPointer<providers::CloudStorageNotifier> holder = container().read(providers::cloudStorageProvider);
+  const bool edit = editing();
+  const QString editedId = m_remoteId;
+  const models::CloudStorageType kind = m_kind;
+  setSaving(true);
+  co_await readStoresFirst(holder);
+
+  std::optional<QString> failure;
+  std::optional<QString> storedId;
+  try {
+    if (!holder)
+      co_return;
+    if (edit) {
+      const std::optional<QString> newName = name;
+      const std::optional<QMap<QString, QString>> newConfig = config;
+      const std::optional<bool> sameAutoSync;
+      if (co_await holder->storeRemoteChange(editedId, newName, newConfig, sameAutoSync))
+        storedId = editedId;
+    } else {
+      storedId = co_await holder->storeNewRemote(config, name, kind);
+    }
+  } catch (const std::exception &error) {
+    failure = notSavedText(error);
+  }
+  if (failure && holder)
+    co_await holder->reload();
+  // Kept on this machine: the backend is the holder's, also when the sheet was closed meanwhile.
+  if (!failure && storedId && holder)
+    QCoro::connect(holder->sendToServer(*storedId), holder.data(), [](bool) {});
+  if (!self)
+    co_return;
+  if (failure) {
+    setSaving(false, *failure);
+    co_return;
+  }
+  navigator().finish(m_routeId, true);
 }
 
 } // namespace trelmane::screens

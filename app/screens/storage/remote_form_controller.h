@@ -1,6 +1,7 @@
 // The add and edit sheets of a remote: the kind (chosen when adding, fixed when editing), the
 // name and one input per field of the kind. Nothing is kept until Save, which hands the trimmed
-// name and the filled-in values to the holder and closes the sheet.
+// name and the filled-in values to the holder and closes the sheet once they are stored on this
+// machine (the backend follows); a store that refuses them leaves the sheet open with its text.
 #pragma once
 
 #include "screens/screen_controller.h"
@@ -26,6 +27,9 @@ class RemoteFormController : public ScreenController
   Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
   // "my-<kind id>-backup" when adding; none when editing.
   Q_PROPERTY(QString nameHint READ nameHint NOTIFY kindChanged)
+  // A save is under way; why the last one was refused ("Not saved: …"), empty otherwise.
+  Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
+  Q_PROPERTY(QString errorText READ errorText NOTIFY savingChanged)
   QML_ELEMENT
 public:
   explicit RemoteFormController(QObject *parent = nullptr);
@@ -40,22 +44,27 @@ public:
   QString name() const { return m_name; }
   void setName(const QString &name);
   QString nameHint() const;
+  bool saving() const { return m_saving; }
+  QString errorText() const { return m_errorText; }
 
   // Empties every field input, also when the kind chosen is the one already chosen.
   Q_INVOKABLE void selectKind(int row);
   Q_INVOKABLE void setFieldValue(int row, const QString &value);
   // Puts the input's text on the clipboard when there is any; no message.
   Q_INVOKABLE void copyField(int row);
-  // False, and the sheet stays, when the trimmed name is empty.
+  // False, and the sheet stays, when the trimmed name is empty or a save is under way.
   Q_INVOKABLE bool save();
 
 signals:
   void routeIdChanged();
   void kindChanged();
   void nameChanged();
+  void savingChanged();
 
 private:
   void attached() override;
+  void setSaving(bool saving, const QString &errorText = {});
+  QCoro::Task<> runSave(QString name, QMap<QString, QString> config);
 
   int m_routeId = -1;
   QString m_remoteId;
@@ -63,6 +72,8 @@ private:
   QString m_name;
   KindListModel m_kinds;
   FieldListModel m_fields;
+  bool m_saving = false;
+  QString m_errorText;
 };
 
 } // namespace trelmane::screens

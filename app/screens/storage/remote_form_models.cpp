@@ -1,8 +1,18 @@
 #include "screens/storage/remote_form_models.h"
 
+#include "core/app_theme.h"
 #include "screens/storage/storage_kinds.h"
 
 namespace trelmane::screens {
+namespace {
+
+QColor withAlpha(QColor color, qreal alpha)
+{
+  color.setAlphaF(float(alpha));
+  return color;
+}
+
+} // namespace
 
 using models::CloudStorageType;
 
@@ -20,13 +30,16 @@ QVariant KindListModel::data(const QModelIndex &index, int role) const
   if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
     return {};
   const CloudStorageType kind = m_kinds.at(index.row());
+  const bool selected = kind == m_selected;
   switch (role) {
   case KindIdRole: return models::describe(kind).id;
   case NameRole:
   case Qt::DisplayRole: return models::describe(kind).displayName;
-  case ColorRole: return kindColor(kind);
   case GlyphRole: return kindGlyph(kind);
-  case SelectedRole: return kind == m_selected;
+  case SelectedRole: return selected;
+  case FillColorRole: return selected ? withAlpha(kindColor(kind), 0.15) : QColor(Qt::transparent);
+  case BorderColorRole: return selected ? withAlpha(kindColor(kind), 0.5) : QColor::fromRgba(core::AppColors::border);
+  case ForegroundColorRole: return selected ? kindColor(kind) : QColor::fromRgba(core::AppColors::secondaryText);
   }
   return {};
 }
@@ -35,9 +48,12 @@ QHash<int, QByteArray> KindListModel::roleNames() const
 {
   return {{KindIdRole, "kindId"},
           {NameRole, "name"},
-          {ColorRole, "kindColor"},
           {GlyphRole, "glyph"},
-          {SelectedRole, "selected"}};
+          // Named apart from the chip's own properties, which a delegate's of the same name would hide.
+          {SelectedRole, "chosen"},
+          {FillColorRole, "chipFill"},
+          {BorderColorRole, "chipBorder"},
+          {ForegroundColorRole, "chipForeground"}};
 }
 
 void KindListModel::setSelected(CloudStorageType kind)
@@ -46,7 +62,8 @@ void KindListModel::setSelected(CloudStorageType kind)
   for (CloudStorageType changed : {previous, kind}) {
     const qsizetype row = m_kinds.indexOf(changed);
     if (row >= 0 && previous != kind)
-      emit dataChanged(index(int(row)), index(int(row)), {SelectedRole});
+      emit dataChanged(index(int(row)), index(int(row)),
+                       {SelectedRole, FillColorRole, BorderColorRole, ForegroundColorRole});
   }
 }
 

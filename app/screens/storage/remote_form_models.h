@@ -15,7 +15,17 @@ class KindListModel : public QAbstractListModel
   QML_ELEMENT
   QML_UNCREATABLE("offered by RemoteFormController")
 public:
-  enum Role { KindIdRole = Qt::UserRole + 1, NameRole, ColorRole, GlyphRole, SelectedRole };
+  // A chip's look: the chosen kind's in its colour (fill at 15 %, border at 50 %, icon and bold
+  // label in full), the others grey.
+  enum Role {
+    KindIdRole = Qt::UserRole + 1,
+    NameRole,
+    GlyphRole,
+    SelectedRole,
+    FillColorRole,
+    BorderColorRole,
+    ForegroundColorRole,
+  };
 
   explicit KindListModel(QObject *parent = nullptr);
 

@@ -36,6 +36,9 @@ RemoteRow remoteRow(const providers::CloudStorageState &state, const CloudStorag
   row.active = state.activeRemoteId == remote.id;
   row.autoSync = remote.autoSync;
   row.configured = remote.isConfigured();
+  row.notOnServer = state.unsentRemotes.contains(remote.id);
+  row.sending = state.sendingRemotes.contains(remote.id);
+  row.sendLabelKey = row.sending ? QStringLiteral("cloudStorage.sending") : QStringLiteral("cloudStorage.sendAgain");
   for (const models::StorageFieldDef &field : kind.fields) {
     if (!remote.config.value(field.key).isEmpty())
       row.chips.append(field.label + QStringLiteral(": ") + remote.getMaskedValue(field.key));
@@ -79,6 +82,9 @@ QVariant RemoteListModel::data(const QModelIndex &index, int role) const
   case ActiveRole: return row->active;
   case AutoSyncRole: return row->autoSync;
   case ConfiguredRole: return row->configured;
+  case NotOnServerRole: return row->notOnServer;
+  case SendingRole: return row->sending;
+  case SendLabelKeyRole: return row->sendLabelKey;
   case ChipsRole: return row->chips;
   case LastBackupStateRole: return row->lastBackupState;
   case LastBackupTextRole: return row->lastBackupText;
@@ -100,6 +106,9 @@ QHash<int, QByteArray> RemoteListModel::roleNames() const
           {ActiveRole, "active"},
           {AutoSyncRole, "autoSync"},
           {ConfiguredRole, "configured"},
+          {NotOnServerRole, "notOnServer"},
+          {SendingRole, "sending"},
+          {SendLabelKeyRole, "sendLabelKey"},
           {ChipsRole, "chips"},
           {LastBackupStateRole, "lastBackupState"},
           {LastBackupTextRole, "lastBackupText"},

@@ -20,6 +20,11 @@ struct RemoteRow {
   bool active = false;
   bool autoSync = false;
   bool configured = false;
+  // The backend has not taken the remote's last change; it is on its way while sending.
+  bool notOnServer = false;
+  bool sending = false;
+  // The localisation key of the send-again button's label.
+  QString sendLabelKey;
   // "Label: value" per filled-in field, in the kind's order, secrets masked.
   QStringList chips;
   // The newest backup to the remote: "completed", "failed", "running", or empty for none.
@@ -55,6 +60,9 @@ public:
     ActiveRole,
     AutoSyncRole,
     ConfiguredRole,
+    NotOnServerRole,
+    SendingRole,
+    SendLabelKeyRole,
     ChipsRole,
     LastBackupStateRole,
     LastBackupTextRole,

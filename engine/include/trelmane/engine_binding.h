@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <chrono>
+#include <functional>
+
 class QQmlEngine;
 class QQuickWindow;
 
@@ -37,6 +40,13 @@ public:
 
   // Loads the root QML component into the view. Its first frame ends the host's wait.
   void runApp(const QUrl &rootComponent);
+
+  // Work the module must finish before it goes (an edit not saved yet). When the host destroys
+  // the view controller, the engine first calls `finish` of each work whose context still
+  // exists, then turns the event loop while any `busy` answers true, for at most
+  // closeWorkBound; only then does it take the view and the module's objects down.
+  void addCloseWork(QObject *context, std::function<void()> finish, std::function<bool()> busy);
+  static constexpr std::chrono::milliseconds closeWorkBound{5000};
 
 private:
   friend class Engine;

@@ -307,6 +307,12 @@ private slots:
     QVERIFY2(m_default.run.cleanExit(), qPrintable(m_default.describe()));
     QVERIFY(m_default.indexOf("offered") < m_default.indexOf("destroyed"));
     QCOMPARE(m_default.all("destroyed").size(), 1);
+    // The engine is ended while the thread can still run a loop of its own, which the application
+    // needs to finish saving: the window already hidden, the quit message not posted yet.
+    const QJsonObject destroyed = m_default.first("destroyed");
+    QCOMPARE(destroyed.value("hostVisible").toBool(), false);
+    QCOMPARE(destroyed.value("quitPosted").toBool(), false);
+    QCOMPARE(destroyed.value("loopRuns").toBool(), true);
     const QJsonObject exit = m_default.first("exit");
     QCOMPARE(exit.value("liveControllers").toInt(), 0);
     QCOMPARE(exit.value("hostClassRegistered").toBool(), false);

@@ -27,6 +27,7 @@ namespace {
 constexpr wchar_t kViewClassName[] = L"TRELMANE_TEST_ENGINE_VIEW";
 constexpr UINT kDrawFrame = WM_APP + 1;
 constexpr UINT kScenarioStep = WM_APP + 2;
+constexpr UINT kLoopProbe = WM_APP + 3;
 
 long liveControllers = 0;
 std::wstring hostClassName; // seen while the host window existed
@@ -74,6 +75,7 @@ LRESULT CALLBACK viewProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
   auto *controller = reinterpret_cast<TrelmaneViewController_ *>(GetWindowLongPtrW(window, GWLP_USERDATA));
   switch (message) {
   case kDrawFrame: drawFrame(*controller); return 0;
+  case kLoopProbe: controller->loopProbeSeen = true; return 0;
   case kScenarioStep:
     if (runScenarioStep(*controller, static_cast<int>(wparam)))
       PostMessageW(window, kScenarioStep, wparam + 1, 0);
@@ -108,6 +110,38 @@ HWND createView(TrelmaneViewController_ *controller, int width, int height)
                               HWND_MESSAGE, nullptr, GetModuleHandleW(L"trelmane_engine.dll"), nullptr);
   SetWindowLongPtrW(view, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(controller));
   return view;
+}
+
+// Whether the quit message is already waiting: a loop run now would take it from the host's.
+bool quitPosted()
+{
+  MSG message;
+  return PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != 0;
+}
+
+// Runs a loop of its own, as the real engine does to finish the application's last work, until a
+// message posted to the view comes through (or two seconds pass).
+bool loopRunsAtDestroy(TrelmaneViewController_ &controller)
+{
+  if (!controller.view.window || !IsWindow(controller.view.window))
+    return false;
+  controller.loopProbeSeen = false;
+  PostMessageW(controller.view.window, kLoopProbe, 0, 0);
+  const ULONGLONG deadline = GetTickCount64() + 2000;
+  MSG message;
+  while (!controller.loopProbeSeen && GetTickCount64() < deadline) {
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      Sleep(1);
+      continue;
+    }
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return false;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return controller.loopProbeSeen;
 }
 
 std::string wideJson(const TrelmanePathChar *path)
@@ -157,7 +191,11 @@ void TrelmaneViewControllerDestroy(TrelmaneViewControllerRef controller)
 {
   if (!controller)
     return;
-  report(JsonLine("destroyed").flag("hostVisible", programWindowVisible()));
+  const bool posted = quitPosted();
+  report(JsonLine("destroyed")
+             .flag("hostVisible", programWindowVisible())
+             .flag("quitPosted", posted)
+             .flag("loopRuns", !posted && loopRunsAtDestroy(*controller)));
   if (controller->view.window && IsWindow(controller->view.window))
     DestroyWindow(controller->view.window);
   --liveControllers;

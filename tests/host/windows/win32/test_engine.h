@@ -22,6 +22,7 @@ struct TrelmaneViewController_ {
   TrelmaneView_ view;
   bool hasView = true;
   std::set<UINT> offeredMessages; // top-level messages offered by the host
+  bool loopProbeSeen = false;
 };
 
 namespace trelmane::test {

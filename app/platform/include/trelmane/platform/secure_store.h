@@ -11,13 +11,22 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace trelmane::platform {
 
 class TRELMANE_PLATFORM_EXPORT SecureStoreError : public std::runtime_error
 {
 public:
-  using std::runtime_error::runtime_error;
+  explicit SecureStoreError(const std::string &what, bool keyringLocked = false)
+      : std::runtime_error(what), m_keyringLocked(keyringLocked)
+  {
+  }
+  // The keyring keeps its entries locked away: once the user unlocks it, the same call may pass.
+  bool keyringLocked() const { return m_keyringLocked; }
+
+private:
+  bool m_keyringLocked;
 };
 
 class TRELMANE_PLATFORM_EXPORT SecureStore : public QObject
