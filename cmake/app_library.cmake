@@ -91,6 +91,14 @@ function(trelmane_app_library)
   # Whatever the module, a test or a benchmark names of the app is found in the shared library,
   # so its code is compiled with every symbol visible.
   set_target_properties(${libraries} PROPERTIES CXX_VISIBILITY_PRESET default VISIBILITY_INLINES_HIDDEN OFF)
+  # The libraries compiled with what trelmane_core shows its users share its precompiled headers.
+  foreach(library IN LISTS libraries)
+    get_target_property(links ${library} LINK_LIBRARIES)
+    trelmane_app_static_libraries(used ${links})
+    if(TRELMANE_PRECOMPILED_HEADERS_OWNER IN_LIST used)
+      trelmane_use_precompiled_headers(${library})
+    endif()
+  endforeach()
 
   add_library(trelmane_app_code SHARED)
   set_target_properties(trelmane_app_code PROPERTIES AUTOMOC OFF)
