@@ -16,6 +16,9 @@
 #include "providers/ai_model_provider.h"
 #include "providers/claw_provider.h"
 #include "providers/cloud_storage_provider.h"
+#include "providers/provision_progress_provider.h"
+#include "screens/claws/claw_card.h"
+#include "screens/claws/claw_logs_controller.h"
 #include "screens/claws/claws_screen_controller.h"
 #include "screens/claws/model_picker_controller.h"
 #include "screens/gateway/gateway_dialog_controller.h"
@@ -208,6 +211,38 @@ private slots:
     services::firebaseInitialized = false;
     doubles.reset();
     ServiceRegistry::clear();
+  }
+
+  // The logs sheet shows a claw's lines as they were when it opened, each with its mark.
+  void theLogsSheetKeepsTheLinesOfItsOpening()
+  {
+    auto screen = loadedScreen();
+    providers::MultiProvisionProgressNotifier *progress = container->read(providers::multiProvisionProgressProvider);
+    progress->setInitialLogs("a", {{QString(), "step", "one"}, {QString(), "error", "two"}});
+    QVariantList opened;
+    connect(navigator(), &Navigator::routeOpened, this, [&](int, int, const QUrl &url, const QVariantMap &properties) {
+      if (url.path().endsWith("claws/ClawLogsSheet.qml"))
+        opened << properties.value("clawId");
+    });
+    screen->openLogs("nobody");
+    screen->openLogs("a");
+    QCOMPARE(opened, QVariantList({"a"}));
+
+    screens::ClawLogsController logs;
+    QAbstractItemModelTester tester(logs.lines(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    logs.setProperty("clawId", opened.first());
+    logs.attach(*container);
+    const QStringList shown = screens::logLines(progress->state().value("a"), -1);
+    QVERIFY(shown.contains(QStringLiteral("❌ two")));
+    const auto lines = [&] {
+      QStringList texts;
+      for (int row = 0; row < logs.lines()->rowCount(); ++row)
+        texts << logs.lines()->index(row).data(screens::ClawLogListModel::LineRole).toString();
+      return texts;
+    };
+    QCOMPARE(lines(), shown);
+    progress->setInitialLogs("a", {{QString(), "info", "three"}});
+    QCOMPARE(lines(), shown);
   }
 
   void theBodyFollowsTheFleet_data()

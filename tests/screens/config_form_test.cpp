@@ -17,6 +17,8 @@
 #include "screens/config/config_form.h"
 #include "screens/config/config_screen_controller.h"
 #include "screens/config/config_tables.h"
+#include "screens/config/gcp_project_list_model.h"
+#include "screens/config/gcp_project_picker_controller.h"
 #include "screens/config/provider_card_model.h"
 
 #include <trelmane/platform/secret_service_secure_store.h>
@@ -731,6 +733,26 @@ private slots:
     QCOMPARE(form->value("config_gcp_project_id"), projectId);
     QCOMPARE(texts(), shown);
     QVERIFY(!actions()->isGcpSigningIn());
+  }
+
+  // A row closes the picker with its place in the list; anything else leaves it open.
+  void theProjectPickerAnswersARow()
+  {
+    screens::config::GcpProjectListModel model;
+    model.setProjects({{"alpha-1", "Alpha"}, {"beta-2", "Beta"}});
+    const navigation::Navigator::Route sheet =
+        navigator().openPopup(screens::ScreenController::screenUrl("config/GcpProjectSheet.qml"));
+    screens::config::GcpProjectPickerController picker;
+    picker.setRouteId(sheet.id);
+    picker.attach(*container);
+    picker.setProjects(&model);
+    QCOMPARE(picker.projects(), &model);
+    picker.choose(2);
+    picker.choose(-1);
+    QVERIFY(navigator().isOpen(sheet.id));
+    picker.choose(1);
+    QVERIFY(!navigator().isOpen(sheet.id));
+    QCOMPARE(sheet.pending->result(), std::optional<QVariant>(1));
   }
 
   void theProjectPickersRowsAreTheProjects()
