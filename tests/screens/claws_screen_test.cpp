@@ -743,9 +743,9 @@ private slots:
     picker.setProperty("routeId", sheet.id);
     picker.attach(*container);
     // Only openai holds a key: its header and its models.
-    const QList<QVariantMap> &rows = picker.modelRows()->rows();
-    QCOMPARE(rows.first().value("kind").toString(), QStringLiteral("header"));
-    QCOMPARE(rows.first().value("title").toString(), QStringLiteral("GPT · OpenAI"));
+    const QList<screens::PickerModelRow> &rows = picker.modelRows()->rows();
+    QCOMPARE(rows.first().kind, QStringLiteral("header"));
+    QCOMPARE(rows.first().title, QStringLiteral("GPT · OpenAI"));
     QCOMPARE(rows.size(), 1 + int(models::modelOptionsByProvider().at(AIProvider::openai).size()));
     QVERIFY(picker.usesGlobal());
     QCOMPARE(picker.globalSubtitle(), QStringLiteral("GPT · gpt-5.4"));
@@ -791,10 +791,10 @@ private slots:
     QVERIFY(fresh.showKeySelection());
     QCOMPARE(fresh.keyRows()->rowCount(), 3);
     QVERIFY(!fresh.canConfirm());
-    QCOMPARE(fresh.keyRows()->rows().at(0).value("masked").toString(), QStringLiteral("****"));
+    QCOMPARE(fresh.keyRows()->rows().at(0).masked, QStringLiteral("****"));
     fresh.selectKey(2);
     QVERIFY(fresh.canConfirm());
-    QVERIFY(fresh.keyRows()->rows().at(2).value("selected").toBool());
+    QVERIFY(fresh.keyRows()->rows().at(2).selected);
     fresh.back();
     QVERIFY(!fresh.showKeySelection());
     QVERIFY(!fresh.canConfirm());
@@ -813,7 +813,7 @@ private slots:
     again.setProperty("clawId", "b");
     again.attach(*container);
     QVERIFY(!again.usesGlobal());
-    QVERIFY(again.modelRows()->rows().at(1).value("selected").toBool());
+    QVERIFY(again.modelRows()->rows().at(1).selected);
     QSignalSpy back(&again, &ModelPickerController::chosen);
     again.useGlobal();
     QTRY_COMPARE(back.count(), 1);
