@@ -294,6 +294,35 @@ private slots:
     QCOMPARE(row(1, ChatMessageListModel::TextRole).toString(), QStringLiteral("You said: again"));
   }
 
+  // One button sends a draft and stops a streaming reply; it is lit and named for what it does.
+  void theSendButtonSendsOrStops()
+  {
+    m_controller->attach(*m_container);
+    ScriptedReply quiet;
+    quiet.deltas = {ScriptedReply::textMessage("partial")};
+    quiet.ending = ScriptedReply::Ending::None;
+    m_gateway->queueReply(quiet);
+    QSignalSpy relit(m_controller.get(), &ChatController::sendButtonChanged);
+    QVERIFY(!m_controller->sendButtonLit());
+    QCOMPARE(m_controller->sendButtonName(), QStringLiteral("Send"));
+    m_controller->setDraft("long one");
+    QVERIFY(m_controller->sendButtonLit());
+    QCOMPARE(relit.count(), 1);
+    m_controller->sendOrStop();
+    QVERIFY(m_controller->isGenerating());
+    QVERIFY(m_controller->sendButtonLit());
+    QCOMPARE(m_controller->sendButtonName(), QStringLiteral("Stop"));
+    QTRY_COMPARE(row(1, ChatMessageListModel::TextRole).toString(), QStringLiteral("partial"));
+    m_controller->setDraft("next");
+    m_controller->sendOrStop();
+    QVERIFY(!m_controller->isGenerating());
+    QTRY_COMPARE(m_gateway->requests("chat.abort").size(), 1);
+    QCOMPARE(m_controller->draft(), QStringLiteral("next"));
+    QCOMPARE(m_controller->sendButtonName(), QStringLiteral("Send"));
+    m_controller->setDraft(QString());
+    QVERIFY(!m_controller->sendButtonLit());
+  }
+
   void anImageReplyShowsThroughTheProvider()
   {
     m_controller->attach(*m_container);
@@ -384,6 +413,26 @@ private slots:
     m_controller->listScrolled(20);
     QVERIFY(!m_controller->showScrollButton());
     QCOMPARE(toggled.count(), 2);
+  }
+
+  // The pill shows only over a conversation: a new session takes it away.
+  void theScrollPillShowsOnlyOverMessages()
+  {
+    m_controller->attach(*m_container);
+    QSignalSpy shown(m_controller.get(), &ChatController::scrollButtonVisibleChanged);
+    m_controller->listScrolled(150);
+    QVERIFY(m_controller->showScrollButton());
+    QVERIFY(!m_controller->scrollButtonVisible());
+    m_controller->setDraft("hello");
+    m_controller->send();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isGenerating(), 10000);
+    m_controller->listScrolled(150);
+    QVERIFY(m_controller->scrollButtonVisible());
+    m_controller->newSession();
+    m_controller->flush();
+    QVERIFY(!m_controller->hasMessages());
+    QVERIFY(!m_controller->scrollButtonVisible());
+    QVERIFY(shown.count() >= 2);
   }
 
   // The list keeps its end in view as it grows, the reply's last state included, until the user

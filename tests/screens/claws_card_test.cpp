@@ -280,6 +280,7 @@ private slots:
     QCOMPARE(card.segments, segments);
     if (provisioning) {
       QCOMPARE(card.hasProgress, order > 0);
+      QCOMPARE(card.percentText, order ? QString::number(order * 100 / 8) + QLatin1Char('%') : QString());
       QCOMPARE(card.deployTime, QStringLiteral("Deploy time: 2 min 5 sec"));
     }
   }

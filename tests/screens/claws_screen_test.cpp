@@ -16,6 +16,9 @@
 #include "providers/ai_model_provider.h"
 #include "providers/claw_provider.h"
 #include "providers/cloud_storage_provider.h"
+#include "providers/provision_progress_provider.h"
+#include "screens/claws/claw_card.h"
+#include "screens/claws/claw_logs_controller.h"
 #include "screens/claws/claws_failure.h"
 #include "screens/claws/claws_screen_controller.h"
 #include "screens/claws/model_picker_controller.h"
@@ -209,6 +212,38 @@ private slots:
     services::firebaseInitialized = false;
     doubles.reset();
     ServiceRegistry::clear();
+  }
+
+  // The logs sheet shows a claw's lines as they were when it opened, each with its mark.
+  void theLogsSheetKeepsTheLinesOfItsOpening()
+  {
+    auto screen = loadedScreen();
+    providers::MultiProvisionProgressNotifier *progress = container->read(providers::multiProvisionProgressProvider);
+    progress->setInitialLogs("a", {{QString(), "step", "one"}, {QString(), "error", "two"}});
+    QVariantList opened;
+    connect(navigator(), &Navigator::routeOpened, this, [&](int, int, const QUrl &url, const QVariantMap &properties) {
+      if (url.path().endsWith("claws/ClawLogsSheet.qml"))
+        opened << properties.value("clawId");
+    });
+    screen->openLogs("nobody");
+    screen->openLogs("a");
+    QCOMPARE(opened, QVariantList({"a"}));
+
+    screens::ClawLogsController logs;
+    QAbstractItemModelTester tester(logs.lines(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    logs.setProperty("clawId", opened.first());
+    logs.attach(*container);
+    const QStringList shown = screens::logLines(progress->state().value("a"), -1);
+    QVERIFY(shown.contains(QStringLiteral("❌ two")));
+    const auto lines = [&] {
+      QStringList texts;
+      for (int row = 0; row < logs.lines()->rowCount(); ++row)
+        texts << logs.lines()->index(row).data(screens::ClawLogListModel::LineRole).toString();
+      return texts;
+    };
+    QCOMPARE(lines(), shown);
+    progress->setInitialLogs("a", {{QString(), "info", "three"}});
+    QCOMPARE(lines(), shown);
   }
 
   void theBodyFollowsTheFleet_data()
@@ -776,9 +811,9 @@ private slots:
     picker.setProperty("routeId", sheet.id);
     picker.attach(*container);
     // Only openai holds a key: its header and its models.
-    const QList<QVariantMap> &rows = picker.modelRows()->rows();
-    QCOMPARE(rows.first().value("kind").toString(), QStringLiteral("header"));
-    QCOMPARE(rows.first().value("title").toString(), QStringLiteral("GPT · OpenAI"));
+    const QList<screens::PickerModelRow> &rows = picker.modelRows()->rows();
+    QCOMPARE(rows.first().kind, QStringLiteral("header"));
+    QCOMPARE(rows.first().title, QStringLiteral("GPT · OpenAI"));
     QCOMPARE(rows.size(), 1 + int(models::modelOptionsByProvider().at(AIProvider::openai).size()));
     QVERIFY(picker.usesGlobal());
     QCOMPARE(picker.globalSubtitle(), QStringLiteral("GPT · gpt-5.4"));
@@ -829,10 +864,10 @@ private slots:
     QVERIFY(fresh.showKeySelection());
     QCOMPARE(fresh.keyRows()->rowCount(), 3);
     QVERIFY(!fresh.canConfirm());
-    QCOMPARE(fresh.keyRows()->rows().at(0).value("masked").toString(), QStringLiteral("****"));
+    QCOMPARE(fresh.keyRows()->rows().at(0).masked, QStringLiteral("****"));
     fresh.selectKey(2);
     QVERIFY(fresh.canConfirm());
-    QVERIFY(fresh.keyRows()->rows().at(2).value("selected").toBool());
+    QVERIFY(fresh.keyRows()->rows().at(2).selected);
     fresh.back();
     QVERIFY(!fresh.showKeySelection());
     QVERIFY(!fresh.canConfirm());
@@ -851,7 +886,7 @@ private slots:
     again.setProperty("clawId", "b");
     again.attach(*container);
     QVERIFY(!again.usesGlobal());
-    QVERIFY(again.modelRows()->rows().at(1).value("selected").toBool());
+    QVERIFY(again.modelRows()->rows().at(1).selected);
     QSignalSpy back(&again, &ModelPickerController::chosen);
     again.useGlobal();
     QTRY_COMPARE(back.count(), 1);

@@ -17,6 +17,8 @@
 #include "screens/config/config_form.h"
 #include "screens/config/config_screen_controller.h"
 #include "screens/config/config_tables.h"
+#include "screens/config/gcp_project_list_model.h"
+#include "screens/config/gcp_project_picker_controller.h"
 #include "screens/config/provider_card_model.h"
 
 #include <trelmane/platform/secret_service_secure_store.h>
@@ -27,6 +29,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -523,6 +526,7 @@ private slots:
     tab.attach(*container);
     QCOMPARE(tab.syncToCloudText(), QStringLiteral("Sync to Cloud"));
     QCOMPARE(tab.loadFromCloudText(), QStringLiteral("Load from Cloud"));
+    QVERIFY(tab.loadFromCloudEnabled() && tab.deleteAllEnabled());
     switchFault(load ? "GET /provider-configs" : "PUT /provider-configs", 0, 500);
     tab.setValue(kHetzner, "htz");
     if (load)
@@ -532,9 +536,52 @@ private slots:
     QTRY_VERIFY(load ? tab.cloudLoading() : tab.cloudSyncing());
     QCOMPARE(tab.syncToCloudText(), load ? QStringLiteral("Sync to Cloud") : QStringLiteral("Syncing..."));
     QCOMPARE(tab.loadFromCloudText(), load ? QStringLiteral("Loading...") : QStringLiteral("Load from Cloud"));
+    QVERIFY(!tab.loadFromCloudEnabled() && !tab.deleteAllEnabled());
     QTRY_VERIFY(!tab.cloudLoading() && !tab.cloudSyncing());
     QCOMPARE(tab.syncToCloudText(), QStringLiteral("Sync to Cloud"));
     QCOMPARE(tab.loadFromCloudText(), QStringLiteral("Load from Cloud"));
+    QVERIFY(tab.loadFromCloudEnabled() && tab.deleteAllEnabled());
+  }
+
+  // A card's Sync needs a configured card and says "Syncing..." while it runs; its Delete Cloud
+  // says "Deleting..." and waits for the one under way.
+  void aCardsActionsSayWhatRuns_data()
+  {
+    QTest::addColumn<bool>("configured");
+    QTest::addColumn<bool>("syncing");
+    QTest::addColumn<bool>("deleting");
+    QTest::addColumn<QString>("syncText");
+    QTest::addColumn<bool>("syncEnabled");
+    QTest::addColumn<QString>("deleteText");
+    QTest::addColumn<bool>("deleteEnabled");
+    QTest::newRow("empty") << false << false << false << "Sync" << false << "Delete Cloud" << true;
+    QTest::newRow("configured") << true << false << false << "Sync" << true << "Delete Cloud" << true;
+    QTest::newRow("syncing") << true << true << false << "Syncing..." << false << "Delete Cloud" << true;
+    QTest::newRow("deleting") << true << false << true << "Sync" << true << "Deleting..." << false;
+  }
+
+  void aCardsActionsSayWhatRuns()
+  {
+    QFETCH(bool, configured);
+    QFETCH(bool, syncing);
+    QFETCH(bool, deleting);
+    using Cards = screens::config::ProviderCardModel;
+    Cards cards;
+    QAbstractItemModelTester tester(&cards, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    cards.setLiveState([](const QString &) { return Cards::Live(); });
+    QSignalSpy changed(&cards, &QAbstractItemModel::dataChanged);
+    cards.setLiveState([&](const QString &provider) {
+      return provider == QLatin1String("hetzner") ? Cards::Live{configured, syncing, deleting} : Cards::Live();
+    });
+    const QModelIndex hetzner = cards.index(4);
+    QCOMPARE(hetzner.data(Cards::ProviderRole).toString(), QStringLiteral("hetzner"));
+    QCOMPARE(changed.count(), configured || syncing || deleting ? 1 : 0);
+    if (!changed.isEmpty())
+      QVERIFY(changed.first().at(2).value<QList<int>>().contains(Cards::SyncTextRole));
+    QTEST(hetzner.data(Cards::SyncTextRole).toString(), "syncText");
+    QTEST(hetzner.data(Cards::SyncEnabledRole).toBool(), "syncEnabled");
+    QTEST(hetzner.data(Cards::DeleteTextRole).toString(), "deleteText");
+    QTEST(hetzner.data(Cards::DeleteEnabledRole).toBool(), "deleteEnabled");
   }
 
   void loadFromCloudSaysWhatHappened_data()
@@ -731,6 +778,44 @@ private slots:
     QCOMPARE(form->value("config_gcp_project_id"), projectId);
     QCOMPARE(texts(), shown);
     QVERIFY(!actions()->isGcpSigningIn());
+  }
+
+  // The sign-in buttons say "Loading..." while their sign-in runs.
+  void theSignInButtonsSayWhatRuns()
+  {
+    loadedForm();
+    ConfigScreenController tab;
+    tab.attach(*container);
+    QCOMPARE(tab.gcpLoginText(), QStringLiteral("Login with Google"));
+    QCOMPARE(tab.azureLoginText(), QStringLiteral("Login with Microsoft"));
+    gcpProjects = {{"alpha-1", "Alpha"}, {"beta-2", "Beta"}};
+    QString whilePicking;
+    connect(&navigator(), &navigation::Navigator::routeOpened, &tab, [&] { whilePicking = tab.gcpLoginText(); });
+    test::PopupAnswerer answerer(navigator(), "GcpProjectSheet.qml", QVariant());
+    tab.loginWithGoogle();
+    QTRY_COMPARE(answerer.opened, 1);
+    QCOMPARE(whilePicking, QStringLiteral("Loading..."));
+    QTRY_COMPARE(tab.gcpLoginText(), QStringLiteral("Login with Google"));
+  }
+
+  // A row closes the picker with its place in the list; anything else leaves it open.
+  void theProjectPickerAnswersARow()
+  {
+    screens::config::GcpProjectListModel model;
+    model.setProjects({{"alpha-1", "Alpha"}, {"beta-2", "Beta"}});
+    const navigation::Navigator::Route sheet =
+        navigator().openPopup(screens::ScreenController::screenUrl("config/GcpProjectSheet.qml"));
+    screens::config::GcpProjectPickerController picker;
+    picker.setRouteId(sheet.id);
+    picker.attach(*container);
+    picker.setProjects(&model);
+    QCOMPARE(picker.projects(), &model);
+    picker.choose(2);
+    picker.choose(-1);
+    QVERIFY(navigator().isOpen(sheet.id));
+    picker.choose(1);
+    QVERIFY(!navigator().isOpen(sheet.id));
+    QCOMPARE(sheet.pending->result(), std::optional<QVariant>(1));
   }
 
   void theProjectPickersRowsAreTheProjects()

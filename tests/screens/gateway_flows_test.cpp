@@ -1,13 +1,15 @@
 // The gateway, mount and unmount flows through the real root, with real clicks: the claw card's
 // intents are served from start-up; the chooser's rows open the chat page and the gateway
-// dialog; no configured remote offers the storage screen; a cancelled unmount sends nothing,
-// a confirmed one its request.
+// dialog; no configured remote offers the storage screen, several the picker of the configured
+// ones; a cancelled unmount sends nothing, a confirmed one its request.
 #include "navigation/intents.h"
 #include "navigation/navigator.h"
+#include "providers/cloud_storage_provider.h"
 
 #include "backend_fixture.h"
 #include "core/app_fonts.h"
 #include "core/app_settings.h"
+#include "coro_test.h"
 #include "quick_test.h"
 #include "test_doubles.h"
 
@@ -94,6 +96,39 @@ private slots:
     navigator->triggerSnackBarAction();
     QTRY_COMPARE(pages.size(), 1);
     QVERIFY(pages.first().toString().endsWith("storage/CloudStorageScreen.qml"));
+  }
+
+  // The picker offers the configured remotes only, and mounts the one tapped.
+  void thePickedRemoteIsMounted()
+  {
+    trelmane::test::TestDoubles doubles;
+    trelmane::state::ProviderContainer container;
+    trelmane::test::RootView root(container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    trelmane::providers::CloudStorageNotifier *storage = container.read(trelmane::providers::cloudStorageProvider);
+    QTRY_VERIFY(!storage->state().isLoading);
+    const auto add = [&](const char *name, QMap<QString, QString> config) {
+      trelmane::test::runTask(storage->addRemote(std::move(config), QString::fromLatin1(name),
+                                                 trelmane::models::CloudStorageType::dropbox));
+      return QStringLiteral("mountRemote_") + storage->state().remotes.last().id;
+    };
+    const QString first = add("First", {{"token", "t"}});
+    const QString bare = add("Bare", {});
+    const QString second = add("Second", {{"token", "u"}});
+    m_backend->received.clear();
+
+    emit container.read(trelmane::navigation::intentsProvider)->mountRequested("claw-1");
+    QTRY_VERIFY(findVisible(window, second));
+    QVERIFY(findVisible(window, first));
+    QVERIFY(!findVisible(window, bare));
+    QVERIFY(clickItem(window, second));
+    QTRY_COMPARE(received("POST", "/claws/claw-1/mount"), 1);
+    QTRY_VERIFY(!findVisible(window, QStringLiteral("mountPickerSheet")));
+    for (const trelmane::tools::HttpRequest &request : m_backend->received) {
+      if (request.path == "/claws/claw-1/mount")
+        QVERIFY(request.body.contains(second.mid(QStringLiteral("mountRemote_").size()).toUtf8()));
+    }
   }
 
   void aCancelledUnmountSendsNothing_data()

@@ -46,7 +46,6 @@ AppPage {
             input.forceActiveFocus()
     }
 
-    onBackRequested: Navigator.dismiss(page.routeId)
     StackView.onActivated: input.forceActiveFocus()
 
     Connections {
@@ -208,7 +207,7 @@ AppPage {
             PillButton {
                 objectName: "scrollToBottom"
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
-                visible: page.controller.showScrollButton && page.controller.hasMessages
+                visible: page.controller.scrollButtonVisible
                 text: "Scroll to bottom"
                 codePoint: Icons.arrowDown
                 onClicked: page.controller.scrollToBottom()
@@ -261,19 +260,18 @@ AppPage {
                     implicitWidth: 40
                     implicitHeight: 40
                     radius: 20
-                    Accessible.name: page.controller.isGenerating ? "Stop" : "Send"
-                    readonly property bool lit: page.controller.isGenerating || page.controller.sendHighlighted
+                    Accessible.name: page.controller.sendButtonName
                     background: Rectangle {
                         radius: 20
-                        color: sendButton.lit ? AppTheme.darkTheme.accent : AppTheme.darkTheme.surface
+                        color: page.controller.sendButtonLit ? AppTheme.darkTheme.accent : AppTheme.darkTheme.surface
                     }
                     contentItem: Icon {
                         codePoint: page.controller.isGenerating ? Icons.stop : Icons.send
                         filled: page.controller.isGenerating
                         size: 20
-                        color: sendButton.lit ? "white" : AppTheme.darkTheme.secondaryText
+                        color: page.controller.sendButtonLit ? "white" : AppTheme.darkTheme.secondaryText
                     }
-                    onClicked: page.controller.isGenerating ? page.controller.stop() : page.controller.send()
+                    onClicked: page.controller.sendOrStop()
                 }
             }
         }

@@ -40,6 +40,10 @@ ChatController::ChatController(QObject *parent) : ScreenController(parent)
   m_frame.setSingleShot(true);
   m_frame.setInterval(frameMs);
   connect(&m_frame, &QTimer::timeout, this, &ChatController::flush);
+  connect(this, &ChatController::showScrollButtonChanged, this, &ChatController::scrollButtonVisibleChanged);
+  connect(this, &ChatController::conversationChanged, this, &ChatController::scrollButtonVisibleChanged);
+  connect(this, &ChatController::draftChanged, this, &ChatController::sendButtonChanged);
+  connect(this, &ChatController::conversationChanged, this, &ChatController::sendButtonChanged);
 }
 
 void ChatController::attached()
@@ -154,6 +158,14 @@ void ChatController::stop()
   if (m_chat)
     m_chat->stopGenerating();
   flush();
+}
+
+void ChatController::sendOrStop()
+{
+  if (m_isGenerating)
+    stop();
+  else
+    send();
 }
 
 void ChatController::newSession()

@@ -34,6 +34,11 @@ class ChatController : public trelmane::screens::ScreenController
   // The send button is highlighted for a non-blank draft; while a reply streams it is a stop button.
   Q_PROPERTY(bool sendHighlighted READ sendHighlighted NOTIFY draftChanged)
   Q_PROPERTY(bool showScrollButton READ showScrollButton NOTIFY showScrollButtonChanged)
+  // The pill shows only over a conversation.
+  Q_PROPERTY(bool scrollButtonVisible READ scrollButtonVisible NOTIFY scrollButtonVisibleChanged)
+  // The send/stop button: lit while a reply streams or a draft waits; named for what it does.
+  Q_PROPERTY(bool sendButtonLit READ sendButtonLit NOTIFY sendButtonChanged)
+  Q_PROPERTY(QString sendButtonName READ sendButtonName NOTIFY conversationChanged)
   QML_ELEMENT
 public:
   explicit ChatController(QObject *parent = nullptr);
@@ -47,10 +52,15 @@ public:
   void setDraft(const QString &draft);
   bool sendHighlighted() const { return !m_draft.trimmed().isEmpty(); }
   bool showScrollButton() const { return m_showScrollButton; }
+  bool scrollButtonVisible() const { return m_showScrollButton && m_hasMessages; }
+  bool sendButtonLit() const { return m_isGenerating || sendHighlighted(); }
+  QString sendButtonName() const { return m_isGenerating ? QStringLiteral("Stop") : QStringLiteral("Send"); }
 
   // Sends the draft (blank: nothing) and clears it; the list then scrolls to its end.
   Q_INVOKABLE void send();
   Q_INVOKABLE void stop();
+  // The send/stop button: stops a streaming reply, otherwise sends.
+  Q_INVOKABLE void sendOrStop();
   Q_INVOKABLE void newSession();
   // The list's distance from its end as the user scrolls it: more than 100 px shows the pill and
   // stops the list following; back within 100 px it follows again.
@@ -76,6 +86,8 @@ signals:
   void conversationChanged();
   void draftChanged();
   void showScrollButtonChanged();
+  void scrollButtonVisibleChanged();
+  void sendButtonChanged();
   // Animate the list to its end.
   void scrollToBottomRequested();
 

@@ -3,13 +3,19 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Trelmane.Core
+import Trelmane.Screens
 import Trelmane.Widgets
 
 // Every provisioning log line of a claw as it was when the sheet opened, each with its mark.
 AppSheet {
     id: sheet
 
-    property list<string> lines
+    property string clawId
+
+    readonly property ClawLogsController controller: ClawLogsController {
+        routeId: sheet.routeId
+        clawId: sheet.clawId
+    }
 
     objectName: "clawLogsSheet"
 
@@ -25,10 +31,10 @@ AppSheet {
     }
 
     Repeater {
-        model: sheet.lines
+        model: sheet.controller.lines
 
         Label {
-            required property string modelData
+            required property string line
 
             objectName: "clawLogLine"
             Layout.fillWidth: true
@@ -36,7 +42,7 @@ AppSheet {
             Layout.leftMargin: 24
             Layout.rightMargin: 24
             Layout.bottomMargin: 6
-            text: modelData
+            text: line
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: AppTheme.darkTheme.secondaryText

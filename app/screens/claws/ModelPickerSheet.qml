@@ -150,7 +150,7 @@ AppSheet {
                 required property string title
                 required property string subtitle
                 required property color color
-                required property int keyCount
+                required property string keyCountText
                 required property bool selected
                 readonly property bool isHeader: kind === "header"
                 Layout.fillWidth: true
@@ -170,8 +170,8 @@ AppSheet {
                         font: AppTheme.darkTheme.labelLarge.font
                     }
                     PillBadge {
-                        visible: row.keyCount > 1
-                        text: row.keyCount + " keys"
+                        visible: row.keyCountText.length > 0
+                        text: row.keyCountText
                         tint: row.color
                     }
                     Item { Layout.fillWidth: true }

@@ -93,7 +93,7 @@ ColumnLayout {
             }
             Label {
                 objectName: "provisionPercent"
-                text: view.card.percent + "%"
+                text: view.card.percentText
                 textFormat: Text.PlainText
                 color: AppTheme.darkTheme.secondaryText
                 font: AppTheme.darkTheme.bodySmall.font

@@ -36,6 +36,7 @@ void fillProgress(ClawCard &card, const models::Claw &claw, const models::Provis
     return;
   card.hasProgress = true;
   card.percent = int(std::clamp<qint64>(progress->percentComplete, 0, 100));
+  card.percentText = QString::number(card.percent) + QLatin1Char('%');
   card.failed = progress->isFailed;
   card.stepText = core::AppLocalizationsScope::instance().current()->translate(
       models::provision_step::labelKey(progress->currentStep));

@@ -45,6 +45,7 @@ struct ClawCard {
   Q_PROPERTY(bool canStop MEMBER canStop CONSTANT)
   Q_PROPERTY(bool hasProgress MEMBER hasProgress CONSTANT)
   Q_PROPERTY(int percent MEMBER percent CONSTANT)
+  Q_PROPERTY(QString percentText MEMBER percentText CONSTANT)
   Q_PROPERTY(QString stepText MEMBER stepText CONSTANT)
   Q_PROPERTY(bool failed MEMBER failed CONSTANT)
   Q_PROPERTY(QStringList segments MEMBER segments CONSTANT)
@@ -83,6 +84,7 @@ public:
   // Provisioning view.
   bool hasProgress = false;
   int percent = 0;
+  QString percentText; // "50%"
   QString stepText;
   bool failed = false;
   // One per step: "done", "active" or "pending".

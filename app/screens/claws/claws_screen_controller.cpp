@@ -365,11 +365,7 @@ void ClawsScreenController::openLogs(const QString &clawId)
 {
   if (!claw(clawId))
     return;
-  const providers::ProgressMap &progress = container().read(providers::multiProvisionProgressProvider)->state();
-  const auto entry = progress.constFind(clawId);
-  // A snapshot: lines that arrive while the sheet is open are not added.
-  const QStringList lines = entry == progress.constEnd() ? QStringList() : logLines(*entry, -1);
-  navigator().openPopup(screenUrl(QStringLiteral("claws/ClawLogsSheet.qml")), {{QStringLiteral("lines"), lines}});
+  navigator().openPopup(screenUrl(QStringLiteral("claws/ClawLogsSheet.qml")), {{QStringLiteral("clawId"), clawId}});
 }
 
 } // namespace trelmane::screens

@@ -4,6 +4,8 @@ target_sources(trelmane_screens PRIVATE
   claws/claw_card.cpp claws/claw_card.h
   claws/claws_failure.cpp claws/claws_failure.h
   claws/claw_list_model.cpp claws/claw_list_model.h
+  claws/claw_log_list_model.cpp claws/claw_log_list_model.h
+  claws/claw_logs_controller.cpp claws/claw_logs_controller.h
   claws/claws_screen_controller.cpp claws/claws_screen_controller.h
   claws/model_picker_controller.cpp claws/model_picker_controller.h
   claws/picker_row_model.cpp claws/picker_row_model.h

@@ -32,11 +32,7 @@ QString modelName(models::AIProvider provider, const QString &modelId)
 
 } // namespace
 
-ModelPickerController::ModelPickerController(QObject *parent)
-    : ScreenController(parent), m_modelRows({"kind", "title", "subtitle", "color", "keyCount", "selected"}),
-      m_keyRows({"keyId", "name", "masked", "isDefault", "selected"})
-{
-}
+ModelPickerController::ModelPickerController(QObject *parent) : ScreenController(parent) {}
 
 QList<models::AIProvider> ModelPickerController::offeredProviders(const providers::AIConfigState &state)
 {
@@ -79,28 +75,23 @@ QColor ModelPickerController::keyViewColor() const
 
 void ModelPickerController::updateModelRows()
 {
-  QList<QVariantMap> rows;
+  QList<PickerModelRow> rows;
   m_tiles.clear();
   for (models::AIProvider provider : offeredProviders(m_state)) {
     const models::AIProviderInfo &info = models::describe(provider);
     const QColor color = aiProviderColor(provider);
-    rows.append({{QStringLiteral("kind"), QStringLiteral("header")},
-                 {QStringLiteral("title"), info.displayName + QStringLiteral(" · ") + info.subtitle},
-                 {QStringLiteral("color"), color},
-                 {QStringLiteral("keyCount"), int(config(provider)->apiKeys.size())},
-                 {QStringLiteral("selected"), false}});
+    const int keyCount = int(config(provider)->apiKeys.size());
+    const QString providerId = models::aiProviderText(provider);
+    rows.append({providerId, QStringLiteral("header"), info.displayName + QStringLiteral(" · ") + info.subtitle,
+                 QString(), color, keyCount > 1 ? QStringLiteral("%1 keys").arg(keyCount) : QString(), false});
     m_tiles.append(std::nullopt);
     const auto options = models::modelOptionsByProvider().find(provider);
     if (options == models::modelOptionsByProvider().end())
       continue;
     for (const models::AIModelOption &option : options->second) {
       const bool selected = m_assignment && m_assignment->provider == provider && m_assignment->modelId == option.id;
-      rows.append({{QStringLiteral("kind"), QStringLiteral("model")},
-                   {QStringLiteral("title"), option.displayName},
-                   {QStringLiteral("subtitle"), option.description},
-                   {QStringLiteral("color"), color},
-                   {QStringLiteral("keyCount"), 0},
-                   {QStringLiteral("selected"), selected}});
+      rows.append({providerId + QLatin1Char('/') + option.id, QStringLiteral("model"), option.displayName,
+                   option.description, color, QString(), selected});
       m_tiles.append(std::pair(provider, option.id));
     }
   }
@@ -109,15 +100,10 @@ void ModelPickerController::updateModelRows()
 
 void ModelPickerController::updateKeyRows()
 {
-  QList<QVariantMap> rows;
+  QList<PickerKeyRow> rows;
   if (const models::AIProviderConfig *pending = m_pendingProvider ? config(*m_pendingProvider) : nullptr) {
-    for (const models::ApiKeyEntry &key : pending->apiKeys) {
-      rows.append({{QStringLiteral("keyId"), key.id},
-                   {QStringLiteral("name"), key.name},
-                   {QStringLiteral("masked"), key.maskedKey()},
-                   {QStringLiteral("isDefault"), pending->defaultApiKeyId == key.id},
-                   {QStringLiteral("selected"), m_selectedKeyId == key.id}});
-    }
+    for (const models::ApiKeyEntry &key : pending->apiKeys)
+      rows.append({key.id, key.name, key.maskedKey(), pending->defaultApiKeyId == key.id, m_selectedKeyId == key.id});
   }
   m_keyRows.setRows(std::move(rows));
 }
@@ -149,7 +135,7 @@ void ModelPickerController::selectKey(int row)
 {
   if (row < 0 || row >= m_keyRows.rows().size())
     return;
-  m_selectedKeyId = m_keyRows.rows().at(row).value(QStringLiteral("keyId")).toString();
+  m_selectedKeyId = m_keyRows.rows().at(row).id;
   updateKeyRows();
   emit viewChanged();
 }

@@ -27,10 +27,8 @@ class ModelPickerController : public trelmane::screens::ScreenController
   Q_PROPERTY(QString keyViewSubtitle READ keyViewSubtitle NOTIFY viewChanged)
   Q_PROPERTY(QColor keyViewColor READ keyViewColor NOTIFY viewChanged)
   Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY viewChanged)
-  // kind ("header" or "model"), title, subtitle, color, keyCount (headers), selected (models).
-  Q_PROPERTY(trelmane::screens::PickerRowModel *modelRows READ modelRows CONSTANT)
-  // keyId, name, masked, isDefault, selected.
-  Q_PROPERTY(trelmane::screens::PickerRowModel *keyRows READ keyRows CONSTANT)
+  Q_PROPERTY(trelmane::screens::PickerModelListModel *modelRows READ modelRows CONSTANT)
+  Q_PROPERTY(trelmane::screens::PickerKeyListModel *keyRows READ keyRows CONSTANT)
   QML_ELEMENT
 public:
   explicit ModelPickerController(QObject *parent = nullptr);
@@ -41,8 +39,8 @@ public:
   QString keyViewSubtitle() const;
   QColor keyViewColor() const;
   bool canConfirm() const { return m_selectedKeyId.has_value(); }
-  PickerRowModel *modelRows() { return &m_modelRows; }
-  PickerRowModel *keyRows() { return &m_keyRows; }
+  PickerModelListModel *modelRows() { return &m_modelRows; }
+  PickerKeyListModel *keyRows() { return &m_keyRows; }
 
   // The vendors offered: those whose configuration holds a key, in vendor order.
   static QList<models::AIProvider> offeredProviders(const providers::AIConfigState &state);
@@ -77,8 +75,8 @@ private:
   std::optional<models::AIProvider> m_pendingProvider;
   QString m_pendingModelId;
   std::optional<QString> m_selectedKeyId;
-  PickerRowModel m_modelRows;
-  PickerRowModel m_keyRows;
+  PickerModelListModel m_modelRows;
+  PickerKeyListModel m_keyRows;
 };
 
 } // namespace trelmane::screens

@@ -2,48 +2,49 @@
 
 namespace trelmane::screens {
 
-PickerRowModel::PickerRowModel(QList<QByteArray> roles, QObject *parent)
-    : QAbstractListModel(parent), m_roles(std::move(roles))
+QVariant PickerModelListModel::data(const QModelIndex &index, int role) const
 {
-}
-
-int PickerRowModel::rowCount(const QModelIndex &parent) const
-{
-  return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-QVariant PickerRowModel::data(const QModelIndex &index, int role) const
-{
-  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+  const PickerModelRow *row = rowAt(index);
+  if (!row)
     return {};
-  const int name = role - Qt::UserRole - 1;
-  if (name < 0 || name >= m_roles.size())
+  switch (role) {
+  case KindRole: return row->kind;
+  case TitleRole: return row->title;
+  case SubtitleRole: return row->subtitle;
+  case ColorRole: return row->color;
+  case KeyCountTextRole: return row->keyCountText;
+  case SelectedRole: return row->selected;
+  default: return {};
+  }
+}
+
+QHash<int, QByteArray> PickerModelListModel::roleNames() const
+{
+  return {{KindRole, "kind"},
+          {TitleRole, "title"},
+          {SubtitleRole, "subtitle"},
+          {ColorRole, "color"},
+          {KeyCountTextRole, "keyCountText"},
+          {SelectedRole, "selected"}};
+}
+
+QVariant PickerKeyListModel::data(const QModelIndex &index, int role) const
+{
+  const PickerKeyRow *row = rowAt(index);
+  if (!row)
     return {};
-  return m_rows.at(index.row()).value(QString::fromLatin1(m_roles.at(name)));
+  switch (role) {
+  case NameRole: return row->name;
+  case MaskedRole: return row->masked;
+  case IsDefaultRole: return row->isDefault;
+  case SelectedRole: return row->selected;
+  default: return {};
+  }
 }
 
-QHash<int, QByteArray> PickerRowModel::roleNames() const
+QHash<int, QByteArray> PickerKeyListModel::roleNames() const
 {
-  QHash<int, QByteArray> names;
-  for (int i = 0; i < m_roles.size(); ++i)
-    names.insert(Qt::UserRole + 1 + i, m_roles.at(i));
-  return names;
-}
-
-void PickerRowModel::setRows(QList<QVariantMap> rows)
-{
-  if (rows.size() != m_rows.size()) {
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-    return;
-  }
-  for (int row = 0; row < m_rows.size(); ++row) {
-    if (m_rows.at(row) == rows.at(row))
-      continue;
-    m_rows[row] = std::move(rows[row]);
-    emit dataChanged(index(row), index(row));
-  }
+  return {{NameRole, "name"}, {MaskedRole, "masked"}, {IsDefaultRole, "isDefault"}, {SelectedRole, "selected"}};
 }
 
 } // namespace trelmane::screens

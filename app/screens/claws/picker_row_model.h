@@ -1,33 +1,61 @@
-// The rows of one of the model picker's two lists, each a map of named values with one role per
-// name. The same rows again change nothing; rows whose values changed are reported one by one.
+// The rows of the model picker's two lists: the providers' headers with their models, and the
+// keys of the provider being confirmed.
 #pragma once
 
-#include <QAbstractListModel>
-#include <QList>
-#include <QVariantMap>
+#include "screens/row_list_model.h"
+
+#include <QColor>
 #include <QtQml/qqmlregistration.h>
 
 namespace trelmane::screens {
 
-class PickerRowModel : public QAbstractListModel
+struct PickerModelRow {
+  QString id;   // the provider's, for a header; the provider's and the model's, for a model
+  QString kind; // "header" or "model"
+  QString title;
+  QString subtitle;
+  QColor color;
+  // A header's badge, shown for more than one key: "3 keys"; empty otherwise.
+  QString keyCountText;
+  bool selected = false;
+  friend bool operator==(const PickerModelRow &, const PickerModelRow &) = default;
+};
+
+class PickerModelListModel : public RowListModel<PickerModelRow>
 {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("offered by ModelPickerController")
 public:
-  // The role names, in role order from Qt::UserRole + 1.
-  explicit PickerRowModel(QList<QByteArray> roles, QObject *parent = nullptr);
+  enum Role { KindRole = Qt::UserRole + 1, TitleRole, SubtitleRole, ColorRole, KeyCountTextRole, SelectedRole };
 
-  int rowCount(const QModelIndex &parent = {}) const override;
+  using RowListModel::RowListModel;
+
   QVariant data(const QModelIndex &index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
+};
 
-  void setRows(QList<QVariantMap> rows);
-  const QList<QVariantMap> &rows() const { return m_rows; }
+struct PickerKeyRow {
+  QString id; // the key's
+  QString name;
+  QString masked;
+  bool isDefault = false;
+  bool selected = false;
+  friend bool operator==(const PickerKeyRow &, const PickerKeyRow &) = default;
+};
 
-private:
-  QList<QByteArray> m_roles;
-  QList<QVariantMap> m_rows;
+class PickerKeyListModel : public RowListModel<PickerKeyRow>
+{
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("offered by ModelPickerController")
+public:
+  enum Role { NameRole = Qt::UserRole + 1, MaskedRole, IsDefaultRole, SelectedRole };
+
+  using RowListModel::RowListModel;
+
+  QVariant data(const QModelIndex &index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
 };
 
 } // namespace trelmane::screens

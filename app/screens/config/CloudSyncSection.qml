@@ -49,7 +49,7 @@ AppCard {
                 codePoint: Icons.cloudDownload
                 busy: section.controller.cloudLoading
                 busyCodePoint: Icons.sync
-                enabled: !section.controller.cloudSyncing && !section.controller.cloudLoading
+                enabled: section.controller.loadFromCloudEnabled
                 onClicked: section.controller.loadFromCloud()
             }
         }

@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Trelmane.Core
-import Trelmane.Navigation
 import Trelmane.Screens
 import Trelmane.Widgets
 
@@ -15,6 +14,11 @@ AppSheet {
     objectName: "gcpProjectSheet"
 
     property GcpProjectListModel projects
+
+    readonly property GcpProjectPickerController controller: GcpProjectPickerController {
+        routeId: sheet.routeId
+        projects: sheet.projects
+    }
 
     RowLayout {
         Layout.fillWidth: true
@@ -43,7 +47,7 @@ AppSheet {
     }
 
     Repeater {
-        model: sheet.projects
+        model: sheet.controller.projects
 
         ItemDelegate {
             id: row
@@ -57,7 +61,7 @@ AppSheet {
             leftPadding: 24
             rightPadding: 24
             Accessible.name: name
-            onClicked: Navigator.finish(sheet.routeId, index)
+            onClicked: sheet.controller.choose(index)
 
             contentItem: ColumnLayout {
                 spacing: 2

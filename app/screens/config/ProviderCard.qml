@@ -22,6 +22,10 @@ AppCard {
     required property bool revealed
     required property bool syncing
     required property bool deleting
+    required property string syncText
+    required property bool syncEnabled
+    required property string deleteText
+    required property bool deleteEnabled
 
     objectName: "providerCard_" + provider
     borderColor: configured ? Qt.rgba(AppTheme.darkTheme.accent.r, AppTheme.darkTheme.accent.g, AppTheme.darkTheme.accent.b, 0.3)
@@ -336,7 +340,7 @@ AppCard {
             Layout.fillWidth: true
             fill: "#4285F4"
             logo: ProviderLogos.logoSource("gcp", "white")
-            text: card.controller.gcpLoading ? "Loading..." : "Login with Google"
+            text: card.controller.gcpLoginText
             busy: card.controller.gcpLoading
             onClicked: card.controller.loginWithGoogle()
         }
@@ -369,7 +373,7 @@ AppCard {
                 Layout.fillWidth: true
                 fill: "#0078D4"
                 logo: ProviderLogos.logoSource("azure", "white")
-                text: card.controller.azureLoading ? "Loading..." : "Login with Microsoft"
+                text: card.controller.azureLoginText
                 busy: card.controller.azureLoading
                 onClicked: card.controller.loginWithMicrosoft()
             }
@@ -410,21 +414,21 @@ AppCard {
             spacing: 4
             CardAction {
                 objectName: "syncButton"
-                text: card.syncing ? "Syncing..." : "Sync"
+                text: card.syncText
                 codePoint: Icons.cloudUpload
                 busyCodePoint: Icons.sync
                 tint: AppTheme.darkTheme.accent
                 running: card.syncing
-                enabled: card.configured && !card.syncing
+                enabled: card.syncEnabled
                 onClicked: card.controller.sync(card.provider)
             }
             CardAction {
                 objectName: "deleteCloudButton"
-                text: card.deleting ? "Deleting..." : "Delete Cloud"
+                text: card.deleteText
                 codePoint: Icons.trash
                 tint: AppTheme.warning
                 running: card.deleting
-                enabled: !card.deleting
+                enabled: card.deleteEnabled
                 onClicked: card.controller.deleteFromCloud(card.provider)
             }
             CardAction {

@@ -125,9 +125,19 @@ QString ConfigScreenController::loadFromCloudText() const
   return cloudLoading() ? QStringLiteral("Loading...") : QStringLiteral("Load from Cloud");
 }
 
+QString ConfigScreenController::azureLoginText() const
+{
+  return azureLoading() ? QStringLiteral("Loading...") : QStringLiteral("Login with Microsoft");
+}
+
+QString ConfigScreenController::gcpLoginText() const
+{
+  return gcpLoading() ? QStringLiteral("Loading...") : QStringLiteral("Login with Google");
+}
+
 bool ConfigScreenController::deleteAllEnabled() const
 {
-  return isAttached() && !cloudSyncing() && !cloudLoading() && !m_actions->isDeletingAll();
+  return isAttached() && loadFromCloudEnabled() && !m_actions->isDeletingAll();
 }
 
 void ConfigScreenController::setValue(const QString &key, const QString &text)
@@ -235,7 +245,7 @@ void ConfigScreenController::syncToCloud()
 
 void ConfigScreenController::loadFromCloud()
 {
-  if (m_actions && !cloudSyncing() && !cloudLoading())
+  if (m_actions && loadFromCloudEnabled())
     run(m_actions->loadFromCloud());
 }
 

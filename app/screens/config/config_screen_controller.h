@@ -39,9 +39,14 @@ class ConfigScreenController : public trelmane::screens::ScreenController
   // The two cloud buttons' labels: "Syncing..." and "Loading..." while they run.
   Q_PROPERTY(QString syncToCloudText READ syncToCloudText NOTIFY busyChanged)
   Q_PROPERTY(QString loadFromCloudText READ loadFromCloudText NOTIFY busyChanged)
+  // Loading waits while a sync or a load runs.
+  Q_PROPERTY(bool loadFromCloudEnabled READ loadFromCloudEnabled NOTIFY busyChanged)
   Q_PROPERTY(bool deleteAllEnabled READ deleteAllEnabled NOTIFY busyChanged)
   Q_PROPERTY(bool azureLoading READ azureLoading NOTIFY busyChanged)
   Q_PROPERTY(bool gcpLoading READ gcpLoading NOTIFY busyChanged)
+  // The sign-in buttons' labels: "Loading..." while their sign-in runs.
+  Q_PROPERTY(QString azureLoginText READ azureLoginText NOTIFY busyChanged)
+  Q_PROPERTY(QString gcpLoginText READ gcpLoginText NOTIFY busyChanged)
   Q_PROPERTY(bool aiConfigured READ aiConfigured NOTIFY aiChanged)
   // "Claude · claude-sonnet-4-5" when configured; empty otherwise.
   Q_PROPERTY(QString aiSummary READ aiSummary NOTIFY aiChanged)
@@ -66,9 +71,12 @@ public:
   bool cloudLoading() const;
   QString syncToCloudText() const;
   QString loadFromCloudText() const;
+  bool loadFromCloudEnabled() const { return !cloudSyncing() && !cloudLoading(); }
   bool deleteAllEnabled() const;
   bool azureLoading() const { return m_actions && m_actions->isAzureSigningIn(); }
   bool gcpLoading() const { return m_actions && m_actions->isGcpSigningIn(); }
+  QString azureLoginText() const;
+  QString gcpLoginText() const;
   bool aiConfigured() const { return !m_aiSummary.isEmpty(); }
   QString aiSummary() const { return m_aiSummary; }
 

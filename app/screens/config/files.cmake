@@ -5,6 +5,7 @@ target_sources(trelmane_screens PRIVATE
   config/config_message.cpp config/config_message.h
   config/config_screen_controller.cpp config/config_screen_controller.h
   config/config_tables.cpp config/config_tables.h
+  config/gcp_project_picker_controller.cpp config/gcp_project_picker_controller.h
   config/gcp_project_list_model.cpp config/gcp_project_list_model.h
   config/ovh_endpoint_detector.cpp config/ovh_endpoint_detector.h
   config/provider_card_model.cpp config/provider_card_model.h

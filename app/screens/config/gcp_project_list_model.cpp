@@ -2,28 +2,23 @@
 
 namespace trelmane::screens::config {
 
-GcpProjectListModel::GcpProjectListModel(QObject *parent) : QAbstractListModel(parent) {}
-
-void GcpProjectListModel::setProjects(QList<services::GcpProject> projects)
+void GcpProjectListModel::setProjects(const QList<services::GcpProject> &projects)
 {
-  beginResetModel();
-  m_projects = std::move(projects);
-  endResetModel();
-}
-
-int GcpProjectListModel::rowCount(const QModelIndex &parent) const
-{
-  return parent.isValid() ? 0 : int(m_projects.size());
+  QList<GcpProjectRow> rows;
+  rows.reserve(projects.size());
+  for (const services::GcpProject &project : projects)
+    rows.append({project.projectId, project.name});
+  setRows(std::move(rows));
 }
 
 QVariant GcpProjectListModel::data(const QModelIndex &index, int role) const
 {
-  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+  const GcpProjectRow *project = rowAt(index);
+  if (!project)
     return {};
-  const services::GcpProject &project = m_projects.at(index.row());
   switch (role) {
-  case ProjectIdRole: return project.projectId;
-  case NameRole: return project.name;
+  case ProjectIdRole: return project->id;
+  case NameRole: return project->name;
   default: return {};
   }
 }

@@ -1,14 +1,20 @@
 // The Google Cloud projects the picker sheet offers, in the order the sign-in gave them.
 #pragma once
 
+#include "screens/row_list_model.h"
 #include "services/gcp_auth_service.h"
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
 namespace trelmane::screens::config {
 
-class GcpProjectListModel : public QAbstractListModel
+struct GcpProjectRow {
+  QString id; // the project's identifier
+  QString name;
+  friend bool operator==(const GcpProjectRow &, const GcpProjectRow &) = default;
+};
+
+class GcpProjectListModel : public RowListModel<GcpProjectRow>
 {
   Q_OBJECT
   QML_ELEMENT
@@ -16,17 +22,12 @@ class GcpProjectListModel : public QAbstractListModel
 public:
   enum Role { ProjectIdRole = Qt::UserRole + 1, NameRole };
 
-  explicit GcpProjectListModel(QObject *parent = nullptr);
+  using RowListModel::RowListModel;
 
-  void setProjects(QList<services::GcpProject> projects);
-  const QList<services::GcpProject> &projects() const { return m_projects; }
+  void setProjects(const QList<services::GcpProject> &projects);
 
-  int rowCount(const QModelIndex &parent = {}) const override;
   QVariant data(const QModelIndex &index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
-
-private:
-  QList<services::GcpProject> m_projects;
 };
 
 } // namespace trelmane::screens::config

@@ -25,7 +25,9 @@ void ProviderCardModel::refresh()
       continue;
     m_live[row] = live;
     const QModelIndex changed = index(row);
-    emit dataChanged(changed, changed, {ConfiguredRole, SyncingRole, DeletingRole});
+    emit dataChanged(
+        changed, changed,
+        {ConfiguredRole, SyncingRole, DeletingRole, SyncTextRole, SyncEnabledRole, DeleteTextRole, DeleteEnabledRole});
   }
 }
 
@@ -71,16 +73,30 @@ QVariant ProviderCardModel::data(const QModelIndex &index, int role) const
   case RevealedRole: return m_revealed.contains(card.provider);
   case SyncingRole: return live.syncing;
   case DeletingRole: return live.deleting;
+  case SyncTextRole: return live.syncing ? QStringLiteral("Syncing...") : QStringLiteral("Sync");
+  case SyncEnabledRole: return live.configured && !live.syncing;
+  case DeleteTextRole: return live.deleting ? QStringLiteral("Deleting...") : QStringLiteral("Delete Cloud");
+  case DeleteEnabledRole: return !live.deleting;
   default: return {};
   }
 }
 
 QHash<int, QByteArray> ProviderCardModel::roleNames() const
 {
-  return {{ProviderRole, "provider"},     {TitleRole, "title"},       {DescriptionRole, "description"},
-          {BrandColorRole, "brandColor"}, {HintRole, "hint"},         {MainKeyRole, "mainKey"},
-          {ConfiguredRole, "configured"}, {RevealedRole, "revealed"}, {SyncingRole, "syncing"},
-          {DeletingRole, "deleting"}};
+  return {{ProviderRole, "provider"},
+          {TitleRole, "title"},
+          {DescriptionRole, "description"},
+          {BrandColorRole, "brandColor"},
+          {HintRole, "hint"},
+          {MainKeyRole, "mainKey"},
+          {ConfiguredRole, "configured"},
+          {RevealedRole, "revealed"},
+          {SyncingRole, "syncing"},
+          {DeletingRole, "deleting"},
+          {SyncTextRole, "syncText"},
+          {SyncEnabledRole, "syncEnabled"},
+          {DeleteTextRole, "deleteText"},
+          {DeleteEnabledRole, "deleteEnabled"}};
 }
 
 } // namespace trelmane::screens::config

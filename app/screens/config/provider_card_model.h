@@ -27,6 +27,11 @@ public:
     RevealedRole,
     SyncingRole,
     DeletingRole,
+    // The Sync and Delete Cloud actions: "Syncing..." and "Deleting..." while they run.
+    SyncTextRole,
+    SyncEnabledRole,
+    DeleteTextRole,
+    DeleteEnabledRole,
   };
 
   struct Live {

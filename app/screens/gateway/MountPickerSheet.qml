@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Trelmane.Core
+import Trelmane.Screens
 import Trelmane.Widgets
 
 // The configured remotes to mount, in stored order; the sheet answers the chosen remote's id.
@@ -11,8 +12,9 @@ AppSheet {
 
     objectName: "mountPickerSheet"
 
-    // [{remoteId, name, emoji, kindName}]
-    property var remotes: []
+    readonly property MountPickerController controller: MountPickerController {
+        routeId: sheet.routeId
+    }
 
     Label {
         Layout.fillWidth: true
@@ -25,25 +27,28 @@ AppSheet {
         font.weight: Font.DemiBold
     }
     Repeater {
-        model: sheet.remotes
+        model: sheet.controller.remotes
 
         ItemDelegate {
             id: row
 
-            required property var modelData
+            required property string remoteId
+            required property string name
+            required property string emoji
+            required property string kindName
 
-            objectName: "mountRemote_" + modelData.remoteId
+            objectName: "mountRemote_" + remoteId
             Layout.fillWidth: true
             implicitHeight: 64
             leftPadding: 24
             rightPadding: 24
-            Accessible.name: modelData.name
-            onClicked: sheet.finished(modelData.remoteId)
+            Accessible.name: name
+            onClicked: sheet.controller.choose(remoteId)
 
             contentItem: RowLayout {
                 spacing: 16
                 Text {
-                    text: row.modelData.emoji
+                    text: row.emoji
                     textFormat: Text.PlainText
                     font: AppTheme.emojiFont(28)
                 }
@@ -53,7 +58,7 @@ AppSheet {
                     Label {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
-                        text: row.modelData.name
+                        text: row.name
                         textFormat: Text.PlainText
                         color: "white"
                         font.pixelSize: 16
@@ -62,7 +67,7 @@ AppSheet {
                     Label {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
-                        text: row.modelData.kindName
+                        text: row.kindName
                         textFormat: Text.PlainText
                         color: AppTheme.darkTheme.secondaryText
                         font.pixelSize: 13

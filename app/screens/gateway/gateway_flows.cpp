@@ -6,6 +6,7 @@
 #include "providers/claw_provider.h"
 #include "providers/cloud_storage_provider.h"
 #include "screens/dialogs.h"
+#include "screens/gateway/mount_remote_list_model.h"
 #include "screens/gateway/mounting_claws.h"
 #include "screens/storage/storage_texts.h"
 
@@ -92,16 +93,7 @@ QCoro::Task<> GatewayFlows::showMountDialog(QString clawId)
   if (isBusy(clawId))
     co_return;
   providers::CloudStorageNotifier *storage = container().read(providers::cloudStorageProvider);
-  QVariantList candidates;
-  for (const models::CloudStorageRemote &remote : storage->state().remotes) {
-    if (!remote.isConfigured())
-      continue;
-    const models::CloudStorageTypeInfo &kind = models::describe(remote.type);
-    candidates << QVariantMap{{QStringLiteral("remoteId"), remote.id},
-                              {QStringLiteral("name"), remote.name},
-                              {QStringLiteral("emoji"), kind.emoji},
-                              {QStringLiteral("kindName"), kind.displayName}};
-  }
+  const QList<MountRemote> candidates = mountableRemotes(storage->state().remotes);
   if (candidates.isEmpty()) {
     SnackBar bar =
         SnackBar::warning(text("cloudStorage.noRemotesConfigured")).withAction(text("cloudStorage.configure"));
@@ -112,13 +104,13 @@ QCoro::Task<> GatewayFlows::showMountDialog(QString clawId)
     co_return;
   }
   if (candidates.size() == 1) {
-    const QString only = candidates.first().toMap().value(QStringLiteral("remoteId")).toString();
+    const QString only = candidates.first().id;
     co_await performMount(clawId, only);
     co_return;
   }
   const QUrl picker = screenUrl(QStringLiteral("gateway/MountPickerSheet.qml"));
-  QVariantMap properties;
-  properties.insert(QStringLiteral("remotes"), candidates);
+  // The sheet reads the remotes itself.
+  const QVariantMap properties;
   m_asking.insert(clawId);
   const navigation::Navigator::Result picked = co_await navigator().show(picker, properties);
   if (!self)

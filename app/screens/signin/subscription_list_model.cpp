@@ -2,28 +2,16 @@
 
 namespace trelmane::screens {
 
-void SubscriptionListModel::setSubscriptions(QList<services::AzureSubscription> subscriptions)
-{
-  beginResetModel();
-  m_subscriptions = std::move(subscriptions);
-  endResetModel();
-}
-
-int SubscriptionListModel::rowCount(const QModelIndex &parent) const
-{
-  return parent.isValid() ? 0 : int(m_subscriptions.size());
-}
-
 QVariant SubscriptionListModel::data(const QModelIndex &index, int role) const
 {
-  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+  const SubscriptionRow *subscription = rowAt(index);
+  if (!subscription)
     return {};
-  const services::AzureSubscription &subscription = m_subscriptions.at(index.row());
   switch (role) {
-  case DisplayNameRole: return subscription.displayName;
-  case SubscriptionIdRole: return subscription.subscriptionId;
+  case DisplayNameRole: return subscription->displayName;
+  case SubscriptionIdRole: return subscription->id;
+  default: return {};
   }
-  return {};
 }
 
 QHash<int, QByteArray> SubscriptionListModel::roleNames() const

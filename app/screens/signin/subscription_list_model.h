@@ -1,14 +1,19 @@
 // The Azure subscriptions of the picker, in the order the list came.
 #pragma once
 
-#include "services/oauth_dialogs.h"
+#include "screens/row_list_model.h"
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
 namespace trelmane::screens {
 
-class SubscriptionListModel : public QAbstractListModel
+struct SubscriptionRow {
+  QString id; // the subscription's id
+  QString displayName;
+  friend bool operator==(const SubscriptionRow &, const SubscriptionRow &) = default;
+};
+
+class SubscriptionListModel : public RowListModel<SubscriptionRow>
 {
   Q_OBJECT
   QML_ELEMENT
@@ -16,16 +21,10 @@ class SubscriptionListModel : public QAbstractListModel
 public:
   enum Role { DisplayNameRole = Qt::UserRole + 1, SubscriptionIdRole };
 
-  using QAbstractListModel::QAbstractListModel;
+  using RowListModel::RowListModel;
 
-  void setSubscriptions(QList<services::AzureSubscription> subscriptions);
-
-  int rowCount(const QModelIndex &parent = {}) const override;
   QVariant data(const QModelIndex &index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
-
-private:
-  QList<services::AzureSubscription> m_subscriptions;
 };
 
 } // namespace trelmane::screens

@@ -6,14 +6,14 @@ SubscriptionPickerController::SubscriptionPickerController(QObject *parent) : Sc
 
 void SubscriptionPickerController::setSubscriptions(const QVariantList &subscriptions)
 {
-  QList<services::AzureSubscription> rows;
+  QList<SubscriptionRow> rows;
   for (const QVariant &row : subscriptions) {
     const QVariantMap map = row.toMap();
-    rows.append({map.value(QStringLiteral("subscriptionId")).toString(),
-                 map.value(QStringLiteral("displayName")).toString(), QString()});
+    rows.append(
+        {map.value(QStringLiteral("subscriptionId")).toString(), map.value(QStringLiteral("displayName")).toString()});
   }
   m_maps = subscriptions;
-  m_model.setSubscriptions(std::move(rows));
+  m_model.setRows(std::move(rows));
   emit subscriptionsChanged();
 }
 
