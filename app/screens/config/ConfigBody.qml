@@ -33,8 +33,14 @@ ListView {
     onVisibleChanged: {
         if (visible && !shownOnce) {
             shownOnce = true
-            Qt.callLater(list.positionViewAtBeginning)
+            toBeginning.start()
         }
+    }
+    // On the next turn of the event loop, once the header has been laid out.
+    Timer {
+        id: toBeginning
+        interval: 0
+        onTriggered: list.positionViewAtBeginning()
     }
 
     ConfigListParts {
