@@ -1,7 +1,7 @@
 // The chat page in the real root against the gateway stand-in, with real keys, clicks and wheel
 // turns: a fast reply is followed to its last line, a list the user scrolled away from stays
-// where the user left it, and what the user types reaches the input after the menu and after a
-// new session.
+// where the user left it, a reply's picture opens full size, and what the user types reaches the
+// input after the menu and after a new session.
 #include "screens/chat/chat_controller.h"
 
 #include "core/app_fonts.h"
@@ -11,9 +11,13 @@
 #include "test_doubles.h"
 #include "test_namespace.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <utility>
 
 using trelmane::gateway::FakeGateway;
 using trelmane::gateway::ScriptedReply;
@@ -50,6 +54,17 @@ bool lastRowInView(QQuickItem *list)
     return false;
   const QRectF shown = last->mapRectToItem(list, last->boundingRect());
   return shown.top() >= -1 && shown.bottom() <= list->height() + 1;
+}
+
+QByteArray pngPicture(QSize size)
+{
+  QImage picture(size, QImage::Format_RGB32);
+  picture.fill(Qt::darkCyan);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  return png;
 }
 
 void turnWheel(QQuickWindow &window, QQuickItem *over, int angle)
@@ -163,6 +178,39 @@ private slots:
     QVERIFY(clickItem(window(), QStringLiteral("scrollToBottom")));
     QTRY_VERIFY_WITH_TIMEOUT(distanceFromEnd(list()) < 1 && lastRowInView(list()), trelmane::test::kPatienceMs);
     QTRY_VERIFY(!findVisible(window(), QStringLiteral("scrollToBottom")));
+  }
+
+  // A picture above a long reply: the list placed at its beginning without a drag (as an
+  // assistive tool or a walk through the screens places it) stays there rather than sliding back
+  // to the end it followed, and a tap on the picture opens it full size; a tap there closes it.
+  void aReplysPictureOpensFullSize()
+  {
+    ScriptedReply reply = ScriptedReply::growing(paragraphs(30), 2);
+    reply.setImages({ScriptedReply::imageBlock(pngPicture({960, 540}), QStringLiteral("image/png"))});
+    m_gateway->queueReply(reply);
+    send("a chart, please");
+    QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isGenerating(), 10000);
+    // The follow's slide has ended: the list holds still at its end.
+    qreal last = -1;
+    const auto stillAtEnd = [this, &last] {
+      const qreal now = list()->property("contentY").toReal();
+      return std::exchange(last, now) == now && distanceFromEnd(list()) < 1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(stillAtEnd(), trelmane::test::kPatienceMs);
+
+    list()->setProperty("contentY", list()->property("originY"));
+    QTest::qWait(400); // what a follow would have done by now
+    QVERIFY(distanceFromEnd(list()) > 100);
+    QQuickItem *picture = findVisible(window(), QStringLiteral("chatImage"));
+    QVERIFY(picture);
+    QTRY_COMPARE(picture->property("status").toInt(), 1); // Image.Ready
+    QVERIFY(list()->contains(picture->mapToItem(list(), picture->boundingRect().center())));
+
+    QVERIFY(clickItem(window(), QStringLiteral("chatImage")));
+    QTRY_VERIFY(findVisible(window(), QStringLiteral("chatFullImageView")));
+    QTRY_VERIFY(trelmane::test::settled(window(), QStringLiteral("chatFullImageView")));
+    QVERIFY(clickItem(window(), QStringLiteral("chatFullImageView")));
+    QTRY_VERIFY(!findVisible(window(), QStringLiteral("chatFullImageView")));
   }
 
   // The menu takes the keys while it is open; closed, by Escape or by New Session, it gives them

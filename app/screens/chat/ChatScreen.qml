@@ -183,10 +183,16 @@ AppPage {
                     if (!scroll.running)
                         page.controller.listScrolled(distanceFromEnd())
                 }
-                // Grown or shrunk by what came in, or by the list's own layout.
-                onContentHeightChanged: page.controller.listResized(distanceFromEnd())
-                onOriginYChanged: page.controller.listResized(distanceFromEnd())
-                onHeightChanged: page.controller.listResized(distanceFromEnd())
+                // Grown or shrunk by what came in, or by the list's own layout. Told on the
+                // next turn: placed somewhere else, the list makes the rows it reaches (and so
+                // changes its size) before it says where it went, and a list thought still at
+                // its end would be taken back there.
+                function resized() {
+                    page.controller.listResized(distanceFromEnd())
+                }
+                onContentHeightChanged: Qt.callLater(resized)
+                onOriginYChanged: Qt.callLater(resized)
+                onHeightChanged: Qt.callLater(resized)
                 onMovementStarted: scroll.stop()
                 delegate: ChatBubble {
                     width: ListView.view.width
