@@ -101,11 +101,6 @@ void check(bool written)
     throw std::runtime_error("the AI configuration could not be saved in the preferences");
 }
 
-std::optional<std::optional<StoreFailure>> named(std::optional<StoreFailure> value)
-{
-  return std::optional<std::optional<StoreFailure>>(std::in_place, std::move(value));
-}
-
 // A change of keys that were never read is refused, locked as the keyring was when they were not.
 platform::SecureStoreError unreadKeys(AIProvider provider, const std::optional<StoreFailure> &why)
 {
@@ -295,7 +290,7 @@ QCoro::Task<> AIConfigNotifier::_loadConfig()
                              .configs = configs,
                              .isLoading = false,
                              .syncingClaws = noneSyncing,
-                             .storeError = named(storeError)}));
+                             .storeError = std::optional<std::optional<StoreFailure>>(std::in_place, storeError)}));
 }
 
 QMap<QString, ClawModelAssignment> AIConfigNotifier::_loadClawModels() const

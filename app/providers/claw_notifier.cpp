@@ -12,7 +12,7 @@
 namespace trelmane::providers {
 namespace {
 
-void print(const QString &line)
+void printClaws(const QString &line)
 {
   qCInfo(lcClaws).noquote() << line;
 }
@@ -47,7 +47,7 @@ QCoro::Task<> ClawNotifier::_initializeWithAuth()
           m_client->authToken = token;
       }
     } catch (const std::exception &error) {
-      print(QString::fromLatin1("_initializeWithAuth error: ") + QString::fromUtf8(error.what()));
+      printClaws(QString::fromLatin1("_initializeWithAuth error: ") + QString::fromUtf8(error.what()));
     }
   }
   if (self)
@@ -61,7 +61,7 @@ QCoro::Task<> ClawNotifier::loadClaws()
   // fleet shown is never older than the last request.
   const quint64 load = ++m_loads;
   setState(ClawList::loading());
-  print(QString::fromLatin1("DEBUG loadClaws: Fetching claws..."));
+  printClaws(QString::fromLatin1("DEBUG loadClaws: Fetching claws..."));
   std::optional<ClawList> outcome;
   try {
     if (!m_client)
@@ -70,14 +70,14 @@ QCoro::Task<> ClawNotifier::loadClaws()
     if (!self)
       co_return;
     if (lcClaws().isInfoEnabled())
-      print(QString::fromLatin1("DEBUG loadClaws: Got %1 claws: ").arg(objects.size()) + dump(objects));
+      printClaws(QString::fromLatin1("DEBUG loadClaws: Got %1 claws: ").arg(objects.size()) + dump(objects));
     QList<models::Claw> claws = models::clawsFromJson(objects);
-    print(QString::fromLatin1("DEBUG loadClaws: Parsed %1 claws").arg(claws.size()));
+    printClaws(QString::fromLatin1("DEBUG loadClaws: Parsed %1 claws").arg(claws.size()));
     outcome = ClawList::data(std::move(claws));
   } catch (const std::exception &error) {
     if (!self)
       co_return;
-    print(QString::fromLatin1("DEBUG loadClaws: Error: ") + QString::fromUtf8(error.what()));
+    printClaws(QString::fromLatin1("DEBUG loadClaws: Error: ") + QString::fromUtf8(error.what()));
     outcome = ClawList::error(std::current_exception());
   }
   if (load != m_loads)
@@ -96,7 +96,7 @@ void ClawNotifier::followUser(const std::optional<QString> &userId)
   m_user = userId;
   if (!changed)
     return;
-  print(QString::fromLatin1("DEBUG loadClaws: the signed-in user changed"));
+  printClaws(QString::fromLatin1("DEBUG loadClaws: the signed-in user changed"));
   emit userChanged();
   refresh();
 }

@@ -13,7 +13,7 @@
 namespace trelmane::providers {
 namespace {
 
-void print(const char *prefix, const std::exception &error)
+void printFailure(const char *prefix, const std::exception &error)
 {
   qCInfo(lcClaws).noquote() << QString::fromLatin1(prefix) + QString::fromUtf8(error.what());
 }
@@ -31,7 +31,7 @@ QCoro::Task<std::optional<QString>> currentToken()
       co_return QString();
     co_return co_await auth.getIdToken(false);
   } catch (const std::exception &error) {
-    print("ApiClient token error: ", error);
+    printFailure("ApiClient token error: ", error);
   }
   co_return std::nullopt;
 }
@@ -42,7 +42,7 @@ QCoro::Task<> refreshSharedToken()
     const QString token = co_await platform::signInService().getIdToken(true);
     _apiClient().authToken = token;
   } catch (const std::exception &error) {
-    print("apiClientProvider getIdToken error: ", error);
+    printFailure("apiClientProvider getIdToken error: ", error);
   }
 }
 
@@ -82,7 +82,7 @@ const state::Provider<QPointer<services::ApiClient>> apiClientProvider{
           if (platform::signInService().currentUser())
             core::fireAndForget(refreshSharedToken());
         } catch (const std::exception &error) {
-          print("apiClientProvider Firebase error: ", error);
+          printFailure("apiClientProvider Firebase error: ", error);
         }
       }
       return QPointer(&client);
@@ -96,7 +96,7 @@ const state::FutureProvider<QPointer<services::ApiClient>> authenticatedApiClien
         if (services::firebaseInitialized && auth.currentUser())
           client.authToken = co_await auth.getIdToken(true);
       } catch (const std::exception &error) {
-        print("authenticatedApiClientProvider error: ", error);
+        printFailure("authenticatedApiClientProvider error: ", error);
       }
       co_return QPointer(&client);
     }};

@@ -34,7 +34,7 @@ std::optional<std::optional<QString>> named(std::optional<QString> value)
   return std::optional<std::optional<QString>>(std::in_place, std::move(value));
 }
 
-void print(const char *prefix, const QString &what)
+void printConfig(const char *prefix, const QString &what)
 {
   qCInfo(lcConfig).noquote() << QString::fromLatin1(prefix) + what;
 }
@@ -346,7 +346,7 @@ QCoro::Task<bool> CloudStorageNotifier::_syncToBackend(CloudStorageRemote remote
   } catch (const services::ApiError &error) {
     refused = error.status();
   } catch (const std::exception &error) {
-    print("Error syncing cloud storage config to backend: ", describe(error));
+    printConfig("Error syncing cloud storage config to backend: ", describe(error));
     refused = 0;
   }
   if (!self)
@@ -499,7 +499,7 @@ QCoro::Task<> CloudStorageNotifier::deleteRemote(QString id)
     if (self && m_client)
       co_await m_client->deleteCloudStorageConfig(id);
   } catch (const std::exception &error) {
-    print("Error deleting cloud storage config from backend: ", describe(error));
+    printConfig("Error deleting cloud storage config from backend: ", describe(error));
   }
 }
 
@@ -529,7 +529,7 @@ QCoro::Task<bool> CloudStorageNotifier::mountStorage(QString clawId, QString rem
     }
     change(mountFailed(storageFailure::mountFailed));
   } catch (const std::exception &error) {
-    print("Error mounting cloud storage: ", describe(error));
+    printConfig("Error mounting cloud storage: ", describe(error));
     if (self)
       change(mountFailed(storageFailure::mountFailed));
   }
@@ -555,7 +555,7 @@ QCoro::Task<bool> CloudStorageNotifier::unmountStorage(QString clawId)
     }
     change(mountFailed(storageFailure::unmountFailed));
   } catch (const std::exception &error) {
-    print("Error unmounting cloud storage: ", describe(error));
+    printConfig("Error unmounting cloud storage: ", describe(error));
     if (self)
       change(mountFailed(storageFailure::unmountFailed));
   }
@@ -580,7 +580,7 @@ QCoro::Task<> CloudStorageNotifier::checkMountStatus(QString clawId)
     else
       change(mountRecorded(std::nullopt, std::nullopt));
   } catch (const std::exception &error) {
-    print("Error checking mount status: ", describe(error));
+    printConfig("Error checking mount status: ", describe(error));
   }
 }
 
@@ -613,7 +613,7 @@ QCoro::Task<bool> CloudStorageNotifier::triggerSync(QString clawId, QString remo
       co_return false;
     co_return !state().isSyncing && !state().lastSyncError;
   } catch (const std::exception &error) {
-    print("Error starting cloud storage backup: ", describe(error));
+    printConfig("Error starting cloud storage backup: ", describe(error));
     if (self)
       change(backupEnded(QString(storageFailure::replyUnreadable)));
   }
@@ -679,7 +679,7 @@ QCoro::Task<> CloudStorageNotifier::loadBackupHistory()
     }
     change(loaded);
   } catch (const std::exception &error) {
-    print("Error loading backup history: ", describe(error));
+    printConfig("Error loading backup history: ", describe(error));
   }
 }
 

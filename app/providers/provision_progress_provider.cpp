@@ -11,7 +11,7 @@
 namespace trelmane::providers {
 namespace {
 
-void print(const QString &line)
+void printProvision(const QString &line)
 {
   qCInfo(lcProvision).noquote() << line;
 }
@@ -74,7 +74,7 @@ bool MultiProvisionProgressNotifier::isTracking(const QString &clawId) const
 
 void MultiProvisionProgressNotifier::startTracking(const QString &clawId)
 {
-  print(QStringLiteral("DEBUG startTracking: Starting tracking for ") + clawId);
+  printProvision(QStringLiteral("DEBUG startTracking: Starting tracking for ") + clawId);
   stopPolling(clawId);
   Polling &polling = m_polling[clawId];
   polling = {nullptr, polling.run + 1, 0, 0, false};
@@ -111,8 +111,8 @@ std::optional<models::ProvisionProgress> MultiProvisionProgressNotifier::follow(
     for (const QJsonObject &stored : *claw.provisionLogs)
       entries.append(models::LogEntry::fromJson(stored));
   } catch (const std::exception &error) {
-    print(QStringLiteral("Error reading the stored provisioning log of ") + claw.id + QStringLiteral(": ") +
-          QString::fromUtf8(error.what()));
+    printProvision(QStringLiteral("Error reading the stored provisioning log of ") + claw.id + QStringLiteral(": ") +
+                   QString::fromUtf8(error.what()));
     return std::nullopt;
   }
   return finishedFrom(entries);
@@ -149,7 +149,7 @@ void MultiProvisionProgressNotifier::poll(const QString &clawId)
 QCoro::Task<> MultiProvisionProgressNotifier::_fetchProgress(QString clawId, quint64 run, quint64 poll)
 {
   QPointer<MultiProvisionProgressNotifier> self(this);
-  print(QString::fromLatin1("DEBUG _fetchProgress: Fetching progress for ") + clawId);
+  printProvision(QString::fromLatin1("DEBUG _fetchProgress: Fetching progress for ") + clawId);
   try {
     if (!m_client)
       co_return;
@@ -157,27 +157,27 @@ QCoro::Task<> MultiProvisionProgressNotifier::_fetchProgress(QString clawId, qui
     if (!self)
       co_return;
     if (lcProvision().isInfoEnabled())
-      print(QString::fromLatin1("DEBUG _fetchProgress: Got data: ") +
-            (data ? core::redactedJson(*data, core::kDumpLimit) : QString::fromLatin1("null")));
+      printProvision(QString::fromLatin1("DEBUG _fetchProgress: Got data: ") +
+                     (data ? core::redactedJson(*data, core::kDumpLimit) : QString::fromLatin1("null")));
     if (!data)
       co_return;
     models::ProvisionProgress reported = models::ProvisionProgress::fromJson(*data);
-    print(QString::fromLatin1("DEBUG _fetchProgress: Parsed progress - step: %1, percent: %2%")
-              .arg(models::provision_step::text(reported.currentStep))
-              .arg(reported.percentComplete));
+    printProvision(QString::fromLatin1("DEBUG _fetchProgress: Parsed progress - step: %1, percent: %2%")
+                       .arg(models::provision_step::text(reported.currentStep))
+                       .arg(reported.percentComplete));
     apply(clawId, run, poll, std::move(reported));
   } catch (const services::ApiError &error) {
     if (!self)
       co_return;
-    print(QString::fromLatin1("Error fetching provision progress: ") + error.message());
+    printProvision(QString::fromLatin1("Error fetching provision progress: ") + error.message());
     // The backend no longer knows the claw (deleted elsewhere): asking again cannot help.
     if (error.status() == 404 && run == m_polling.value(clawId).run)
       stopPolling(clawId);
   } catch (const std::exception &error) {
     if (!self)
       co_return;
-    print(QString::fromLatin1("Error fetching provision progress for ") + clawId + QString::fromLatin1(": ") +
-          QString::fromUtf8(error.what()));
+    printProvision(QString::fromLatin1("Error fetching provision progress for ") + clawId + QString::fromLatin1(": ") +
+                   QString::fromUtf8(error.what()));
   }
 }
 
@@ -196,10 +196,10 @@ void MultiProvisionProgressNotifier::apply(const QString &clawId, quint64 run, q
   publish(clawId, std::move(reported));
   if (!finished)
     return;
-  print(QStringLiteral("DEBUG _fetchProgress: Progress complete/failed, stopping timer"));
+  printProvision(QStringLiteral("DEBUG _fetchProgress: Progress complete/failed, stopping timer"));
   stopPolling(clawId);
   if (complete && m_claws) {
-    print(QStringLiteral("DEBUG _fetchProgress: Refreshing claws list after completion"));
+    printProvision(QStringLiteral("DEBUG _fetchProgress: Refreshing claws list after completion"));
     m_claws->refresh();
   }
 }

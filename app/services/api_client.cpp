@@ -18,7 +18,7 @@
 namespace trelmane::services {
 namespace {
 
-void print(const QString &line)
+void printApi(const QString &line)
 {
   qCInfo(lcApi).noquote() << line;
 }
@@ -229,7 +229,7 @@ QCoro::Task<ApiClient::Reply> ApiClient::send(QByteArray verb, QString path, std
       message = QString::fromLatin1("%1: no reply within %2 s").arg(request_).arg(m_receiveTimeout.count() / 1000.0);
     else
       message = request_ + QString::fromLatin1(": ") + pending->errorString();
-    print(QString::fromLatin1("API Error: ") + message);
+    printApi(QString::fromLatin1("API Error: ") + message);
     throw timedOut ? ApiError::timedOut(message) : ApiError(message);
   }
 
@@ -257,7 +257,7 @@ QCoro::Task<ApiClient::Reply> ApiClient::send(QByteArray verb, QString path, std
   else if (undecodable)
     failure = request_ + QString::fromLatin1(": the reply is not valid JSON");
   if (!failure.isEmpty()) {
-    print(QString::fromLatin1("API Error: ") + failure);
+    printApi(QString::fromLatin1("API Error: ") + failure);
     throw ApiError(failure, result.status, undecodable ? QJsonValue(QString::fromUtf8(raw)) : result.body);
   }
   co_return result;
@@ -270,7 +270,7 @@ QCoro::Task<bool> ApiClient::succeeds(QByteArray verb, QString path, const char 
     co_await send(verb, path, body);
     co_return true;
   } catch (const ApiError &error) {
-    print(line(failureLine, error));
+    printApi(line(failureLine, error));
   }
   co_return false;
 }
@@ -282,7 +282,7 @@ QCoro::Task<std::optional<QJsonObject>> ApiClient::unwrapped(QByteArray verb, QS
     const Reply reply = co_await send(verb, path, body);
     co_return unwrap(reply.body);
   } catch (const ApiError &error) {
-    print(line(failureLine, error));
+    printApi(line(failureLine, error));
   }
   co_return std::nullopt;
 }
@@ -293,7 +293,7 @@ QCoro::Task<QList<QJsonObject>> ApiClient::getClaws()
     QList<QJsonObject> claws = co_await fetchClaws();
     co_return claws;
   } catch (const ApiError &error) {
-    print(line("Error fetching claws: ", error));
+    printApi(line("Error fetching claws: ", error));
   }
   co_return QList<QJsonObject>();
 }
@@ -302,7 +302,7 @@ QCoro::Task<QList<QJsonObject>> ApiClient::fetchClaws()
 {
   const Reply reply = co_await send("GET", QString::fromLatin1("/claws"));
   if (lcApi().isInfoEnabled())
-    print(QString::fromLatin1("DEBUG getClaws response: ") + dump(reply.body));
+    printApi(QString::fromLatin1("DEBUG getClaws response: ") + dump(reply.body));
   const QJsonObject body = objectBody(reply.body);
   const QJsonValue data = body.value(QLatin1String("data"));
   if (data.isArray())
@@ -331,7 +331,7 @@ QCoro::Task<bool> ApiClient::deleteClaw(QString clawId)
     co_await send("DELETE", clawPath(clawId));
     co_return true;
   } catch (const ApiError &error) {
-    print(line("Error deleting claw: ", error));
+    printApi(line("Error deleting claw: ", error));
   }
   // A claw the backend could not delete the ordinary way is deleted by force.
   co_return co_await forceDeleteClaw(clawId);
@@ -345,19 +345,19 @@ QCoro::Task<bool> ApiClient::forceDeleteClaw(QString clawId)
 QCoro::Task<std::optional<QJsonObject>> ApiClient::deployTestClaw(DeployRequest request)
 {
   const QByteArray body = deployBody(request);
-  print(QString::fromUtf8("🚀 deployTestClaw: POST ") + m_baseUrl.toString(QUrl::StripTrailingSlash) +
-        QString::fromLatin1("/claws"));
-  print(QString::fromUtf8("🚀 Request data: ") + dump(QJsonDocument::fromJson(body).object()));
+  printApi(QString::fromUtf8("🚀 deployTestClaw: POST ") + m_baseUrl.toString(QUrl::StripTrailingSlash) +
+           QString::fromLatin1("/claws"));
+  printApi(QString::fromUtf8("🚀 Request data: ") + dump(QJsonDocument::fromJson(body).object()));
   try {
     const Reply reply = co_await send("POST", QString::fromLatin1("/claws"), body);
-    print(QString::fromUtf8("🚀 Response: ") + dump(reply.body));
+    printApi(QString::fromUtf8("🚀 Response: ") + dump(reply.body));
     if (reply.body.isNull())
       co_return std::nullopt;
     if (!reply.body.isObject())
       throw wrongShape(QString::fromLatin1("the body is not a JSON object"), reply.body);
     co_return reply.body.toObject();
   } catch (const ApiError &error) {
-    print(line("Error deploying test claw: ", error));
+    printApi(line("Error deploying test claw: ", error));
     throw;
   }
 }
@@ -368,7 +368,7 @@ QCoro::Task<std::optional<QJsonObject>> ApiClient::getProvisionProgress(QString 
     std::optional<QJsonObject> progress = co_await fetchProvisionProgress(clawId);
     co_return progress;
   } catch (const ApiError &error) {
-    print(line("Error fetching provision progress: ", error));
+    printApi(line("Error fetching provision progress: ", error));
   }
   co_return std::nullopt;
 }
@@ -424,7 +424,7 @@ QCoro::Task<std::optional<QList<QJsonObject>>> ApiClient::getProviderConfigs()
     std::optional<QList<QJsonObject>> configs = co_await fetchProviderConfigs();
     co_return configs;
   } catch (const ApiError &error) {
-    print(line("Error fetching provider configs: ", error));
+    printApi(line("Error fetching provider configs: ", error));
   }
   co_return std::nullopt;
 }
@@ -473,7 +473,7 @@ QCoro::Task<> ApiClient::putCloudStorageConfig(CloudStorageConfig storage)
     const std::optional<QByteArray> body = cloudStorageBody(storage);
     co_await send("PUT", QString::fromLatin1("/cloud-storage"), body);
   } catch (const ApiError &error) {
-    print(line("Error saving cloud storage config: ", error));
+    printApi(line("Error saving cloud storage config: ", error));
     throw;
   }
 }
@@ -507,7 +507,7 @@ QCoro::Task<QList<QJsonObject>> ApiClient::getCloudSyncStatus(std::optional<QStr
       co_return one;
     }
   } catch (const ApiError &error) {
-    print(line("Error fetching cloud sync status: ", error));
+    printApi(line("Error fetching cloud sync status: ", error));
   }
   co_return QList<QJsonObject>();
 }

@@ -14,12 +14,6 @@
 namespace trelmane::screens {
 namespace {
 
-QString translate(const char *key)
-{
-  core::AppLocalizations *table = core::AppLocalizationsScope::instance().current();
-  return table ? table->translate(QString::fromLatin1(key)) : QString::fromLatin1(key);
-}
-
 // A failing sign-out is not reported on this screen; the user simply stays signed in.
 QCoro::Task<> signOutQuietly(QPointer<services::AuthService> auth)
 {
@@ -66,7 +60,7 @@ AccountController::ProfileState AccountController::profileState() const
 QString AccountController::name() const
 {
   if (!m_signedIn)
-    return translate("account.guest");
+    return core::translated("account.guest");
   return m_user ? m_user->displayIdentifier() : QStringLiteral("User");
 }
 
@@ -113,10 +107,10 @@ QCoro::Task<> AccountController::confirmSignOut()
 {
   QPointer<AccountController> self(this);
   // Built before the co_await: GCC 12 destroys aggregate temporaries of an awaited call twice.
-  Confirmation question{translate("account.signOut"),
-                        translate("account.signOutConfirm"),
-                        translate("account.signOut"),
-                        translate("common.cancel"),
+  Confirmation question{core::translated("account.signOut"),
+                        core::translated("account.signOutConfirm"),
+                        core::translated("account.signOut"),
+                        core::translated("common.cancel"),
                         QColor(),
                         true};
   const bool confirmed = co_await confirm(navigator(), std::move(question));

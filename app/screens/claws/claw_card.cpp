@@ -10,11 +10,6 @@
 namespace trelmane::screens {
 namespace {
 
-QString translate(const char *key)
-{
-  return core::AppLocalizationsScope::instance().current()->translate(QLatin1String(key));
-}
-
 QString segment(models::StepStatus status)
 {
   switch (status) {
@@ -31,7 +26,7 @@ void fillProgress(ClawCard &card, const models::Claw &claw, const models::Provis
 {
   if (claw.createdAt)
     card.deployTime =
-        translate("card.deployTime").replace(QLatin1String("{time}"), formatDuration(*claw.createdAt, now));
+        core::translated("card.deployTime").replace(QLatin1String("{time}"), formatDuration(*claw.createdAt, now));
   if (!progress)
     return;
   card.hasProgress = true;
@@ -51,14 +46,14 @@ void fillModel(ClawCard &card, const models::Claw &claw, const providers::AIConf
   card.modelConfigured = global && global->isConfigured();
   card.customModel = ai.getClawModel(claw.id).has_value();
   card.modelColor = aiProviderColor(ai.getEffectiveProvider(claw.id));
-  card.modelText = card.modelConfigured ? ai.getEffectiveModelName(claw.id) : translate("aiConfig.tapToSelect");
+  card.modelText = card.modelConfigured ? ai.getEffectiveModelName(claw.id) : core::translated("aiConfig.tapToSelect");
   const bool running = claw.status == models::ClawStatus::running;
   bool anyKey = false;
   for (const models::AIProviderConfig &config : ai.configs)
     anyKey = anyKey || config.hasApiKey();
   card.showApply = running && anyKey;
   card.syncing = ai.syncingClaws.value(claw.id, false);
-  card.applyText = translate(card.syncing ? "aiConfig.syncing" : "aiConfig.applyToServer");
+  card.applyText = core::translated(card.syncing ? "aiConfig.syncing" : "aiConfig.applyToServer");
 }
 
 } // namespace
@@ -111,10 +106,10 @@ QString formatDuration(const QDateTime &from, const QDateTime &now)
   const qint64 seconds = std::max<qint64>(0, from.secsTo(now));
   const QString s = QString::number(seconds % 60);
   if (seconds >= 60)
-    return translate("card.min")
+    return core::translated("card.min")
         .replace(QLatin1String("{m}"), QString::number(seconds / 60))
         .replace(QLatin1String("{s}"), s);
-  return translate("card.sec").replace(QLatin1String("{s}"), s);
+  return core::translated("card.sec").replace(QLatin1String("{s}"), s);
 }
 
 QString logMark(const QString &level)
@@ -163,7 +158,7 @@ ClawCard makeCard(const models::Claw &claw, const models::ProvisionProgress *pro
   if (card.provisioning) {
     fillProgress(card, claw, progress, now);
     card.cancelling = activity.cancelling;
-    card.cancelText = translate(activity.cancelling ? "card.cancelling" : "card.cancelDeploy");
+    card.cancelText = core::translated(activity.cancelling ? "card.cancelling" : "card.cancelDeploy");
     return card;
   }
   card.cpuText = QString::number(claw.cpu) + QStringLiteral(" vCPUs");

@@ -24,14 +24,9 @@ namespace {
 
 using navigation::SnackBar;
 
-QString translate(const QString &key)
-{
-  return core::AppLocalizationsScope::instance().current()->translate(key);
-}
-
 QString withName(const QString &key, const QString &name)
 {
-  return translate(key).replace(QLatin1String("{name}"), name);
+  return core::translated(key).replace(QLatin1String("{name}"), name);
 }
 
 const QColor kAccent(0xFFEF5350);
@@ -94,7 +89,7 @@ void ClawsScreenController::updateAICard()
   const bool configured = active && active->isConfigured();
   const QString subtitle =
       configured ? models::describe(ai.activeProvider).displayName + QStringLiteral(" · ") + active->selectedModel
-                 : translate(QStringLiteral("aiConfig.notConfigured"));
+                 : core::translated(QStringLiteral("aiConfig.notConfigured"));
   const QColor color = configured ? aiProviderColor(ai.activeProvider) : QColor();
   if (configured == m_aiConfigured && subtitle == m_aiSubtitle && color == m_aiColor)
     return;
@@ -109,8 +104,8 @@ void ClawsScreenController::updateStorageCard()
   const providers::CloudStorageState &storage = container().read(providers::cloudStorageProvider)->state();
   const bool configured = !storage.remotes.isEmpty();
   const QString subtitle = configured ? QString::number(storage.configuredCount()) + QLatin1Char(' ') +
-                                            translate(QStringLiteral("cloudStorage.configured"))
-                                      : translate(QStringLiteral("cloudStorage.notConfigured"));
+                                            core::translated(QStringLiteral("cloudStorage.configured"))
+                                      : core::translated(QStringLiteral("cloudStorage.notConfigured"));
   if (configured == m_storageConfigured && subtitle == m_storageSubtitle)
     return;
   m_storageConfigured = configured;
@@ -227,18 +222,18 @@ QCoro::Task<> ClawsScreenController::runDelete(QString clawId, bool cancelling)
   QPointer<providers::ClawNotifier> notifier = container().read(providers::clawNotifierProvider);
   const models::Claw target = *claw(clawId);
   // Named first: GCC 12 mishandles temporaries built inside a co_await expression.
-  Confirmation question{translate(QString::fromLatin1("claws.deleteClaw")),
+  Confirmation question{core::translated(QString::fromLatin1("claws.deleteClaw")),
                         withName(QString::fromLatin1("claws.deleteConfirm"), target.name),
-                        translate(QString::fromLatin1("claws.delete")),
-                        translate(QString::fromLatin1("claws.cancel")),
+                        core::translated(QString::fromLatin1("claws.delete")),
+                        core::translated(QString::fromLatin1("claws.cancel")),
                         kAccent,
                         true};
   const bool confirmed = co_await confirm(*navigator, std::move(question));
   if (!self || !navigator || !notifier || !confirmed)
     co_return;
   const QString note = target.provider == QLatin1String("gcp")
-                           ? translate(QString::fromLatin1("claws.gcpDeleteNote"))
-                           : translate(QString::fromLatin1("claws.removingResources"));
+                           ? core::translated(QString::fromLatin1("claws.gcpDeleteNote"))
+                           : core::translated(QString::fromLatin1("claws.removingResources"));
   const QVariantMap texts{
       {QString::fromLatin1("message"), withName(QString::fromLatin1("claws.deleting"), target.name)},
       {QString::fromLatin1("note"), note}};
@@ -271,10 +266,10 @@ void ClawsScreenController::cancelDeployment(const QString &clawId)
 QCoro::Task<> ClawsScreenController::runCancel(QString clawId)
 {
   QPointer<ClawsScreenController> self(this);
-  Confirmation question{translate(QString::fromLatin1("card.cancelDeployTitle")),
-                        translate(QString::fromLatin1("card.cancelDeployConfirm")),
-                        translate(QString::fromLatin1("card.confirmCancel")),
-                        translate(QString::fromLatin1("card.continueDeploy")),
+  Confirmation question{core::translated(QString::fromLatin1("card.cancelDeployTitle")),
+                        core::translated(QString::fromLatin1("card.cancelDeployConfirm")),
+                        core::translated(QString::fromLatin1("card.confirmCancel")),
+                        core::translated(QString::fromLatin1("card.continueDeploy")),
                         kAccent,
                         true};
   const bool confirmed = co_await confirm(navigator(), std::move(question));
@@ -309,7 +304,7 @@ void ClawsScreenController::copyAddress(const QString &clawId, int row)
   const QString &text = rows.at(row).text;
   platform::clipboard().setText(text);
   navigator().notify(
-      SnackBar::notice(translate(QStringLiteral("common.copied")).replace(QLatin1String("{url}"), text)));
+      SnackBar::notice(core::translated(QStringLiteral("common.copied")).replace(QLatin1String("{url}"), text)));
 }
 
 void ClawsScreenController::openAddress(const QString &clawId, int row)
@@ -341,7 +336,7 @@ QCoro::Task<> ClawsScreenController::runSync(QString clawId)
   if (!self || !navigator)
     co_return;
   navigator->notify(failure ? SnackBar::failure(*failure)
-                            : SnackBar::success(translate(QString::fromLatin1("aiConfig.syncSuccess"))));
+                            : SnackBar::success(core::translated(QString::fromLatin1("aiConfig.syncSuccess"))));
 }
 
 void ClawsScreenController::openModelPicker(const QString &clawId)
@@ -354,7 +349,7 @@ void ClawsScreenController::openModelPicker(const QString &clawId)
   for (const models::AIProviderConfig &config : ai.configs)
     offered = offered || config.hasApiKey();
   if (!offered) {
-    navigator().notify(SnackBar::warning(translate(QStringLiteral("aiConfig.configureFirst"))));
+    navigator().notify(SnackBar::warning(core::translated(QStringLiteral("aiConfig.configureFirst"))));
     return;
   }
   navigator().openPopup(screenUrl(QStringLiteral("claws/ModelPickerSheet.qml")),

@@ -13,11 +13,6 @@ namespace {
 
 using navigation::SnackBar;
 
-QString translate(const QString &key)
-{
-  return core::AppLocalizationsScope::instance().current()->translate(key);
-}
-
 QString modelName(models::AIProvider provider, const QString &modelId)
 {
   const auto options = models::modelOptionsByProvider().find(provider);
@@ -197,7 +192,7 @@ QCoro::Task<> ModelPickerController::runChoice(std::optional<models::ClawModelAs
   const std::optional<QString> failure = co_await ai->syncConfigToClaw(clawId);
   if (!navigator || failure)
     co_return;
-  navigator->notify(SnackBar::success(translate(QString::fromLatin1("aiConfig.syncSuccess"))));
+  navigator->notify(SnackBar::success(core::translated(QString::fromLatin1("aiConfig.syncSuccess"))));
 }
 
 } // namespace trelmane::screens

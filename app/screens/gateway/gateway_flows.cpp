@@ -16,12 +16,6 @@ namespace {
 
 using navigation::SnackBar;
 
-QString text(const char *key)
-{
-  const core::AppLocalizations *table = core::AppLocalizationsScope::instance().current();
-  return table ? table->translate(QString::fromLatin1(key)) : QString::fromLatin1(key);
-}
-
 } // namespace
 
 GatewayFlows::GatewayFlows(QObject *parent) : ScreenController(parent) {}
@@ -95,8 +89,8 @@ QCoro::Task<> GatewayFlows::showMountDialog(QString clawId)
   providers::CloudStorageNotifier *storage = container().read(providers::cloudStorageProvider);
   const QList<MountRemote> candidates = mountableRemotes(storage->state().remotes);
   if (candidates.isEmpty()) {
-    SnackBar bar =
-        SnackBar::warning(text("cloudStorage.noRemotesConfigured")).withAction(text("cloudStorage.configure"));
+    SnackBar bar = SnackBar::warning(core::translated("cloudStorage.noRemotesConfigured"))
+                       .withAction(core::translated("cloudStorage.configure"));
     const bool configure = co_await navigator().showSnackBar(std::move(bar));
     if (self && configure)
       navigator().openPage(screenUrl(QStringLiteral("storage/CloudStorageScreen.qml")),
@@ -145,10 +139,10 @@ QCoro::Task<> GatewayFlows::performMount(QString clawId, QString remoteId)
     const std::optional<QString> reason = storage->state().mountError;
     const std::optional<QString> detail =
         reason ? std::optional(storageFailureDetail(storage->state(), *reason, remoteId)) : std::nullopt;
-    navigator().notify(SnackBar::failure(mountFailureText(text("cloudStorage.mountFailed"), detail)));
+    navigator().notify(SnackBar::failure(mountFailureText(core::translated("cloudStorage.mountFailed"), detail)));
     co_return;
   }
-  navigator().notify(SnackBar::success(text("cloudStorage.mountSuccess")));
+  navigator().notify(SnackBar::success(core::translated("cloudStorage.mountSuccess")));
   core::fireAndForget(container().read(providers::clawNotifierProvider)->loadClaws());
 }
 
@@ -157,10 +151,10 @@ QCoro::Task<> GatewayFlows::unmountStorage(QString clawId)
   QPointer self(this);
   if (isBusy(clawId))
     co_return;
-  Confirmation question{text("cloudStorage.unmountTitle"),
-                        text("cloudStorage.unmountConfirm"),
-                        text("cloudStorage.unmount"),
-                        text("claws.cancel"),
+  Confirmation question{core::translated("cloudStorage.unmountTitle"),
+                        core::translated("cloudStorage.unmountConfirm"),
+                        core::translated("cloudStorage.unmount"),
+                        core::translated("claws.cancel"),
                         QColor(),
                         true};
   m_asking.insert(clawId);
@@ -177,10 +171,10 @@ QCoro::Task<> GatewayFlows::unmountStorage(QString clawId)
   if (!self)
     co_return;
   if (!unmounted) {
-    navigator().notify(SnackBar::failure(text("cloudStorage.unmountFailed")));
+    navigator().notify(SnackBar::failure(core::translated("cloudStorage.unmountFailed")));
     co_return;
   }
-  navigator().notify(SnackBar::success(text("cloudStorage.unmountSuccess")));
+  navigator().notify(SnackBar::success(core::translated("cloudStorage.unmountSuccess")));
   core::fireAndForget(container().read(providers::clawNotifierProvider)->loadClaws());
 }
 
