@@ -91,6 +91,15 @@ function(trelmane_app_library)
   # Whatever the module, a test or a benchmark names of the app is found in the shared library,
   # so its code is compiled with every symbol visible.
   set_target_properties(${libraries} PROPERTIES CXX_VISIBILITY_PRESET default VISIBILITY_INLINES_HIDDEN OFF)
+  # Compiled eight files at a time: the headers and templates they share are then read and
+  # instantiated once a batch, which took the app's compile time to about a third. The files'
+  # own helpers therefore have names of their own, even in an unnamed namespace.
+  set_target_properties(${libraries} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  foreach(library IN LISTS libraries)
+    # GCC takes a file the batch includes for a header, and says that a coroutine's frame
+    # holding a type of that file (a lambda, a logging category) has no linkage.
+    target_compile_options(${library} PRIVATE -Wno-subobject-linkage)
+  endforeach()
   # The libraries compiled with what trelmane_core shows its users share its precompiled headers.
   foreach(library IN LISTS libraries)
     get_target_property(links ${library} LINK_LIBRARIES)
