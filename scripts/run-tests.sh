@@ -22,8 +22,14 @@ jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 export QT_QUICK_BACKEND=software
 
+# Debug information as line tables only: a failure's backtrace and the sanitizers' reports still
+# name each frame's function, file and line, and the full information took a third of every
+# file's compile time.
+line_tables=-g1
+
 echo "== release build"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRELMANE_BUILD_BENCH=ON
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRELMANE_BUILD_BENCH=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 $line_tables -DNDEBUG"
 cmake --build build/release -j "$jobs"
 echo "== qmllint"
 cmake --build build/release --target all_qmllint
@@ -34,7 +40,7 @@ echo "== AddressSanitizer build"
 # The Windows program and its wine tests run in the release build only: none of their code is
 # built with the sanitizers.
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRELMANE_ASAN=ON -DTRELMANE_BUILD_BENCH=OFF \
-  -DTRELMANE_WINDOWS_HOST=OFF
+  -DTRELMANE_WINDOWS_HOST=OFF -DCMAKE_CXX_FLAGS_DEBUG="$line_tables"
 cmake --build build/asan -j "$jobs"
 echo "== tests (AddressSanitizer)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_init_order=1
