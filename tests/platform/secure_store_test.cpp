@@ -27,6 +27,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #ifdef TRELMANE_TEST_KEYCHAIN_STORE
 using StoreUnderTest = trelmane::platform::KeychainSecureStore;
@@ -233,6 +234,7 @@ private Q_SLOTS:
   void sharesItsEntriesWithQtKeychain_data();
   void sharesItsEntriesWithQtKeychain();
   void overwritingAnEarlierEntryKeepsOne();
+  void changesInFlightLandInTheirOrder();
   void removesAnEarlierEntry();
   void emptyKeyIsRefused_data();
   void emptyKeyIsRefused();
@@ -444,6 +446,36 @@ void SecureStoreTest::overwritingAnEarlierEntryKeepsOne()
   QCOMPARE(*read.value, std::optional<QString>("later-value-91ab"));
   TRELMANE_AWAIT_OK(readByQtKeychain, keychainRead(ns, "token"));
   QCOMPARE(*readByQtKeychain.value, std::optional<QString>("later-value-91ab"));
+}
+
+// Changes of one key made one after another without waiting for each (a key list saved on
+// every edit) leave the last one stored, in one entry.
+void SecureStoreTest::changesInFlightLandInTheirOrder()
+{
+  const QString ns = m_store->storeNamespace();
+  m_written.append({m_store.get(), "token"});
+  std::vector<QCoro::Task<>> changes;
+  for (int i = 0; i < 12; ++i) {
+    const QString value = QStringLiteral("value-%1-c2f8").arg(i);
+    m_values << value;
+    changes.push_back(m_store->write("token", value));
+    if (i == 5)
+      changes.push_back(m_store->remove("token"));
+  }
+  for (QCoro::Task<> &change : changes)
+    QVERIFY(runTask(std::move(change)).succeeded());
+
+  QCOMPARE(entriesOf(ns, "token"), 1);
+  TRELMANE_AWAIT_OK(read, m_store->read("token"));
+  QCOMPARE(*read.value, std::optional<QString>("value-11-c2f8"));
+
+  // A removal made after a write still in flight leaves nothing.
+  auto written = m_store->write("token", "value-gone-c2f8");
+  m_values << "value-gone-c2f8";
+  auto removed = m_store->remove("token");
+  QVERIFY(runTask(std::move(written)).succeeded());
+  QVERIFY(runTask(std::move(removed)).succeeded());
+  QCOMPARE(entriesOf(ns, "token"), 0);
 }
 
 void SecureStoreTest::removesAnEarlierEntry()

@@ -3,6 +3,7 @@
 #include "logging.h"
 #include "secret_service_lock.h"
 #include "secure_store_failure.h"
+#include "store_turns.h"
 
 #include <QCoroSignal>
 #include <qt6keychain/keychain.h>
@@ -71,14 +72,15 @@ KeychainSecureStore::KeychainSecureStore(QString storeNamespace, QObject *parent
 {
 }
 
-// Each operation copies what it needs before it suspends and never touches the store after:
-// the store may be gone by the time the keychain answers.
+// Each operation copies what it needs and takes its turn before it suspends, and never touches
+// the store after: it may be gone by the time the keychain answers.
 
 QCoro::Task<std::optional<QString>> KeychainSecureStore::read(QString key)
 {
   requireKey("read", key);
   const QString ns = m_namespace;
   qCDebug(lcSecureStore) << "read" << key;
+  const StoreTurn turn = co_await takeTurn(m_lastTurn);
   auto job = makeJob<QKeychain::ReadPasswordJob>(ns, key);
   co_await run(job.get());
   switch (job->error()) {
@@ -96,6 +98,7 @@ QCoro::Task<> KeychainSecureStore::write(QString key, QString value)
   requireKey("write", key);
   const QString ns = m_namespace;
   qCDebug(lcSecureStore) << "write" << key;
+  const StoreTurn turn = co_await takeTurn(m_lastTurn);
   auto job = makeJob<QKeychain::WritePasswordJob>(ns, key);
   job->setTextData(value);
   co_await run(job.get());
@@ -108,6 +111,7 @@ QCoro::Task<> KeychainSecureStore::remove(QString key)
   requireKey("remove", key);
   const QString ns = m_namespace;
   qCDebug(lcSecureStore) << "remove" << key;
+  const StoreTurn turn = co_await takeTurn(m_lastTurn);
   // A locked collection answers a removal with success and keeps the entry: ask first.
   if (co_await defaultCollectionLocked())
     throw lockedFailure("remove", ns, key);

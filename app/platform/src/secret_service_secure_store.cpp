@@ -3,6 +3,7 @@
 #include "logging.h"
 #include "secret_service.h"
 #include "secure_store_failure.h"
+#include "store_turns.h"
 
 namespace trelmane::platform {
 namespace {
@@ -37,14 +38,15 @@ SecretServiceSecureStore::SecretServiceSecureStore(QString storeNamespace, QObje
 {
 }
 
-// Each operation copies what it needs before it suspends and never touches the store after:
-// the store may be gone by the time the service answers.
+// Each operation copies what it needs and takes its turn before it suspends, and never touches
+// the store after: it may be gone by the time the service answers.
 
 QCoro::Task<std::optional<QString>> SecretServiceSecureStore::read(QString key)
 {
   requireKey("read", key);
   const QString ns = m_namespace;
   qCDebug(lcSecureStore) << "read" << key;
+  const StoreTurn turn = co_await takeTurn(m_lastTurn);
   try {
     const Attributes attributes = lookupAttributes(ns, key);
     const Items items = co_await searchItems(attributes);
@@ -73,6 +75,7 @@ QCoro::Task<> SecretServiceSecureStore::write(QString key, QString value)
   requireKey("write", key);
   const QString ns = m_namespace;
   qCDebug(lcSecureStore) << "write" << key;
+  const StoreTurn turn = co_await takeTurn(m_lastTurn);
   try {
     const std::optional<QDBusObjectPath> collection = co_await defaultCollection();
     if (!collection)
@@ -95,6 +98,7 @@ QCoro::Task<> SecretServiceSecureStore::remove(QString key)
   requireKey("remove", key);
   const QString ns = m_namespace;
   qCDebug(lcSecureStore) << "remove" << key;
+  const StoreTurn turn = co_await takeTurn(m_lastTurn);
   try {
     const Attributes attributes = lookupAttributes(ns, key);
     const Items items = co_await searchItems(attributes);

@@ -7,6 +7,8 @@
 #include "trelmane/platform/export.h"
 #include "trelmane/platform/secure_store.h"
 
+#include <QFuture>
+
 namespace trelmane::platform {
 
 class TRELMANE_PLATFORM_EXPORT KeychainSecureStore : public SecureStore
@@ -25,6 +27,7 @@ public:
 
 private:
   const QString m_namespace;
+  QFuture<void> m_lastTurn; // the latest operation's (store_turns.h)
 };
 
 } // namespace trelmane::platform

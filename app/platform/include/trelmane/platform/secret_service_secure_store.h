@@ -9,6 +9,8 @@
 #include "trelmane/platform/export.h"
 #include "trelmane/platform/secure_store.h"
 
+#include <QFuture>
+
 namespace trelmane::platform {
 
 class TRELMANE_PLATFORM_EXPORT SecretServiceSecureStore : public SecureStore
@@ -27,6 +29,7 @@ public:
 
 private:
   const QString m_namespace;
+  QFuture<void> m_lastTurn; // the latest operation's (store_turns.h)
 };
 
 } // namespace trelmane::platform
