@@ -7,6 +7,18 @@
 # they use (trelmane_screens, trelmane_coreplugin, ...); trelmane_app_library() puts the shared
 # library in their place.
 
+# Has the targets compile eight files at a time: the headers and templates the files share are
+# then read and instantiated once a batch, which took the app's compile time to about a third.
+# The files' own helpers therefore have names of their own, even in an unnamed namespace.
+function(trelmane_compile_in_batches)
+  foreach(target IN LISTS ARGN)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # GCC takes a file the batch includes for a header, and says that a coroutine's frame
+    # holding a type of that file (a lambda, a logging category) has no linkage.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endforeach()
+endfunction()
+
 # The static libraries under app/ that the given libraries link, themselves among them.
 function(trelmane_app_static_libraries out)
   set(pending ${ARGN})
@@ -91,15 +103,7 @@ function(trelmane_app_library)
   # Whatever the module, a test or a benchmark names of the app is found in the shared library,
   # so its code is compiled with every symbol visible.
   set_target_properties(${libraries} PROPERTIES CXX_VISIBILITY_PRESET default VISIBILITY_INLINES_HIDDEN OFF)
-  # Compiled eight files at a time: the headers and templates they share are then read and
-  # instantiated once a batch, which took the app's compile time to about a third. The files'
-  # own helpers therefore have names of their own, even in an unnamed namespace.
-  set_target_properties(${libraries} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  foreach(library IN LISTS libraries)
-    # GCC takes a file the batch includes for a header, and says that a coroutine's frame
-    # holding a type of that file (a lambda, a logging category) has no linkage.
-    target_compile_options(${library} PRIVATE -Wno-subobject-linkage)
-  endforeach()
+  trelmane_compile_in_batches(${libraries})
   # The libraries compiled with what trelmane_core shows its users share its precompiled headers.
   foreach(library IN LISTS libraries)
     get_target_property(links ${library} LINK_LIBRARIES)
