@@ -187,12 +187,14 @@ AppPage {
                 // next turn: placed somewhere else, the list makes the rows it reaches (and so
                 // changes its size) before it says where it went, and a list thought still at
                 // its end would be taken back there.
-                function resized() {
-                    page.controller.listResized(distanceFromEnd())
+                Timer {
+                    id: resized
+                    interval: 0
+                    onTriggered: page.controller.listResized(list.distanceFromEnd())
                 }
-                onContentHeightChanged: Qt.callLater(resized)
-                onOriginYChanged: Qt.callLater(resized)
-                onHeightChanged: Qt.callLater(resized)
+                onContentHeightChanged: resized.restart()
+                onOriginYChanged: resized.restart()
+                onHeightChanged: resized.restart()
                 onMovementStarted: scroll.stop()
                 delegate: ChatBubble {
                     width: ListView.view.width
