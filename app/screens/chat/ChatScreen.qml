@@ -205,6 +205,7 @@ AppPage {
 
                 NumberAnimation {
                     id: scroll
+                    objectName: "chatScroll"
                     target: list
                     property: "contentY"
                     duration: 300
