@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh chromium libgl1-mesa-dri
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRELMANE_BUILD_BENCH=ON
 cmake --build build/release -j "$(nproc)" --target trelmane bench_startup bench_bare_window bench_chat_stream trelmane-gateway \
-  bench_chat_screen bench_chat_memory bench_fleet trelmane-backend bench_claws_tab bench_idle
+  bench_chat_screen bench_chat_memory bench_fleet trelmane-backend bench_claws_tab bench_idle bench_reply_dump
 export QT_QPA_PLATFORM=offscreen
 # Nothing reaches past this machine: every outside address is a closed loopback port.
 for variable in BACKEND WEBSITE GOOGLE_ACCOUNTS GOOGLE_OAUTH2 MICROSOFT_LOGIN AZURE_RESOURCE_MANAGER \
@@ -24,6 +24,7 @@ build/release/bench/bench_chat_stream build/release/tools/trelmane-gateway "${RU
 mkdir -m 700 "$scratch/runtime"
 QTWEBENGINE_DISABLE_SANDBOX=1 XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" \
   build/release/bench/bench_chat_memory build/release/tools/trelmane-gateway /usr/bin/chromium "${RUNS:-3}"
+build/release/bench/bench_reply_dump "${RUNS:-5}"
 scripts/with-account-emulator.sh build/release/bench/bench_fleet build/release/bin/trelmane-backend "${RUNS:-5}"
 scripts/with-account-emulator.sh build/release/bench/bench_claws_tab build/release/bin/trelmane-backend "${RUNS:-9}"
 # The idle claws tab, on an Xvfb screen of its own with Mesa's software OpenGL, then with Qt

@@ -4,10 +4,13 @@
 #include <QJsonObject>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace trelmane::core {
 namespace {
 
-void writeString(QByteArray &out, const QString &text)
+// The closing quote only when `closed`: a cut string's text is the start of the whole one's.
+void writeString(QByteArray &out, QStringView text, bool closed = true)
 {
   QString escaped;
   escaped.reserve(text.size() + 2);
@@ -40,7 +43,8 @@ void writeString(QByteArray &out, const QString &text)
         escaped += c;
     }
   }
-  escaped += u'"';
+  if (closed)
+    escaped += u'"';
   out += escaped.toUtf8();
 }
 
@@ -74,6 +78,22 @@ OrderedJson::OrderedJson(const QJsonValue &value)
 QByteArray jsonText(const QJsonValue &value)
 {
   return OrderedJson(value).serialize();
+}
+
+QByteArray jsonStringStart(QStringView text, qsizetype units)
+{
+  if (units >= text.size()) {
+    QByteArray out;
+    writeString(out, text);
+    return out;
+  }
+  units = std::max<qsizetype>(units, 0);
+  // A pair split in two would be written as two escapes, not as the character.
+  if (units > 0 && text[units - 1].isHighSurrogate() && text[units].isLowSurrogate())
+    ++units;
+  QByteArray out;
+  writeString(out, text.first(units), units >= text.size());
+  return out;
 }
 
 QStringList OrderedJson::keys() const

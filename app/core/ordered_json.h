@@ -56,5 +56,8 @@ private:
 
 // One value as compact JSON text (QJsonDocument writes only objects and arrays).
 QByteArray jsonText(const QJsonValue &value);
+// A string's JSON text as far as its first `units` UTF-16 code units (a surrogate pair kept
+// whole): the start of the whole text, without the closing quote when the string goes on.
+QByteArray jsonStringStart(QStringView text, qsizetype units);
 
 } // namespace trelmane::core

@@ -28,7 +28,8 @@ QJsonValue redact(const QJsonValue &value, bool secret)
   return QString::fromLatin1(kRedacted);
 }
 
-// Writes compact JSON the way redact() would leave it, until the text is longer than the limit.
+// Writes compact JSON the way redact() would leave it, until the text is longer than the limit;
+// a string stops there too.
 class BoundedWriter
 {
 public:
@@ -44,22 +45,27 @@ public:
       for (auto member = object.begin(); member != object.end() && !full(); ++member) {
         if (member != object.begin())
           m_out += ',';
-        m_out += jsonText(member.key()) + ':';
-        write(member.value(), secret || isSecretMemberName(member.key()));
+        const QString name = member.key();
+        writeText(name);
+        m_out += ':';
+        writeElement(member.value(), secret || isSecretMemberName(name));
       }
       m_out += '}';
     } else if (value.isArray()) {
       const QJsonArray array = value.toArray();
       m_out += '[';
-      for (qsizetype i = 0; i < array.size() && !full(); ++i) {
-        if (i > 0)
+      for (auto element = array.begin(); element != array.end() && !full(); ++element) {
+        if (element != array.begin())
           m_out += ',';
-        write(array.at(i), secret);
+        writeElement(*element, secret);
       }
       m_out += ']';
+    } else if (secret && !value.isNull() && !value.isUndefined()) {
+      writeText(QString::fromLatin1(kRedacted));
+    } else if (value.isString()) {
+      writeText(value.toString());
     } else {
-      m_out += jsonText(secret && !value.isNull() && !value.isUndefined() ? QJsonValue(QString::fromLatin1(kRedacted))
-                                                                          : value);
+      m_out += jsonText(value);
     }
   }
 
@@ -72,6 +78,20 @@ public:
 
 private:
   bool full() const { return m_out.size() > m_limit; }
+
+  // A string member or element is read once, straight from its container: made a value first,
+  // it would be copied whole twice.
+  void writeElement(QJsonValueConstRef element, bool secret)
+  {
+    if (element.isString() && !secret && !full())
+      writeText(element.toString());
+    else
+      write(element, secret);
+  }
+
+  // Every code unit takes at least a byte, so this many go past the limit: the rest of a long
+  // string is never escaped, and the text up to the limit is the whole string's.
+  void writeText(const QString &text) { m_out += jsonStringStart(text, m_limit - m_out.size() + 1); }
 
   const qsizetype m_limit;
   QByteArray m_out;

@@ -3,6 +3,7 @@
 #include "core/fire_and_forget.h"
 #include "core/next_emission.h"
 #include "providers/auth_provider.h"
+#include "providers/cloud_storage_provider.h"
 #include "services/app_startup.h"
 #include "services/logging.h"
 
@@ -118,6 +119,10 @@ const state::NotifierProvider<ClawNotifier> clawNotifierProvider{
                            notifier->followUser(idOf(*user));
                        });
       ref.read(authStateProvider);
+      // A claw's storage mounted or unmounted, from whichever screen: its card shows the
+      // backend's new record.
+      QObject::connect(ref.read(cloudStorageProvider), &CloudStorageNotifier::mountChanged, notifier,
+                       [notifier] { core::fireAndForget(notifier->loadClaws()); });
       return notifier;
     }};
 

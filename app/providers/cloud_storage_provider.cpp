@@ -51,18 +51,8 @@ Changes loading(bool isLoading)
   return changes;
 }
 
-Changes mounting()
+Changes mountFailed(Changes changes, const QString &why)
 {
-  Changes changes;
-  changes.isMounting = true;
-  changes.mountError = named(std::nullopt);
-  return changes;
-}
-
-Changes mountFailed(const QString &why)
-{
-  Changes changes;
-  changes.isMounting = false;
   changes.mountError = named(why);
   return changes;
 }
@@ -128,6 +118,8 @@ CloudStorageState CloudStorageState::copyWith(const Changes &changes) const
     copy.backupHistory = *changes.backupHistory;
   if (changes.isMounting)
     copy.isMounting = *changes.isMounting;
+  if (changes.mountingClawIds)
+    copy.mountingClawIds = *changes.mountingClawIds;
   if (changes.mountedClawId)
     copy.mountedClawId = *changes.mountedClawId;
   if (changes.mountedRemoteId)
@@ -176,6 +168,18 @@ CloudStorageNotifier::CloudStorageNotifier(services::ApiClient *client, services
   if (client && !client->parent())
     client->setParent(this);
   core::fireAndForget(_loadConfig());
+}
+
+Changes CloudStorageNotifier::mountingClaw(const QString &clawId, bool underWay) const
+{
+  Changes changes;
+  changes.mountingClawIds = state().mountingClawIds;
+  if (underWay)
+    changes.mountingClawIds->insert(clawId);
+  else
+    changes.mountingClawIds->remove(clawId);
+  changes.isMounting = !changes.mountingClawIds->isEmpty();
+  return changes;
 }
 
 void CloudStorageNotifier::change(const Changes &changes)
@@ -506,60 +510,72 @@ QCoro::Task<> CloudStorageNotifier::deleteRemote(QString id)
 QCoro::Task<bool> CloudStorageNotifier::mountStorage(QString clawId, QString remoteId)
 {
   QPointer<CloudStorageNotifier> self(this);
-  change(mounting());
+  if (state().isMountingClaw(clawId))
+    co_return false;
+  Changes started = mountingClaw(clawId, true);
+  started.mountError = named(std::nullopt);
+  change(started);
+  bool mounted = false;
+  std::optional<QString> failed;
   try {
     const bool onServer = co_await ensureOnServer(remoteId);
     if (!self)
       co_return false;
-    if (!onServer) {
-      change(mountFailed(storageFailure::notOnServer));
-      co_return false;
-    }
-    co_await _authorize();
     std::optional<QJsonObject> reply;
-    if (self && m_client)
-      reply = co_await m_client->mountClawStorage(clawId, remoteId);
-    if (!self)
-      co_return false;
-    if (reply && reply->value(QLatin1String("mounted")).toBool(false)) {
-      Changes mounted = mountRecorded(clawId, remoteId);
-      mounted.isMounting = false;
-      change(mounted);
-      co_return true;
+    if (onServer) {
+      co_await _authorize();
+      if (self && m_client)
+        reply = co_await m_client->mountClawStorage(clawId, remoteId);
+      if (!self)
+        co_return false;
     }
-    change(mountFailed(storageFailure::mountFailed));
+    mounted = reply && reply->value(QLatin1String("mounted")).toBool(false);
+    if (!mounted)
+      failed = onServer ? QString(storageFailure::mountFailed) : QString(storageFailure::notOnServer);
   } catch (const std::exception &error) {
     printConfig("Error mounting cloud storage: ", describe(error));
-    if (self)
-      change(mountFailed(storageFailure::mountFailed));
+    if (!self)
+      co_return false;
+    failed = QString(storageFailure::mountFailed);
   }
-  co_return false;
+  Changes ended = mountingClaw(clawId, false);
+  if (mounted) {
+    ended.mountedClawId = named(clawId);
+    ended.mountedRemoteId = named(remoteId);
+  }
+  change(failed ? mountFailed(ended, *failed) : ended);
+  if (mounted)
+    emit mountChanged(clawId);
+  co_return mounted;
 }
 
 QCoro::Task<bool> CloudStorageNotifier::unmountStorage(QString clawId)
 {
   QPointer<CloudStorageNotifier> self(this);
-  change(mounting());
+  if (state().isMountingClaw(clawId))
+    co_return false;
+  Changes started = mountingClaw(clawId, true);
+  started.mountError = named(std::nullopt);
+  change(started);
+  bool unmounted = false;
   try {
     co_await _authorize();
-    bool unmounted = false;
     if (self && m_client)
       unmounted = co_await m_client->unmountClawStorage(clawId);
-    if (!self)
-      co_return false;
-    if (unmounted) {
-      Changes cleared = mountRecorded(std::nullopt, std::nullopt);
-      cleared.isMounting = false;
-      change(cleared);
-      co_return true;
-    }
-    change(mountFailed(storageFailure::unmountFailed));
   } catch (const std::exception &error) {
     printConfig("Error unmounting cloud storage: ", describe(error));
-    if (self)
-      change(mountFailed(storageFailure::unmountFailed));
   }
-  co_return false;
+  if (!self)
+    co_return false;
+  Changes ended = mountingClaw(clawId, false);
+  if (unmounted) {
+    ended.mountedClawId = named(std::nullopt);
+    ended.mountedRemoteId = named(std::nullopt);
+  }
+  change(unmounted ? ended : mountFailed(ended, storageFailure::unmountFailed));
+  if (unmounted)
+    emit mountChanged(clawId);
+  co_return unmounted;
 }
 
 QCoro::Task<> CloudStorageNotifier::checkMountStatus(QString clawId)

@@ -45,8 +45,9 @@ struct CloudStorageState {
   // Why the last backup failed.
   std::optional<QString> lastSyncError;
   QList<models::BackupRecord> backupHistory;
-  // A mount or unmount request is under way.
+  // A mount or unmount request is under way: one for each of mountingClawIds.
   bool isMounting = false;
+  QSet<QString> mountingClawIds;
   // The one claw known to have a remote mounted, and that remote.
   std::optional<QString> mountedClawId;
   std::optional<QString> mountedRemoteId;
@@ -70,6 +71,7 @@ struct CloudStorageState {
     std::optional<std::optional<QString>> lastSyncError;
     std::optional<QList<models::BackupRecord>> backupHistory;
     std::optional<bool> isMounting;
+    std::optional<QSet<QString>> mountingClawIds;
     std::optional<std::optional<QString>> mountedClawId;
     std::optional<std::optional<QString>> mountedRemoteId;
     std::optional<std::optional<QString>> mountError;
@@ -86,6 +88,8 @@ struct CloudStorageState {
   // The newest completed backup to the remote (by completion, else creation time).
   std::optional<models::BackupRecord> lastBackupFor(const QString &remoteId) const;
   const models::CloudStorageRemote *remote(const QString &id) const;
+  // A mount or unmount of the claw's storage is under way, from whichever screen.
+  bool isMountingClaw(const QString &clawId) const { return mountingClawIds.contains(clawId); }
 
   friend bool operator==(const CloudStorageState &, const CloudStorageState &) = default;
 };
@@ -120,6 +124,8 @@ public:
   QCoro::Task<> setActiveRemote(QString id);
   QCoro::Task<> deleteRemote(QString id);
 
+  // One request per claw at a time: while one is under way these answer false at once and
+  // send nothing (the screens offer no second one). A success emits mountChanged.
   QCoro::Task<bool> mountStorage(QString clawId, QString remoteId);
   QCoro::Task<bool> unmountStorage(QString clawId);
   QCoro::Task<> checkMountStatus(QString clawId);
@@ -134,6 +140,8 @@ public:
 signals:
   // The backend did not take the remote: the HTTP status, 0 when no reply came.
   void notSent(const QString &remoteId, int status);
+  // The backend mounted or unmounted the claw's storage: its record in the fleet changed.
+  void mountChanged(const QString &clawId);
 
 private:
   QCoro::Task<> _loadConfig();
@@ -146,6 +154,8 @@ private:
   QCoro::Task<> _pollBackupStatus(QString backupId);
   // Puts a freshly forced ID token into the client, or none.
   QCoro::Task<> _authorize();
+  // The claw's request is under way, or over: isMounting follows.
+  CloudStorageState::Changes mountingClaw(const QString &clawId, bool underWay) const;
 
   void change(const CloudStorageState::Changes &changes);
   // A change of the backend's copy only: the backup and mount errors stay as they are.

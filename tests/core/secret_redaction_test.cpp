@@ -37,6 +37,40 @@ private slots:
     QVERIFY(whole.startsWith(kept));
     QVERIFY(!cut.contains(QLatin1String("gw-secret")));
   }
+
+  // A cut inside one long string (or a long member name) gives the whole dump's text up to the
+  // limit, whichever character the cut falls on: a two- or three-byte one, an escape, a
+  // surrogate pair.
+  void aLongStringIsCutWhereTheWholeDumpWouldBe_data()
+  {
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<bool>("asName");
+    QTest::newRow("plain") << QStringLiteral("abc") << false;
+    QTest::newRow("escapes") << QStringLiteral("a\"\n\\\x01") << false;
+    QTest::newRow("two and three bytes") << QStringLiteral("é日") << false;
+    QTest::newRow("surrogate pairs") << QStringLiteral("x😀") << false;
+    QTest::newRow("lone surrogates") << QString(QChar(0xD83D)) + QLatin1Char('a') + QChar(0xDE00) << false;
+    QTest::newRow("member name") << QStringLiteral("é\"😀") << true;
+  }
+
+  void aLongStringIsCutWhereTheWholeDumpWouldBe()
+  {
+    QFETCH(QString, piece);
+    QFETCH(bool, asName);
+    const QString text = piece.repeated(5000);
+    const QJsonObject claw = asName ? QJsonObject{{"id", "c1"}, {text, 1}} : QJsonObject{{"id", "c1"}, {"logs", text}};
+    const QJsonObject body{{"data", QJsonArray{claw}}, {"gatewayToken", "gw-secret"}};
+    const QByteArray whole = core::redactedJson(body).toUtf8();
+    const QString mark = QString::fromUtf8("… (cut)");
+    // Every byte of a few characters a little way into the string.
+    const qsizetype start = whole.indexOf(",\"", whole.indexOf("\"id\"")) + 12;
+    for (qsizetype limit = start; limit < start + 24; ++limit) {
+      const QString cut = core::redactedJson(body, limit);
+      QCOMPARE(cut, QString::fromUtf8(whole.left(limit)) + mark);
+    }
+    QCOMPARE(core::redactedJson(body, whole.size()), QString::fromUtf8(whole));
+    QVERIFY(!core::redactedJson(body, whole.size()).contains(QLatin1String("gw-secret")));
+  }
 };
 
 QTEST_GUILESS_MAIN(SecretRedactionTest)

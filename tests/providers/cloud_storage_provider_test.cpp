@@ -369,6 +369,58 @@ private slots:
     QCOMPARE(holder->state().mountedRemoteId, std::nullopt);
   }
 
+  // Each claw takes one mount or unmount at a time: a second request for it meanwhile is refused
+  // at once and sends nothing, another claw's runs beside it, and isMounting holds while any
+  // runs. Each success says which claw's record changed; a refusal or failure says nothing.
+  void requestsRunOnePerClaw()
+  {
+    auto holder = loadedHolder();
+    const QString remote = addS3(*holder, "Storage");
+    QVERIFY(test::runTask(holder->mountStorage(kClaw, remote)).value.value_or(false));
+    tools::BackendFault slow;
+    slow.delayMs = 300;
+    backend->server->setFault(QStringLiteral("POST /claws/{id}/mount"), slow);
+    backend->server->setFault(QStringLiteral("DELETE /claws/{id}/mount"), slow);
+    backend->server->clearRequests();
+    QSignalSpy changed(holder.get(), &CloudStorageNotifier::mountChanged);
+    bool consistent = true;
+    int mostUnderWay = 0;
+    connect(holder.get(), &CloudStorageNotifier::stateChanged, this, [&] {
+      const providers::CloudStorageState &state = holder->state();
+      consistent &= state.isMounting == !state.mountingClawIds.isEmpty();
+      mostUnderWay = std::max(mostUnderWay, int(state.mountingClawIds.size()));
+    });
+
+    QCoro::Task<bool> mount = holder->mountStorage(QStringLiteral("claw-1"), remote);
+    QVERIFY(holder->state().isMountingClaw(QStringLiteral("claw-1")));
+    QVERIFY(!holder->state().isMountingClaw(kClaw));
+    QCOMPARE(test::runTask(holder->mountStorage(QStringLiteral("claw-1"), remote)).value, std::optional(false));
+    QCOMPARE(test::runTask(holder->unmountStorage(QStringLiteral("claw-1"))).value, std::optional(false));
+    QVERIFY(holder->state().isMountingClaw(QStringLiteral("claw-1")));
+    QCOMPARE(holder->state().mountError, std::nullopt);
+    QCoro::Task<bool> unmount = holder->unmountStorage(kClaw);
+    QCOMPARE(holder->state().mountingClawIds, (QSet<QString>{"claw-1", kClaw}));
+
+    QCOMPARE(test::runTask(std::move(mount)).value, std::optional(true));
+    QCOMPARE(test::runTask(std::move(unmount)).value, std::optional(true));
+    QVERIFY(!holder->state().isMounting);
+    QVERIFY(holder->state().mountingClawIds.isEmpty());
+    QVERIFY(consistent);
+    QCOMPARE(mostUnderWay, 2);
+    QCOMPARE(requestsTo("POST", "/claws/claw-1/mount"), 1);
+    QCOMPARE(requestsTo("DELETE", "/claws/claw-1/mount"), 0);
+    QCOMPARE(requestsTo("DELETE", "/claws/team%2Fa%20b%3F/mount"), 1);
+    QSet<QString> told;
+    for (const QList<QVariant> &emission : changed)
+      told.insert(emission.first().toString());
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(told, (QSet<QString>{"claw-1", kClaw}));
+
+    backend->server->setFault(QStringLiteral("POST /claws/{id}/mount"), {503});
+    QCOMPARE(test::runTask(holder->mountStorage(QStringLiteral("claw-1"), remote)).value, std::optional(false));
+    QCOMPARE(changed.count(), 2);
+  }
+
   void failedMountsKeepTheRecord_data()
   {
     QTest::addColumn<bool>("unmount");

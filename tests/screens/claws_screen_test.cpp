@@ -24,6 +24,7 @@
 #include "screens/claws/model_picker_controller.h"
 #include "screens/gateway/gateway_dialog_controller.h"
 #include "screens/gateway/gateway_flows.h"
+#include "screens/storage/cloud_storage_controller.h"
 #include "services/app_startup.h"
 
 #include <trelmane/engine_binding.h>
@@ -602,6 +603,8 @@ private slots:
     auto screen = loadedScreen();
     QVERIFY(test::runTask(storage->mountStorage("c", storage->state().remotes.first().id)).value.value_or(false));
     QCOMPARE(storage->state().mountedClawId, std::optional<QString>("c"));
+    // The fleet is read again after the mount.
+    QTRY_VERIFY(screen->body() == ClawsScreenController::List && cardOf(*screen->claws(), "c").mounted);
 
     Routes routes(navigator());
     const char *method = mount ? "POST" : "DELETE";
@@ -628,6 +631,80 @@ private slots:
     for (const Opened &route : routes.opened)
       questions += route.url.path().endsWith("ConfirmDialog.qml");
     QCOMPARE(questions, mount ? 0 : 1);
+  }
+
+  // One mount state for a claw, whichever screen starts its mount or unmount: the card and the
+  // storage screen both show it under way, neither sends a second request meanwhile, the fleet
+  // is read again after it, and both then agree on whether the claw is mounted.
+  void aMountShowsAlikeOnTheCardAndTheStorageScreen_data()
+  {
+    QTest::addColumn<bool>("mount");
+    QTest::addColumn<bool>("fromCard");
+    QTest::newRow("mount from the storage screen") << true << false;
+    QTest::newRow("mount from the card") << true << true;
+    QTest::newRow("unmount from the storage screen") << false << false;
+    QTest::newRow("unmount from the card") << false << true;
+  }
+
+  void aMountShowsAlikeOnTheCardAndTheStorageScreen()
+  {
+    QFETCH(bool, mount);
+    QFETCH(bool, fromCard);
+    // The stand-in keeps its mounts across fleets.
+    QVERIFY(test::runTask(client->unmountClawStorage("a")).value.value_or(false));
+    screens::GatewayFlows flows;
+    flows.attach(*container);
+    providers::CloudStorageNotifier *storage = container->read(providers::cloudStorageProvider);
+    QTRY_VERIFY(!storage->state().isLoading);
+    const QMap<QString, QString> bucket{
+        {"accessKey", "AKIA-visible"}, {"secretKey", "s3-secret"}, {"region", "eu-west-1"}, {"bucket", "b"}};
+    QVERIFY(test::runTask(storage->addRemote(bucket, "Drive", models::CloudStorageType::s3)).succeeded());
+    const QString remoteId = storage->state().remotes.first().id;
+    if (!mount)
+      QVERIFY(test::runTask(storage->mountStorage("a", remoteId)).value.value_or(false));
+    auto screen = loadedScreen();
+    QTRY_VERIFY(screen->body() == ClawsScreenController::List && cardOf(*screen->claws(), "a").mounted == !mount);
+    screens::CloudStorageController storageScreen;
+    storageScreen.setProperty("clawId", QStringLiteral("a"));
+    storageScreen.attach(*container);
+    QTRY_COMPARE(requestsTo(*backend->server, "GET", "/claws/a/mount"), 1);
+    QTRY_COMPARE(storageScreen.mountedHere(), !mount);
+
+    Routes routes(navigator());
+    const char *method = mount ? "POST" : "DELETE";
+    tools::BackendFault slow;
+    slow.delayMs = 600;
+    backend->server->setFault(QString::fromLatin1(method) + " /claws/{id}/mount", slow);
+    backend->server->clearRequests();
+    const auto fromTheCard = [&] { mount ? screen->mountStorage("a") : screen->unmountStorage("a"); };
+    const auto fromTheStorageScreen = [&] { mount ? storageScreen.mount() : storageScreen.unmount(); };
+    if (fromCard) {
+      fromTheCard();
+      if (!mount) {
+        const std::optional<Opened> question = routes.waitFor("ConfirmDialog.qml");
+        QVERIFY(question);
+        navigator()->finish(question->id, true);
+      }
+    } else {
+      fromTheStorageScreen();
+    }
+    QTRY_VERIFY(cardOf(*screen->claws(), "a").mounting);
+    QVERIFY(storageScreen.mounting());
+    QCOMPARE(storageScreen.mountedHere(), !mount); // the record stays while the request runs
+    QVERIFY(!cardOf(*screen->claws(), "c").mounting);
+    fromTheCard();
+    fromTheStorageScreen();
+
+    QTRY_VERIFY(!storageScreen.mounting());
+    QTRY_VERIFY(requestsTo(*backend->server, "GET", "/claws") > 0);
+    QTRY_VERIFY(screen->body() == ClawsScreenController::List && !cardOf(*screen->claws(), "a").mounting);
+    QCOMPARE(cardOf(*screen->claws(), "a").mounted, mount);
+    QCOMPARE(storageScreen.mountedHere(), mount);
+    QCOMPARE(requestsTo(*backend->server, method, "/claws/a/mount"), 1);
+    int questions = 0;
+    for (const Opened &route : routes.opened)
+      questions += route.url.path().endsWith("ConfirmDialog.qml");
+    QCOMPARE(questions, !mount && fromCard ? 1 : 0);
   }
 
   void startAndStopFailuresAreSaid_data()

@@ -11,7 +11,6 @@
 #include "screens/claws/claws_failure.h"
 #include "screens/dialogs.h"
 #include "screens/gateway/gateway_address.h"
-#include "screens/gateway/mounting_claws.h"
 
 #include <trelmane/platform/services.h>
 
@@ -43,8 +42,12 @@ void ClawsScreenController::attached()
     updateAICard();
     updateCards();
   });
-  watch(providers::cloudStorageProvider, [this] { updateStorageCard(); });
-  watch(mountingClawsProvider, [this] { updateCards(); });
+  watch(providers::cloudStorageProvider, [this] {
+    updateStorageCard();
+    // Only a mount's start or end changes a card.
+    if (container().read(providers::cloudStorageProvider)->state().mountingClawIds != m_mountingClawIds)
+      updateCards();
+  });
   connect(&core::AppLocalizationsScope::instance(), &core::AppLocalizationsScope::currentChanged, this, [this] {
     update();
     updateAICard();
@@ -127,9 +130,10 @@ void ClawsScreenController::updateCards()
     sources.claws = *claws;
     sources.progress = container().read(providers::multiProvisionProgressProvider)->state();
     sources.ai = container().read(providers::aiConfigProvider)->state();
-    sources.mountingClawIds = container().read(mountingClawsProvider)->state();
+    sources.mountingClawIds = container().read(providers::cloudStorageProvider)->state().mountingClawIds;
     sources.cancellingClawIds = m_cancelling;
   }
+  m_mountingClawIds = sources.mountingClawIds;
   m_cards.setSources(std::move(sources));
 }
 
@@ -285,13 +289,13 @@ void ClawsScreenController::openGateway(const QString &clawId)
 
 void ClawsScreenController::mountStorage(const QString &clawId)
 {
-  if (claw(clawId) && !container().read(mountingClawsProvider)->contains(clawId))
+  if (claw(clawId) && !container().read(providers::cloudStorageProvider)->state().isMountingClaw(clawId))
     emit container().read(navigation::intentsProvider)->mountRequested(clawId);
 }
 
 void ClawsScreenController::unmountStorage(const QString &clawId)
 {
-  if (claw(clawId) && !container().read(mountingClawsProvider)->contains(clawId))
+  if (claw(clawId) && !container().read(providers::cloudStorageProvider)->state().isMountingClaw(clawId))
     emit container().read(navigation::intentsProvider)->unmountRequested(clawId);
 }
 

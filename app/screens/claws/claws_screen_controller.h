@@ -106,6 +106,8 @@ private:
   QString m_storageSubtitle;
   // Claws whose deployment's cancel is deleting them.
   QSet<QString> m_cancelling;
+  // Whose storage mount or unmount the cards were last made with.
+  QSet<QString> m_mountingClawIds;
 };
 
 } // namespace trelmane::screens

@@ -5,7 +5,6 @@ target_sources(trelmane_screens PRIVATE
   gateway/gateway_flows.cpp gateway/gateway_flows.h
   gateway/mount_picker_controller.cpp gateway/mount_picker_controller.h
   gateway/mount_remote_list_model.cpp gateway/mount_remote_list_model.h
-  gateway/mounting_claws.cpp gateway/mounting_claws.h
 )
 qt_target_qml_sources(trelmane_screens QML_FILES
   gateway/GatewayChooserSheet.qml

@@ -7,7 +7,6 @@
 #include "providers/cloud_storage_provider.h"
 #include "screens/dialogs.h"
 #include "screens/gateway/mount_remote_list_model.h"
-#include "screens/gateway/mounting_claws.h"
 #include "screens/storage/storage_texts.h"
 
 namespace trelmane::screens {
@@ -77,7 +76,7 @@ void GatewayFlows::showGatewayDialogWithUrl(const QUrl &address, const QString &
 
 bool GatewayFlows::isBusy(const QString &clawId) const
 {
-  return m_asking.contains(clawId) || container().read(mountingClawsProvider)->contains(clawId);
+  return m_asking.contains(clawId) || container().read(providers::cloudStorageProvider)->state().isMountingClaw(clawId);
 }
 
 QCoro::Task<> GatewayFlows::showMountDialog(QString clawId)
@@ -126,14 +125,11 @@ QString GatewayFlows::mountFailureText(const QString &prefix, const std::optiona
 QCoro::Task<> GatewayFlows::performMount(QString clawId, QString remoteId)
 {
   QPointer self(this);
-  QPointer<MountingClaws> mounting = container().read(mountingClawsProvider);
-  if (!mounting->begin(clawId))
+  QPointer<providers::CloudStorageNotifier> storage = container().read(providers::cloudStorageProvider);
+  if (storage->state().isMountingClaw(clawId))
     co_return;
-  providers::CloudStorageNotifier *storage = container().read(providers::cloudStorageProvider);
   const bool mounted = co_await storage->mountStorage(clawId, remoteId);
-  if (mounting)
-    mounting->end(clawId);
-  if (!self)
+  if (!self || !storage)
     co_return;
   if (!mounted) {
     const std::optional<QString> reason = storage->state().mountError;
@@ -142,8 +138,8 @@ QCoro::Task<> GatewayFlows::performMount(QString clawId, QString remoteId)
     navigator().notify(SnackBar::failure(mountFailureText(core::translated("cloudStorage.mountFailed"), detail)));
     co_return;
   }
+  // The holder has the fleet read again.
   navigator().notify(SnackBar::success(core::translated("cloudStorage.mountSuccess")));
-  core::fireAndForget(container().read(providers::clawNotifierProvider)->loadClaws());
 }
 
 QCoro::Task<> GatewayFlows::unmountStorage(QString clawId)
@@ -162,12 +158,10 @@ QCoro::Task<> GatewayFlows::unmountStorage(QString clawId)
   if (!self)
     co_return;
   m_asking.remove(clawId);
-  QPointer<MountingClaws> mounting = container().read(mountingClawsProvider);
-  if (!confirmed || !mounting->begin(clawId))
+  providers::CloudStorageNotifier *storage = container().read(providers::cloudStorageProvider);
+  if (!confirmed || storage->state().isMountingClaw(clawId))
     co_return;
-  const bool unmounted = co_await container().read(providers::cloudStorageProvider)->unmountStorage(clawId);
-  if (mounting)
-    mounting->end(clawId);
+  const bool unmounted = co_await storage->unmountStorage(clawId);
   if (!self)
     co_return;
   if (!unmounted) {
@@ -175,7 +169,6 @@ QCoro::Task<> GatewayFlows::unmountStorage(QString clawId)
     co_return;
   }
   navigator().notify(SnackBar::success(core::translated("cloudStorage.unmountSuccess")));
-  core::fireAndForget(container().read(providers::clawNotifierProvider)->loadClaws());
 }
 
 } // namespace trelmane::screens

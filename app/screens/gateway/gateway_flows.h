@@ -3,8 +3,9 @@
 // web page; the gateway page at one of the card's addresses; the mount of a
 // configured storage remote (none: a way to the storage screen; one: at once;
 // several: a picker); the unmount after a confirmation. Each reports in a snack
-// bar and reloads the fleet on success. A claw takes one mount or unmount at a
-// time: its request is marked in mountingClawsProvider until the answer.
+// bar. A claw takes one mount or unmount at a time, from here or from the
+// storage screen: the storage holder marks its request until the answer, and
+// has the fleet read again after a success.
 #pragma once
 
 #include "screens/screen_controller.h"

@@ -250,7 +250,7 @@ void CloudStorageController::mount()
 {
   const QList<CloudStorageRemote> remotes = candidates();
   const int choice = mountChoice();
-  if (!mountSectionVisible() || mountedHere() || m_state.isMounting || choice < 0)
+  if (!mountSectionVisible() || mountedHere() || mounting() || choice < 0)
     return;
   core::fireAndForget(runMount(remotes[choice].id));
 }
@@ -267,7 +267,7 @@ QCoro::Task<> CloudStorageController::runMount(QString remoteId)
 
 void CloudStorageController::unmount()
 {
-  if (!mountedHere() || m_state.isMounting)
+  if (!mountedHere() || mounting())
     return;
   core::fireAndForget(runUnmount());
 }

@@ -57,7 +57,8 @@ public:
   QStringList mountChoices() const;
   bool mountPickerVisible() const { return candidates().size() > 1; }
   int mountChoice() const;
-  bool mounting() const { return m_state.isMounting; }
+  // A mount or unmount of this claw is under way, started here or on its card.
+  bool mounting() const { return !m_clawId.isEmpty() && m_state.isMountingClaw(m_clawId); }
   QString mountLabelKey() const
   {
     return mounting() ? QStringLiteral("cloudStorage.mounting") : QStringLiteral("cloudStorage.mountNow");
