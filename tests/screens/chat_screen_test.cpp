@@ -274,7 +274,9 @@ private slots:
   // them answers, and the title names the claw alone, as its card asks for a model.
   void theTitleNamesAModelOnlyOnceAKeyIsConfigured()
   {
+    QSignalSpy titled(m_controller.get(), &ChatController::titleChanged);
     m_controller->attach(*m_container);
+    QVERIFY(!titled.isEmpty()); // what the page read before is no longer the title
     auto *ai = m_container->read(trelmane::providers::aiConfigProvider);
     QTRY_VERIFY(!ai->state().isLoading && !ai->state().configs.isEmpty());
     const QString model = ai->state().getEffectiveModelName("claw-1");

@@ -75,6 +75,8 @@ void ChatController::attached()
   m_following = m_chat->state().messages.isEmpty() || m_chat->state().isGenerating;
   watch(providers::chatProvider(m_clawId), [this] { stateChanged(); });
   watch(providers::aiConfigProvider, [this] { updateTitle(); });
+  // The claw's name came in above: it is the title until a model names one.
+  emit titleChanged();
   updateTitle();
   flush();
 }
