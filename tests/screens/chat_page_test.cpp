@@ -253,9 +253,11 @@ private slots:
     QCOMPARE(m_doubles->clipboard.text(), paragraphs(3));
     QCOMPARE(firstText->property("selectedText").toString(), lines[0]);
 
-    // A click without a drag lets the selection go.
+    // A click without a drag lets the selection go; what is typed then goes to the input.
     QTest::mouseClick(&window(), Qt::LeftButton, {}, to);
     QTRY_COMPARE(firstText->property("selectedText").toString(), QString());
+    trelmane::test::typeText(window(), "ok");
+    QTRY_COMPARE(typed(), QStringLiteral("ok"));
   }
 
   // The menu takes the keys while it is open; closed, by Escape or by New Session, it gives them

@@ -207,12 +207,18 @@ AppPage {
                 onOriginYChanged: resized.restart()
                 onHeightChanged: resized.restart()
                 onMovementStarted: scroll.stop()
-                // Pressed, the list takes the keys: Ctrl+A selects the reply, Ctrl+C copies.
+                // Pressed, the list takes the keys: Ctrl+A selects the reply, Ctrl+C copies, and
+                // what is typed goes on to the input.
                 Keys.onPressed: event => {
-                    if (event.matches(StandardKey.Copy))
+                    if (event.matches(StandardKey.Copy)) {
                         event.accepted = page.controller.selection.copy()
-                    else if (event.matches(StandardKey.SelectAll)) {
+                    } else if (event.matches(StandardKey.SelectAll)) {
                         page.controller.selection.selectAll()
+                        event.accepted = true
+                    } else if (event.text.length > 0 && event.text >= " "
+                               && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))) {
+                        input.forceActiveFocus()
+                        input.insert(input.cursorPosition, event.text)
                         event.accepted = true
                     }
                 }
