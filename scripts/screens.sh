@@ -30,7 +30,9 @@ done
 # Pictures with the same switches are taken in one run, in this order, so what one picture's
 # steps typed in (the AI keys) is there for the next. The switches are the backend stand-in's,
 # then, after "oauth:", the OAuth stand-in's (say "--seed-demo-fleet oauth: --subscriptions 4"),
-# then, after "app:", the program's own environment (say "app: TRELMANE_SECRETS_DELAY_MS=150").
+# then, after "gateway:", switches the gateway stand-in takes besides its reply's (say
+# "gateway: --drop-after-deltas 30"), then, after "app:", the program's own environment (say
+# "app: TRELMANE_SECRETS_DELAY_MS=150").
 # In the steps, {locale} is the language's tag: the languages share one account-service emulator,
 # so what must be each run's own (the Google address a guest links) names it. Wait for what the
 # picture needs ("waitfor <name>", "waitfor <name> <property>") rather than a fixed time: drawn
@@ -130,6 +132,8 @@ pictures=(
   "chat-scroll-pill|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatImage 8000; waitfor chatScreen !controller.isGenerating 30000; wait 600; show chatImage; waitfor scrollToBottom; wait 400"
   "chat-menu|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatInput; wait 600; click chatMenu; waitfor chatNewSession; wait 400"
   "chat-multiline|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatInput; wait 600; click chatMenu; waitfor chatNewSession; wait 300; click chatNewSession; wait 400; type Three things for today:; key Return; type - the Ashburn draft; key Return; type - the invoices; key Return; type - a short reply to Mia; click chatSend; wait 1200"
+  "chat-reply-cut-off|--seed-demo-fleet --provision-step-seconds 60 gateway: --drop-after-deltas 34|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatInput; wait 600; type How did the regions do last week?; click chatSend; waitfor chatScreen controller.isGenerating; waitfor chatScreen !controller.isGenerating 30000; wait 600"
+  "chat-selection|--seed-demo-fleet --provision-step-seconds 60 gateway: --drop-after-deltas 34|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatInput; wait 600; click chatMarkdown; key Ctrl+A; wait 300"
   "chat-reply-end|--seed-demo-fleet --provision-step-seconds 60|click gatewayButton_*; waitfor gatewayOption_chat; wait 300; click gatewayOption_chat; waitfor chatInput; wait 600; click chatMenu; waitfor chatNewSession; wait 300; click chatNewSession; wait 400; type How did the regions do last week?; click chatSend; waitfor chatScreen controller.isGenerating; waitfor chatScreen !controller.isGenerating 30000; wait 300"
 )
 # With --only, just the pictures it names (passed on to this script's own runs inside the peers).
@@ -155,8 +159,10 @@ usage() { echo "usage: $0 OUTDIR [--locale TAG]... [--software]" >&2; exit 2; }
 # One language's run against the backend already started: writes the plan, runs the program.
 run_locale() {
   local locale=$1 switches=$2 out=$3
-  local scratch app_env=()
+  local scratch app_env=() own_gateway_args=()
   [[ $switches != *app:* ]] || read -ra app_env <<< "${switches#*app:}"
+  local peers=${switches%%app:*}
+  [[ $peers != *gateway:* ]] || read -ra own_gateway_args <<< "${peers#*gateway:}"
   scratch=$(mktemp -d)
   mkdir -p "$scratch/config/trelmane" "$out/$locale"
   printf '[General]\napp_locale=%s\n' "$locale" > "$scratch/config/trelmane/preferences.ini"
@@ -181,7 +187,7 @@ run_locale() {
   local gateway_port gateway_pid
   gateway_port=$(scripts/free-ports.sh 1)
   start_peer "gateway stand-in" "$gateway_port" build/release/tools/trelmane-gateway --port "$gateway_port" \
-    --token-file "$gateway_token_file" "${gateway_args[@]}" > /dev/null
+    --token-file "$gateway_token_file" "${gateway_args[@]}" "${own_gateway_args[@]}" > /dev/null
   gateway_pid=$peer_pid
   # The renderer: OpenGL on a screen of this run's own (its windows meet no other run's focus),
   # or the software one on none. Mesa's rasteriser runs two threads per context, not one per
@@ -224,6 +230,7 @@ if [ "${1:-}" = --inside-emulator ]; then
     [ -z "${seen[x$switches]+x}" ] || continue
     seen[x$switches]=1
     peers=${switches%%app:*}
+    peers=${peers%%gateway:*}
     backend_switches=${peers%%oauth:*} oauth_switches=
     [[ $peers != *oauth:* ]] || oauth_switches=${peers#*oauth:}
     QT_LOGGING_RULES="trelmane.tools.backend.info=false" TRELMANE_BACKEND_PORT=$(scripts/free-ports.sh 1) \

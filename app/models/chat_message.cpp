@@ -12,7 +12,8 @@ ChatMessage ChatMessage::create(ChatRole role, QString content, bool isStreaming
                      {},
                      QDateTime::currentDateTime(),
                      isStreaming,
-                     false};
+                     false,
+                     {}};
 }
 
 ChatMessage ChatMessage::copyWith(Changes changes) const
@@ -25,6 +26,8 @@ ChatMessage ChatMessage::copyWith(Changes changes) const
     copy.images = std::move(*changes.images);
   if (changes.isError)
     copy.isError = *changes.isError;
+  if (changes.failure)
+    copy.failure = std::move(*changes.failure);
   return copy;
 }
 

@@ -22,6 +22,10 @@ struct ChatMessage {
   QDateTime timestamp;
   bool isStreaming = false;
   bool isError = false;
+  // What cut a reply off after some of it came (a lost connection, a time-out, the gateway's
+  // error): shown below what came, which stays. Empty for a whole reply, and when nothing came
+  // (the failure is then the content, as an error).
+  QString failure;
 
   // A new message with a fresh id, made now.
   static ChatMessage create(ChatRole role, QString content, bool isStreaming);
@@ -32,6 +36,7 @@ struct ChatMessage {
     std::optional<QString> content{};
     std::optional<QList<ImageBlock>> images{};
     std::optional<bool> isError{};
+    std::optional<QString> failure{};
   };
   // Named fields take the named value, the others keep theirs; id, role and timestamp never change.
   ChatMessage copyWith(Changes changes) const;

@@ -2,6 +2,8 @@
 
 #include "services/logging.h"
 
+#include <algorithm>
+
 namespace trelmane::providers {
 
 using models::ChatMessage;
@@ -60,7 +62,7 @@ QCoro::Task<> ChatNotifier::sendMessage(const QString &text, const models::ChatC
 QCoro::Task<> ChatNotifier::send(std::shared_ptr<Reply> reply, QString text, models::ChatClaw claw)
 {
   if (!claw.gatewayUrl) {
-    updateReply(reply, noGatewayText, false, std::nullopt, true);
+    failReply(reply, noGatewayText);
     co_return;
   }
   if (!m_service)
@@ -74,7 +76,7 @@ QCoro::Task<> ChatNotifier::send(std::shared_ptr<Reply> reply, QString text, mod
       if (!self || service != m_service)
         co_return; // a new session began meanwhile
       if (!connected) {
-        updateReply(reply, cannotConnectText, false, std::nullopt, true);
+        failReply(reply, cannotConnectText);
         co_return;
       }
       const QString sessionKey = co_await service->resolveSessionKey();
@@ -89,16 +91,18 @@ QCoro::Task<> ChatNotifier::send(std::shared_ptr<Reply> reply, QString text, mod
     // Named before the co_await (GCC 12: see the README).
     services::ChatService::ContentCallback onDelta = [self, reply](const models::ParsedContent &content) {
       if (self && !reply->stopped)
-        self->updateReply(reply, content.text, true, content.images, false);
+        self->updateReply(reply, {.isStreaming = true, .content = content.text, .images = content.images});
     };
     services::ChatService::ContentCallback onDone = [self, reply](const models::ParsedContent &content) {
       if (self)
-        self->updateReply(reply, content.text.isEmpty() ? noReplyText : content.text, false, content.images,
-                          content.isEmpty());
+        self->updateReply(reply, {.isStreaming = false,
+                                  .content = content.text.isEmpty() ? noReplyText : content.text,
+                                  .images = content.images,
+                                  .isError = content.isEmpty()});
     };
     services::ChatService::ErrorCallback onError = [self, reply](const QString &failure) {
       if (self)
-        self->updateReply(reply, failure, false, std::nullopt, true);
+        self->failReply(reply, failure);
     };
     const QString sessionKey = m_sessionKey.value_or(QString::fromLatin1(ChatService::defaultSessionKey));
     co_await service->sendChatMessage(text, sessionKey, std::move(onDelta), std::move(onDone), std::move(onError));
@@ -107,21 +111,20 @@ QCoro::Task<> ChatNotifier::send(std::shared_ptr<Reply> reply, QString text, mod
       co_return;
     const QString failure = QString::fromUtf8(e.what());
     qCWarning(lcChatProvider).noquote() << "[ChatProvider] sendMessage error: " + failure;
-    updateReply(reply, connectFailedText + failure, false, std::nullopt, true);
+    failReply(reply, connectFailedText + failure);
   }
 }
 
-void ChatNotifier::updateReply(const std::shared_ptr<Reply> &reply, QString content, bool streaming,
-                               std::optional<QList<models::ImageBlock>> images, bool isError)
+void ChatNotifier::updateReply(const std::shared_ptr<Reply> &reply, ChatMessage::Changes changes)
 {
   const bool newest = reply == m_reply;
+  const bool streaming = changes.isStreaming;
   std::optional<QList<ChatMessage>> messages;
   const QList<ChatMessage> &current = state().messages;
   for (qsizetype i = current.size() - 1; i >= 0; --i) {
     if (current[i].id == reply->messageId) {
       messages = current;
-      (*messages)[i] = current[i].copyWith(
-          {.isStreaming = streaming, .content = std::move(content), .images = std::move(images), .isError = isError});
+      (*messages)[i] = current[i].copyWith(std::move(changes));
       break;
     }
   }
@@ -129,6 +132,19 @@ void ChatNotifier::updateReply(const std::shared_ptr<Reply> &reply, QString cont
     return; // a reply of a conversation that is gone
   setState(state().copyWith(
       {.messages = std::move(messages), .isGenerating = newest ? std::optional(streaming) : std::nullopt}));
+}
+
+void ChatNotifier::failReply(const std::shared_ptr<Reply> &reply, const QString &failure)
+{
+  const QList<ChatMessage> &current = state().messages;
+  const auto shown = std::find_if(current.crbegin(), current.crend(),
+                                  [&reply](const ChatMessage &message) { return message.id == reply->messageId; });
+  const bool cameAlready =
+      shown != current.crend() && !shown->isError && (!shown->content.isEmpty() || !shown->images.isEmpty());
+  if (cameAlready)
+    updateReply(reply, {.isStreaming = false, .failure = failure});
+  else
+    updateReply(reply, {.isStreaming = false, .content = failure, .isError = true});
 }
 
 void ChatNotifier::stopGenerating()

@@ -52,8 +52,10 @@ private:
   QCoro::Task<> send(std::shared_ptr<Reply> reply, QString text, models::ChatClaw claw);
   // The one writer of reply state: only the reply's own message, and `isGenerating` only for
   // the newest reply.
-  void updateReply(const std::shared_ptr<Reply> &reply, QString content, bool streaming,
-                   std::optional<QList<models::ImageBlock>> images, bool isError);
+  void updateReply(const std::shared_ptr<Reply> &reply, models::ChatMessage::Changes changes);
+  // A failure ends the reply: below what came of it, which stays, or as its content when
+  // nothing came; its images stay either way.
+  void failReply(const std::shared_ptr<Reply> &reply, const QString &failure);
 
   ModelNameLookup m_modelNameFor;
   services::ChatServiceSettings m_settings;

@@ -125,6 +125,17 @@ QString flag(bool value)
   return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+// A session of an agent that is not a scheduled job's ("agent:<id>:cron:<job>") nor a group
+// chat's or a channel's ("agent:<id>:<channel>:group:<peer>"): the user's messages belong in
+// none of those.
+bool isOwnerSession(const QString &key)
+{
+  const QStringList parts = key.split(u':');
+  if (parts.size() >= 3 && parts[2] == QLatin1StringView("cron"))
+    return false;
+  return !(parts.size() >= 5 && (parts[3] == QLatin1StringView("group") || parts[3] == QLatin1StringView("channel")));
+}
+
 } // namespace
 
 // A message sent this soon after the session's previous run ended may be queued by the gateway.
@@ -151,7 +162,8 @@ struct ChatService::RunEnd {
 // after it ended, whose own run then ends empty, therefore waits a while for the first run id
 // on the session that no send of this instance started, and follows it.
 struct ChatService::Run {
-  QString sessionKey;
+  QString requestedKey; // the session it was sent to
+  QString sessionKey;   // the session its events come under: the gateway's name of it
   QString pinnedRunId;
   QString sendRequestId;    // of its "chat.send"
   bool mayBeQueued = false; // sent while the session's previous run was open or right after it ended
@@ -191,6 +203,8 @@ QCoro::Task<bool> ChatService::connect()
     co_return (co_await core::Completion<bool>::wait(attempt, -1ms)).value_or(false);
   }
   m_state = GatewayConnectionState::Connecting;
+  m_mainSessionKey.clear();
+  m_defaultAgentId.clear();
   m_connectCompleter = std::make_shared<core::Completion<bool>>();
   co_return co_await openAndAuthenticate(m_connectCompleter);
 }
@@ -477,6 +491,10 @@ void ChatService::_handleResponse(const QJsonObject &frame)
     const QJsonValue payload = frame.value(QLatin1StringView("payload"));
     if (ok && payload.toObject().value(QLatin1StringView("type")) == QJsonValue(QLatin1StringView("hello-ok"))) {
       qCInfo(lcChatService).noquote() << "[ChatService] ✅ Authenticated";
+      const QJsonObject defaults =
+          payload[QLatin1StringView("snapshot")][QLatin1StringView("sessionDefaults")].toObject();
+      m_mainSessionKey = defaults.value(QLatin1StringView("mainSessionKey")).toString().trimmed();
+      m_defaultAgentId = defaults.value(QLatin1StringView("defaultAgentId")).toString().trimmed();
       m_state = GatewayConnectionState::Connected;
       m_connectCompleter->complete(true);
     } else if (!ok) {
@@ -509,9 +527,17 @@ void ChatService::removeEventListener(const QString &event, quint64 listenerId)
 
 QCoro::Task<QString> ChatService::resolveSessionKey()
 {
-  const QString fallback = QString::fromLatin1(defaultSessionKey);
+  QString fallback = QString::fromLatin1(defaultSessionKey);
   if (m_state != GatewayConnectionState::Connected)
     co_return fallback;
+  // The gateway knows its main session: under another default agent, or another main key, the
+  // usual name is only an alias of it.
+  if (!m_mainSessionKey.isEmpty()) {
+    qCInfo(lcChatService).noquote() << "[ChatService] Resolved session: " + m_mainSessionKey;
+    co_return m_mainSessionKey;
+  }
+  if (!m_defaultAgentId.isEmpty())
+    fallback = QStringLiteral("agent:%1:main").arg(m_defaultAgentId);
   try {
     const QString method = QStringLiteral("sessions.list");
     OrderedJson params = OrderedJson::object();
@@ -523,15 +549,25 @@ QCoro::Task<QString> ChatService::resolveSessionKey()
     const QJsonValue payload = response.value(QLatin1StringView("payload"));
     const QJsonArray sessions =
         payload.isArray() ? payload.toArray() : payload.toObject().value(QLatin1StringView("sessions")).toArray();
+    QString resolved;
     for (const QJsonValue &entry : sessions) {
       const QJsonObject session = entry.toObject();
       QJsonValue key = session.value(QLatin1StringView("key"));
       if (key.isUndefined() || key.isNull())
         key = session.value(QLatin1StringView("sessionKey"));
-      if (key.isString() && key.toString().startsWith(QLatin1StringView("agent:main:"))) {
-        qCInfo(lcChatService).noquote() << "[ChatService] Resolved session: " + key.toString();
-        co_return key.toString();
+      if (!key.isString())
+        continue;
+      const QString listed = key.toString();
+      if (listed == fallback) {
+        resolved = listed;
+        break;
       }
+      if (resolved.isEmpty() && listed.startsWith(QLatin1StringView("agent:main:")) && isOwnerSession(listed))
+        resolved = listed;
+    }
+    if (!resolved.isEmpty()) {
+      qCInfo(lcChatService).noquote() << "[ChatService] Resolved session: " + resolved;
+      co_return resolved;
     }
   } catch (const Cancelled &) {
   } catch (const std::exception &e) {
@@ -554,6 +590,7 @@ QCoro::Task<> ChatService::sendChatMessage(QString message, QString sessionKey, 
     }
   }
   auto run = std::make_shared<Run>();
+  run->requestedKey = sessionKey;
   run->sessionKey = sessionKey;
   run->onDelta = std::move(onDelta);
   run->onDone = std::move(onDone);
@@ -562,7 +599,7 @@ QCoro::Task<> ChatService::sendChatMessage(QString message, QString sessionKey, 
       addEventListener(QStringLiteral("chat"), [this, run](const QJsonObject &payload) { onChatEvent(run, payload); });
   const auto lastEnded = m_lastRunEnded.constFind(sessionKey);
   const bool previousOpen = std::any_of(m_runs.cbegin(), m_runs.cend(), [&sessionKey](const auto &other) {
-    return other->sessionKey == sessionKey && !other->ended;
+    return other->requestedKey == sessionKey && !other->ended;
   });
   run->mayBeQueued = previousOpen || (lastEnded != m_lastRunEnded.cend() && !lastEnded->hasExpired(queuedWindowMs));
   run->pinnedRunId = newUuid();
@@ -592,9 +629,12 @@ QCoro::Task<> ChatService::sendChatMessage(QString message, QString sessionKey, 
     const std::optional<RunEnd> end = co_await core::Completion<RunEnd>::wait(run->end, m_settings.replyTimeout);
     if (!self)
       co_return;
-    if (!end) {
+    if (!end && (run->lastContent.isEmpty() || run->abortRequested)) {
       endRun(run, RunEnd{});
       run->onDone(run->lastContent);
+    } else if (!end) {
+      // Cut off in the middle: it is no whole reply, and says so below what came.
+      failure = requestTimeoutText + method;
     } else if (end->kind == RunEnd::Failed) {
       failure = end->failure;
     }
@@ -640,7 +680,7 @@ void ChatService::pinStartedRun(const QString &requestId, const QJsonObject &res
 void ChatService::endRun(const std::shared_ptr<Run> &run, RunEnd end)
 {
   run->ended = true;
-  m_lastRunEnded[run->sessionKey].start();
+  m_lastRunEnded[run->requestedKey].start();
   run->awaitingFollowUp = false;
   run->followUpTimer.stop();
   removeEventListener(QStringLiteral("chat"), run->listenerId);
@@ -649,10 +689,18 @@ void ChatService::endRun(const std::shared_ptr<Run> &run, RunEnd end)
 
 void ChatService::onChatEvent(const std::shared_ptr<Run> &run, const QJsonObject &payload)
 {
-  if (payload.value(QLatin1StringView("sessionKey")) != QJsonValue(run->sessionKey))
-    return;
   const QString state = textMember(payload, QLatin1StringView("state"));
   const QString runId = textMember(payload, QLatin1StringView("runId"));
+  const QJsonValue sessionKey = payload.value(QLatin1StringView("sessionKey"));
+  const bool ownRun = !runId.isEmpty() && runId == run->pinnedRunId;
+  if (!ownRun && sessionKey != QJsonValue(run->sessionKey))
+    return;
+  if (ownRun && sessionKey.isString() && sessionKey.toString() != run->sessionKey) {
+    // The gateway runs the message in the session it maps the key to (the main session of
+    // another default agent, say) and names that session in the run's events.
+    run->sessionKey = sessionKey.toString();
+    qCInfo(lcChatService).noquote() << "[ChatService] The run goes on in session " + run->sessionKey;
+  }
   if (!runId.isEmpty() && runId != run->pinnedRunId) {
     // Only the gateway's follow-up of this message, never a run one of our sends started.
     if (!run->awaitingFollowUp || m_claimedRunIds.contains(runId))
@@ -717,7 +765,7 @@ QCoro::Task<> ChatService::abortChat(QString sessionKey)
   // gateway's follow-up has no id to name yet, so the session's run is stopped.
   for (auto it = m_runs.crbegin(); it != m_runs.crend(); ++it) {
     const std::shared_ptr<Run> run = *it;
-    if (run->sessionKey == sessionKey && !run->ended) {
+    if ((run->requestedKey == sessionKey || run->sessionKey == sessionKey) && !run->ended) {
       run->abortRequested = true;
       if (run->awaitingFollowUp) {
         endRun(run, RunEnd{});

@@ -78,11 +78,14 @@ public:
   QCoro::Task<bool> connect();
   // Closes the connection; requests and runs still waiting end at once and quietly.
   void disconnect();
-  // The first "agent:main:" session the gateway lists, else "agent:main:main".
+  // The main session the gateway named in its "hello-ok"; else the main one it lists, else the
+  // first "agent:main:" session it lists that is neither a scheduled job's nor a group chat's;
+  // else "agent:main:main".
   QCoro::Task<QString> resolveSessionKey();
   // Sends one user message and streams the reply: onDelta with the reply so far, then onDone
   // with the whole reply or onError with a failure text, exactly once. Connects first when
-  // needed.
+  // needed. A reply that stops coming for the reply time-out ends with onDone when nothing came
+  // or it was being stopped, and with onError when it was cut off in the middle.
   QCoro::Task<> sendChatMessage(QString message, QString sessionKey, ContentCallback onDelta, ContentCallback onDone,
                                 ErrorCallback onError);
   // Asks the gateway to stop the newest run of the session.
@@ -135,6 +138,9 @@ private:
   quint64 m_listenerCounter = 0;
   std::shared_ptr<core::Completion<bool>> m_connectCompleter;
   QString m_connectRequestId;
+  // What the gateway's "hello-ok" says of its sessions: its main session's key and default agent.
+  QString m_mainSessionKey;
+  QString m_defaultAgentId;
   QList<std::shared_ptr<Run>> m_runs;           // runs waiting for their reply, oldest first
   QSet<QString> m_claimedRunIds;                // run ids of this instance's sends, never another run's reply
   QHash<QString, QElapsedTimer> m_lastRunEnded; // by session key

@@ -25,7 +25,7 @@ Rectangle {
         AppIconButton {
             objectName: "appBarBack"
             visible: bar.showBack
-            text: qsTr("Back")
+            text: Localizations.current.translate("common.back")
             // The arrow points back in the reading direction.
             codePoint: Icons.arrowLeft
             mirrorInRightToLeft: true

@@ -85,7 +85,7 @@ FieldFrame {
         AppIconButton {
             objectName: "fieldReveal"
             visible: field.obscured
-            text: field.revealed ? qsTr("Hide") : qsTr("Show")
+            text: Localizations.current.translate(field.revealed ? "common.hide" : "common.show")
             codePoint: field.revealed ? Icons.eyeSlash : Icons.eye
             iconSize: 20
             color: AppTheme.darkTheme.secondaryText
@@ -94,7 +94,7 @@ FieldFrame {
         AppIconButton {
             objectName: "fieldCopy"
             visible: field.copyable
-            text: qsTr("Copy")
+            text: Localizations.current.translate("common.copy")
             codePoint: Icons.copy
             iconSize: 20
             color: AppTheme.darkTheme.secondaryText

@@ -60,7 +60,7 @@ Item {
             AppIconButton {
                 objectName: "snackBarClose"
                 visible: content.snack.persistent
-                text: qsTr("Close")
+                text: Localizations.current.translate("common.close")
                 codePoint: Icons.close
                 iconSize: 18
                 onClicked: Navigator.dismissSnackBar()

@@ -68,8 +68,13 @@ private slots:
     m_gateway = std::make_unique<FakeGateway>();
     m_gateway->setToken(token);
     QVERIFY(m_gateway->listen());
-    services::ChatServiceSettings settings{60s, 60s, 60s, 60s, 60s, &m_identities};
     m_lookedUp.clear();
+    makeChat(60s);
+  }
+
+  void makeChat(std::chrono::milliseconds replyTimeout)
+  {
+    services::ChatServiceSettings settings{60s, 60s, 60s, 60s, replyTimeout, &m_identities};
     m_chat = std::make_unique<ChatNotifier>(
         "claw-1",
         [this](const QString &clawId) -> std::optional<QString> {
@@ -179,6 +184,88 @@ private slots:
     m_gateway->queueReply(ScriptedReply::growing("fine again", 1));
     TRELMANE_AWAIT_OK(again, m_chat->sendMessage("again", claw())); // accepted at once
     QCOMPARE(state().messages.size(), 4);
+  }
+
+  // What came of a reply stays when a failure cuts it off; the failure shows below it.
+  void aReplyCutOffKeepsWhatCame_data()
+  {
+    QTest::addColumn<QString>("cut");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("connection dropped after two deltas") << "drop"
+                                                         << "发送失败: 连接已断开";
+    QTest::newRow("the gateway's error") << "error"
+                                         << "model overloaded";
+    QTest::newRow("the reply time-out") << "time-out"
+                                        << "发送失败: 请求超时: chat.send";
+    QTest::newRow("stopped, then the connection dropped") << "stop"
+                                                          << "发送失败: 连接已断开";
+  }
+
+  void aReplyCutOffKeepsWhatCame()
+  {
+    QFETCH(QString, cut);
+    QFETCH(QString, failure);
+    if (cut == "time-out")
+      makeChat(300ms);
+    const QString picture = QString::fromLatin1(QByteArray("png bytes").toBase64());
+    const QString arrived = QStringLiteral("First paragraph.\n\nSecond one");
+    ScriptedReply reply = quiet();
+    reply.deltas = {ScriptedReply::textMessage("First paragraph."),
+                    QJsonArray{QJsonObject{{"type", "image"}, {"data", picture}},
+                               QJsonObject{{"type", "text"}, {"text", arrived}}}};
+    if (cut == "drop")
+      reply.dropAfterDeltas = 2;
+    if (cut == "error") {
+      reply.ending = ScriptedReply::Ending::Error;
+      reply.errorMessage = failure;
+    }
+    m_gateway->queueReply(reply);
+    auto sending = m_chat->sendMessage("hi", claw());
+    if (cut == "stop") {
+      QTRY_VERIFY(last().content.endsWith(arrived));
+      m_chat->stopGenerating();
+      m_gateway->dropConnections(); // before its "aborted" came
+    }
+    TRELMANE_AWAIT_OK(sent, std::move(sending));
+    QVERIFY(last().content.endsWith(arrived));
+    QCOMPARE(last().images.size(), 1);
+    QCOMPARE(last().failure, failure);
+    QVERIFY(!last().isError);
+    QVERIFY(!last().isStreaming);
+    QVERIFY(!state().isGenerating);
+  }
+
+  // The chat talks in the gateway's main session, and its reply arrives there.
+  void theReplyComesFromTheMainSession_data()
+  {
+    QTest::addColumn<QString>("defaultAgent");
+    QTest::addColumn<QString>("listedFirst");
+    QTest::addColumn<QString>("session");
+    QTest::newRow("another default agent") << "dev"
+                                           << ""
+                                           << "agent:dev:main";
+    QTest::newRow("a scheduled job's listed first") << ""
+                                                    << "agent:main:cron:nightly"
+                                                    << "agent:main:main";
+    QTest::newRow("a group's listed first") << ""
+                                            << "agent:main:telegram:group:-100123"
+                                            << "agent:main:main";
+  }
+
+  void theReplyComesFromTheMainSession()
+  {
+    QFETCH(QString, defaultAgent);
+    QFETCH(QString, listedFirst);
+    QFETCH(QString, session);
+    m_gateway->setDefaultAgent(defaultAgent);
+    if (!listedFirst.isEmpty())
+      m_gateway->setSessionsPayload(QJsonObject{
+          {"sessions", QJsonArray{QJsonObject{{"key", listedFirst}}, QJsonObject{{"key", "agent:main:main"}}}}});
+    m_gateway->queueReply(ScriptedReply::growing("Hello from the main session", 3));
+    TRELMANE_AWAIT_OK(sent, m_chat->sendMessage("hi", claw()));
+    QCOMPARE(m_gateway->requests("chat.send").first().value("params")["sessionKey"].toString(), session);
+    QCOMPARE(last().content, QStringLiteral("Hello from the main session"));
+    QVERIFY(!last().isError);
   }
 
   void whatAReplyWithoutWordsShows_data()

@@ -213,6 +213,53 @@ private slots:
     QTRY_VERIFY(!findVisible(window(), QStringLiteral("chatFullImageView")));
   }
 
+  // A mouse drag from the first paragraph of a reply into its third selects across the blocks,
+  // and Ctrl+C copies what shows selected; Ctrl+A selects the whole reply.
+  void aSelectionRunsAcrossTheBlocksOfAReply()
+  {
+    m_gateway->queueReply(ScriptedReply::growing(paragraphs(3), 1));
+    send("three paragraphs, please");
+    QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isGenerating(), 10000);
+    QCOMPARE(list()->property("count").toInt(), 1 + 3);
+    QTRY_VERIFY(trelmane::test::settled(window(), QStringLiteral("chatList")));
+    QQuickItem *first = nullptr;
+    QQuickItem *third = nullptr;
+    QMetaObject::invokeMethod(list(), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 1));
+    QMetaObject::invokeMethod(list(), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, third), Q_ARG(int, 3));
+    QVERIFY(first && third);
+    QQuickItem *firstText = trelmane::test::findItem(first, QStringLiteral("chatMarkdown"));
+    QQuickItem *thirdText = trelmane::test::findItem(third, QStringLiteral("chatMarkdown"));
+    // From before "1," in "Paragraph 0, ..." ... to just after "Paragraph 2".
+    const auto pointAt = [](QQuickItem *text, int position) {
+      QRectF character;
+      QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, character), Q_ARG(int, position));
+      return text->mapToScene(character.topLeft() + QPointF(0.5, character.height() / 2)).toPoint();
+    };
+    const QPoint from = pointAt(firstText, 10);
+    const QPoint to = pointAt(thirdText, 11);
+    QTest::mousePress(&window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 10; ++step)
+      QTest::mouseMove(&window(), from + (to - from) * step / 10);
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, to);
+    QVERIFY(firstText->property("selectedText").toString().startsWith(QStringLiteral("0, with words")));
+    QCOMPARE(thirdText->property("selectedText").toString(), QStringLiteral("Paragraph 2"));
+
+    QTest::keyClick(&window(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = paragraphs(3).split(QStringLiteral("\n\n"));
+    QCOMPARE(m_doubles->clipboard.text(), lines[0].mid(10) + "\n\n" + lines[1] + "\n\nParagraph 2");
+
+    QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&window(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(m_doubles->clipboard.text(), paragraphs(3));
+    QCOMPARE(firstText->property("selectedText").toString(), lines[0]);
+
+    // A click without a drag lets the selection go; what is typed then goes to the input.
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, to);
+    QTRY_COMPARE(firstText->property("selectedText").toString(), QString());
+    trelmane::test::typeText(window(), "ok");
+    QTRY_COMPARE(typed(), QStringLiteral("ok"));
+  }
+
   // The menu takes the keys while it is open; closed, by Escape or by New Session, it gives them
   // back to the input.
   void typingReachesTheInputAfterTheMenu()

@@ -8,6 +8,9 @@
 #include "screens/chat/chat_markdown_style.h"
 #include "screens/chat/chat_message_list_model.h"
 
+#include "providers/ai_model_provider.h"
+
+#include "coro_test.h"
 #include "fake_gateway.h"
 #include "test_doubles.h"
 #include "test_namespace.h"
@@ -265,6 +268,51 @@ private slots:
     QCOMPARE(table->format().border(), 1);
     QCOMPARE(table->format().borderBrush().color(), look.tableLine);
     QVERIFY(table->format().borderCollapse());
+  }
+
+  // The AI configuration always has a selected model per vendor; with no key anywhere none of
+  // them answers, and the title names the claw alone, as its card asks for a model.
+  void theTitleNamesAModelOnlyOnceAKeyIsConfigured()
+  {
+    QSignalSpy titled(m_controller.get(), &ChatController::titleChanged);
+    m_controller->attach(*m_container);
+    QVERIFY(!titled.isEmpty()); // what the page read before is no longer the title
+    auto *ai = m_container->read(trelmane::providers::aiConfigProvider);
+    QTRY_VERIFY(!ai->state().isLoading && !ai->state().configs.isEmpty());
+    const QString model = ai->state().getEffectiveModelName("claw-1");
+    QVERIFY(!model.isEmpty());
+    QCOMPARE(m_controller->title(), QStringLiteral("Claw One"));
+    QCOMPARE(m_controller->subtitle(), QString());
+
+    TRELMANE_AWAIT_OK(added, ai->addApiKey(trelmane::models::AIProvider::gemini, "Work", "AIza-test-key"));
+    QCOMPARE(m_controller->title(), model); // the active vendor's, whichever vendor has the key
+    QCOMPARE(m_controller->subtitle(), QStringLiteral("Claw One"));
+  }
+
+  // A reply cut off by a failure keeps its blocks; the failure is a row of its own below them.
+  void aCutOffReplyShowsItsFailureBelowItsBlocks()
+  {
+    QAbstractItemModelTester tester(m_controller->messages(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m_controller->attach(*m_container);
+    ScriptedReply reply;
+    reply.deltas = {ScriptedReply::textMessage("First paragraph."),
+                    ScriptedReply::textMessage("First paragraph.\n\nSecond paragraph")};
+    reply.ending = ScriptedReply::Ending::None;
+    reply.dropAfterDeltas = 2;
+    m_gateway->queueReply(reply);
+    m_controller->setDraft("tell me");
+    m_controller->send();
+    QTRY_VERIFY(!m_controller->isGenerating());
+    m_controller->flush();
+    QCOMPARE(rows(), 4);
+    QCOMPARE(row(1, ChatMessageListModel::TextRole).toString(), QStringLiteral("First paragraph."));
+    QCOMPARE(row(2, ChatMessageListModel::TextRole).toString(), QStringLiteral("Second paragraph"));
+    QVERIFY(!row(2, ChatMessageListModel::IsErrorRole).toBool());
+    QVERIFY(!row(2, ChatMessageListModel::EndsMessageRole).toBool());
+    QCOMPARE(row(3, ChatMessageListModel::TextRole).toString(), QStringLiteral("发送失败: 连接已断开"));
+    QVERIFY(row(3, ChatMessageListModel::IsErrorRole).toBool());
+    QVERIFY(row(3, ChatMessageListModel::EndsMessageRole).toBool());
+    QCOMPARE(row(3, ChatMessageListModel::MessageIdRole), row(1, ChatMessageListModel::MessageIdRole));
   }
 
   void stopThenNewSession()

@@ -349,6 +349,19 @@ private slots:
         << QJsonValue(QJsonArray{QJsonObject{{"key", "agent:other:y"}, {"sessionKey", "agent:main:z"}}}) << true
         << "agent:main:main";
     QTest::newRow("empty list") << QJsonValue(QJsonArray{}) << true << "agent:main:main";
+    // The gateway lists sessions by their last activity: a job's or a group's may come first.
+    const QJsonObject cron{{"key", "agent:main:cron:nightly"}};
+    const QJsonObject group{{"key", "agent:main:telegram:group:-100123"}};
+    const QJsonObject channel{{"key", "agent:main:discord:channel:42"}};
+    const QJsonObject main{{"key", "agent:main:main"}};
+    QTest::newRow("a scheduled job's first, then the main one")
+        << QJsonValue(QJsonObject{{"sessions", QJsonArray{cron, main}}}) << true << "agent:main:main";
+    QTest::newRow("a group's first, then the main one")
+        << QJsonValue(QJsonArray{group, QJsonObject{{"key", "agent:main:second"}}, main}) << true << "agent:main:main";
+    QTest::newRow("only a job's, a group's and a channel's")
+        << QJsonValue(QJsonArray{cron, group, channel}) << true << "agent:main:main";
+    QTest::newRow("a job's, then another of the agent's own")
+        << QJsonValue(QJsonArray{cron, QJsonObject{{"key", "agent:main:second"}}}) << true << "agent:main:second";
     QTest::newRow("refused") << QJsonValue() << false << "agent:main:main";
     QTest::newRow("payload of another kind") << QJsonValue("sessions") << true << "agent:main:main";
   }
@@ -370,6 +383,49 @@ private slots:
     TRELMANE_AWAIT_OK(key, service->resolveSessionKey());
     QCOMPARE(*key.value, resolved);
     QCOMPARE(gateway.requests("sessions.list").size(), 1);
+  }
+
+  // A gateway names its main session in its "hello-ok": that one is taken, without a list.
+  void theMainSessionTheGatewayNamesIsTaken()
+  {
+    FakeGateway gateway;
+    gateway.setToken(token);
+    gateway.setDefaultAgent("dev");
+    gateway.setSessionsPayload(QJsonArray{QJsonObject{{"key", "agent:main:cron:nightly"}}});
+    QVERIFY(gateway.listen());
+    auto service = serviceFor(gateway);
+    TRELMANE_AWAIT_OK(connected, service->connect());
+    TRELMANE_AWAIT_OK(key, service->resolveSessionKey());
+    QCOMPARE(*key.value, QStringLiteral("agent:dev:main"));
+    QVERIFY(gateway.requests("sessions.list").isEmpty());
+  }
+
+  // Sent to "agent:main:main", the message runs in the default agent's main session, and every
+  // event of its run names that session: they are the run's, by its id.
+  void aRunsEventsUnderTheGatewaysNameOfItsSessionArrive()
+  {
+    FakeGateway gateway;
+    gateway.setToken(token);
+    gateway.setDefaultAgent("dev");
+    QVERIFY(gateway.listen());
+    ScriptedReply reply = quiet();
+    reply.deltas = {QJsonValue("Hello"), QJsonValue("Hello from dev")};
+    gateway.queueReply(reply);
+    auto service = serviceFor(gateway);
+    Outcome outcome;
+    auto sending = send(*service, outcome, mainKey);
+    QTRY_COMPARE(outcome.deltas.size(), 2);
+    QCOMPARE(outcome.deltas[1].text, QStringLiteral("Hello from dev"));
+    // An event without a run id under the requested key is no longer the run's session ...
+    gateway.sendChatEvent(chatEvent("", "delta", "stray", mainKey));
+    // ... and Stop reaches the run by its own id.
+    TRELMANE_AWAIT_OK(aborted, service->abortChat(mainKey));
+    TRELMANE_AWAIT_OK(sent, std::move(sending));
+    QCOMPARE(outcome.deltas.size(), 2);
+    QCOMPARE(outcome.done, QList<ParsedContent>{text("Hello from dev")});
+    const QJsonObject abort = gateway.requests("chat.abort").first().value("params").toObject();
+    QCOMPARE(abort.value("runId").toString(),
+             gateway.requests("chat.send").first().value("params")["idempotencyKey"].toString());
   }
 
   void aReplyStreamsAsDeltasThenFinal()
@@ -411,7 +467,7 @@ private slots:
         return;
       // The run's own id is the request's idempotency key; run-a is someone else's.
       const QString own = gateway.requests("chat.send").last().value("params")["idempotencyKey"].toString();
-      gateway.sendChatEvent(chatEvent(own, "delta", "other session", "agent:main:other"));
+      gateway.sendChatEvent(chatEvent("run-b", "delta", "other session", "agent:main:other"));
       gateway.sendChatEvent(chatEvent("", "delta", "no run id"));
       gateway.sendChatEvent(chatEvent("run-a", "delta", "another run, first seen"));
       gateway.sendChatEvent(chatEvent(own, "delta", "own"));
@@ -490,6 +546,38 @@ private slots:
     Outcome outcome;
     TRELMANE_AWAIT_OK(sent, send(*service, outcome));
     QCOMPARE(outcome.errors, QStringList{"发送失败: 请求超时: chat.send"});
+  }
+
+  // A reply that stops coming in the middle is no whole reply: it ends with its failure. One of
+  // which nothing came ends empty.
+  void theReplyTimeOut_data()
+  {
+    QTest::addColumn<bool>("delta");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("cut off after a delta") << true << "发送失败: 请求超时: chat.send";
+    QTest::newRow("nothing came") << false << "";
+  }
+
+  void theReplyTimeOut()
+  {
+    QFETCH(bool, delta);
+    QFETCH(QString, error);
+    FakeGateway gateway;
+    gateway.setToken(token);
+    QVERIFY(gateway.listen());
+    ScriptedReply reply = quiet();
+    if (delta)
+      reply.deltas = {QJsonValue("half an ans")};
+    gateway.queueReply(reply);
+    ChatServiceSettings quick = settings();
+    quick.replyTimeout = 300ms;
+    auto service = serviceFor(gateway, token, quick);
+    Outcome outcome;
+    TRELMANE_AWAIT_OK(sent, send(*service, outcome));
+    QCOMPARE(outcome.ends(), 1);
+    QCOMPARE(outcome.errors, error.isEmpty() ? QStringList() : QStringList{error});
+    if (error.isEmpty())
+      QCOMPARE(outcome.done.first().text, QString());
   }
 
   void aRunThatEndedKeepsItsReplyWhenItsRequestFailsLater()

@@ -214,6 +214,54 @@ private slots:
     program.kill();
     program.waitForFinished();
   }
+
+  // The program's switches play the gateways the chat meets: another default agent, a list
+  // with a scheduled job's or a group's session first, a connection dropped mid-reply.
+  void itsSwitchesPlayOtherGateways_data()
+  {
+    QTest::addColumn<QStringList>("switches");
+    QTest::addColumn<QString>("session");
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("another default agent") << QStringList{"--default-agent", "dev"} << "agent:dev:main"
+                                           << "You said: hi";
+    QTest::newRow("a scheduled job's session first") << QStringList{"--sessions-first", "cron"} << "agent:main:main"
+                                                     << "You said: hi";
+    QTest::newRow("a group's session first") << QStringList{"--sessions-first", "group"} << "agent:main:main"
+                                             << "You said: hi";
+    QTest::newRow("dropped after two deltas") << QStringList{"--drop-after-deltas", "2"} << "agent:main:main"
+                                              << "error: 发送失败: 连接已断开";
+  }
+
+  void itsSwitchesPlayOtherGateways()
+  {
+    QFETCH(QStringList, switches);
+    QFETCH(QString, session);
+    QFETCH(QString, reply);
+    QProcess program;
+    program.start(GATEWAY_PROGRAM, QStringList{"--token", "tok-program"} + switches);
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine(), 20000);
+    const int port = frameOf(QString::fromUtf8(program.readLine())).value("port").toInt();
+    QVERIFY(port > 0);
+
+    services::ChatServiceSettings settings;
+    settings.identities = &m_identities;
+    services::ChatService service(QStringLiteral("http://127.0.0.1:%1").arg(port), QStringLiteral("tok-program"),
+                                  settings);
+    TRELMANE_AWAIT_OK(connected, service.connect());
+    TRELMANE_AWAIT_OK(key, service.resolveSessionKey());
+    QCOMPARE(*key.value, session);
+    QString done;
+    QStringList deltas;
+    TRELMANE_AWAIT_OK(sent, service.sendChatMessage(
+                                "hi", *key.value, [&](const models::ParsedContent &c) { deltas << c.text; },
+                                [&](const models::ParsedContent &content) { done = content.text; },
+                                [&](const QString &failure) { done = "error: " + failure; }));
+    QCOMPARE(done, reply);
+    QVERIFY(!deltas.isEmpty());
+    program.kill();
+    program.waitForFinished();
+  }
 };
 
 QTEST_GUILESS_MAIN(GatewayStandinTest)

@@ -45,7 +45,8 @@ struct FakeGateway::Client {
 
 struct FakeGateway::Run {
   QPointer<QWebSocket> socket;
-  QString sessionKey;
+  QString sessionKey;   // the one its events name
+  QString requestedKey; // the one the message was sent to
   QString runId;
   ScriptedReply script;
   int next = 0;
@@ -56,10 +57,7 @@ struct FakeGateway::Run {
 
 FakeGateway::FakeGateway(QObject *parent)
     : QObject(parent), m_front(new QTcpServer(this)),
-      m_server(new QWebSocketServer(QStringLiteral("trelmane-gateway"), QWebSocketServer::NonSecureMode, this)),
-      m_sessionsPayload(
-          QJsonObject{{QStringLiteral("sessions"),
-                       QJsonArray{QJsonObject{{QStringLiteral("key"), QStringLiteral("agent:main:main")}}}}})
+      m_server(new QWebSocketServer(QStringLiteral("trelmane-gateway"), QWebSocketServer::NonSecureMode, this))
 {
   connect(m_server, &QWebSocketServer::newConnection, this, &FakeGateway::accept);
   connect(m_front, &QTcpServer::newConnection, this, [this] {
@@ -227,7 +225,10 @@ void FakeGateway::onFrame(Client &client, const QString &text)
   else if (!client.authenticated)
     refuse(client.socket, id, QStringLiteral("NOT_CONNECTED"), QStringLiteral("connect first"));
   else if (method == QLatin1StringView("sessions.list") && m_sessionsOk)
-    answer(client.socket, id, m_sessionsPayload);
+    answer(client.socket, id,
+           m_sessionsPayload.value_or(
+               QJsonObject{{QStringLiteral("sessions"),
+                            QJsonArray{QJsonObject{{QStringLiteral("key"), canonicalKey(QStringLiteral("main"))}}}}}));
   else if (method == QLatin1StringView("sessions.list"))
     refuse(client.socket, id, QStringLiteral("UNAVAILABLE"), QStringLiteral("sessions are unavailable"));
   else if (method == QLatin1StringView("chat.send"))
@@ -288,17 +289,39 @@ void FakeGateway::answerConnect(Client &client, const QString &id, const QJsonOb
     return;
   }
   client.authenticated = true;
-  answer(client.socket, id,
-         QJsonObject{{QStringLiteral("type"), QStringLiteral("hello-ok")},
-                     {QStringLiteral("protocol"), m_protocol},
-                     {QStringLiteral("policy"), QJsonObject{{QStringLiteral("tickIntervalMs"), 30000}}}});
+  QJsonObject hello{{QStringLiteral("type"), QStringLiteral("hello-ok")},
+                    {QStringLiteral("protocol"), m_protocol},
+                    {QStringLiteral("policy"), QJsonObject{{QStringLiteral("tickIntervalMs"), 30000}}}};
+  if (!m_defaultAgent.isEmpty())
+    hello.insert(QStringLiteral("snapshot"),
+                 QJsonObject{{QStringLiteral("sessionDefaults"),
+                              QJsonObject{{QStringLiteral("defaultAgentId"), m_defaultAgent},
+                                          {QStringLiteral("mainKey"), QStringLiteral("main")},
+                                          {QStringLiteral("mainSessionKey"), canonicalKey(QStringLiteral("main"))},
+                                          {QStringLiteral("scope"), QStringLiteral("per-sender")}}}});
+  answer(client.socket, id, hello);
+}
+
+// The main session's aliases ("main", "agent:main:main", "agent:<default>:main") all name the
+// default agent's main session.
+QString FakeGateway::canonicalKey(const QString &sessionKey) const
+{
+  const QString agent = m_defaultAgent.isEmpty() ? QStringLiteral("main") : m_defaultAgent;
+  const QString main = QStringLiteral("agent:%1:main").arg(agent);
+  if (sessionKey == QLatin1StringView("main") || sessionKey == QLatin1StringView("agent:main:main") ||
+      sessionKey == main)
+    return main;
+  return sessionKey;
 }
 
 void FakeGateway::startRun(Client &client, const QString &id, const QJsonObject &params)
 {
   const QString message = params.value(QLatin1StringView("message")).toString();
-  const QString sessionKey = params.value(QLatin1StringView("sessionKey")).toString();
+  const QString requestedKey = params.value(QLatin1StringView("sessionKey")).toString();
+  const QString sessionKey = canonicalKey(requestedKey);
   ScriptedReply reply = m_replies.isEmpty() ? m_defaultReply(message) : m_replies.takeFirst();
+  if (reply.dropAfterDeltas < 0)
+    reply.dropAfterDeltas = m_dropAfterDeltas;
   if (reply.runId.isEmpty())
     reply.runId = params.value(QLatin1StringView("idempotencyKey")).toString();
   if (reply.runId.isEmpty())
@@ -320,20 +343,23 @@ void FakeGateway::startRun(Client &client, const QString &id, const QJsonObject 
                                                     {QStringLiteral("state"), QStringLiteral("final")}})));
     reply.runId = QStringLiteral("followup-%1").arg(++m_runCounter);
     ++m_followUpCount;
-    QTimer::singleShot(20, this, [this, socket = QPointer(client.socket), sessionKey, reply = std::move(reply)] {
-      if (socket)
-        startStreaming(socket, sessionKey, reply);
-    });
+    QTimer::singleShot(20, this,
+                       [this, socket = QPointer(client.socket), sessionKey, requestedKey, reply = std::move(reply)] {
+                         if (socket)
+                           startStreaming(socket, sessionKey, reply, requestedKey);
+                       });
     return;
   }
-  startStreaming(client.socket, sessionKey, std::move(reply));
+  startStreaming(client.socket, sessionKey, std::move(reply), requestedKey);
 }
 
-void FakeGateway::startStreaming(QWebSocket *socket, const QString &sessionKey, ScriptedReply reply)
+void FakeGateway::startStreaming(QWebSocket *socket, const QString &sessionKey, ScriptedReply reply,
+                                 const QString &requestedKey)
 {
   auto run = std::make_shared<Run>();
   run->socket = socket;
   run->sessionKey = sessionKey;
+  run->requestedKey = requestedKey.isEmpty() ? sessionKey : requestedKey;
   run->runId = reply.runId.isEmpty() ? QStringLiteral("run-%1").arg(++m_runCounter) : reply.runId;
   run->script = std::move(reply);
   m_runs.append(run);
@@ -363,8 +389,11 @@ void FakeGateway::step(Run &run)
     payload.insert(QStringLiteral("state"), QStringLiteral("delta"));
     payload.insert(QStringLiteral("message"), run.script.delta(run.next++));
     run.socket->sendTextMessage(compact(eventFrame(QStringLiteral("chat"), payload)));
-    if (run.next == run.script.dropAfterDeltas)
-      run.socket->abort();
+    if (run.next == run.script.dropAfterDeltas) {
+      // Closed right behind the frames it sent, so they arrive first (an abort could lose them).
+      run.timer.stop();
+      run.socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("dropped by the stand-in"));
+    }
     return;
   }
   switch (run.script.ending) {
@@ -403,7 +432,8 @@ void FakeGateway::abortRuns(Client &client, const QString &id, const QJsonObject
   const QJsonValue runId = params.value(QLatin1StringView("runId"));
   answer(client.socket, id, QJsonObject{{QStringLiteral("aborted"), true}});
   for (const auto &run : std::as_const(m_runs)) {
-    if (run->finished || run->socket != client.socket || run->sessionKey != sessionKey)
+    if (run->finished || run->socket != client.socket ||
+        (run->sessionKey != sessionKey && run->requestedKey != sessionKey))
       continue;
     if (!runId.isUndefined() && runId.toString() != run->runId)
       continue;

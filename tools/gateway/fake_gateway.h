@@ -5,7 +5,7 @@
 // it runs a message under its idempotency key and names that run in its answer, and it queues a
 // message that comes within the follow-up window after the last reply of its connection and
 // session ended: the message's own run ends at once with an empty final, and its reply streams
-// under a new run id. A test can make it stall, drop connections, send malformed frames or
+// under a new run id. It can play a gateway whose default agent is not "main". A test can make it stall, drop connections, send malformed frames or
 // answer with errors, and sees every request it received. On the same port it answers plain
 // HTTP with a page of its own, as a gateway serves its control interface; a test can make a
 // page load stall or fail.
@@ -24,6 +24,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTcpServer;
 class QTcpSocket;
@@ -58,7 +59,16 @@ public:
   // The one protocol version it speaks, 3 unless set: a connect whose range leaves it out is
   // refused and the connection closed, as a newer gateway refuses this client.
   void setProtocol(int protocol) { m_protocol = protocol; }
+  // The payload of every "sessions.list" answer; unset, a list of the main session alone.
   void setSessionsPayload(QJsonValue payload, bool ok = true);
+  // Plays a gateway whose default agent has this id, as a gateway configured with other agents
+  // (or run with --dev) has: its "hello-ok" names the main session "agent:<id>:main", and a
+  // message sent to "agent:main:main" runs there, its events under that key. Unset: "main", and
+  // a "hello-ok" without those session defaults, as older gateways answer.
+  void setDefaultAgent(QString agentId) { m_defaultAgent = std::move(agentId); }
+  // Every reply's connection is dropped after this many of its deltas (a reply's own setting
+  // wins); -1: none is.
+  void setDropAfterDeltas(int count) { m_dropAfterDeltas = count; }
   // The reply to the next "chat.send"; with none queued, the default one (an echo).
   void queueReply(ScriptedReply reply) { m_replies.append(std::move(reply)); }
   void setDefaultReply(std::function<ScriptedReply(const QString &message)> reply)
@@ -106,7 +116,10 @@ private:
   void answerConnect(Client &client, const QString &id, const QJsonObject &params);
   void startRun(Client &client, const QString &id, const QJsonObject &params);
   void abortRuns(Client &client, const QString &id, const QJsonObject &params);
-  void startStreaming(QWebSocket *socket, const QString &sessionKey, ScriptedReply reply);
+  void startStreaming(QWebSocket *socket, const QString &sessionKey, ScriptedReply reply,
+                      const QString &requestedKey = {});
+  // The session a message sent to this key runs in.
+  QString canonicalKey(const QString &sessionKey) const;
   void step(Run &run);
   void finishRun(Run &run);
   void answer(QWebSocket *socket, const QString &id, const QJsonValue &payload);
@@ -122,7 +135,9 @@ private:
   Challenge m_challenge = Challenge::Send;
   ConnectAnswer m_connectAnswer = ConnectAnswer::Verify;
   int m_protocol = 3;
-  QJsonValue m_sessionsPayload;
+  std::optional<QJsonValue> m_sessionsPayload;
+  QString m_defaultAgent;
+  int m_dropAfterDeltas = -1;
   bool m_sessionsOk = true;
   QList<ScriptedReply> m_replies;
   std::function<ScriptedReply(const QString &)> m_defaultReply = &ScriptedReply::echo;

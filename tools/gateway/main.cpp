@@ -3,17 +3,23 @@
 // {"event":"page-loaded"} whenever its page is asked for.
 //   trelmane-gateway [--port N] [--token T | --token-file F]
 //                    [--reply-file F --deltas N [--interval-ms MS] [--first-delay-ms MS] [--reply-image PNG]]
-//                    [--page-answers ANSWER,...] [--protocol N]
+//                    [--page-answers ANSWER,...] [--protocol N] [--default-agent ID]
+//                    [--sessions-first cron|group] [--drop-after-deltas N]
 // Without a reply file every message is echoed; with one, each "chat.send" (and each
 // connection to "/raw") gets the file's text streamed as N growing deltas then a final, below
 // the image when one is given. Its page (plain HTTP on the same port) answers each load in turn
 // as --page-answers lists (page, drop, stall:MS or drop-after:MS), then at once. --protocol 4
 // makes it a gateway of a newer protocol, which refuses this application's connect.
+// --default-agent plays a gateway whose default agent has another id than "main" (its
+// "hello-ok" names the main session "agent:ID:main", where messages to "agent:main:main" run);
+// --sessions-first lists a scheduled job's or a group chat's session before the main one;
+// --drop-after-deltas drops the connection after that many deltas of every reply.
 #include "fake_gateway.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -83,8 +89,18 @@ int main(int argc, char **argv)
                                        QStringLiteral("answers"));
   const QCommandLineOption protocol(QStringLiteral("protocol"), QStringLiteral("The protocol version it speaks."),
                                     QStringLiteral("version"), QStringLiteral("3"));
-  parser.addOptions(
-      {port, token, tokenFile, replyFile, deltas, interval, firstDelay, replyImage, pageAnswers, protocol});
+  const QCommandLineOption defaultAgent(QStringLiteral("default-agent"),
+                                        QStringLiteral("The id of the gateway's default agent (main: as older ones)."),
+                                        QStringLiteral("id"));
+  const QCommandLineOption sessionsFirst(
+      QStringLiteral("sessions-first"),
+      QStringLiteral("List a scheduled job's (cron) or a group chat's (group) session before the main one."),
+      QStringLiteral("kind"));
+  const QCommandLineOption dropAfter(QStringLiteral("drop-after-deltas"),
+                                     QStringLiteral("Drop the connection after this many deltas of a reply."),
+                                     QStringLiteral("count"));
+  parser.addOptions({port, token, tokenFile, replyFile, deltas, interval, firstDelay, replyImage, pageAnswers, protocol,
+                     defaultAgent, sessionsFirst, dropAfter});
   parser.process(app);
 
   FakeGateway gateway;
@@ -111,6 +127,33 @@ int main(int argc, char **argv)
     }
     gateway.setDefaultReply([reply](const QString &) { return reply; });
     gateway.setRawReply(reply);
+  }
+  if (parser.isSet(defaultAgent))
+    gateway.setDefaultAgent(parser.value(defaultAgent));
+  if (parser.isSet(sessionsFirst)) {
+    const QString kind = parser.value(sessionsFirst);
+    const QString agent = parser.isSet(defaultAgent) ? parser.value(defaultAgent) : QStringLiteral("main");
+    QString first;
+    if (kind == QLatin1StringView("cron"))
+      first = QStringLiteral("agent:main:cron:nightly-digest");
+    else if (kind == QLatin1StringView("group"))
+      first = QStringLiteral("agent:main:telegram:group:-1001234567890");
+    else {
+      std::fprintf(stderr, "--sessions-first: %s is not cron or group\n", qPrintable(kind));
+      return 2;
+    }
+    gateway.setSessionsPayload(
+        QJsonObject{{QStringLiteral("sessions"),
+                     QJsonArray{QJsonObject{{QStringLiteral("key"), first}},
+                                QJsonObject{{QStringLiteral("key"), QStringLiteral("agent:%1:main").arg(agent)}}}}});
+  }
+  if (parser.isSet(dropAfter)) {
+    const int count = parser.value(dropAfter).toInt();
+    if (count <= 0) {
+      std::fprintf(stderr, "--drop-after-deltas: %s is not a positive count\n", qPrintable(parser.value(dropAfter)));
+      return 2;
+    }
+    gateway.setDropAfterDeltas(count);
   }
   for (const QString &text : parser.value(pageAnswers).split(u',', Qt::SkipEmptyParts)) {
     const std::optional<FakeGateway::PageAnswer> answer = pageAnswer(text.trimmed());

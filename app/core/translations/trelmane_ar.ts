@@ -353,6 +353,34 @@
         <translation>تم النسخ: {url}</translation>
     </message>
     <message>
+        <source>common.back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>common.close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>common.copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>common.show</source>
+        <translation>إظهار</translation>
+    </message>
+    <message>
+        <source>common.hide</source>
+        <translation>إخفاء</translation>
+    </message>
+    <message>
+        <source>language.label</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>aiConfig.keyNameHint</source>
+        <translation>مثال: العمل، شخصي، الفريق</translation>
+    </message>
+    <message>
         <source>common.add</source>
         <translation>إضافة</translation>
     </message>

@@ -353,6 +353,34 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
         <translation>Kopiert: {url}</translation>
     </message>
     <message>
+        <source>common.back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>common.close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>common.copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>common.show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>common.hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>language.label</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>aiConfig.keyNameHint</source>
+        <translation>z. B. Arbeit, Privat, Team</translation>
+    </message>
+    <message>
         <source>common.add</source>
         <translation>Hinzufügen</translation>
     </message>

@@ -353,6 +353,34 @@ and start using your private AI assistant</translation>
         <translation>Copied: {url}</translation>
     </message>
     <message>
+        <source>common.back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>common.close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>common.copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>common.show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>common.hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>language.label</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>aiConfig.keyNameHint</source>
+        <translation>e.g., Work, Personal, Team</translation>
+    </message>
+    <message>
         <source>common.add</source>
         <translation>Add</translation>
     </message>

@@ -353,6 +353,34 @@ y empiece a usar su asistente de IA privado</translation>
         <translation>Copiado: {url}</translation>
     </message>
     <message>
+        <source>common.back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>common.close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>common.copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>common.show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>common.hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>language.label</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>aiConfig.keyNameHint</source>
+        <translation>p. ej., Trabajo, Personal, Equipo</translation>
+    </message>
+    <message>
         <source>common.add</source>
         <translation>Añadir</translation>
     </message>

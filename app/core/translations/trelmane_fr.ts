@@ -353,6 +353,34 @@ et commencez à utiliser votre assistant IA privé</translation>
         <translation>Copié : {url}</translation>
     </message>
     <message>
+        <source>common.back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>common.close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>common.copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>common.show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>common.hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>language.label</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>aiConfig.keyNameHint</source>
+        <translation>ex. : Travail, Personnel, Équipe</translation>
+    </message>
+    <message>
         <source>common.add</source>
         <translation>Ajouter</translation>
     </message>

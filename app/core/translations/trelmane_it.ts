@@ -353,6 +353,34 @@ e inizia a usare il tuo assistente IA privato</translation>
         <translation>Copiato: {url}</translation>
     </message>
     <message>
+        <source>common.back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>common.close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>common.copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>common.show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>common.hide</source>
+        <translation>Nascondi</translation>
+    </message>
+    <message>
+        <source>language.label</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>aiConfig.keyNameHint</source>
+        <translation>es.: Lavoro, Personale, Team</translation>
+    </message>
+    <message>
         <source>common.add</source>
         <translation>Aggiungi</translation>
     </message>

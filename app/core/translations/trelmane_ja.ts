@@ -353,6 +353,34 @@
         <translation>コピーしました：{url}</translation>
     </message>
     <message>
+        <source>common.back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>common.close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>common.copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>common.show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>common.hide</source>
+        <translation>非表示</translation>
+    </message>
+    <message>
+        <source>language.label</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>aiConfig.keyNameHint</source>
+        <translation>例: 仕事、個人、チーム</translation>
+    </message>
+    <message>
         <source>common.add</source>
         <translation>追加</translation>
     </message>

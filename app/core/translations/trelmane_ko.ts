@@ -353,6 +353,34 @@
         <translation>복사됨: {url}</translation>
     </message>
     <message>
+        <source>common.back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>common.close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>common.copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>common.show</source>
+        <translation>표시</translation>
+    </message>
+    <message>
+        <source>common.hide</source>
+        <translation>숨기기</translation>
+    </message>
+    <message>
+        <source>language.label</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>aiConfig.keyNameHint</source>
+        <translation>예: 업무, 개인, 팀</translation>
+    </message>
+    <message>
         <source>common.add</source>
         <translation>추가</translation>
     </message>

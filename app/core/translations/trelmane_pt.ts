@@ -353,6 +353,34 @@ e comece a usar seu assistente de IA privado</translation>
         <translation>Copiado: {url}</translation>
     </message>
     <message>
+        <source>common.back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>common.close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>common.copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>common.show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>common.hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>language.label</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>aiConfig.keyNameHint</source>
+        <translation>ex.: Trabalho, Pessoal, Equipe</translation>
+    </message>
+    <message>
         <source>common.add</source>
         <translation>Adicionar</translation>
     </message>

@@ -353,6 +353,34 @@
         <translation>Скопировано: {url}</translation>
     </message>
     <message>
+        <source>common.back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>common.close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>common.copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>common.show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>common.hide</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>language.label</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>aiConfig.keyNameHint</source>
+        <translation>напр.: Работа, Личный, Команда</translation>
+    </message>
+    <message>
         <source>common.add</source>
         <translation>Добавить</translation>
     </message>

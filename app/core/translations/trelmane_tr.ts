@@ -353,6 +353,34 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
         <translation>Kopyalandı: {url}</translation>
     </message>
     <message>
+        <source>common.back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>common.close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>common.copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>common.show</source>
+        <translation>Göster</translation>
+    </message>
+    <message>
+        <source>common.hide</source>
+        <translation>Gizle</translation>
+    </message>
+    <message>
+        <source>language.label</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>aiConfig.keyNameHint</source>
+        <translation>ör. İş, Kişisel, Ekip</translation>
+    </message>
+    <message>
         <source>common.add</source>
         <translation>Ekle</translation>
     </message>

@@ -353,6 +353,34 @@ và bắt đầu sử dụng trợ lý AI riêng tư</translation>
         <translation>Đã sao chép: {url}</translation>
     </message>
     <message>
+        <source>common.back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message>
+        <source>common.close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>common.copy</source>
+        <translation>Sao chép</translation>
+    </message>
+    <message>
+        <source>common.show</source>
+        <translation>Hiện</translation>
+    </message>
+    <message>
+        <source>common.hide</source>
+        <translation>Ẩn</translation>
+    </message>
+    <message>
+        <source>language.label</source>
+        <translation>Ngôn ngữ</translation>
+    </message>
+    <message>
+        <source>aiConfig.keyNameHint</source>
+        <translation>ví dụ: Công việc, Cá nhân, Nhóm</translation>
+    </message>
+    <message>
         <source>common.add</source>
         <translation>Thêm</translation>
     </message>

@@ -353,6 +353,34 @@
         <translation>已复制：{url}</translation>
     </message>
     <message>
+        <source>common.back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>common.close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>common.copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>common.show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>common.hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>language.label</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>aiConfig.keyNameHint</source>
+        <translation>例如：工作、个人、团队</translation>
+    </message>
+    <message>
         <source>common.add</source>
         <translation>添加</translation>
     </message>

@@ -353,6 +353,34 @@
         <translation>已複製：{url}</translation>
     </message>
     <message>
+        <source>common.back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>common.close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>common.copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>common.show</source>
+        <translation>顯示</translation>
+    </message>
+    <message>
+        <source>common.hide</source>
+        <translation>隱藏</translation>
+    </message>
+    <message>
+        <source>language.label</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>aiConfig.keyNameHint</source>
+        <translation>例如：工作、個人、團隊</translation>
+    </message>
+    <message>
         <source>common.add</source>
         <translation>新增</translation>
     </message>

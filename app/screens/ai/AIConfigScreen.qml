@@ -62,7 +62,7 @@ AppPage {
                 objectName: "aiStoreErrorBanner"
                 Layout.fillWidth: true
                 visible: page.controller.storeErrorText.length > 0
-                tint: "#EF5350"
+                tint: AppTheme.darkTheme.accent
                 codePoint: Icons.warningCircle
                 text: page.controller.storeErrorText
             }
@@ -152,7 +152,7 @@ AppPage {
                                         width: 6
                                         height: 6
                                         radius: 3
-                                        color: "#4CAF50"
+                                        color: AppTheme.success
                                     }
                                 }
                             }

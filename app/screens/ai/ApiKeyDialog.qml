@@ -32,7 +32,7 @@ AppDialog {
             objectName: "keyName"
             Layout.fillWidth: true
             label: Localizations.current.translate("aiConfig.keyName")
-            hint: dialog.controller.editing ? "" : qsTr("e.g., Work, Personal, Team")
+            hint: dialog.controller.editing ? "" : Localizations.current.translate("aiConfig.keyNameHint")
             text: dialog.controller.name
             onEdited: dialog.controller.name = text
         }
@@ -55,7 +55,7 @@ AppDialog {
             text: dialog.controller.errorText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: "#EF5350"
+            color: AppTheme.darkTheme.accent
             font: AppTheme.darkTheme.bodySmall.font
         }
         RowLayout {

@@ -28,7 +28,7 @@ AppCard {
     required property ModelChipListModel modelChips
 
     readonly property color accent: AppTheme.darkTheme.accent
-    readonly property color green: "#4CAF50"
+    readonly property color green: AppTheme.success
 
     objectName: "vendorCard_" + vendorId
     borderColor: active ? Qt.rgba(accent.r, accent.g, accent.b, 0.4)

@@ -27,9 +27,33 @@ Item {
     required property bool isCodeBlock
     required property bool isQuote
     property real viewWidth: width
+    // What this block shows of the page's selection, which may run across the reply's blocks:
+    // from its start to its end (-1: to the end of the text); a start of -1 shows none.
+    property int selectionStart: -1
+    property int selectionEnd: -1
 
     signal linkActivated(string link)
     signal imageTapped(string source)
+
+    // The position in the block's text nearest a point of another item; -1 where the piece shows
+    // no text of a reply.
+    function textPosition(from: Item, x: real, y: real): int {
+        if (!markdown.visible)
+            return -1
+        const at = from.mapToItem(markdown, x, y)
+        return markdown.positionAt(at.x, at.y)
+    }
+
+    function showSelection() {
+        if (selectionStart < 0 || !markdown.visible) {
+            markdown.deselect()
+            return
+        }
+        const end = selectionEnd < 0 ? markdown.length : Math.min(selectionEnd, markdown.length)
+        markdown.select(Math.min(selectionStart, markdown.length), end)
+    }
+    onSelectionStartChanged: showSelection()
+    onSelectionEndChanged: showSelection()
 
     // Blocks of one reply sit a paragraph's gap apart.
     implicitHeight: content.implicitHeight + (isLast ? 8 : endsMessage ? 16 : 8)
@@ -137,7 +161,7 @@ Item {
                             anchors.fill: parent
                             visible: image.status === Image.Error
                             radius: 12
-                            color: "#2A2A2E"
+                            color: AppTheme.darkTheme.border
                             Icon {
                                 anchors.centerIn: parent
                                 codePoint: Icons.imageBroken
@@ -190,7 +214,10 @@ Item {
             visible: !bubble.isUser && !bubble.isError && !bubble.showsDots && bubble.text.length > 0
             padding: bubble.isCodeBlock ? 12 : 0
             readOnly: true
-            selectByMouse: true
+            // The page selects, across blocks; the list keeps the keys (Ctrl+A, Ctrl+C).
+            selectByMouse: false
+            activeFocusOnPress: false
+            persistentSelection: true
             wrapMode: TextEdit.Wrap
             color: "white"
             selectionColor: Qt.alpha(AppTheme.darkTheme.accent, 0.5)
@@ -204,6 +231,8 @@ Item {
 
                 document: markdown.textDocument
                 markdown: markdown.visible ? bubble.text : ""
+                // Read anew, the text has lost what was selected of it.
+                onMarkdownChanged: bubble.showSelection()
             }
             // A code block's box, or a block quote's bar.
             Rectangle {

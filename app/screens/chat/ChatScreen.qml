@@ -48,6 +48,17 @@ AppPage {
 
     StackView.onActivated: input.forceActiveFocus()
 
+    // The row under a point of the list, and the position in its text there: a point above or
+    // below the list counts at its edge; one past the last row counts past it.
+    function selectionPoint(x: real, y: real) {
+        const inside = Math.max(0, Math.min(y, list.height - 1))
+        const row = list.indexAt(x + list.contentX, inside + list.contentY)
+        if (row < 0)
+            return [list.count, 0]
+        const bubble = list.itemAtIndex(row) as ChatBubble
+        return [row, bubble ? bubble.textPosition(list, x, inside) : -1]
+    }
+
     Connections {
         target: page.Window.window
         function onActiveFocusItemChanged() {
@@ -67,7 +78,7 @@ AppPage {
         AppIconButton {
             objectName: "appBarBack"
             anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
-            text: qsTr("Back")
+            text: Localizations.current.translate("common.back")
             codePoint: Icons.arrowLeft
             mirrorInRightToLeft: true
             color: AppTheme.darkTheme.appBarForeground
@@ -196,9 +207,28 @@ AppPage {
                 onOriginYChanged: resized.restart()
                 onHeightChanged: resized.restart()
                 onMovementStarted: scroll.stop()
+                // Pressed, the list takes the keys: Ctrl+A selects the reply, Ctrl+C copies, and
+                // what is typed goes on to the input.
+                Keys.onPressed: event => {
+                    if (event.matches(StandardKey.Copy)) {
+                        event.accepted = page.controller.selection.copy()
+                    } else if (event.matches(StandardKey.SelectAll)) {
+                        page.controller.selection.selectAll()
+                        event.accepted = true
+                    } else if (event.text.length > 0 && event.text >= " "
+                               && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))) {
+                        input.forceActiveFocus()
+                        input.insert(input.cursorPosition, event.text)
+                        event.accepted = true
+                    }
+                }
                 delegate: ChatBubble {
+                    required property int index
+
                     width: ListView.view.width
                     viewWidth: page.width
+                    selectionStart: page.controller.selection.startIn(index, page.controller.selection.revision)
+                    selectionEnd: page.controller.selection.endIn(index, page.controller.selection.revision)
                     onLinkActivated: link => page.controller.openLink(link)
                     onImageTapped: source => fullImage.show(source)
                 }
@@ -210,6 +240,67 @@ AppPage {
                     property: "contentY"
                     duration: 300
                     easing.type: Easing.OutCubic
+                }
+            }
+
+            // A mouse selects across the blocks of a reply; a finger flicks the list. Over the
+            // list, the handler watches every press without taking it from the links, pictures
+            // and the list below; once a press in a reply drags, the list holds still for it.
+            Item {
+                id: selecting
+                objectName: "chatSelecting"
+                anchors.fill: list
+                visible: list.visible
+
+                property bool dragging: false
+
+                function extend() {
+                    const at = page.selectionPoint(pointer.point.position.x, pointer.point.position.y)
+                    page.controller.selection.drag(at[0], at[1])
+                }
+
+                PointHandler {
+                    id: pointer
+                    acceptedDevices: PointerDevice.Mouse
+                    acceptedButtons: Qt.LeftButton
+                    onActiveChanged: {
+                        if (active) {
+                            list.forceActiveFocus()
+                            const at = page.selectionPoint(point.position.x, point.position.y)
+                            page.controller.selection.press(at[0], at[1])
+                        } else if (selecting.dragging) {
+                            selecting.dragging = false
+                            list.interactive = true
+                        }
+                    }
+                    onPointChanged: {
+                        if (!active)
+                            return
+                        if (!selecting.dragging) {
+                            const moved = Qt.point(point.position.x - point.pressPosition.x,
+                                                   point.position.y - point.pressPosition.y)
+                            if (Math.abs(moved.x) < Qt.styleHints.startDragDistance
+                                    && Math.abs(moved.y) < Qt.styleHints.startDragDistance)
+                                return
+                            selecting.dragging = true
+                            list.interactive = false
+                        }
+                        selecting.extend()
+                    }
+                }
+                // Dragged past the list's top or bottom, the list scrolls on, faster further out.
+                Timer {
+                    readonly property real beyond: pointer.point.position.y < 0 ? pointer.point.position.y
+                                                 : Math.max(0, pointer.point.position.y - list.height)
+                    interval: 16
+                    repeat: true
+                    running: selecting.dragging && beyond !== 0
+                    onTriggered: {
+                        const end = Math.max(list.originY, list.contentHeight - list.height + list.originY)
+                        const step = Math.max(-40, Math.min(40, beyond / 2))
+                        list.contentY = Math.max(list.originY, Math.min(end, list.contentY + step))
+                        selecting.extend()
+                    }
                 }
             }
 

@@ -13,6 +13,8 @@
 #include <QQmlEngine>
 #include <QtMath>
 
+#include <algorithm>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -73,6 +75,8 @@ void ChatController::attached()
   m_following = m_chat->state().messages.isEmpty() || m_chat->state().isGenerating;
   watch(providers::chatProvider(m_clawId), [this] { stateChanged(); });
   watch(providers::aiConfigProvider, [this] { updateTitle(); });
+  // The claw's name came in above: it is the title until a model names one.
+  emit titleChanged();
   updateTitle();
   flush();
 }
@@ -89,7 +93,12 @@ QString ChatController::subtitle() const
 
 void ChatController::updateTitle()
 {
-  const QString modelName = container().read(providers::aiConfigProvider)->state().getEffectiveModelName(m_clawId);
+  // With no AI key anywhere no model answers: the claw's card then asks for one, and the title
+  // names the claw alone.
+  const providers::AIConfigState &ai = container().read(providers::aiConfigProvider)->state();
+  const bool anyKey = std::any_of(ai.configs.cbegin(), ai.configs.cend(),
+                                  [](const models::AIProviderConfig &config) { return config.hasApiKey(); });
+  const QString modelName = anyKey ? ai.getEffectiveModelName(m_clawId) : QString();
   if (modelName == m_modelName)
     return;
   m_modelName = modelName;

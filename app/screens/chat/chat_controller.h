@@ -6,6 +6,7 @@
 #pragma once
 
 #include "chat_message_list_model.h"
+#include "chat_selection.h"
 #include "models/chat_claw.h"
 #include "screens/screen_controller.h"
 
@@ -27,6 +28,8 @@ class ChatController : public trelmane::screens::ScreenController
   // The claw's name under the model name; empty when the title is the claw's name.
   Q_PROPERTY(QString subtitle READ subtitle NOTIFY titleChanged)
   Q_PROPERTY(trelmane::screens::ChatMessageListModel *messages READ messages CONSTANT)
+  // What is selected of a reply's text, across its blocks.
+  Q_PROPERTY(trelmane::screens::ChatSelection *selection READ selection CONSTANT)
   Q_PROPERTY(bool hasMessages READ hasMessages NOTIFY conversationChanged)
   Q_PROPERTY(bool isGenerating READ isGenerating NOTIFY conversationChanged)
   // What the input holds; QML writes it as the user types.
@@ -46,6 +49,7 @@ public:
   QString title() const;
   QString subtitle() const;
   ChatMessageListModel *messages() { return &m_messages; }
+  ChatSelection *selection() { return &m_selection; }
   bool hasMessages() const { return m_hasMessages; }
   bool isGenerating() const { return m_isGenerating; }
   QString draft() const { return m_draft; }
@@ -102,6 +106,7 @@ private:
   std::optional<models::ChatClaw> m_claw;
   QPointer<providers::ChatNotifier> m_chat;
   ChatMessageListModel m_messages;
+  ChatSelection m_selection{&m_messages};
   QTimer m_frame;
   QString m_modelName;
   QString m_clawName;

@@ -17,7 +17,8 @@ constexpr int kBlocksPerUpdate = 6;
 
 bool sameShown(const ChatMessage &a, const ChatMessage &b)
 {
-  return a.content == b.content && a.images == b.images && a.isStreaming == b.isStreaming && a.isError == b.isError;
+  return a.content == b.content && a.images == b.images && a.isStreaming == b.isStreaming && a.isError == b.isError &&
+         a.failure == b.failure;
 }
 
 bool isMarkdown(const ChatMessage &message)
@@ -42,7 +43,12 @@ ChatMessageListModel::~ChatMessageListModel()
 
 int ChatMessageListModel::Entry::pieces() const
 {
-  return isMarkdown(message) ? std::max(1, revealed) : 1;
+  return isMarkdown(message) ? std::max(1, revealed) + int(!message.failure.isEmpty()) : 1;
+}
+
+bool ChatMessageListModel::Entry::isFailure(int piece) const
+{
+  return isMarkdown(message) && !message.failure.isEmpty() && piece == pieces() - 1;
 }
 
 ChatMessageListModel::Entry ChatMessageListModel::entryFor(const ChatMessage &message) const
@@ -169,6 +175,40 @@ bool ChatMessageListModel::isBehind() const
   return !m_entries.isEmpty() && m_entries.last().isBehind();
 }
 
+qsizetype ChatMessageListModel::entryAt(int row) const
+{
+  return std::upper_bound(m_firstRows.cbegin(), m_firstRows.cend(), row) - m_firstRows.cbegin() - 1;
+}
+
+std::optional<std::pair<int, int>> ChatMessageListModel::blocksOf(qsizetype at) const
+{
+  const Entry &entry = m_entries[at];
+  // A reply's first row without text holds only its pictures (or the dots).
+  if (!isMarkdown(entry.message) || entry.revealed == 0)
+    return std::nullopt;
+  return std::pair{m_firstRows[at], m_firstRows[at] + entry.revealed - 1};
+}
+
+std::optional<std::pair<int, int>> ChatMessageListModel::replyBlocksAt(int row) const
+{
+  if (row < 0 || row >= m_rows)
+    return std::nullopt;
+  const qsizetype at = entryAt(row);
+  const std::optional<std::pair<int, int>> blocks = blocksOf(at);
+  if (!blocks || row > blocks->second)
+    return std::nullopt;
+  return blocks;
+}
+
+std::optional<std::pair<int, int>> ChatMessageListModel::lastReplyBlocks() const
+{
+  for (qsizetype at = m_entries.size() - 1; at >= 0; --at) {
+    if (const auto blocks = blocksOf(at))
+      return blocks;
+  }
+  return std::nullopt;
+}
+
 int ChatMessageListModel::rowCount(const QModelIndex &parent) const
 {
   return parent.isValid() ? 0 : m_rows;
@@ -178,23 +218,25 @@ QVariant ChatMessageListModel::data(const QModelIndex &index, int role) const
 {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
     return {};
-  const qsizetype at =
-      std::upper_bound(m_firstRows.cbegin(), m_firstRows.cend(), index.row()) - m_firstRows.cbegin() - 1;
+  const qsizetype at = entryAt(index.row());
   const Entry &entry = m_entries[at];
   const ChatMessage &message = entry.message;
   const int piece = index.row() - m_firstRows[at];
+  // The failure that cut a reply off stands below its blocks, in the error box.
+  const bool failure = entry.isFailure(piece);
+  const bool block = isMarkdown(message) && !failure;
   switch (role) {
   case MessageIdRole: return message.id;
   case IsUserRole: return message.role == ChatRole::User;
-  case TextRole: return isMarkdown(message) ? entry.blocks.blocks().value(piece) : message.content;
+  case TextRole: return failure ? message.failure : block ? entry.blocks.blocks().value(piece) : message.content;
   case IsStreamingRole: return message.isStreaming;
-  case IsErrorRole: return message.isError;
-  case ShowsDotsRole: return showsDots(message);
-  case ImagesRole: return piece == 0 ? entry.images : QStringList();
+  case IsErrorRole: return message.isError || failure;
+  case ShowsDotsRole: return showsDots(message) && !failure;
+  case ImagesRole: return piece == 0 && !failure ? entry.images : QStringList();
   case IsLastRole: return index.row() == m_rows - 1;
   case EndsMessageRole: return piece == entry.pieces() - 1;
-  case IsCodeBlockRole: return isMarkdown(message) && chat::isCodeBlock(entry.blocks.blocks().value(piece));
-  case IsQuoteRole: return isMarkdown(message) && chat::isQuote(entry.blocks.blocks().value(piece));
+  case IsCodeBlockRole: return block && chat::isCodeBlock(entry.blocks.blocks().value(piece));
+  case IsQuoteRole: return block && chat::isQuote(entry.blocks.blocks().value(piece));
   default: return {};
   }
 }

@@ -1,6 +1,6 @@
 // The conversation as the chat screen's list shows it, oldest first, one row per piece: a user's
 // message, an error, the typing dots, or one block of a reply's Markdown (its first block carries
-// its images). A new state is compared with the rows shown: a growing reply re-cuts only its last
+// its images), and below a reply cut off by a failure, that failure. A new state is compared with the rows shown: a growing reply re-cuts only its last
 // blocks, changes those rows and inserts the blocks that are new (a few per update while it
 // streams), so the list lays out only what changed and makes only the pieces in view.
 #pragma once
@@ -10,6 +10,9 @@
 
 #include <QAbstractListModel>
 #include <QStringList>
+
+#include <optional>
+#include <utility>
 #include <QtQml/qqmlregistration.h>
 
 namespace trelmane::screens {
@@ -37,6 +40,13 @@ public:
   ~ChatMessageListModel() override;
 
   void setMessages(const QList<models::ChatMessage> &messages);
+  // The rows of the Markdown blocks of the reply whose block is in `row`, first and last; none
+  // for a row that is no such block (a user's message, an error, the dots).
+  std::optional<std::pair<int, int>> replyBlocksAt(int row) const;
+  // The rows of the last reply's blocks.
+  std::optional<std::pair<int, int>> lastReplyBlocks() const;
+  // The Markdown a block row shows.
+  QString blockMarkdown(int row) const { return data(index(row), TextRole).toString(); }
   // A streaming reply has blocks not yet in rows: the next update brings more of them.
   bool isBehind() const;
 
@@ -51,6 +61,7 @@ private:
     QStringList images;
     int revealed = 0; // of the reply's blocks, those in rows
     int pieces() const;
+    bool isFailure(int piece) const; // the piece below the blocks that shows what cut them off
     bool isBehind() const;
   };
   Entry entryFor(const models::ChatMessage &message) const;
@@ -59,6 +70,8 @@ private:
   // Drops the entry's images from the provider, but for those still shown.
   void release(const Entry &entry, const QStringList &kept = {});
   void recount();
+  qsizetype entryAt(int row) const;
+  std::optional<std::pair<int, int>> blocksOf(qsizetype entry) const;
 
   QList<Entry> m_entries;
   QList<int> m_firstRows; // each entry's first row

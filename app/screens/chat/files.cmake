@@ -5,6 +5,7 @@ target_sources(trelmane_screens PRIVATE
   chat/chat_markdown.cpp chat/chat_markdown.h
   chat/chat_markdown_style.cpp chat/chat_markdown_style.h
   chat/chat_message_list_model.cpp chat/chat_message_list_model.h
+  chat/chat_selection.cpp chat/chat_selection.h
   chat/styled_markdown.cpp chat/styled_markdown.h
 )
 qt_target_qml_sources(trelmane_screens QML_FILES

@@ -16,7 +16,7 @@ AppCard {
     required property ClawsScreenController controller
 
     objectName: "clawCard_" + card.card.clawId
-    borderColor: card.card.provisioning ? AppTheme.darkTheme.accent : "#2A2A2E"
+    borderColor: card.card.provisioning ? AppTheme.darkTheme.accent : AppTheme.darkTheme.border
     borderWidth: card.card.provisioning ? 2 : 1
 
     component ActionButton: AbstractButton {
@@ -275,7 +275,7 @@ AppCard {
                         Layout.fillWidth: true
                         implicitHeight: 52
                         radius: 8
-                        readonly property color tint: card.card.mounted ? "#4CAF50" : AppTheme.darkTheme.secondaryText
+                        readonly property color tint: card.card.mounted ? AppTheme.success : AppTheme.darkTheme.secondaryText
                         color: card.card.mounted ? Qt.rgba(0.3, 0.69, 0.31, 0.08) : AppTheme.darkTheme.background
                         border.width: 1
                         border.color: card.card.mounted ? Qt.rgba(0.3, 0.69, 0.31, 0.3) : AppTheme.darkTheme.border
@@ -305,7 +305,7 @@ AppCard {
                                     objectName: "mountState_" + card.card.clawId
                                     text: "● " + Localizations.current.translate(card.card.mounted ? "cloudStorage.mounted" : "cloudStorage.notMounted")
                                     textFormat: Text.PlainText
-                                    color: card.card.mounted ? "#4CAF50" : AppTheme.darkTheme.secondaryText
+                                    color: card.card.mounted ? AppTheme.success : AppTheme.darkTheme.secondaryText
                                     font: AppTheme.darkTheme.bodySmall.font
                                 }
                             }
@@ -340,7 +340,7 @@ AppCard {
                             objectName: "startButton_" + card.card.clawId
                             text: Localizations.current.translate("card.start")
                             codePoint: Icons.play
-                            tint: "#4CAF50"
+                            tint: AppTheme.success
                             onClicked: card.controller.startClaw(card.card.clawId)
                         }
                     }
@@ -350,7 +350,7 @@ AppCard {
                             objectName: "stopButton_" + card.card.clawId
                             text: Localizations.current.translate("card.stop")
                             codePoint: Icons.stop
-                            tint: "#FF9800"
+                            tint: AppTheme.warning
                             onClicked: card.controller.stopClaw(card.card.clawId)
                         }
                     }

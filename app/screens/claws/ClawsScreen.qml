@@ -31,7 +31,7 @@ Rectangle {
             objectName: "deployAction"
             text: Localizations.current.translate("claws.testDeploy")
             codePoint: Icons.rocket
-            color: "#FF9800"
+            color: AppTheme.warning
             onClicked: screen.controller.openDeploy()
         }
         AppIconButton {

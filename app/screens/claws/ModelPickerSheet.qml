@@ -204,7 +204,7 @@ AppSheet {
             spacing: 8
             AppIconButton {
                 objectName: "keyViewBack"
-                text: qsTr("Back")
+                text: Localizations.current.translate("common.back")
                 codePoint: Icons.arrowLeft
                 mirrorInRightToLeft: true
                 onClicked: sheet.controller.back()

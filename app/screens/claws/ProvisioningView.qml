@@ -110,7 +110,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 4
                     radius: 2
-                    color: modelData === "done" ? "#4CAF50" : modelData === "active" ? AppTheme.darkTheme.accent : "#0A0A0B"
+                    color: modelData === "done" ? AppTheme.success : modelData === "active" ? AppTheme.darkTheme.accent : AppTheme.darkTheme.background
                 }
             }
         }
@@ -119,7 +119,7 @@ ColumnLayout {
             Layout.fillWidth: true
             implicitHeight: logs.implicitHeight + 20
             radius: 8
-            color: "#0A0A0B"
+            color: AppTheme.darkTheme.background
             ColumnLayout {
                 id: logs
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10 }

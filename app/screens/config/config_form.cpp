@@ -370,9 +370,13 @@ QCoro::Task<> ConfigForm::detectEndpoint()
   const QString key = QString::fromLatin1(kOvhEndpointKey);
   if (m_values.value(key) == endpoint)
     co_return;
-  // Not an edit: the next save writes it.
   m_values.insert(key, endpoint);
   emit valuesChanged();
+  // Before any save it is no edit: the next save writes it. A save that ran (or runs) while the
+  // service was asked wrote the default in its place, not a choice: the guess is saved too, so
+  // the store, and every action that reads it, holds what the card shows.
+  if (m_saving || m_endpointStored)
+    edited({key});
 }
 
 ConfigForm::SaveHold::SaveHold(ConfigForm *form) : m_form(form)

@@ -136,7 +136,8 @@ private:
   QTimer m_autosave;
   bool m_loading = true;
   bool m_saving = false;
-  // Whether a load found an endpoint stored; false sends the next load to the geolocation service.
+  // Whether a load found an endpoint stored or a save wrote one; false sends the next load to
+  // the geolocation service.
   bool m_endpointStored = false;
   // The 26 values have been read, and no read failed since.
   bool m_read = false;

@@ -26,7 +26,7 @@ AppSheet {
         iconCodePoint: Icons.chat
         title: Localizations.current.translate("chat.nativeChat")
         subtitle: Localizations.current.translate("chat.nativeChatDesc")
-        tint: "#EF5350"
+        tint: AppTheme.darkTheme.accent
         onClicked: sheet.finished("chat")
     }
     Item { Layout.preferredHeight: 10 }

@@ -116,7 +116,7 @@ AppDialog {
                     Layout.alignment: Qt.AlignHCenter
                     codePoint: Icons.warning
                     size: 64
-                    color: "#FF9800"
+                    color: AppTheme.warning
                 }
                 Label {
                     objectName: "gatewayErrorText"

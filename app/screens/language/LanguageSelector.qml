@@ -14,7 +14,7 @@ AbstractButton {
     implicitHeight: 32
     hoverEnabled: true
     focusPolicy: QtConstants.tabFocus
-    Accessible.name: qsTr("Language")
+    Accessible.name: Localizations.current.translate("language.label")
     onClicked: chip.controller.openSheet()
 
     readonly property LanguageSelectorController controller: LanguageSelectorController {}

@@ -109,7 +109,7 @@ AppDialog {
                     Layout.alignment: Qt.AlignHCenter
                     codePoint: Icons.warning
                     size: 48
-                    color: "#FF9800"
+                    color: AppTheme.warning
                 }
                 Label {
                     objectName: "signInErrorText"

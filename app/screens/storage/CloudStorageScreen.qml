@@ -77,7 +77,7 @@ AppPage {
                 objectName: "storeErrorBanner"
                 Layout.fillWidth: true
                 visible: page.controller.storeErrorText.length > 0
-                tint: "#EF5350"
+                tint: AppTheme.darkTheme.accent
                 codePoint: Icons.warningCircle
                 text: page.controller.storeErrorText
             }
@@ -100,7 +100,7 @@ AppPage {
                 objectName: "syncErrorBanner"
                 Layout.fillWidth: true
                 visible: page.controller.syncErrorText.length > 0
-                tint: "#EF5350"
+                tint: AppTheme.darkTheme.accent
                 codePoint: Icons.warningCircle
                 text: page.controller.syncErrorText
             }

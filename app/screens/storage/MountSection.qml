@@ -11,9 +11,9 @@ ColumnLayout {
 
     required property CloudStorageController controller
 
-    readonly property color green: "#4CAF50"
+    readonly property color green: AppTheme.success
     readonly property color amber: "#FFA000"
-    readonly property color red: "#EF5350"
+    readonly property color red: AppTheme.darkTheme.accent
 
     objectName: "mountSection"
     spacing: 10

@@ -30,11 +30,11 @@ AppCard {
     required property bool backupEnabled
     required property string backupLabelKey
 
-    readonly property color green: "#4CAF50"
+    readonly property color green: AppTheme.success
     readonly property color amber: "#FFC107"
-    readonly property color red: "#EF5350"
+    readonly property color red: AppTheme.darkTheme.accent
     readonly property color cyan: "#26C6DA"
-    readonly property color orange: "#FF9800"
+    readonly property color orange: AppTheme.warning
 
     objectName: "remoteCard_" + name
     borderColor: active ? Qt.rgba(kindColor.r, kindColor.g, kindColor.b, 0.5) : AppTheme.darkTheme.cardBorderColor

@@ -36,7 +36,7 @@ AppSheet {
         }
         AppIconButton {
             objectName: "closeSheet"
-            text: qsTr("Close")
+            text: Localizations.current.translate("common.close")
             codePoint: Icons.close
             onClicked: sheet.close()
         }
@@ -151,7 +151,7 @@ AppSheet {
             text: sheet.controller.errorText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: "#EF5350"
+            color: AppTheme.darkTheme.accent
             font: AppTheme.darkTheme.bodySmall.font
         }
         PrimaryButton {

@@ -55,7 +55,7 @@ GeolocationAnswer answer(const char *text)
 
 } // namespace
 
-class ConfigFormTest : public QObject
+class ConfigActionsTest : public QObject
 {
   Q_OBJECT
 
@@ -368,6 +368,32 @@ private slots:
     form->setValue("config_ovh_endpoint", "ovh-us");
     QTRY_VERIFY(!form->isDetectingEndpoint());
     QCOMPARE(form->value("config_ovh_endpoint"), QStringLiteral("ovh-us"));
+  }
+
+  // On a first start the user's first edit is saved before the guess comes back: the guess is
+  // then saved too, so the store holds what the card shows, every action sends it, and the next
+  // start shows it again.
+  void aGuessAfterASaveIsWhatTheStoreHolds()
+  {
+    geolocation->setAnswer(answer("late:2500:CA"));
+    ConfigForm *form = container->read(screens::config::configFormProvider);
+    QTRY_COMPARE(geolocation->requestsUnderWay(), 1);
+    form->setValue("config_linode_token", "lin-first-token");
+    QTRY_COMPARE(stored("config_linode_token"), std::optional<QString>("lin-first-token"));
+    QTRY_VERIFY(!form->isDetectingEndpoint());
+    QCOMPARE(form->value("config_ovh_endpoint"), QStringLiteral("ovh-ca"));
+    QTRY_COMPARE(stored("config_ovh_endpoint"), std::optional<QString>("ovh-ca"));
+    QTRY_VERIFY(!form->hasChanges() && !form->isSaving());
+    QCOMPARE(form->tokenMap("ovhcloud").value("OVH_ENDPOINT"), QStringLiteral("ovh-ca"));
+    providers::ProviderConfigNotifier *configs = container->read(providers::providerConfigProvider);
+    TRELMANE_AWAIT_OK(reloaded, configs->loadLocal());
+    QCOMPARE(configs->state().getTokensForProvider("ovhcloud").value_or(QMap<QString, QString>()).value("OVH_ENDPOINT"),
+             QStringLiteral("ovh-ca"));
+
+    container = std::make_unique<state::ProviderContainer>(); // the next start
+    ConfigForm *again = loadedForm();
+    QCOMPARE(again->value("config_ovh_endpoint"), QStringLiteral("ovh-ca"));
+    QCOMPARE(geolocation->requestCount(), 1);
   }
 
   // What an older build left in the preferences file is in the secure store after start, and
@@ -875,5 +901,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(ConfigFormTest)
-#include "config_form_test.moc"
+QTEST_MAIN(ConfigActionsTest)
+#include "config_actions_test.moc"
