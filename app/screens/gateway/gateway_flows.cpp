@@ -130,10 +130,12 @@ QCoro::Task<> GatewayFlows::performMount(QString clawId, QString remoteId)
   if (!mounting->begin(clawId))
     co_return;
   providers::CloudStorageNotifier *storage = container().read(providers::cloudStorageProvider);
+  const quint64 owner = storage->userChanges();
   const bool mounted = co_await storage->mountStorage(clawId, remoteId);
   if (mounting)
     mounting->end(clawId);
-  if (!self)
+  // The previous user's claw: the next one is told nothing about it.
+  if (!self || storage->userChanges() != owner)
     co_return;
   if (!mounted) {
     const std::optional<QString> reason = storage->state().mountError;
@@ -165,10 +167,12 @@ QCoro::Task<> GatewayFlows::unmountStorage(QString clawId)
   QPointer<MountingClaws> mounting = container().read(mountingClawsProvider);
   if (!confirmed || !mounting->begin(clawId))
     co_return;
-  const bool unmounted = co_await container().read(providers::cloudStorageProvider)->unmountStorage(clawId);
+  providers::CloudStorageNotifier *storage = container().read(providers::cloudStorageProvider);
+  const quint64 owner = storage->userChanges();
+  const bool unmounted = co_await storage->unmountStorage(clawId);
   if (mounting)
     mounting->end(clawId);
-  if (!self)
+  if (!self || storage->userChanges() != owner)
     co_return;
   if (!unmounted) {
     navigator().notify(SnackBar::failure(core::translated("cloudStorage.unmountFailed")));
