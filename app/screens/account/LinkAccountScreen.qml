@@ -166,7 +166,8 @@ AppPage {
             Box {
                 objectName: "signInInsteadBox"
                 visible: page.controller.offersSignInInstead
-                tint: AppTheme.darkTheme.accent
+                // A choice, not a second error: neutral beside the red refusal.
+                tint: AppTheme.darkTheme.secondaryText
                 ColumnLayout {
                     anchors { left: parent.left; right: parent.right }
                     spacing: 12
