@@ -2,6 +2,7 @@
 
 #include "core/fire_and_forget.h"
 #include "core/ordered_json.h"
+#include "providers/auth_provider.h"
 #include "providers/claw_provider.h"
 #include "services/logging.h"
 
@@ -107,6 +108,11 @@ platform::SecureStoreError unreadKeys(AIProvider provider, const std::optional<S
   const QString message = QStringLiteral("the stored API keys of %1 could not be read, so they are not written over")
                               .arg(models::describe(provider).displayName);
   return platform::SecureStoreError(message.toStdString(), why && why->keyringLocked);
+}
+
+QString userChangedText()
+{
+  return QStringLiteral("Not synced: the signed-in account changed meanwhile");
 }
 
 QString syncError(const std::exception &error)
@@ -494,9 +500,21 @@ void AIConfigNotifier::markSyncing(const QString &clawId, bool syncing)
   setState(state().copyWith({.syncingClaws = claws}));
 }
 
+void AIConfigNotifier::followUser(const std::optional<QString> &userId)
+{
+  const bool changed = m_user && *m_user != userId;
+  m_user = userId;
+  if (!changed)
+    return;
+  ++m_userChanges;
+  if (!state().syncingClaws.isEmpty())
+    setState(state().copyWith({.syncingClaws = QMap<QString, bool>()}));
+}
+
 QCoro::Task<std::optional<QString>> AIConfigNotifier::syncConfigToClaw(QString clawId)
 {
   QPointer<AIConfigNotifier> self(this);
+  const quint64 owner = m_userChanges;
   markSyncing(clawId, true);
   std::optional<QString> outcome;
   try {
@@ -505,7 +523,10 @@ QCoro::Task<std::optional<QString>> AIConfigNotifier::syncConfigToClaw(QString c
       co_return outcome;
     // Built only now, so that edits made while the client got its token are included.
     QMap<QString, QString> variables = buildEnvVarsForClaw(clawId);
-    if (variables.isEmpty()) {
+    if (owner != m_userChanges) {
+      // Signed out, or in as someone else, meanwhile: the keys do not go out under that account.
+      outcome = userChangedText();
+    } else if (variables.isEmpty()) {
       outcome = QString::fromLatin1("No AI configuration to sync");
     } else {
       const QString modelKey = QString::fromLatin1("DEFAULT_MODEL");
@@ -520,18 +541,25 @@ QCoro::Task<std::optional<QString>> AIConfigNotifier::syncConfigToClaw(QString c
         updated = co_await client->updateClawAgentConfig(clawId, envVars, model);
       if (!self)
         co_return outcome;
-      if (!updated)
+      if (owner != m_userChanges)
+        outcome = userChangedText();
+      else if (!updated)
         outcome = QString::fromLatin1("Failed to update server configuration");
     }
   } catch (const std::exception &error) {
     outcome = syncError(error);
   }
-  if (self)
+  // A change of user has dropped the marks of the previous one's claws already.
+  if (self && owner == m_userChanges)
     markSyncing(clawId, false);
   co_return outcome;
 }
 
 const state::NotifierProvider<AIConfigNotifier> aiConfigProvider{
-    QStringLiteral("aiConfigProvider"), [](state::Ref ref) { return new AIConfigNotifier(ref); }};
+    QStringLiteral("aiConfigProvider"), [](state::Ref ref) {
+      auto *holder = new AIConfigNotifier(ref);
+      followSignedInUser(ref, holder, [holder](const std::optional<QString> &userId) { holder->followUser(userId); });
+      return holder;
+    }};
 
 } // namespace trelmane::providers

@@ -77,8 +77,17 @@ public:
 
   // The claw's vendor's key and "DEFAULT_MODEL", then every other vendor's default key.
   QMap<QString, QString> buildEnvVarsForClaw(const QString &clawId) const;
-  // Sends the claw its variables and model; none on success, else the text to show.
+  // Sends the claw its variables and model; none on success, else the text to show. A sync whose
+  // user is no longer the one followed when it resumes sends nothing more and ends with a text
+  // of its own, which the caller, seeing userChanges move, does not show.
   QCoro::Task<std::optional<QString>> syncConfigToClaw(QString clawId);
+
+  // Whose claws the syncs are for: the signed-in user's identifier, none while nobody is signed
+  // in. The first call says whom the holder starts with; a change drops the marks of the
+  // syncs under way. The configuration stays: it is kept on this machine.
+  void followUser(const std::optional<QString> &userId);
+  // How often the followed user changed.
+  quint64 userChanges() const { return m_userChanges; }
 
   // Reads the stored configuration again (after a store failure, say).
   QCoro::Task<> reload();
@@ -96,6 +105,9 @@ private:
   std::map<models::AIProvider, QJsonArray> m_unreadableKeys;
   // Vendors whose stored keys could not be read: a save would write over keys not seen.
   std::set<models::AIProvider> m_unknownKeys;
+  // Set by the first followUser.
+  std::optional<std::optional<QString>> m_user;
+  quint64 m_userChanges = 0;
 };
 
 extern const state::NotifierProvider<AIConfigNotifier> aiConfigProvider;

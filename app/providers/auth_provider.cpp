@@ -42,4 +42,19 @@ const state::Provider<bool> isAuthenticatedProvider{QStringLiteral("isAuthentica
                                                       return ref.watch(currentUserProvider).has_value();
                                                     }};
 
+void followSignedInUser(state::Ref ref, QObject *receiver, std::function<void(const std::optional<QString> &)> follow)
+{
+  const auto idOf = [](const std::optional<AppUser> &user) { return user ? std::optional(user->id) : std::nullopt; };
+  follow(services::firebaseInitialized ? idOf(ref.read(authServiceProvider)->currentUser()) : std::nullopt);
+  state::ProviderContainer *container = &ref.container();
+  QObject::connect(&container->element(authStateProvider), &state::Element::changed, receiver,
+                   [container, follow, idOf] {
+                     const auto users = container->read(authStateProvider);
+                     // While the stream loads again (after a link) nothing changed yet.
+                     if (const std::optional<AppUser> *user = users.valueOrNull())
+                       follow(idOf(*user));
+                   });
+  ref.read(authStateProvider);
+}
+
 } // namespace trelmane::providers

@@ -5,6 +5,7 @@
 #include "services/auth_service.h"
 #include "state/provider.h"
 
+#include <functional>
 #include <optional>
 
 namespace trelmane::providers {
@@ -16,5 +17,10 @@ extern const state::StreamProvider<std::optional<models::AppUser>> authStateProv
 // The latest user of authStateProvider; absent while it loads or after it failed.
 extern const state::Provider<std::optional<models::AppUser>> currentUserProvider;
 extern const state::Provider<bool> isAuthenticatedProvider;
+
+// Hands `follow` the signed-in user's identifier (none while nobody is signed in or sign-in is
+// not initialised) at once, then on every change of the sign-in state, while `receiver` lives:
+// how a holder of one user's work learns that the user changed.
+void followSignedInUser(state::Ref ref, QObject *receiver, std::function<void(const std::optional<QString> &)> follow);
 
 } // namespace trelmane::providers

@@ -106,19 +106,8 @@ const state::NotifierProvider<ClawNotifier> clawNotifierProvider{
     QStringLiteral("clawNotifierProvider"), [](state::Ref ref) {
       auto *notifier = new ClawNotifier(QPointer(&_apiClient()));
       // Whom the first load is for, then every user the sign-in state reports after it.
-      const auto idOf = [](const std::optional<models::AppUser> &user) {
-        return user ? std::optional(user->id) : std::nullopt;
-      };
-      notifier->followUser(services::firebaseInitialized ? idOf(ref.read(authServiceProvider)->currentUser())
-                                                         : std::nullopt);
-      state::ProviderContainer *container = &ref.container();
-      QObject::connect(&container->element(authStateProvider), &state::Element::changed, notifier,
-                       [container, notifier, idOf] {
-                         const auto users = container->read(authStateProvider);
-                         if (const std::optional<models::AppUser> *user = users.valueOrNull())
-                           notifier->followUser(idOf(*user));
-                       });
-      ref.read(authStateProvider);
+      followSignedInUser(ref, notifier,
+                         [notifier](const std::optional<QString> &userId) { notifier->followUser(userId); });
       // A claw's storage mounted or unmounted, from whichever screen: its card shows the
       // backend's new record.
       QObject::connect(ref.read(cloudStorageProvider), &CloudStorageNotifier::mountChanged, notifier,

@@ -194,6 +194,24 @@ void CloudStorageNotifier::changeKeepingErrors(Changes changes)
   change(changes);
 }
 
+void CloudStorageNotifier::followUser(const std::optional<QString> &userId)
+{
+  const bool changed = m_user && *m_user != userId;
+  m_user = userId;
+  if (!changed)
+    return;
+  ++m_userChanges;
+  qCInfo(lcConfig) << "Cloud storage: the signed-in user changed; the previous user's backups and mounts are dropped";
+  // The backup errors and mount errors go too: a change that does not name them clears them.
+  Changes cleared = mountRecorded(std::nullopt, std::nullopt);
+  cleared.isSyncing = false;
+  cleared.syncingRemoteId = named(std::nullopt);
+  cleared.backupHistory.emplace();
+  cleared.isMounting = false;
+  cleared.mountingClawIds.emplace();
+  change(cleared);
+}
+
 void CloudStorageNotifier::storeUnsent()
 {
   const QStringList ids = state().unsentRemotes.keys();
@@ -324,6 +342,7 @@ QCoro::Task<> CloudStorageNotifier::_authorize()
 QCoro::Task<bool> CloudStorageNotifier::_syncToBackend(CloudStorageRemote remote, bool tell)
 {
   QPointer<CloudStorageNotifier> self(this);
+  const quint64 owner = m_userChanges;
   const QString id = remote.id;
   const quint64 run = ++m_lastUpsertRun;
   m_upsertRuns.insert(id, run);
@@ -339,14 +358,17 @@ QCoro::Task<bool> CloudStorageNotifier::_syncToBackend(CloudStorageRemote remote
       co_return false;
     if (!m_client)
       throw failure("the holder's client is gone");
-    services::ApiClient::CloudStorageConfig body;
-    body.autoSync = remote.autoSync;
-    body.config = remote.config;
-    body.id = remote.id;
-    body.isEnabled = remote.isEnabled;
-    body.name = remote.name;
-    body.type = models::describe(remote.type).id;
-    co_await m_client->putCloudStorageConfig(body);
+    // Signed out, or in as someone else, meanwhile: the remote does not go into that account.
+    if (stillFor(owner)) {
+      services::ApiClient::CloudStorageConfig body;
+      body.autoSync = remote.autoSync;
+      body.config = remote.config;
+      body.id = remote.id;
+      body.isEnabled = remote.isEnabled;
+      body.name = remote.name;
+      body.type = models::describe(remote.type).id;
+      co_await m_client->putCloudStorageConfig(body);
+    }
   } catch (const services::ApiError &error) {
     refused = error.status();
   } catch (const std::exception &error) {
@@ -359,10 +381,15 @@ QCoro::Task<bool> CloudStorageNotifier::_syncToBackend(CloudStorageRemote remote
   if (m_upsertRuns.value(id) != run)
     co_return !refused;
   m_upsertRuns.remove(id);
+  const bool dropped = !stillFor(owner);
   Changes ended;
   ended.sendingRemotes = state().sendingRemotes - QSet<QString>{id};
   ended.unsentRemotes = state().unsentRemotes;
-  if (refused && state().remote(id))
+  // Whether the account signed in now has the remote is not known: its next backup or mount
+  // sends it first.
+  if (dropped && state().remote(id))
+    ended.unsentRemotes->insert(id, kStatusNotKnown);
+  else if (refused && state().remote(id))
     ended.unsentRemotes->insert(id, *refused);
   else
     ended.unsentRemotes->remove(id);
@@ -370,6 +397,8 @@ QCoro::Task<bool> CloudStorageNotifier::_syncToBackend(CloudStorageRemote remote
   changeKeepingErrors(ended);
   if (unsentChanged)
     storeUnsent();
+  if (dropped)
+    co_return false;
   if (refused && tell)
     emit notSent(id, *refused);
   co_return !refused;
@@ -480,6 +509,7 @@ QCoro::Task<> CloudStorageNotifier::deleteRemote(QString id)
 {
   requireReadStore();
   QPointer<CloudStorageNotifier> self(this);
+  const quint64 owner = m_userChanges;
   Changes deleted;
   deleted.remotes = state().remotes;
   deleted.remotes->removeIf([&id](const CloudStorageRemote &remote) { return remote.id == id; });
@@ -499,8 +529,10 @@ QCoro::Task<> CloudStorageNotifier::deleteRemote(QString id)
   if (wasUnsent)
     storeUnsent();
   try {
+    if (!stillFor(owner))
+      co_return;
     co_await _authorize();
-    if (self && m_client)
+    if (self && m_client && stillFor(owner))
       co_await m_client->deleteCloudStorageConfig(id);
   } catch (const std::exception &error) {
     printConfig("Error deleting cloud storage config from backend: ", describe(error));
@@ -512,6 +544,7 @@ QCoro::Task<bool> CloudStorageNotifier::mountStorage(QString clawId, QString rem
   QPointer<CloudStorageNotifier> self(this);
   if (state().isMountingClaw(clawId))
     co_return false;
+  const quint64 owner = m_userChanges;
   Changes started = mountingClaw(clawId, true);
   started.mountError = named(std::nullopt);
   change(started);
@@ -519,14 +552,14 @@ QCoro::Task<bool> CloudStorageNotifier::mountStorage(QString clawId, QString rem
   std::optional<QString> failed;
   try {
     const bool onServer = co_await ensureOnServer(remoteId);
-    if (!self)
+    if (!self || !stillFor(owner))
       co_return false;
     std::optional<QJsonObject> reply;
     if (onServer) {
       co_await _authorize();
-      if (self && m_client)
+      if (self && m_client && stillFor(owner))
         reply = co_await m_client->mountClawStorage(clawId, remoteId);
-      if (!self)
+      if (!self || !stillFor(owner))
         co_return false;
     }
     mounted = reply && reply->value(QLatin1String("mounted")).toBool(false);
@@ -534,7 +567,7 @@ QCoro::Task<bool> CloudStorageNotifier::mountStorage(QString clawId, QString rem
       failed = onServer ? QString(storageFailure::mountFailed) : QString(storageFailure::notOnServer);
   } catch (const std::exception &error) {
     printConfig("Error mounting cloud storage: ", describe(error));
-    if (!self)
+    if (!self || !stillFor(owner))
       co_return false;
     failed = QString(storageFailure::mountFailed);
   }
@@ -554,18 +587,19 @@ QCoro::Task<bool> CloudStorageNotifier::unmountStorage(QString clawId)
   QPointer<CloudStorageNotifier> self(this);
   if (state().isMountingClaw(clawId))
     co_return false;
+  const quint64 owner = m_userChanges;
   Changes started = mountingClaw(clawId, true);
   started.mountError = named(std::nullopt);
   change(started);
   bool unmounted = false;
   try {
     co_await _authorize();
-    if (self && m_client)
+    if (self && m_client && stillFor(owner))
       unmounted = co_await m_client->unmountClawStorage(clawId);
   } catch (const std::exception &error) {
     printConfig("Error unmounting cloud storage: ", describe(error));
   }
-  if (!self)
+  if (!self || !stillFor(owner))
     co_return false;
   Changes ended = mountingClaw(clawId, false);
   if (unmounted) {
@@ -581,12 +615,14 @@ QCoro::Task<bool> CloudStorageNotifier::unmountStorage(QString clawId)
 QCoro::Task<> CloudStorageNotifier::checkMountStatus(QString clawId)
 {
   QPointer<CloudStorageNotifier> self(this);
+  const quint64 owner = m_userChanges;
   try {
     co_await _authorize();
     std::optional<QJsonObject> reply;
-    if (self && m_client)
+    if (self && m_client && stillFor(owner))
       reply = co_await m_client->getClawMountStatus(clawId);
-    if (!self || !reply)
+    // The previous user's claw: its mount is not the next user's to see.
+    if (!self || !reply || !stillFor(owner))
       co_return;
     const QJsonValue mounted = reply->value(QLatin1String("mounted"));
     if (!mounted.isBool() && !mounted.isNull() && !mounted.isUndefined())
@@ -603,11 +639,12 @@ QCoro::Task<> CloudStorageNotifier::checkMountStatus(QString clawId)
 QCoro::Task<bool> CloudStorageNotifier::triggerSync(QString clawId, QString remoteId)
 {
   QPointer<CloudStorageNotifier> self(this);
+  const quint64 owner = m_userChanges;
   change(backupStarted(remoteId));
   try {
     // The backend starts no backup to a remote it does not know.
     const bool onServer = co_await ensureOnServer(remoteId);
-    if (!self)
+    if (!self || !stillFor(owner))
       co_return false;
     if (!onServer) {
       change(backupEnded(QString(storageFailure::notOnServer)));
@@ -615,43 +652,45 @@ QCoro::Task<bool> CloudStorageNotifier::triggerSync(QString clawId, QString remo
     }
     co_await _authorize();
     std::optional<QJsonObject> reply;
-    if (self && m_client)
+    if (self && m_client && stillFor(owner))
       reply = co_await m_client->triggerCloudSync(clawId, remoteId);
-    if (!self)
+    if (!self || !stillFor(owner))
       co_return false;
     const std::optional<QString> backupId = reply ? nullableText(*reply, "backupId") : std::nullopt;
     if (!backupId) {
       change(backupEnded(QString(storageFailure::backupNotStarted)));
       co_return false;
     }
-    co_await _pollBackupStatus(*backupId);
-    if (!self)
+    co_await _pollBackupStatus(*backupId, owner);
+    if (!self || !stillFor(owner))
       co_return false;
     co_return !state().isSyncing && !state().lastSyncError;
   } catch (const std::exception &error) {
     printConfig("Error starting cloud storage backup: ", describe(error));
-    if (self)
+    if (self && stillFor(owner))
       change(backupEnded(QString(storageFailure::replyUnreadable)));
   }
   co_return false;
 }
 
-QCoro::Task<> CloudStorageNotifier::_pollBackupStatus(QString backupId)
+QCoro::Task<> CloudStorageNotifier::_pollBackupStatus(QString backupId, quint64 owner)
 {
   QPointer<CloudStorageNotifier> self(this);
   const core::AppSettings &settings = core::appSettings();
   for (int poll = 0; poll < settings.backupPollLimit; ++poll) {
     // The wait comes first: a backup just started has nothing to report yet.
     co_await QCoro::sleepFor(settings.backupPollInterval);
-    if (!self)
+    // Signed out, or in as someone else: the backup is the previous user's, and asking after
+    // it under the next one's token (or signing someone in to ask) must not happen.
+    if (!self || !stillFor(owner))
       co_return;
     try {
       co_await _authorize();
       QList<QJsonObject> statuses;
       const std::optional<QString> thisBackup = backupId;
-      if (self && m_client)
+      if (self && m_client && stillFor(owner))
         statuses = co_await m_client->getCloudSyncStatus(thisBackup);
-      if (!self)
+      if (!self || !stillFor(owner))
         co_return;
       if (statuses.isEmpty())
         continue;
@@ -670,20 +709,21 @@ QCoro::Task<> CloudStorageNotifier::_pollBackupStatus(QString backupId)
       // A status that cannot be read counts as a poll without result.
     }
   }
-  if (self)
+  if (self && stillFor(owner))
     change(backupEnded(QString(storageFailure::backupTimedOut)));
 }
 
 QCoro::Task<> CloudStorageNotifier::loadBackupHistory()
 {
   QPointer<CloudStorageNotifier> self(this);
+  const quint64 owner = m_userChanges;
   try {
     co_await _authorize();
     QList<QJsonObject> elements;
     const std::optional<QString> everyBackup;
-    if (self && m_client)
+    if (self && m_client && stillFor(owner))
       elements = co_await m_client->getCloudSyncStatus(everyBackup);
-    if (!self)
+    if (!self || !stillFor(owner))
       co_return;
     Changes loaded;
     loaded.backupHistory.emplace();
@@ -700,7 +740,11 @@ QCoro::Task<> CloudStorageNotifier::loadBackupHistory()
 }
 
 const state::NotifierProvider<CloudStorageNotifier> cloudStorageProvider{
-    QStringLiteral("cloudStorageProvider"),
-    [](state::Ref ref) { return new CloudStorageNotifier(new services::ApiClient, ref.read(authServiceProvider)); }};
+    QStringLiteral("cloudStorageProvider"), [](state::Ref ref) {
+      auto *storage = new CloudStorageNotifier(new services::ApiClient, ref.read(authServiceProvider));
+      followSignedInUser(ref, storage,
+                         [storage](const std::optional<QString> &userId) { storage->followUser(userId); });
+      return storage;
+    }};
 
 } // namespace trelmane::providers

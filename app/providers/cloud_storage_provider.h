@@ -137,6 +137,16 @@ public:
   // Reads the stored remotes again (after a store failure, say).
   QCoro::Task<> reload();
 
+  // Whose backend work this is: the signed-in user's identifier, none while nobody is signed in.
+  // The first call says whom the holder starts with. A change drops what was shown for the
+  // previous user (a backup under way, the backup history, the mount record, both errors); work
+  // begun for them stops at its next step, sends nothing more, and its late answers are dropped.
+  // The remotes stay: they are kept on this machine.
+  void followUser(const std::optional<QString> &userId);
+  // How often the followed user changed: an operation that ends with another count than it
+  // began with was the previous user's, and its outcome is not told to the next one.
+  quint64 userChanges() const { return m_userChanges; }
+
 signals:
   // The backend did not take the remote: the HTTP status, 0 when no reply came.
   void notSent(const QString &remoteId, int status);
@@ -151,12 +161,14 @@ private:
   void requireReadStore() const;
   // True when the backend took the remote; a refusal is told through notSent when `tell`.
   QCoro::Task<bool> _syncToBackend(models::CloudStorageRemote remote, bool tell);
-  QCoro::Task<> _pollBackupStatus(QString backupId);
+  QCoro::Task<> _pollBackupStatus(QString backupId, quint64 owner);
   // Puts a freshly forced ID token into the client, or none.
   QCoro::Task<> _authorize();
   // The claw's request is under way, or over: isMounting follows.
   CloudStorageState::Changes mountingClaw(const QString &clawId, bool underWay) const;
 
+  // Work begun at `owner` (a count of userChanges) is still the followed user's.
+  bool stillFor(quint64 owner) const { return owner == m_userChanges; }
   void change(const CloudStorageState::Changes &changes);
   // A change of the backend's copy only: the backup and mount errors stay as they are.
   void changeKeepingErrors(CloudStorageState::Changes changes);
@@ -175,6 +187,9 @@ private:
   // Each remote's latest upsert: an older one that ends later says nothing.
   QHash<QString, quint64> m_upsertRuns;
   quint64 m_lastUpsertRun = 0;
+  // Set by the first followUser.
+  std::optional<std::optional<QString>> m_user;
+  quint64 m_userChanges = 0;
 };
 
 extern const state::NotifierProvider<CloudStorageNotifier> cloudStorageProvider;

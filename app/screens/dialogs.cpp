@@ -8,9 +8,7 @@ QUrl widgetUrl(const char *file)
   return QUrl(QStringLiteral("qrc:/Trelmane/Widgets/") + QLatin1String(file));
 }
 
-} // namespace
-
-QCoro::Task<bool> confirm(navigation::Navigator &navigator, Confirmation confirmation)
+QVariantMap confirmationProperties(const Confirmation &confirmation)
 {
   QVariantMap properties{{QStringLiteral("title"), confirmation.title},
                          {QStringLiteral("message"), confirmation.message},
@@ -19,8 +17,31 @@ QCoro::Task<bool> confirm(navigation::Navigator &navigator, Confirmation confirm
                          {QStringLiteral("dismissable"), confirmation.dismissable}};
   if (confirmation.confirmColor.isValid())
     properties.insert(QStringLiteral("confirmColor"), confirmation.confirmColor);
+  return properties;
+}
+
+bool isAlternative(const navigation::Navigator::Result &answer)
+{
+  return answer && answer->toString() == QLatin1String("alternative");
+}
+
+} // namespace
+
+QCoro::Task<bool> confirm(navigation::Navigator &navigator, Confirmation confirmation)
+{
+  QVariantMap properties = confirmationProperties(confirmation);
   const navigation::Navigator::Result answer = co_await navigator.show(widgetUrl("ConfirmDialog.qml"), properties);
   co_return answer && answer->toBool();
+}
+
+QCoro::Task<Answer> ask(navigation::Navigator &navigator, Confirmation confirmation, QString alternativeText)
+{
+  QVariantMap properties = confirmationProperties(confirmation);
+  properties.insert(QString::fromLatin1("alternativeText"), alternativeText);
+  const navigation::Navigator::Result answer = co_await navigator.show(widgetUrl("ConfirmDialog.qml"), properties);
+  if (isAlternative(answer))
+    co_return Answer::alternative;
+  co_return answer && answer->toBool() ? Answer::confirmed : Answer::dismissed;
 }
 
 navigation::Navigator::Route showProgress(navigation::Navigator &navigator, const QString &message)

@@ -21,6 +21,11 @@ struct Confirmation {
 // True only when the user confirmed; cancelling or closing it otherwise is no.
 QCoro::Task<bool> confirm(navigation::Navigator &navigator, Confirmation confirmation);
 
+// The answers to a question with a third choice beside confirming and cancelling.
+enum class Answer { dismissed, confirmed, alternative };
+// The confirmation with one more button, alternativeText, between cancel and confirm.
+QCoro::Task<Answer> ask(navigation::Navigator &navigator, Confirmation confirmation, QString alternativeText);
+
 // A dialog with a spinner and a line that only its owner closes (navigator.dismiss(route.id)).
 navigation::Navigator::Route showProgress(navigation::Navigator &navigator, const QString &message);
 

@@ -214,7 +214,7 @@ QCoro::Task<std::optional<models::AppUser>> AuthService::linkWithGoogle(QPointer
         qCInfo(lcAuth).noquote() << "DEBUG: Link failed with code: " + error.code() + ", message: " + error.message();
         if (error.code() == QLatin1String("credential-already-in-use") ||
             error.code() == QLatin1String("provider-already-linked"))
-          throw LinkError(alreadyLinkedMessage);
+          throw AlreadyLinkedError(*credential);
         throw;
       }
     }
@@ -231,6 +231,44 @@ QCoro::Task<std::optional<models::AppUser>> AuthService::linkWithGoogle(QPointer
     // No stack is kept for C++ exceptions; the step that threw is what can be named.
     qCInfo(lcAuth).noquote() << "Stack trace: AuthService::linkWithGoogle";
     throw;
+  }
+}
+
+QCoro::Task<std::optional<models::AppUser>>
+AuthService::signInWithGoogle(std::optional<platform::GoogleCredential> credential, QPointer<QObject> caller,
+                              SignInDialogs &dialogs)
+{
+  qCInfo(lcAuth).noquote() << "DEBUG: Signing in with Google instead...";
+  QPointer<AuthService> self(this);
+  try {
+    if (credential) {
+      try {
+        const platform::SignInUser signedIn = co_await _auth().signInWithGoogle(*credential);
+        qCInfo(lcAuth).noquote() << "DEBUG: Signed in with Google";
+        co_return models::_userFromFirebase(signedIn);
+      } catch (const platform::AuthError &error) {
+        // Google's tokens last about an hour: a page left open that long asks Google again.
+        if (error.code() != QLatin1String("invalid-credential"))
+          throw;
+        // Only the code: the service's message may quote the credential it refused.
+        qCInfo(lcAuth).noquote() << "DEBUG: The Google credential is no longer taken (" + error.code() + ")";
+      }
+      if (!self)
+        co_return std::nullopt;
+    }
+    std::optional<platform::GoogleCredential> fresh;
+    if (caller)
+      fresh = co_await _googleSignInViaMacWebView(dialogs);
+    else
+      fresh = co_await _googleSignInViaPlugin(dialogs);
+    if (!fresh || !self)
+      co_return std::nullopt;
+    const platform::SignInUser signedIn = co_await _auth().signInWithGoogle(*fresh);
+    qCInfo(lcAuth).noquote() << "DEBUG: Signed in with Google";
+    co_return models::_userFromFirebase(signedIn);
+  } catch (const platform::AuthError &error) {
+    qCInfo(lcAuth).noquote() << "ERROR signing in with Google: [" + error.code() + "] " + error.message();
+    throw LinkError(accountServiceMessage(error, false));
   }
 }
 

@@ -30,6 +30,22 @@ inline constexpr const char *alreadyLinkedMessage =
     "This Google account is already linked to another account. Please use a different Google account, or sign out "
     "and sign in with Google directly.";
 
+// The Google account belongs to another user already. It carries the Google credential the user
+// just consented to, so that signing in to that account instead needs no second consent; it is
+// held in memory only, never shown or logged.
+class AlreadyLinkedError : public LinkError
+{
+public:
+  explicit AlreadyLinkedError(platform::GoogleCredential credential)
+      : LinkError(alreadyLinkedMessage), m_credential(std::move(credential))
+  {
+  }
+  const platform::GoogleCredential &credential() const { return m_credential; }
+
+private:
+  platform::GoogleCredential m_credential;
+};
+
 class AuthService : public QObject
 {
   Q_OBJECT
@@ -51,11 +67,18 @@ public:
   // Links a Google account to the anonymous user, or signs in with it when there is none (or
   // the user is not anonymous). Absent when the user closed the dialog or declined on its page;
   // throws LinkError, with the text to show, when the Google account belongs to another user
-  // already, the code could not be exchanged for tokens, or the account service refused or
+  // already (an AlreadyLinkedError), the code could not be exchanged for tokens, or the account service refused or
   // could not be reached, and passes on other failures (a sign-in page that answered with an
   // error among them). The dialog is shown while the caller lives; once it has gone the Google
   // sign-in is asked without it.
   QCoro::Task<std::optional<models::AppUser>> linkWithGoogle(QPointer<QObject> caller, SignInDialogs &dialogs);
+  // Signs in to a Google account in place of the present user, whose account stays as it is (a
+  // guest's claws stay with the guest). The credential already obtained is used while the account
+  // service takes it; without one, or once it has expired, Google is asked again (the dialog
+  // while the caller lives). Absent when the user closed the dialog or declined; throws LinkError
+  // with the text to show.
+  QCoro::Task<std::optional<models::AppUser>> signInWithGoogle(std::optional<platform::GoogleCredential> credential,
+                                                               QPointer<QObject> caller, SignInDialogs &dialogs);
 
 private:
   QCoro::Task<std::optional<platform::GoogleCredential>> _googleSignInViaMacWebView(SignInDialogs &dialogs);

@@ -345,6 +345,36 @@ private slots:
     QVERIFY(log.contains(u"Error updating claw agent config: "));
   }
 
+  // A sync whose user signs out, or is replaced by another, before it is sent sends nothing: the
+  // keys never go out under another account (or none), and the claw is no longer marked.
+  void aSyncStaysWithTheUserWhoAskedForIt_data()
+  {
+    QTest::addColumn<bool>("anotherUser");
+    QTest::newRow("signed out") << false;
+    QTest::newRow("another guest signs in") << true;
+  }
+
+  void aSyncStaysWithTheUserWhoAskedForIt()
+  {
+    QFETCH(bool, anotherUser);
+    AIConfigNotifier &holder = loadedHolder();
+    test::runTask(holder.addApiKey(AIProvider::claude, QStringLiteral("C"), QStringLiteral("sk-ant-secret-1")));
+    const quint64 changes = holder.userChanges();
+    // The sync waits for a freshly forced token first; the user changes meanwhile.
+    QCoro::Task<std::optional<QString>> sync = holder.syncConfigToClaw(QStringLiteral("c1"));
+    QVERIFY(holder.state().syncingClaws.value(QStringLiteral("c1")));
+    test::runTask(signIn->signOut());
+    if (anotherUser)
+      QVERIFY(test::runTask(signIn->signInAnonymously()).succeeded());
+    QVERIFY(holder.userChanges() != changes);
+    QVERIFY(holder.state().syncingClaws.isEmpty());
+
+    TRELMANE_AWAIT_OK(ended, std::move(sync));
+    QVERIFY(ended.value->has_value());
+    QCOMPARE(received.size(), 0);
+    QVERIFY(holder.state().syncingClaws.isEmpty());
+  }
+
   void noKeyReachesTheLog()
   {
     doubles->preferences.setString("ai_config_other_api_key", "xai-legacy-secret");

@@ -10,6 +10,7 @@
 #include "core/app_settings.h"
 #include "providers/auth_provider.h"
 #include "providers/cloud_storage_provider.h"
+#include "services/app_startup.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -91,6 +92,37 @@ private:
     return holder.state().remotes.last().id;
   }
 
+  // The test's sign-in client signs in to a Google account of its own: its uid.
+  QString signInWithGoogle(const char *email)
+  {
+    const platform::GoogleCredential credential = test::googleCredential(test::uniqueGoogleSubject(), email);
+    const auto user = test::runTask(backend->auth->signInWithGoogle(credential));
+    return user.value ? user.value->uid : QString();
+  }
+
+  // Signed out, or in as another Google user: the uid signed in then, empty for nobody.
+  QString changeUser(bool anotherUser)
+  {
+    if (anotherUser)
+      return signInWithGoogle("second@example.com");
+    test::runTask(backend->auth->signOut());
+    return QString();
+  }
+
+  // A holder of the application's container, following the sign-in state, with one remote; the
+  // first user is a Google user with claw-1.
+  CloudStorageNotifier &followingHolder(state::ProviderContainer &container, QString &firstUid, QString &remote)
+  {
+    services::firebaseInitialized = true;
+    firstUid = signInWithGoogle("first@example.com");
+    backend->server->setClaws(firstUid, {clawRecord(QStringLiteral("claw-1"))});
+    CloudStorageNotifier *holder = container.read(providers::cloudStorageProvider);
+    if (!QTest::qWaitFor([&] { return !holder->state().isLoading; }, trelmane::test::kPatienceMs))
+      qFatal("the first load did not finish");
+    remote = addS3(*holder, "Storage");
+    return *holder;
+  }
+
 private slots:
   void initTestCase()
   {
@@ -113,6 +145,8 @@ private slots:
 
   void cleanup()
   {
+    services::firebaseInitialized = false;
+    core::appSettings().backupPollLimit = 5;
     auth.reset();
     test::publishSignInService(nullptr);
     backend.reset();
@@ -511,6 +545,122 @@ private slots:
       QCOMPARE(polls, std::min(runningPolls + 1, core::appSettings().backupPollLimit));
       QVERIFY(holder->state().backupHistory.isEmpty());
     }
+  }
+
+  // A backup started as one user is followed no further once that user signs out or another signs
+  // in: it is not asked after under the next user's token (nor under a guest signed in for it),
+  // and the next user sees none of the first one's backups: none in progress, no history, no
+  // last backup.
+  void aBackupStaysWithTheUserWhoStartedIt_data()
+  {
+    QTest::addColumn<bool>("anotherUser");
+    QTest::newRow("signed out") << false;
+    QTest::newRow("another Google user signs in") << true;
+  }
+
+  void aBackupStaysWithTheUserWhoStartedIt()
+  {
+    QFETCH(bool, anotherUser);
+    state::ProviderContainer container;
+    QString firstUid;
+    QString remote;
+    CloudStorageNotifier &holder = followingHolder(container, firstUid, remote);
+    tools::BackupScript quick;
+    quick.runningPolls = 0;
+    backend->server->setBackupScript(quick);
+    QVERIFY(test::runTask(holder.triggerSync(QStringLiteral("claw-1"), remote)).value.value_or(false));
+    QVERIFY(holder.state().lastBackupFor(remote).has_value());
+
+    // The next backup runs for longer than the test: the change of user comes while it is polled.
+    tools::BackupScript endless;
+    endless.runningPolls = 1000000;
+    backend->server->setBackupScript(endless);
+    core::appSettings().backupPollLimit = 200;
+    const qsizetype before = backend->server->requests().size();
+    QCoro::Task<bool> running = holder.triggerSync(QStringLiteral("claw-1"), remote);
+    QTRY_VERIFY(backend->server->requests().size() > before + 2);
+    QVERIFY(holder.state().isSyncing);
+
+    const QString nextUid = changeUser(anotherUser);
+    TRELMANE_AWAIT_OK(ended, std::move(running));
+    QVERIFY(!*ended.value);
+    // Whatever asked after a backup was the first user's.
+    int asked = 0;
+    for (const tools::RecordedRequest &request : backend->server->requests()) {
+      if (request.path != "/cloud-storage/sync/status")
+        continue;
+      ++asked;
+      QCOMPARE(request.uid, firstUid);
+    }
+    QVERIFY(asked >= 3);
+    // Nobody was signed in to ask.
+    const std::optional<platform::SignInUser> now = backend->auth->currentUser();
+    QCOMPARE(now ? now->uid : QString(), nextUid);
+    QVERIFY(!holder.state().isSyncing);
+    QCOMPARE(holder.state().lastSyncError, std::nullopt);
+    QVERIFY(holder.state().backupHistory.isEmpty());
+    QCOMPARE(holder.state().lastBackupFor(remote), std::nullopt);
+  }
+
+  // An answer to the previous user's mount, status check or history load comes after the change
+  // of user: it is dropped, and the next user sees no mount record and no history of the first.
+  void lateAnswersOfThePreviousUserAreDropped_data()
+  {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("anotherUser");
+    for (const char *operation : {"mount", "mount status", "history"}) {
+      QTest::addRow("%s, signed out", operation) << QString::fromLatin1(operation) << false;
+      QTest::addRow("%s, another user", operation) << QString::fromLatin1(operation) << true;
+    }
+  }
+
+  void lateAnswersOfThePreviousUserAreDropped()
+  {
+    QFETCH(QString, operation);
+    QFETCH(bool, anotherUser);
+    state::ProviderContainer container;
+    QString firstUid;
+    QString remote;
+    CloudStorageNotifier &holder = followingHolder(container, firstUid, remote);
+    const QString claw = QStringLiteral("claw-1");
+    tools::BackupScript quick;
+    quick.runningPolls = 0;
+    backend->server->setBackupScript(quick);
+    QVERIFY(test::runTask(holder.triggerSync(claw, remote)).value.value_or(false));
+    if (operation != QLatin1String("mount"))
+      QVERIFY(test::runTask(holder.mountStorage(claw, remote)).value.value_or(false));
+
+    tools::BackendFault slow;
+    slow.delayMs = 300;
+    std::optional<QCoro::Task<bool>> mount;
+    std::optional<QCoro::Task<>> other;
+    if (operation == QLatin1String("mount")) {
+      backend->server->setFault(QStringLiteral("POST /claws/{id}/mount"), slow);
+      mount = holder.mountStorage(claw, remote);
+    } else if (operation == QLatin1String("mount status")) {
+      backend->server->setFault(QStringLiteral("GET /claws/{id}/mount"), slow);
+      other = holder.checkMountStatus(claw);
+    } else {
+      backend->server->setFault(QStringLiteral("GET /cloud-storage/sync/status"), slow);
+      other = holder.loadBackupHistory();
+    }
+    QTRY_COMPARE(backend->server->requestsUnderWay(), 1);
+    changeUser(anotherUser);
+    QVERIFY(holder.state().backupHistory.isEmpty());
+    QCOMPARE(holder.state().mountedClawId, std::nullopt);
+    if (mount) {
+      TRELMANE_AWAIT_OK(mounted, std::move(*mount));
+      // Not the next user's to be told.
+      QVERIFY(!*mounted.value);
+    } else {
+      TRELMANE_AWAIT_OK(ended, std::move(*other));
+    }
+    QTRY_COMPARE(backend->server->requestsUnderWay(), 0);
+    QVERIFY(!holder.state().isMounting);
+    QCOMPARE(holder.state().mountedClawId, std::nullopt);
+    QCOMPARE(holder.state().mountedRemoteId, std::nullopt);
+    QCOMPARE(holder.state().mountError, std::nullopt);
+    QVERIFY(holder.state().backupHistory.isEmpty());
   }
 
   void aBackupThatCannotStartSaysSo()

@@ -182,13 +182,14 @@ private slots:
   {
     TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
     QFETCH(bool, confirmed);
-    signInAsGuest();
+    // A linked user, who can sign back in, is only asked (a guest: signOutTellsAGuestWhatItLoses).
+    signInWithGoogle(QStringLiteral("Ada Lovelace"));
     state::ProviderContainer container;
     Navigator *navigator = container.read(navigation::navigatorProvider);
     QSignalSpy opened(navigator, &Navigator::routeOpened);
     AccountController controller;
     controller.attach(container);
-    QTRY_COMPARE(int(controller.profileState()), int(AccountController::Guest));
+    QTRY_COMPARE(int(controller.profileState()), int(AccountController::Member));
 
     controller.signOut();
     QCOMPARE(opened.size(), 1);
@@ -196,6 +197,7 @@ private slots:
     QCOMPARE(properties.value("title").toString(), QStringLiteral("Sign Out"));
     QCOMPARE(properties.value("message").toString(), QStringLiteral("Are you sure you want to sign out?"));
     QCOMPARE(properties.value("cancelText").toString(), QStringLiteral("Cancel"));
+    QCOMPARE(properties.value("alternativeText").toString(), QString());
     const int route = nextRoute(opened, QStringLiteral("ConfirmDialog.qml"));
     if (confirmed)
       navigator->finish(route, true);
@@ -208,9 +210,73 @@ private slots:
       QTest::qWait(300);
     } else {
       QTest::qWait(100);
-      QCOMPARE(int(controller.profileState()), int(AccountController::Guest));
+      QCOMPARE(int(controller.profileState()), int(AccountController::Member));
       QVERIFY(client->currentUser());
     }
+  }
+
+  // A guest cannot sign back in: its confirmation says what signing out loses and offers the link
+  // first; Sign Out stays the explicit choice.
+  void signOutTellsAGuestWhatItLoses_data()
+  {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("alternative");
+    const QString guestMessage = QStringLiteral(
+        "You are signed in as a guest, and a guest cannot sign back in: once you sign out, this guest account's claws "
+        "and settings can no longer be reached. Link a Google account first to keep them.");
+    QTest::newRow("links first") << "alternative" << guestMessage << "Link Google Account";
+    QTest::newRow("signs out") << "signOut" << guestMessage << "Link Google Account";
+    QTest::newRow("cancels") << "cancel" << guestMessage << "Link Google Account";
+  }
+
+  void signOutTellsAGuestWhatItLoses()
+  {
+    TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
+    QFETCH(QString, answer);
+    QFETCH(QString, message);
+    QFETCH(QString, alternative);
+    signInAsGuest();
+    const QString uid = client->currentUser()->uid;
+    state::ProviderContainer container;
+    Navigator *navigator = container.read(navigation::navigatorProvider);
+    QSignalSpy opened(navigator, &Navigator::routeOpened);
+    AccountController controller;
+    controller.attach(container);
+    QTRY_VERIFY(controller.signedIn());
+
+    controller.signOut();
+    QCOMPARE(opened.size(), 1);
+    const QVariantMap properties = opened.first().at(3).toMap();
+    QCOMPARE(properties.value("title").toString(), QStringLiteral("Sign Out"));
+    QCOMPARE(properties.value("message").toString(), message);
+    QCOMPARE(properties.value("confirmText").toString(), QStringLiteral("Sign Out"));
+    QCOMPARE(properties.value("cancelText").toString(), QStringLiteral("Cancel"));
+    QCOMPARE(properties.value("alternativeText").toString(), alternative);
+    const int route = nextRoute(opened, QStringLiteral("ConfirmDialog.qml"));
+    QVERIFY(route >= 0);
+    if (answer == QLatin1String("alternative"))
+      navigator->finish(route, QStringLiteral("alternative"));
+    else if (answer == QLatin1String("signOut"))
+      navigator->finish(route, true);
+    else
+      navigator->dismiss(route);
+
+    if (answer == QLatin1String("signOut")) {
+      QTRY_VERIFY(!client->currentUser());
+      QTRY_COMPARE(int(controller.profileState()), int(AccountController::SignedOut));
+      return;
+    }
+    // Linking first, or nothing: the user is still there, and the link page opens for the first.
+    if (answer == QLatin1String("alternative")) {
+      QVERIFY(nextRoute(opened, QStringLiteral("LinkAccountScreen.qml")) >= 0);
+    } else {
+      QTest::qWait(100);
+      QVERIFY(opened.isEmpty());
+    }
+    QVERIFY(client->currentUser());
+    QCOMPARE(client->currentUser()->uid, uid);
+    QCOMPARE(int(controller.profileState()), int(AccountController::Guest));
   }
 
   // A guest's Link Google Account and, once signed out, Sign In: each real click pushes the
@@ -346,6 +412,86 @@ private slots:
     QCOMPARE(client->currentUser()->uid, uid);
     QVERIFY(client->currentUser()->isAnonymous);
     QCOMPARE(standIn->requestCount(tools::OAuthStandIn::Route::googleToken), exchanges);
+  }
+
+  // The guest whose Google account belongs to another user of the product (theirs, from before a
+  // sign-out, say) signs in to it from the refusal, with the consent already given: the app is
+  // then signed in as that Google user, and the guest account stays as it was.
+  void aRefusedLinkOffersToSignInInstead()
+  {
+    TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
+    const QString email = QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral("@example.com");
+    QString googleUid;
+    {
+      signInAsGuest();
+      services::AuthService earlier;
+      test::ConsentBrowser consent;
+      consent.email = email;
+      QObject screen;
+      TRELMANE_AWAIT_OK(linked, earlier.linkWithGoogle(&screen, consent));
+      googleUid = (*linked.value)->id;
+      test::runTask(client->signOut());
+    }
+    signInAsGuest();
+    const QString guestUid = client->currentUser()->uid;
+    services::setSignInDialogsFactory([this, email] {
+      auto consent = std::make_unique<test::ConsentBrowser>();
+      consent->email = email;
+      browser = consent.get();
+      return consent;
+    });
+    state::ProviderContainer container;
+    LinkAccountController controller;
+    controller.attach(container);
+    QTRY_VERIFY(container.read(providers::currentUserProvider).has_value());
+    QVERIFY(!controller.offersSignInInstead());
+
+    controller.linkWithGoogle();
+    QTRY_VERIFY(!controller.busy());
+    QCOMPARE(controller.errorText(), QString::fromLatin1(services::alreadyLinkedMessage));
+    QVERIFY(controller.offersSignInInstead());
+    QCOMPARE(controller.signInInsteadText(), LinkAccountController::signInInsteadMessage);
+    QVERIFY(controller.signInInsteadText().contains(QStringLiteral("stay with the guest")));
+    QCOMPARE(client->currentUser()->uid, guestUid);
+
+    controller.signInInstead();
+    QVERIFY(controller.signingIn());
+    QVERIFY(controller.busy());
+    controller.linkWithGoogle(); // ignored while the sign-in runs
+    QTRY_VERIFY(!controller.busy());
+    QCOMPARE(controller.errorText(), QString());
+    QCOMPARE(controller.successText(), LinkAccountController::signedInMessage);
+    QVERIFY(!controller.offersSignInInstead());
+    QCOMPARE(client->currentUser()->uid, googleUid);
+    QVERIFY(!client->currentUser()->isAnonymous);
+    QTRY_VERIFY(!controller.anonymous());
+    QCOMPARE(controller.emailLine(), QStringLiteral("✉️ ") + email.toLower());
+    QTRY_COMPARE(container.read(providers::currentUserProvider)->id, googleUid);
+    // One consent on this page, for the link; the sign-in took the credential it gave. (The
+    // stand-in's other exchange is the earlier guest's link.)
+    QCOMPARE(browser->authorizationUrls.size(), 1);
+    QCOMPARE(standIn->requestCount(tools::OAuthStandIn::Route::googleToken), 2);
+  }
+
+  // Real clicks: the guest's confirmation shows the link-first choice, which opens the link page.
+  void theGuestsSignOutDialogOpensTheLinkPage()
+  {
+    TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
+    signInAsGuest();
+    state::ProviderContainer container;
+    test::RootView root(container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    QVERIFY(test::clickItem(window, QStringLiteral("navItem_nav.account")));
+    QTRY_VERIFY(test::findVisible(window, QStringLiteral("guestChip")));
+    QVERIFY(test::clickItem(window, QStringLiteral("signOutRow")));
+    QTRY_VERIFY(test::findVisible(window, QStringLiteral("confirmAlternative")));
+    QVERIFY(test::findVisible(window, QStringLiteral("confirmAccept")));
+    QVERIFY(test::clickItem(window, QStringLiteral("confirmAlternative")));
+    QTRY_VERIFY(test::settled(window, QStringLiteral("linkAccountScreen")));
+    QVERIFY(test::findVisible(window, QStringLiteral("googleButton")));
+    QVERIFY(!test::findVisible(window, QStringLiteral("confirmAlternative")));
+    QVERIFY(client->currentUser());
   }
 
   void theTabShowsTheGuestAndAsksBeforeSigningOut()

@@ -34,6 +34,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <utility>
+
 using namespace trelmane;
 using models::AIProvider;
 using navigation::Navigator;
@@ -155,6 +157,7 @@ private:
   std::unique_ptr<services::ApiClient> client;
   std::unique_ptr<test::TestDoubles> doubles;
   std::unique_ptr<state::ProviderContainer> container;
+  bool userChanged = false;
 
   Navigator *navigator() { return container->read(navigation::navigatorProvider); }
 
@@ -213,6 +216,9 @@ private slots:
     services::firebaseInitialized = false;
     doubles.reset();
     ServiceRegistry::clear();
+    // A test that changed the user leaves the next one a user of its own again.
+    if (std::exchange(userChanged, false))
+      client->authToken = backend->signIn();
   }
 
   // The logs sheet shows a claw's lines as they were when it opened, each with its mark.
@@ -918,6 +924,34 @@ private slots:
       QTRY_VERIFY(navigator()->snackBarShown());
       QCOMPARE(navigator()->snackBar().text, snackBar);
     }
+  }
+
+  // An apply whose user signs out, or is replaced by another guest, before it is sent: nothing is
+  // sent and nothing is said to whoever holds the app then.
+  void anApplyOfThePreviousUserSaysNothing_data()
+  {
+    QTest::addColumn<bool>("anotherUser");
+    QTest::newRow("signed out") << false;
+    QTest::newRow("another guest signs in") << true;
+  }
+
+  void anApplyOfThePreviousUserSaysNothing()
+  {
+    QFETCH(bool, anotherUser);
+    auto screen = loadedScreen();
+    addKeys(AIProvider::openai, 1, "gpt-5.4");
+    providers::AIConfigNotifier *ai = container->read(providers::aiConfigProvider);
+    backend->server->clearRequests();
+    screen->applyConfig("a");
+    QVERIFY(ai->state().syncingClaws.value("a"));
+    userChanged = true;
+    test::runTask(backend->auth->signOut());
+    if (anotherUser)
+      QVERIFY(test::runTask(backend->auth->signInAnonymously()).succeeded());
+    QTRY_VERIFY(ai->state().syncingClaws.isEmpty());
+    QTest::qWait(300);
+    QCOMPARE(requestsTo(*backend->server, "PUT", "/claws/a/agent-config"), 0);
+    QVERIFY(!navigator()->snackBarShown());
   }
 
   // Three keys and no default: the key view, Confirm only with a key chosen, back clears it.

@@ -266,8 +266,11 @@ private slots:
     QVERIFY(log.contains(u"DEBUG: token null, re-authenticating..."));
     QCOMPARE(scene.requestsTo("POST", "/claws").size(), deployed ? 1 : 0);
     if (!deployed) {
-      QCOMPARE(scene.run().error,
-               std::optional<QString>(QStringLiteral("Failed to get auth token. Please try signing out and back in.")));
+      // The user is a guest, who cannot sign back in: the text never asks for a sign-out.
+      QVERIFY(world->backend->auth->currentUser()->isAnonymous);
+      QCOMPARE(scene.run().error, std::optional<QString>(QStringLiteral(
+                                      "Failed to get auth token: the account service did not give your guest account "
+                                      "one. Please check your internet connection and try again.")));
       QCOMPARE(scene.run().status, QString());
       QVERIFY(scene.navigator->isOpen(scene.page.id));
     }

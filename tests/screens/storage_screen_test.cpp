@@ -17,6 +17,7 @@
 #include "screens/storage/remote_form_controller.h"
 #include "screens/storage/storage_texts.h"
 #include "screens/storage/time_ago.h"
+#include "services/app_startup.h"
 
 #include <trelmane/platform/secret_service_secure_store.h>
 
@@ -175,6 +176,8 @@ private slots:
 
   void cleanup()
   {
+    services::firebaseInitialized = false;
+    core::appSettings().backupPollLimit = 5;
     container.reset();
     // A request the holder sent last (a mount check, an upsert) ends on the stand-in first.
     const bool settled =
@@ -253,6 +256,46 @@ private slots:
     QCOMPARE(row.lastBackupState, state);
     QCOMPARE(row.lastBackupText, text);
     QCOMPARE(row.backupLabelKey, label);
+  }
+
+  // The screen left open while the user changes (signed out elsewhere, say) shows the next user
+  // none of the previous one's backup: no banner, no disabled buttons, no last-backup line, and
+  // no outcome of it in a snack bar; nothing more is asked about it.
+  void theNextUserSeesNoneOfThePreviousUsersBackup()
+  {
+    services::firebaseInitialized = true;
+    const QString remoteId = addRemote("Archive");
+    auto controller = screen(kClaw);
+    tools::BackupScript quick;
+    quick.runningPolls = 0;
+    backend->server->setBackupScript(quick);
+    QVERIFY(test::runTask(holder().triggerSync(kClaw, remoteId)).value.value_or(false));
+    QCOMPARE(rowNamed(*controller, QStringLiteral("Archive")).lastBackupState, QStringLiteral("completed"));
+
+    tools::BackupScript endless;
+    endless.runningPolls = 1000000;
+    backend->server->setBackupScript(endless);
+    core::appSettings().backupPollLimit = 200;
+    controller->backUp(remoteId);
+    QTRY_VERIFY(controller->syncing());
+    QVERIFY(!rowNamed(*controller, QStringLiteral("Archive")).backupEnabled);
+    QVERIFY(!navigator().snackBarShown());
+
+    test::runTask(backend->auth->signOut());
+    QVERIFY(!controller->syncing());
+    QCOMPARE(controller->syncErrorText(), QString());
+    const RemoteRow row = rowNamed(*controller, QStringLiteral("Archive"));
+    QVERIFY(row.backupEnabled);
+    QVERIFY(!row.backingUp);
+    QCOMPARE(row.lastBackupState, QString());
+    QCOMPARE(row.lastBackupText, QString());
+    QCOMPARE(row.backupLabelKey, QStringLiteral("cloudStorage.syncNow"));
+    QTRY_COMPARE(backend->server->requestsUnderWay(), 0);
+    const qsizetype asked = backend->server->requests().size();
+    QTest::qWait(20 * int(core::appSettings().backupPollInterval.count()));
+    QCOMPARE(backend->server->requests().size(), asked);
+    QVERIFY(!navigator().snackBarShown());
+    QVERIFY(!backend->auth->currentUser());
   }
 
   // While one backup runs, every card's button is disabled and only its remote's says so; the

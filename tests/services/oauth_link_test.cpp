@@ -126,6 +126,70 @@ private slots:
     QVERIFY(second.currentUser()->isAnonymous);
   }
 
+  // After the refusal the user may sign in to that Google account instead, leaving the guest as
+  // it is: with the credential of the refused link (no second consent), or, when there is none
+  // or the account service no longer takes it, with a new consent.
+  void signingInInsteadLeavesTheGuest_data()
+  {
+    QTest::addColumn<QString>("credential"); // refused, unusable, none
+    QTest::addColumn<bool>("closes");        // the user closes a second dialog
+    QTest::addColumn<int>("consents");       // consent pages opened in all
+    QTest::newRow("the refused link's credential") << "refused" << false << 2;
+    QTest::newRow("a credential no longer taken") << "unusable" << false << 3;
+    QTest::newRow("no credential") << "none" << false << 3;
+    QTest::newRow("no credential, dialog closed") << "none" << true << 3;
+  }
+
+  void signingInInsteadLeavesTheGuest()
+  {
+    TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
+    QFETCH(QString, credential);
+    QFETCH(bool, closes);
+    QFETCH(int, consents);
+    QString googleUid;
+    {
+      AuthService first;
+      TRELMANE_AWAIT_OK(guest, first.signInAnonymously());
+      TRELMANE_AWAIT_OK(linked, first.linkWithGoogle(&screen, browser));
+      googleUid = (*linked.value)->id;
+    }
+    store.clear();
+    publish();
+    AuthService auth;
+    TRELMANE_AWAIT_OK(otherGuest, auth.signInAnonymously());
+    const QString guestUid = (*otherGuest.value)->id;
+    std::optional<platform::GoogleCredential> kept;
+    const auto refused = test::runTask(auth.linkWithGoogle(&screen, browser));
+    try {
+      if (refused.error)
+        std::rethrow_exception(refused.error);
+    } catch (const services::AlreadyLinkedError &error) {
+      kept = error.credential();
+    } catch (...) {
+    }
+    QVERIFY(kept.has_value());
+    if (credential == QLatin1String("unusable"))
+      kept = platform::GoogleCredential{QString(), QStringLiteral("not-a-google-token")};
+    else if (credential == QLatin1String("none"))
+      kept.reset();
+    browser.closes = closes;
+    test::LogCapture log;
+
+    TRELMANE_AWAIT_OK(signedIn, auth.signInWithGoogle(kept, &screen, browser));
+    QCOMPARE(browser.authorizationUrls.size(), consents);
+    if (closes) {
+      QVERIFY(!signedIn.value->has_value());
+      QCOMPARE(auth.currentUser()->id, guestUid);
+      return;
+    }
+    QVERIFY(signedIn.value->has_value());
+    QCOMPARE((*signedIn.value)->id, googleUid);
+    QCOMPARE(auth.currentUser()->id, googleUid);
+    QVERIFY(!auth.currentUser()->isAnonymous);
+    QVERIFY(log.contains(u"DEBUG: Signed in with Google"));
+    QVERIFY(!log.contains(u"ya29") && !log.contains(u"eyJ") && !log.contains(u"not-a-google-token"));
+  }
+
   void aUserWhoIsNotAGuestSignsInWithGoogle_data()
   {
     QTest::addColumn<bool>("signedOut");

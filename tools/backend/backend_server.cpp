@@ -95,7 +95,10 @@ QCoro::Task<HttpResponse> BackendServer::handle(HttpRequest request)
     if (self)
       --self->m_underWay;
   });
-  m_requests.append({request.method, request.path, request.query, request.header("authorization"), request.body});
+  m_requests.append({request.method, request.path, request.query, request.header("authorization"), request.body, {}});
+  const qsizetype recorded = m_requests.size() - 1;
+  const quint64 clears = m_clears;
+  QString user;
   const std::optional<QPair<QString, QStringList>> route = match(request.method, request.segments());
   const QString pattern = route ? route->first : QString();
   // The one place where faults meet a request: the route's own, else the one for every route.
@@ -120,6 +123,11 @@ QCoro::Task<HttpResponse> BackendServer::handle(HttpRequest request)
       uid = co_await m_verifier.verify(authorization.mid(7), &why);
     if (!self)
       co_return HttpResponse::json(503, "{}");
+    if (uid) {
+      user = *uid;
+      if (clears == m_clears)
+        m_requests[recorded].uid = user;
+    }
     if (!uid) {
       answer = {401, failure(QString::fromLatin1("unauthorized: ") + why)};
     } else if (!route) {
@@ -133,7 +141,9 @@ QCoro::Task<HttpResponse> BackendServer::handle(HttpRequest request)
       answer = this->answer(user, route->first, route->second, request);
     }
   }
-  qCInfo(lcBackend).noquote() << request.method << request.path << answer.status;
+  // The user, not the token: whose account each request reached can be read off the log.
+  qCInfo(lcBackend).noquote() << request.method << request.path << answer.status
+                              << (user.isEmpty() ? QStringLiteral("no user") : QStringLiteral("user ") + user);
   co_return faultyResponse(pattern, answer.status, answer.body, fault);
 }
 

@@ -4,7 +4,7 @@
 // faults on per route or for every route; tools/backend/main.cpp runs it as a program for the
 // demo.
 //
-// It logs method, path and status only: never a body, a header or a token.
+// It logs method, path, status and the user its token names: never a body, a header or a token.
 #pragma once
 
 #include "backend_faults.h"
@@ -37,6 +37,8 @@ struct RecordedRequest {
   QByteArray query;
   QByteArray authorization;
   QByteArray body;
+  // The user whose ID token the request carried, once checked; empty when none was accepted.
+  QString uid;
 };
 
 class BackendServer : public QObject
@@ -63,7 +65,11 @@ public:
   void setBackupScript(BackupScript script) { m_backupScript = std::move(script); }
 
   const QList<RecordedRequest> &requests() const { return m_requests; }
-  void clearRequests() { m_requests.clear(); }
+  void clearRequests()
+  {
+    m_requests.clear();
+    ++m_clears;
+  }
 
   // One user's claws as the backend holds them (tests seed and inspect them).
   QList<QJsonObject> claws(const QString &uid) const;
@@ -87,6 +93,8 @@ private:
   bool m_refusing = false;
   QMap<QString, UserState> m_users;
   QList<RecordedRequest> m_requests;
+  // How often the log was cleared: a request checked after a clear is no longer in it.
+  quint64 m_clears = 0;
   BackupScript m_backupScript;
 };
 

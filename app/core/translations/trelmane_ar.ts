@@ -145,6 +145,10 @@
         <translation>هل أنت متأكد من أنك تريد تسجيل الخروج؟</translation>
     </message>
     <message>
+        <source>account.signOutGuestConfirm</source>
+        <translation>أنت مسجّل الدخول كضيف، ولا يمكن للضيف تسجيل الدخول مرة أخرى: بعد تسجيل الخروج لن يعود بالإمكان الوصول إلى مخالب حساب الضيف هذا وإعداداته. اربط حساب Google أولاً للاحتفاظ بها.</translation>
+    </message>
+    <message>
         <source>account.helpSupport</source>
         <translation>المساعدة والدعم</translation>
     </message>

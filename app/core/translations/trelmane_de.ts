@@ -145,6 +145,10 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
         <translation>Möchten Sie sich wirklich abmelden?</translation>
     </message>
     <message>
+        <source>account.signOutGuestConfirm</source>
+        <translation>Sie sind als Gast angemeldet, und ein Gast kann sich nicht wieder anmelden: Nach dem Abmelden sind die Claws und Einstellungen dieses Gastkontos nicht mehr erreichbar. Verknüpfen Sie zuerst ein Google-Konto, um sie zu behalten.</translation>
+    </message>
+    <message>
         <source>account.helpSupport</source>
         <translation>Hilfe &amp; Support</translation>
     </message>

@@ -145,6 +145,10 @@ and start using your private AI assistant</translation>
         <translation>Are you sure you want to sign out?</translation>
     </message>
     <message>
+        <source>account.signOutGuestConfirm</source>
+        <translation>You are signed in as a guest, and a guest cannot sign back in: once you sign out, this guest account's claws and settings can no longer be reached. Link a Google account first to keep them.</translation>
+    </message>
+    <message>
         <source>account.helpSupport</source>
         <translation>Help &amp; Support</translation>
     </message>

@@ -145,6 +145,10 @@ y empiece a usar su asistente de IA privado</translation>
         <translation>¿Está seguro de que desea cerrar sesión?</translation>
     </message>
     <message>
+        <source>account.signOutGuestConfirm</source>
+        <translation>Ha iniciado sesión como invitado y un invitado no puede volver a iniciar sesión: al cerrar sesión, ya no podrá acceder a los claws ni a los ajustes de esta cuenta de invitado. Vincule primero una cuenta de Google para conservarlos.</translation>
+    </message>
+    <message>
         <source>account.helpSupport</source>
         <translation>Ayuda y soporte</translation>
     </message>

@@ -145,6 +145,10 @@ et commencez à utiliser votre assistant IA privé</translation>
         <translation>Êtes-vous sûr de vouloir vous déconnecter ?</translation>
     </message>
     <message>
+        <source>account.signOutGuestConfirm</source>
+        <translation>Vous êtes connecté en tant qu'invité, et un invité ne peut pas se reconnecter : une fois déconnecté, vous ne pourrez plus accéder aux claws et aux paramètres de ce compte invité. Associez d'abord un compte Google pour les conserver.</translation>
+    </message>
+    <message>
         <source>account.helpSupport</source>
         <translation>Aide et assistance</translation>
     </message>

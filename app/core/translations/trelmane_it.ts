@@ -145,6 +145,10 @@ e inizia a usare il tuo assistente IA privato</translation>
         <translation>Vuoi davvero uscire?</translation>
     </message>
     <message>
+        <source>account.signOutGuestConfirm</source>
+        <translation>Hai effettuato l'accesso come ospite e un ospite non può accedere di nuovo: una volta uscito, gli artigli e le impostazioni di questo account ospite non saranno più raggiungibili. Collega prima un account Google per conservarli.</translation>
+    </message>
+    <message>
         <source>account.helpSupport</source>
         <translation>Guida e supporto</translation>
     </message>

@@ -145,6 +145,10 @@
         <translation>サインアウトしてもよろしいですか？</translation>
     </message>
     <message>
+        <source>account.signOutGuestConfirm</source>
+        <translation>ゲストとしてサインインしています。ゲストは再びサインインできないため、サインアウトするとこのゲストアカウントのClawsと設定にはアクセスできなくなります。残すには、先にGoogleアカウントを連携してください。</translation>
+    </message>
+    <message>
         <source>account.helpSupport</source>
         <translation>ヘルプとサポート</translation>
     </message>

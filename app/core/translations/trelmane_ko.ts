@@ -145,6 +145,10 @@
         <translation>로그아웃하시겠습니까?</translation>
     </message>
     <message>
+        <source>account.signOutGuestConfirm</source>
+        <translation>게스트로 로그인되어 있으며, 게스트는 다시 로그인할 수 없습니다. 로그아웃하면 이 게스트 계정의 Claws와 설정에 더 이상 접근할 수 없습니다. 유지하려면 먼저 Google 계정을 연결하세요.</translation>
+    </message>
+    <message>
         <source>account.helpSupport</source>
         <translation>도움말 및 지원</translation>
     </message>

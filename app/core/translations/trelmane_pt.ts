@@ -145,6 +145,10 @@ e comece a usar seu assistente de IA privado</translation>
         <translation>Tem certeza de que deseja sair?</translation>
     </message>
     <message>
+        <source>account.signOutGuestConfirm</source>
+        <translation>Você entrou como convidado, e um convidado não pode entrar novamente: ao sair, os claws e as configurações desta conta de convidado não poderão mais ser acessados. Vincule primeiro uma conta do Google para mantê-los.</translation>
+    </message>
+    <message>
         <source>account.helpSupport</source>
         <translation>Ajuda e suporte</translation>
     </message>

@@ -145,6 +145,10 @@
         <translation>Вы уверены, что хотите выйти?</translation>
     </message>
     <message>
+        <source>account.signOutGuestConfirm</source>
+        <translation>Вы вошли как гость, а гость не может войти снова: после выхода когти и настройки этого гостевого аккаунта станут недоступны. Чтобы сохранить их, сначала привяжите аккаунт Google.</translation>
+    </message>
+    <message>
         <source>account.helpSupport</source>
         <translation>Помощь и поддержка</translation>
     </message>

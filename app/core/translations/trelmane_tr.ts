@@ -145,6 +145,10 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
         <translation>Oturumu kapatmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
+        <source>account.signOutGuestConfirm</source>
+        <translation>Misafir olarak oturum açtınız ve misafirler yeniden oturum açamaz: oturumu kapattığınızda bu misafir hesabının pençelerine ve ayarlarına artık erişilemez. Bunları korumak için önce bir Google hesabı bağlayın.</translation>
+    </message>
+    <message>
         <source>account.helpSupport</source>
         <translation>Yardım ve Destek</translation>
     </message>

@@ -145,6 +145,10 @@ và bắt đầu sử dụng trợ lý AI riêng tư</translation>
         <translation>Bạn có chắc chắn muốn đăng xuất không?</translation>
     </message>
     <message>
+        <source>account.signOutGuestConfirm</source>
+        <translation>Bạn đang đăng nhập với tư cách khách và khách không thể đăng nhập lại: sau khi đăng xuất, bạn sẽ không thể truy cập các Vuốt và cài đặt của tài khoản khách này nữa. Hãy liên kết tài khoản Google trước để giữ lại chúng.</translation>
+    </message>
+    <message>
         <source>account.helpSupport</source>
         <translation>Trợ giúp và hỗ trợ</translation>
     </message>

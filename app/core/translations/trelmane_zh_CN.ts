@@ -145,6 +145,10 @@
         <translation>确定要退出登录吗？</translation>
     </message>
     <message>
+        <source>account.signOutGuestConfirm</source>
+        <translation>您当前以访客身份登录，而访客无法重新登录：退出登录后，将无法再访问此访客账户的 Claws 和设置。请先关联 Google 账户以保留它们。</translation>
+    </message>
+    <message>
         <source>account.helpSupport</source>
         <translation>帮助与支持</translation>
     </message>

@@ -145,6 +145,10 @@
         <translation>確定要登出嗎？</translation>
     </message>
     <message>
+        <source>account.signOutGuestConfirm</source>
+        <translation>您目前以訪客身分登入，而訪客無法重新登入：登出後，將無法再存取此訪客帳號的 Claws 與設定。請先連結 Google 帳號以保留它們。</translation>
+    </message>
+    <message>
         <source>account.helpSupport</source>
         <translation>說明與支援</translation>
     </message>

@@ -103,7 +103,7 @@ AppPage {
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 visible: page.controller.anonymous
-                enabled: !page.controller.loading
+                enabled: !page.controller.busy
                 implicitHeight: 52
                 text: "Continue with Google"
                 Accessible.name: text
@@ -159,6 +159,38 @@ AppPage {
                         color: AppTheme.errorBox
                         font.family: AppTheme.darkTheme.bodyLarge.font.family
                         font.pixelSize: 14
+                    }
+                }
+            }
+
+            Box {
+                objectName: "signInInsteadBox"
+                visible: page.controller.offersSignInInstead
+                // A choice, not a second error: neutral beside the red refusal.
+                tint: AppTheme.darkTheme.secondaryText
+                ColumnLayout {
+                    anchors { left: parent.left; right: parent.right }
+                    spacing: 12
+                    Label {
+                        objectName: "signInInsteadText"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
+                        text: page.controller.signInInsteadText
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: "white"
+                        font.family: AppTheme.darkTheme.bodyLarge.font.family
+                        font.pixelSize: 14
+                    }
+                    OutlinedButton {
+                        objectName: "signInInsteadButton"
+                        Layout.fillWidth: true
+                        text: page.controller.signInInsteadButtonText
+                        Accessible.name: text
+                        codePoint: Icons.googleLogo
+                        busy: page.controller.signingIn
+                        enabled: !page.controller.busy
+                        onClicked: page.controller.signInInstead()
                     }
                 }
             }

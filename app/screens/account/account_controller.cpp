@@ -106,15 +106,24 @@ void AccountController::signOut()
 QCoro::Task<> AccountController::confirmSignOut()
 {
   QPointer<AccountController> self(this);
+  // A guest cannot sign back in: the question says what is lost and offers the link first.
+  const bool guest = profileState() == Guest;
   // Built before the co_await: GCC 12 destroys aggregate temporaries of an awaited call twice.
   Confirmation question{core::translated("account.signOut"),
-                        core::translated("account.signOutConfirm"),
+                        core::translated(guest ? "account.signOutGuestConfirm" : "account.signOutConfirm"),
                         core::translated("account.signOut"),
                         core::translated("common.cancel"),
                         QColor(),
                         true};
-  const bool confirmed = co_await confirm(navigator(), std::move(question));
-  if (!self || !confirmed)
+  const QString linkFirst = guest ? core::translated("account.linkGoogle") : QString();
+  const Answer answer = co_await ask(navigator(), std::move(question), linkFirst);
+  if (!self)
+    co_return;
+  if (answer == Answer::alternative) {
+    openLinkAccount();
+    co_return;
+  }
+  if (answer != Answer::confirmed)
     co_return;
   // Not awaited: the sign-in state's stream shows the result.
   services::AuthService *auth = container().read(providers::authServiceProvider);

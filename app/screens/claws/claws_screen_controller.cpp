@@ -335,9 +335,11 @@ QCoro::Task<> ClawsScreenController::runSync(QString clawId)
 {
   QPointer<ClawsScreenController> self(this);
   QPointer<navigation::Navigator> navigator = &this->navigator();
-  const std::optional<QString> failure =
-      co_await container().read(providers::aiConfigProvider)->syncConfigToClaw(clawId);
-  if (!self || !navigator)
+  QPointer<providers::AIConfigNotifier> ai = container().read(providers::aiConfigProvider);
+  const quint64 owner = ai->userChanges();
+  const std::optional<QString> failure = co_await ai->syncConfigToClaw(clawId);
+  // The previous user's claw: the next one is told nothing about it.
+  if (!self || !navigator || !ai || ai->userChanges() != owner)
     co_return;
   navigator->notify(failure ? SnackBar::failure(*failure)
                             : SnackBar::success(core::translated(QString::fromLatin1("aiConfig.syncSuccess"))));

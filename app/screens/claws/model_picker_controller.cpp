@@ -189,8 +189,9 @@ QCoro::Task<> ModelPickerController::runChoice(std::optional<models::ClawModelAs
     co_return;
   // A push that fails says nothing here: the choice is stored, and the card's own apply button
   // pushes again and tells why it failed.
+  const quint64 owner = ai->userChanges();
   const std::optional<QString> failure = co_await ai->syncConfigToClaw(clawId);
-  if (!navigator || failure)
+  if (!navigator || !ai || failure || ai->userChanges() != owner)
     co_return;
   navigator->notify(SnackBar::success(core::translated(QString::fromLatin1("aiConfig.syncSuccess"))));
 }

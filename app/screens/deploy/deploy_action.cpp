@@ -55,6 +55,11 @@ QString creatingLine(const QString &provider)
 constexpr char kCredentialsNotSaved[] =
     "Your latest credentials could not be saved, so nothing was deployed. Save them in Settings, then deploy again.";
 
+constexpr char kNoToken[] = "Failed to get auth token. Please try signing out and back in.";
+// A guest cannot sign back in: signing out would cost it every claw it owns.
+constexpr char kNoGuestToken[] = "Failed to get auth token: the account service did not give your guest account one. "
+                                 "Please check your internet connection and try again.";
+
 constexpr char kUserChanged[] = "The deployment was started for the account you were signed in with before. Sign "
                                 "in to it again to follow its progress.";
 
@@ -280,7 +285,7 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
   }
   trace("DEBUG: token length: ", QString::number(token ? token->size() : 0));
   if (!token || token->isEmpty()) {
-    fail(routeId, QString::fromLatin1("Failed to get auth token. Please try signing out and back in."), true);
+    fail(routeId, QString::fromLatin1(user->isAnonymous ? kNoGuestToken : kNoToken), true);
     co_return;
   }
   if (client)

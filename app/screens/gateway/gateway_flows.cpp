@@ -128,8 +128,10 @@ QCoro::Task<> GatewayFlows::performMount(QString clawId, QString remoteId)
   QPointer<providers::CloudStorageNotifier> storage = container().read(providers::cloudStorageProvider);
   if (storage->state().isMountingClaw(clawId))
     co_return;
+  const quint64 owner = storage->userChanges();
   const bool mounted = co_await storage->mountStorage(clawId, remoteId);
-  if (!self || !storage)
+  // The previous user's claw: the next one is told nothing about it.
+  if (!self || !storage || storage->userChanges() != owner)
     co_return;
   if (!mounted) {
     const std::optional<QString> reason = storage->state().mountError;
@@ -161,8 +163,9 @@ QCoro::Task<> GatewayFlows::unmountStorage(QString clawId)
   providers::CloudStorageNotifier *storage = container().read(providers::cloudStorageProvider);
   if (!confirmed || storage->state().isMountingClaw(clawId))
     co_return;
+  const quint64 owner = storage->userChanges();
   const bool unmounted = co_await storage->unmountStorage(clawId);
-  if (!self)
+  if (!self || storage->userChanges() != owner)
     co_return;
   if (!unmounted) {
     navigator().notify(SnackBar::failure(core::translated("cloudStorage.unmountFailed")));

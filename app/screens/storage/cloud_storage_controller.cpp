@@ -240,9 +240,10 @@ QCoro::Task<> CloudStorageController::runBackup(QString remoteId)
   QPointer<CloudStorageController> self(this);
   QPointer<navigation::Navigator> shownOn(&navigator());
   QPointer<providers::CloudStorageNotifier> storage(&holder());
+  const quint64 owner = storage->userChanges();
   // The holder follows the backup to its end whether or not this screen still shows.
   const bool completed = co_await storage->triggerSync(m_clawId, remoteId);
-  if (self && shownOn && storage)
+  if (self && shownOn && storage && storage->userChanges() == owner)
     shownOn->notify(backupEnded(completed, storage->state(), remoteId));
 }
 
@@ -260,8 +261,9 @@ QCoro::Task<> CloudStorageController::runMount(QString remoteId)
   QPointer<CloudStorageController> self(this);
   QPointer<navigation::Navigator> shownOn(&navigator());
   QPointer<providers::CloudStorageNotifier> storage(&holder());
+  const quint64 owner = storage->userChanges();
   const bool mounted = co_await storage->mountStorage(m_clawId, remoteId);
-  if (self && shownOn && storage)
+  if (self && shownOn && storage && storage->userChanges() == owner)
     shownOn->notify(mountEnded(mounted, storage->state(), remoteId));
 }
 
@@ -277,8 +279,9 @@ QCoro::Task<> CloudStorageController::runUnmount()
   QPointer<CloudStorageController> self(this);
   QPointer<navigation::Navigator> shownOn(&navigator());
   QPointer<providers::CloudStorageNotifier> storage(&holder());
+  const quint64 owner = storage->userChanges();
   const bool unmounted = co_await storage->unmountStorage(m_clawId);
-  if (self && shownOn)
+  if (self && shownOn && storage && storage->userChanges() == owner)
     shownOn->notify(unmountEnded(unmounted));
 }
 
