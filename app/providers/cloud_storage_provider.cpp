@@ -209,7 +209,16 @@ void CloudStorageNotifier::followUser(const std::optional<QString> &userId)
   cleared.backupHistory.emplace();
   cleared.isMounting = false;
   cleared.mountingClawIds.emplace();
+  // The remotes live on this machine, the backend keeps them per user: the next user's backend
+  // has none of them until they are sent again.
+  if (userId) {
+    cleared.unsentRemotes.emplace();
+    for (const CloudStorageRemote &remote : state().remotes)
+      cleared.unsentRemotes->insert(remote.id, kStatusNotKnown);
+  }
   change(cleared);
+  if (userId)
+    storeUnsent();
 }
 
 void CloudStorageNotifier::storeUnsent()

@@ -602,6 +602,35 @@ private slots:
     QCOMPARE(holder.state().lastBackupFor(remote), std::nullopt);
   }
 
+  // The remotes are this machine's, the backend keeps them per user: after a change of user a
+  // backup first sends its remote to the new user's backend, so it does not fail for a remote
+  // only the previous user's backend has.
+  void theNextUsersBackupSendsItsRemoteFirst()
+  {
+    state::ProviderContainer container;
+    QString firstUid;
+    QString remote;
+    CloudStorageNotifier &holder = followingHolder(container, firstUid, remote);
+    QVERIFY(!holder.state().unsentRemotes.contains(remote));
+    const QString nextUid = changeUser(true);
+    backend->server->setClaws(nextUid, {clawRecord(QStringLiteral("claw-1"))});
+    QVERIFY(holder.state().unsentRemotes.contains(remote));
+    tools::BackupScript quick;
+    quick.runningPolls = 0;
+    backend->server->setBackupScript(quick);
+    const qsizetype before = backend->server->requests().size();
+    QVERIFY(test::runTask(holder.triggerSync(QStringLiteral("claw-1"), remote)).value.value_or(false));
+    QList<QByteArray> sent;
+    for (const tools::RecordedRequest &request : backend->server->requests().mid(before)) {
+      QCOMPARE(request.uid, nextUid);
+      sent.append(request.method + ' ' + request.path);
+    }
+    QVERIFY2(sent.indexOf("PUT /cloud-storage") >= 0 &&
+                 sent.indexOf("PUT /cloud-storage") < sent.indexOf("POST /cloud-storage/sync"),
+             sent.join(", ").constData());
+    QVERIFY(!holder.state().unsentRemotes.contains(remote));
+  }
+
   // An answer to the previous user's mount, status check or history load comes after the change
   // of user: it is dropped, and the next user sees no mount record and no history of the first.
   void lateAnswersOfThePreviousUserAreDropped_data()
