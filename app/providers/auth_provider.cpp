@@ -1,7 +1,5 @@
 #include "providers/auth_provider.h"
 
-#include "services/app_startup.h"
-
 #include "services/logging.h"
 #include <QTimer>
 
@@ -16,10 +14,9 @@ const state::Provider<services::AuthService *> authServiceProvider{
 const state::StreamProvider<std::optional<AppUser>> authStateProvider{
     QStringLiteral("authStateProvider"), [](state::Ref ref, UserStream sink) {
       const auto noUser = [&ref, sink] { QTimer::singleShot(0, ref.context(), [sink] { sink.add(std::nullopt); }); };
-      if (!services::firebaseInitialized) {
-        noUser();
-        return;
-      }
+      // Followed also while the flag is false: start-up's initialisation may still be under way
+      // behind the first frame, or succeed later, once the keyring that keeps the user is
+      // unlocked. Until then the stream holds one absent user.
       try {
         ref.read(authServiceProvider)->authStateChanges(ref.context(), [sink](std::optional<AppUser> user) {
           sink.add(std::move(user));

@@ -5,6 +5,7 @@
 #include "providers/auth_provider.h"
 #include "services/app_startup.h"
 #include "services/logging.h"
+#include "services/sign_in_session.h"
 
 #include <trelmane/platform/services.h>
 
@@ -18,13 +19,21 @@ void printFailure(const char *prefix, const std::exception &error)
   qCInfo(lcClaws).noquote() << QString::fromLatin1(prefix) + QString::fromUtf8(error.what());
 }
 
-// The signed-in user's token for a request about to leave: none once nobody is signed in, so a
-// signed-out user's token never goes out again; absent (the client keeps what it has) when the
-// token cannot be had.
+// The signed-in user's token for a request about to leave, once a sign-in under way has ended:
+// none once nobody is signed in, so a signed-out user's token never goes out again; absent (the
+// client keeps what it has) when the token cannot be had. No request signs anyone in here, and
+// one that could only be refused for want of a user (the account service away, the keyring
+// locked, the user signed out) is not sent.
 QCoro::Task<std::optional<QString>> currentToken()
 {
-  if (!services::firebaseInitialized)
+  const services::SignInUse use = services::SignInUse::request;
+  const std::optional<services::NotSignedIn> why = co_await services::SignInSession::instance().signedInFor(use);
+  if (why && why->blocksRequests())
+    throw services::ApiError::notSignedIn(*why, why->describe());
+  if (!services::firebaseInitialized || (why && why->reason == services::NotSignedIn::Reason::unavailable))
     co_return std::nullopt;
+  if (why)
+    co_return QString();
   try {
     platform::SignInService &auth = platform::signInService();
     if (!auth.currentUser())
@@ -91,6 +100,9 @@ const state::Provider<QPointer<services::ApiClient>> apiClientProvider{
 const state::FutureProvider<QPointer<services::ApiClient>> authenticatedApiClientProvider{
     QStringLiteral("authenticatedApiClientProvider"), [](state::Ref) -> QCoro::Task<QPointer<services::ApiClient>> {
       services::ApiClient &client = _apiClient();
+      // After a sign-in under way (start-up's, behind the first frame) has ended.
+      const services::SignInUse use = services::SignInUse::request;
+      co_await services::SignInSession::instance().signedInFor(use);
       try {
         platform::SignInService &auth = platform::signInService();
         if (services::firebaseInitialized && auth.currentUser())
@@ -104,19 +116,24 @@ const state::FutureProvider<QPointer<services::ApiClient>> authenticatedApiClien
 const state::NotifierProvider<ClawNotifier> clawNotifierProvider{
     QStringLiteral("clawNotifierProvider"), [](state::Ref ref) {
       auto *notifier = new ClawNotifier(QPointer(&_apiClient()));
-      // Whom the first load is for, then every user the sign-in state reports after it.
+      // Whom the first load is for, then every user the sign-in state reports after it; known
+      // once a sign-in under way (start-up's, behind the first frame) has ended.
       const auto idOf = [](const std::optional<models::AppUser> &user) {
         return user ? std::optional(user->id) : std::nullopt;
       };
-      notifier->followUser(services::firebaseInitialized ? idOf(ref.read(authServiceProvider)->currentUser())
-                                                         : std::nullopt);
       state::ProviderContainer *container = &ref.container();
-      QObject::connect(&container->element(authStateProvider), &state::Element::changed, notifier,
-                       [container, notifier, idOf] {
-                         const auto users = container->read(authStateProvider);
-                         if (const std::optional<models::AppUser> *user = users.valueOrNull())
-                           notifier->followUser(idOf(*user));
-                       });
+      const QPointer<services::AuthService> auth = ref.read(authServiceProvider);
+      const auto follow = [container, notifier, auth, idOf] {
+        notifier->followUser(services::firebaseInitialized && auth ? idOf(auth->currentUser()) : std::nullopt);
+        QObject::connect(&container->element(authStateProvider), &state::Element::changed, notifier,
+                         [container, notifier, idOf] {
+                           const auto users = container->read(authStateProvider);
+                           if (const std::optional<models::AppUser> *user = users.valueOrNull())
+                             notifier->followUser(idOf(*user));
+                         });
+      };
+      core::fireAndForget(services::SignInSession::instance().signedInFor(services::SignInUse::request), notifier,
+                          follow);
       ref.read(authStateProvider);
       return notifier;
     }};

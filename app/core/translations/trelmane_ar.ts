@@ -73,6 +73,18 @@
         <translation>رفض الخادم الطلب. حاول مرة أخرى لاحقًا.</translation>
     </message>
     <message>
+        <source>claws.failureAccountService</source>
+        <translation>تعذّر تسجيل دخولك: تعذّر الوصول إلى خدمة الحسابات. تحقّق من اتصالك بالإنترنت ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>تعذّرت قراءة بيانات تسجيل دخولك: {reason}. حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>لقد سجّلت الخروج. سجّل الدخول من تبويب الحساب لرؤية مخالبك.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>حذف المخلب</translation>
     </message>
@@ -652,6 +664,10 @@
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>لم يقبل الخادم تسجيل دخولك</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>لم تسجّل الدخول</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

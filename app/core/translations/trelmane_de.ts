@@ -73,6 +73,18 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
         <translation>Der Server hat die Anfrage abgelehnt. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
+        <source>claws.failureAccountService</source>
+        <translation>Sie konnten nicht angemeldet werden: Der Kontodienst ist nicht erreichbar. Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>Ihre Anmeldung konnte nicht gelesen werden: {reason}. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>Sie sind abgemeldet. Melden Sie sich im Tab „Konto“ an, um Ihre Claws zu sehen.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Claw löschen</translation>
     </message>
@@ -652,6 +664,10 @@ heute helfen?</translation>
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>der Server hat Ihre Anmeldung nicht akzeptiert</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>Sie sind nicht angemeldet</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

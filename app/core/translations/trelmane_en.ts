@@ -73,6 +73,18 @@ and start using your private AI assistant</translation>
         <translation>The server refused the request. Try again later.</translation>
     </message>
     <message>
+        <source>claws.failureAccountService</source>
+        <translation>You could not be signed in: the account service could not be reached. Check your internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>Your sign-in could not be read: {reason}. Try again.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>You are signed out. Sign in on the Account tab to see your claws.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Delete Claw</translation>
     </message>
@@ -652,6 +664,10 @@ today?</translation>
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>the server did not accept your sign-in</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>you are not signed in</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

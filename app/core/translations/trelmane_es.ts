@@ -73,6 +73,18 @@ y empiece a usar su asistente de IA privado</translation>
         <translation>El servidor rechazó la solicitud. Inténtalo de nuevo más tarde.</translation>
     </message>
     <message>
+        <source>claws.failureAccountService</source>
+        <translation>No se pudo iniciar tu sesión: no se pudo conectar con el servicio de cuentas. Comprueba tu conexión a internet e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>No se pudo leer tu inicio de sesión: {reason}. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>Has cerrado sesión. Inicia sesión en la pestaña Cuenta para ver tus claws.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Eliminar Claw</translation>
     </message>
@@ -652,6 +664,10 @@ hoy?</translation>
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>el servidor no aceptó su inicio de sesión</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>no has iniciado sesión</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

@@ -73,6 +73,18 @@ et commencez à utiliser votre assistant IA privé</translation>
         <translation>Le serveur a refusé la requête. Réessayez plus tard.</translation>
     </message>
     <message>
+        <source>claws.failureAccountService</source>
+        <translation>Impossible de vous connecter : le service de comptes est injoignable. Vérifiez votre connexion Internet et réessayez.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>Votre connexion n'a pas pu être lue : {reason}. Réessayez.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>Vous êtes déconnecté. Connectez-vous dans l'onglet Compte pour voir vos claws.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Supprimer le Claw</translation>
     </message>
@@ -652,6 +664,10 @@ aujourd'hui ?</translation>
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>le serveur n'a pas accepté votre connexion</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>vous n'êtes pas connecté</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

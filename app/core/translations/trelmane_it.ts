@@ -73,6 +73,18 @@ e inizia a usare il tuo assistente IA privato</translation>
         <translation>Il server ha rifiutato la richiesta. Riprova più tardi.</translation>
     </message>
     <message>
+        <source>claws.failureAccountService</source>
+        <translation>Impossibile eseguire l'accesso: il servizio account non è raggiungibile. Controlla la connessione a Internet e riprova.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>Impossibile leggere il tuo accesso: {reason}. Riprova.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>Sei uscito. Accedi dalla scheda Account per vedere i tuoi artigli.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Elimina artiglio</translation>
     </message>
@@ -652,6 +664,10 @@ oggi?</translation>
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>il server non ha accettato il tuo accesso</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>non hai eseguito l'accesso</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

@@ -73,6 +73,18 @@
         <translation>サーバーがリクエストを拒否しました。後でもう一度お試しください。</translation>
     </message>
     <message>
+        <source>claws.failureAccountService</source>
+        <translation>サインインできませんでした。アカウントサービスに接続できません。インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>サインイン情報を読み取れませんでした：{reason}。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>サインアウトしています。Claws を表示するには、アカウントタブでサインインしてください。</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Clawを削除</translation>
     </message>
@@ -652,6 +664,10 @@
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>サーバーがサインインを受け付けませんでした</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>サインインしていません</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

@@ -73,6 +73,18 @@ e comece a usar seu assistente de IA privado</translation>
         <translation>O servidor recusou o pedido. Tente novamente mais tarde.</translation>
     </message>
     <message>
+        <source>claws.failureAccountService</source>
+        <translation>Não foi possível iniciar a sua sessão: não foi possível contactar o serviço de contas. Verifique a sua ligação à internet e tente novamente.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>Não foi possível ler o seu início de sessão: {reason}. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>Terminou a sessão. Inicie sessão no separador Conta para ver os seus claws.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Excluir Claw</translation>
     </message>
@@ -652,6 +664,10 @@ hoje?</translation>
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>o servidor não aceitou seu login</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>não tem sessão iniciada</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

@@ -73,6 +73,18 @@
         <translation>Сервер отклонил запрос. Попробуйте позже.</translation>
     </message>
     <message>
+        <source>claws.failureAccountService</source>
+        <translation>Не удалось выполнить вход: сервис аккаунтов недоступен. Проверьте подключение к интернету и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>Не удалось прочитать данные входа: {reason}. Попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>Вы вышли из аккаунта. Войдите на вкладке «Аккаунт», чтобы увидеть свои когти.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Удалить коготь</translation>
     </message>
@@ -652,6 +664,10 @@
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>сервер не принял ваш вход</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>вы не вошли в аккаунт</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

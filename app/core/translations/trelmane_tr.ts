@@ -73,6 +73,18 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
         <translation>Sunucu isteği reddetti. Daha sonra tekrar deneyin.</translation>
     </message>
     <message>
+        <source>claws.failureAccountService</source>
+        <translation>Oturumunuz açılamadı: hesap hizmetine ulaşılamadı. İnternet bağlantınızı kontrol edip tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>Oturum bilginiz okunamadı: {reason}. Tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>Oturumu kapattınız. Pençelerinizi görmek için Hesap sekmesinden oturum açın.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Pençeyi Sil</translation>
     </message>
@@ -652,6 +664,10 @@ yardımcı olabilirim?</translation>
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>sunucu oturum açmanızı kabul etmedi</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>oturum açmadınız</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

@@ -73,6 +73,18 @@
         <translation>服务器拒绝了该请求。请稍后重试。</translation>
     </message>
     <message>
+        <source>claws.failureAccountService</source>
+        <translation>无法为您登录：无法连接到账户服务。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>无法读取您的登录信息：{reason}。请重试。</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>您已退出登录。请在“账户”标签页中登录以查看您的 Claws。</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>删除 Claw</translation>
     </message>
@@ -652,6 +664,10 @@
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>服务器未接受您的登录</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>您尚未登录</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

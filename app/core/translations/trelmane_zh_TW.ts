@@ -73,6 +73,18 @@
         <translation>伺服器拒絕了此要求。請稍後再試一次。</translation>
     </message>
     <message>
+        <source>claws.failureAccountService</source>
+        <translation>無法為您登入：無法連線到帳號服務。請檢查網路連線後再試一次。</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>無法讀取您的登入資訊：{reason}。請再試一次。</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>您已登出。請在「帳號」分頁登入以查看您的 Claws。</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>刪除 Claw</translation>
     </message>
@@ -652,6 +664,10 @@
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>伺服器未接受您的登入</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>您尚未登入</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>
