@@ -64,11 +64,11 @@ private slots:
   void englishTableHasEveryGroup()
   {
     const auto table = englishTable();
-    QCOMPARE(table.size(), 210);
+    QCOMPARE(table.size(), 211);
     QHash<QString, int> groups;
     for (const auto &[key, text] : table)
       ++groups[key.section('.', 0, 0)];
-    const QHash<QString, int> expected{{"nav", 3},       {"claws", 28},     {"account", 10},     {"config", 8},
+    const QHash<QString, int> expected{{"nav", 3},       {"claws", 29},     {"account", 10},     {"config", 8},
                                        {"card", 17},     {"provision", 12}, {"status", 5},       {"common", 15},
                                        {"aiConfig", 40}, {"chat", 9},       {"cloudStorage", 63}};
     QCOMPARE(groups, expected);

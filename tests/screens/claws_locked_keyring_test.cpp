@@ -132,9 +132,9 @@ private slots:
     ClawsScreenController tab;
     tab.attach(*container);
     QTRY_COMPARE(tab.body(), ClawsScreenController::Failed);
-    const QString locked = core::translated("claws.failureKeyring")
-                               .replace(QStringLiteral("{reason}"), core::translated("common.keyringLocked"));
+    const QString locked = core::translated("claws.failureKeyringLocked");
     QCOMPARE(tab.errorText(), locked);
+    QVERIFY(locked.contains(QStringLiteral("keyring is locked")));
 
     // Retry and the next actions while it stays locked: nothing signs a guest in in its place,
     // and nothing goes to the backend.

@@ -81,6 +81,10 @@
         <translation>تعذّرت قراءة بيانات تسجيل دخولك: {reason}. حاول مرة أخرى.</translation>
     </message>
     <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>سلسلة المفاتيح مقفلة، لذا تعذّرت قراءة بيانات تسجيل دخولك. افتح قفلها ثم أعد المحاولة.</translation>
+    </message>
+    <message>
         <source>claws.failureSignedOut</source>
         <translation>لقد سجّلت الخروج. سجّل الدخول من تبويب الحساب لرؤية مخالبك.</translation>
     </message>

@@ -81,6 +81,10 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
         <translation>Ihre Anmeldung konnte nicht gelesen werden: {reason}. Versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>Ihr Schlüsselbund ist gesperrt, daher konnte Ihre Anmeldung nicht gelesen werden. Entsperren Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>claws.failureSignedOut</source>
         <translation>Sie sind abgemeldet. Melden Sie sich im Tab „Konto“ an, um Ihre Claws zu sehen.</translation>
     </message>

@@ -81,6 +81,10 @@ and start using your private AI assistant</translation>
         <translation>Your sign-in could not be read: {reason}. Try again.</translation>
     </message>
     <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>Your keyring is locked, so your sign-in could not be read. Unlock it and try again.</translation>
+    </message>
+    <message>
         <source>claws.failureSignedOut</source>
         <translation>You are signed out. Sign in on the Account tab to see your claws.</translation>
     </message>

@@ -81,6 +81,10 @@ y empiece a usar su asistente de IA privado</translation>
         <translation>No se pudo leer tu inicio de sesión: {reason}. Inténtalo de nuevo.</translation>
     </message>
     <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>Tu llavero está bloqueado, así que no se pudo leer tu inicio de sesión. Desbloquéalo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
         <source>claws.failureSignedOut</source>
         <translation>Has cerrado sesión. Inicia sesión en la pestaña Cuenta para ver tus claws.</translation>
     </message>

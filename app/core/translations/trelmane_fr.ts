@@ -81,6 +81,10 @@ et commencez à utiliser votre assistant IA privé</translation>
         <translation>Votre connexion n'a pas pu être lue : {reason}. Réessayez.</translation>
     </message>
     <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>Votre trousseau est verrouillé : votre connexion n'a pas pu être lue. Déverrouillez-le et réessayez.</translation>
+    </message>
+    <message>
         <source>claws.failureSignedOut</source>
         <translation>Vous êtes déconnecté. Connectez-vous dans l'onglet Compte pour voir vos claws.</translation>
     </message>

@@ -81,6 +81,10 @@ e inizia a usare il tuo assistente IA privato</translation>
         <translation>Impossibile leggere il tuo accesso: {reason}. Riprova.</translation>
     </message>
     <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>Il portachiavi è bloccato, quindi non è stato possibile leggere il tuo accesso. Sbloccalo e riprova.</translation>
+    </message>
+    <message>
         <source>claws.failureSignedOut</source>
         <translation>Sei uscito. Accedi dalla scheda Account per vedere i tuoi artigli.</translation>
     </message>

@@ -81,6 +81,10 @@
         <translation>サインイン情報を読み取れませんでした：{reason}。もう一度お試しください。</translation>
     </message>
     <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>キーリングがロックされているため、サインイン情報を読み取れませんでした。ロックを解除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>claws.failureSignedOut</source>
         <translation>サインアウトしています。Claws を表示するには、アカウントタブでサインインしてください。</translation>
     </message>

@@ -81,6 +81,10 @@
         <translation>로그인 정보를 읽을 수 없습니다: {reason}. 다시 시도하세요.</translation>
     </message>
     <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>키링이 잠겨 있어 로그인 정보를 읽을 수 없습니다. 잠금을 해제한 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
         <source>claws.failureSignedOut</source>
         <translation>로그아웃되었습니다. Claws를 보려면 계정 탭에서 로그인하세요.</translation>
     </message>

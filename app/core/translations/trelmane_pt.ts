@@ -81,6 +81,10 @@ e comece a usar seu assistente de IA privado</translation>
         <translation>Não foi possível ler o seu início de sessão: {reason}. Tente novamente.</translation>
     </message>
     <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>O seu chaveiro está bloqueado, por isso não foi possível ler o seu início de sessão. Desbloqueie-o e tente novamente.</translation>
+    </message>
+    <message>
         <source>claws.failureSignedOut</source>
         <translation>Terminou a sessão. Inicie sessão no separador Conta para ver os seus claws.</translation>
     </message>

@@ -81,6 +81,10 @@
         <translation>Не удалось прочитать данные входа: {reason}. Попробуйте снова.</translation>
     </message>
     <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>Связка ключей заблокирована, поэтому не удалось прочитать данные входа. Разблокируйте её и повторите попытку.</translation>
+    </message>
+    <message>
         <source>claws.failureSignedOut</source>
         <translation>Вы вышли из аккаунта. Войдите на вкладке «Аккаунт», чтобы увидеть свои когти.</translation>
     </message>

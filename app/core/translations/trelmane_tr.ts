@@ -81,6 +81,10 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
         <translation>Oturum bilginiz okunamadı: {reason}. Tekrar deneyin.</translation>
     </message>
     <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>Anahtarlığınız kilitli olduğu için oturum bilginiz okunamadı. Kilidini açıp tekrar deneyin.</translation>
+    </message>
+    <message>
         <source>claws.failureSignedOut</source>
         <translation>Oturumu kapattınız. Pençelerinizi görmek için Hesap sekmesinden oturum açın.</translation>
     </message>

@@ -81,6 +81,10 @@ và bắt đầu sử dụng trợ lý AI riêng tư</translation>
         <translation>Không thể đọc thông tin đăng nhập của bạn: {reason}. Hãy thử lại.</translation>
     </message>
     <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>Chuỗi khóa của bạn đang bị khóa nên không thể đọc thông tin đăng nhập của bạn. Hãy mở khóa rồi thử lại.</translation>
+    </message>
+    <message>
         <source>claws.failureSignedOut</source>
         <translation>Bạn đã đăng xuất. Hãy đăng nhập ở thẻ Tài khoản để xem các vuốt của bạn.</translation>
     </message>

@@ -81,6 +81,10 @@
         <translation>无法读取您的登录信息：{reason}。请重试。</translation>
     </message>
     <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>您的密钥环已锁定，因此无法读取您的登录信息。请解锁后重试。</translation>
+    </message>
+    <message>
         <source>claws.failureSignedOut</source>
         <translation>您已退出登录。请在“账户”标签页中登录以查看您的 Claws。</translation>
     </message>

@@ -81,6 +81,10 @@
         <translation>無法讀取您的登入資訊：{reason}。請再試一次。</translation>
     </message>
     <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>您的鑰匙圈已鎖定，因此無法讀取您的登入資訊。請解鎖後再試一次。</translation>
+    </message>
+    <message>
         <source>claws.failureSignedOut</source>
         <translation>您已登出。請在「帳號」分頁登入以查看您的 Claws。</translation>
     </message>

@@ -29,8 +29,9 @@ QString notSignedInText(const services::NotSignedIn &why)
   switch (why.reason) {
   case Reason::accountService: return core::translated("claws.failureAccountService");
   case Reason::keyring:
-    return core::translated("claws.failureKeyring")
-        .replace(QStringLiteral("{reason}"), keyringReason(why.keyringLocked));
+    if (why.keyringLocked)
+      return core::translated("claws.failureKeyringLocked");
+    return core::translated("claws.failureKeyring").replace(QStringLiteral("{reason}"), keyringReason(false));
   case Reason::signedOut: return core::translated("claws.failureSignedOut");
   case Reason::nobody:
   case Reason::unavailable: break;
