@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>لم يقبل الخادم تسجيل دخولك. حاول مرة أخرى؛ وإذا استمر الخطأ، فسجّل الخروج ثم سجّل الدخول من جديد.</translation>
+        <translation>لم يقبل الخادم تسجيل دخولك. حاول مرة أخرى؛ وإذا استمر الخطأ، فأعد تشغيل التطبيق.</translation>
     </message>
     <message>
         <source>claws.failureServer</source>

@@ -58,7 +58,7 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>Der Server hat Ihre Anmeldung nicht akzeptiert. Versuchen Sie es erneut; schlägt es weiter fehl, melden Sie sich ab und wieder an.</translation>
+        <translation>Der Server hat Ihre Anmeldung nicht akzeptiert. Versuchen Sie es erneut; schlägt es weiter fehl, starten Sie die App neu.</translation>
     </message>
     <message>
         <source>claws.failureServer</source>

@@ -58,7 +58,7 @@ and start using your private AI assistant</translation>
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>The server did not accept your sign-in. Try again; if it keeps failing, sign out and sign in again.</translation>
+        <translation>The server did not accept your sign-in. Try again; if it keeps failing, restart the app.</translation>
     </message>
     <message>
         <source>claws.failureServer</source>

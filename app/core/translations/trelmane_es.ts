@@ -58,7 +58,7 @@ y empiece a usar su asistente de IA privado</translation>
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>El servidor no aceptó tu inicio de sesión. Inténtalo de nuevo; si sigue fallando, cierra sesión y vuelve a iniciarla.</translation>
+        <translation>El servidor no aceptó tu inicio de sesión. Inténtalo de nuevo; si sigue fallando, reinicia la aplicación.</translation>
     </message>
     <message>
         <source>claws.failureServer</source>

@@ -58,7 +58,7 @@ et commencez à utiliser votre assistant IA privé</translation>
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>Le serveur n'a pas accepté votre connexion. Réessayez ; si le problème persiste, déconnectez-vous puis reconnectez-vous.</translation>
+        <translation>Le serveur n'a pas accepté votre connexion. Réessayez ; si le problème persiste, redémarrez l'application.</translation>
     </message>
     <message>
         <source>claws.failureServer</source>

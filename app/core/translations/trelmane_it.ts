@@ -58,7 +58,7 @@ e inizia a usare il tuo assistente IA privato</translation>
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>Il server non ha accettato il tuo accesso. Riprova; se continua a non funzionare, esci e accedi di nuovo.</translation>
+        <translation>Il server non ha accettato il tuo accesso. Riprova; se continua a non funzionare, riavvia l'app.</translation>
     </message>
     <message>
         <source>claws.failureServer</source>

@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>サーバーがサインインを受け付けませんでした。もう一度お試しください。解決しない場合は、サインアウトしてからサインインし直してください。</translation>
+        <translation>サーバーがサインインを受け付けませんでした。もう一度お試しください。解決しない場合は、アプリを再起動してください。</translation>
     </message>
     <message>
         <source>claws.failureServer</source>

@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>서버가 로그인을 받아들이지 않았습니다. 다시 시도하고, 계속 실패하면 로그아웃한 뒤 다시 로그인하세요.</translation>
+        <translation>서버가 로그인을 받아들이지 않았습니다. 다시 시도하고, 계속 실패하면 앱을 다시 시작하세요.</translation>
     </message>
     <message>
         <source>claws.failureServer</source>

@@ -58,7 +58,7 @@ e comece a usar seu assistente de IA privado</translation>
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>O servidor não aceitou o seu início de sessão. Tente novamente; se continuar a falhar, termine a sessão e inicie-a de novo.</translation>
+        <translation>O servidor não aceitou o seu início de sessão. Tente novamente; se continuar a falhar, reinicie a aplicação.</translation>
     </message>
     <message>
         <source>claws.failureServer</source>

@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>Сервер не принял ваш вход. Попробуйте снова; если ошибка повторяется, выйдите из аккаунта и войдите заново.</translation>
+        <translation>Сервер не принял ваш вход. Попробуйте снова; если ошибка повторяется, перезапустите приложение.</translation>
     </message>
     <message>
         <source>claws.failureServer</source>

@@ -58,7 +58,7 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>Sunucu oturum açma bilginizi kabul etmedi. Tekrar deneyin; sorun sürerse oturumu kapatıp yeniden açın.</translation>
+        <translation>Sunucu oturum açma bilginizi kabul etmedi. Tekrar deneyin; sorun sürerse uygulamayı yeniden başlatın.</translation>
     </message>
     <message>
         <source>claws.failureServer</source>

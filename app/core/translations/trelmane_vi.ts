@@ -58,7 +58,7 @@ và bắt đầu sử dụng trợ lý AI riêng tư</translation>
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>Máy chủ không chấp nhận phiên đăng nhập của bạn. Hãy thử lại; nếu vẫn lỗi, hãy đăng xuất rồi đăng nhập lại.</translation>
+        <translation>Máy chủ không chấp nhận phiên đăng nhập của bạn. Hãy thử lại; nếu vẫn lỗi, hãy khởi động lại ứng dụng.</translation>
     </message>
     <message>
         <source>claws.failureServer</source>

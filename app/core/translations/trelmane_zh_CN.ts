@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>服务器未接受您的登录。请重试；如果仍然失败，请退出登录后重新登录。</translation>
+        <translation>服务器未接受您的登录。请重试；如果仍然失败，请重新启动应用。</translation>
     </message>
     <message>
         <source>claws.failureServer</source>

@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>伺服器未接受您的登入。請再試一次；如果仍然失敗，請登出後重新登入。</translation>
+        <translation>伺服器未接受您的登入。請再試一次；如果仍然失敗，請重新啟動應用程式。</translation>
     </message>
     <message>
         <source>claws.failureServer</source>
