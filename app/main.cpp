@@ -1,9 +1,12 @@
 // The application module's entry point, called by the engine once the host has registered
 // its plugins. The arguments the host handed over are not read. Sign-in comes first; the root
 // (and with it the first frame, which the host's window waits for) follows whether or not it
-// succeeded.
+// succeeded, or after a couple of seconds while it goes on (the tabs show their loading states
+// until it ends).
 #include "core/app_fonts.h"
+#include "core/app_settings.h"
 #include "core/app_theme.h"
+#include "core/completion.h"
 #include "core/fire_and_forget.h"
 #include "core/font_warmup.h"
 #include "services/app_startup.h"
@@ -49,20 +52,32 @@ void runRoot(trelmane::EngineBinding &binding)
       Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
-QCoro::Task<> start(trelmane::EngineBinding &binding)
+// Start-up's sign-in, to its end whenever that is.
+QCoro::Task<> initialize(std::shared_ptr<trelmane::core::Completion<bool>> done)
 {
-  // The root's QML is loaded on Qt's loader thread while sign-in waits for the keyring; the root
-  // itself (and with it every provider) is still made only after sign-in.
-  auto *preload =
-      new QQmlComponent(binding.qmlEngine(), rootUrl(), QQmlComponent::Asynchronous, binding.lifetimeRoot());
-  // The first frame's fonts are loaded meanwhile too, one per idle turn of the loop, so they no
-  // longer cost the root's creation; the first turn comes after the keyring's request has left.
-  trelmane::core::warmUpFonts(trelmane::core::AppTheme::firstFrameFonts(), binding.lifetimeRoot());
   try {
     co_await trelmane::services::_initializeApp();
   } catch (const std::exception &error) {
     qCInfo(lcStartup).noquote() << QString::fromLatin1("App initialization error: ") + QString::fromUtf8(error.what());
   }
+  done->complete(true);
+}
+
+QCoro::Task<> start(trelmane::EngineBinding &binding)
+{
+  // The root's QML is loaded on Qt's loader thread while sign-in waits for the keyring; the root
+  // itself (and with it every provider) is made after sign-in, or once the wait for it is over.
+  auto *preload =
+      new QQmlComponent(binding.qmlEngine(), rootUrl(), QQmlComponent::Asynchronous, binding.lifetimeRoot());
+  // The first frame's fonts are loaded meanwhile too, one per idle turn of the loop, so they no
+  // longer cost the root's creation; the first turn comes after the keyring's request has left.
+  trelmane::core::warmUpFonts(trelmane::core::AppTheme::firstFrameFonts(), binding.lifetimeRoot());
+  // An account service that hangs or answers late must not keep the window hidden: whoever
+  // needs the user meanwhile waits for the sign-in, not the window.
+  auto signedIn = std::make_shared<trelmane::core::Completion<bool>>();
+  trelmane::core::fireAndForget(initialize(signedIn));
+  const std::chrono::milliseconds wait = trelmane::core::appSettings().startUpSignInWait;
+  co_await trelmane::core::Completion<bool>::wait(signedIn, wait);
   // Sign-in is often done first. Made now, the root would block the loop until its QML is in;
   // waited for here, the loop goes on loading the first frame's fonts meanwhile.
   if (preload->isLoading())

@@ -1,6 +1,8 @@
 // Start-up benchmark: cold start to first frame and peak memory of trelmane against a bare
 // Qt Quick window with one label, each started several times; prints the medians and ratios.
-//   startup_bench TRELMANE BARE_WINDOW [RUNS]
+//   startup_bench TRELMANE BARE_WINDOW [RUNS [LABEL]]
+// LABEL names trelmane's side when it starts under other conditions than a healthy start (the
+// account service hanging, say); its ratios are then printed without the healthy start's target.
 #include "median.h"
 
 #include <sys/resource.h>
@@ -96,15 +98,17 @@ bool measure(Side &bare, Side &app, int runs)
 int main(int argc, char **argv)
 {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s TRELMANE BARE_WINDOW [RUNS]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s TRELMANE BARE_WINDOW [RUNS [LABEL]]\n", argv[0]);
     return 2;
   }
   const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
   Side bare{"bare window", argv[2], {}, {}};
-  Side app{"trelmane", argv[1], {}, {}};
+  const bool healthy = argc <= 4;
+  Side app{healthy ? "trelmane" : argv[4], argv[1], {}, {}};
   if (!measure(bare, app, runs))
     return 1;
-  std::printf("start-up ratio %.2f (target <= 1.5)\nmemory ratio   %.2f (target <= 1.5)\n",
-              median(app.frames) / median(bare.frames), double(median(app.peaks)) / double(median(bare.peaks)));
+  const char *target = healthy ? " (target <= 1.5)" : "";
+  std::printf("start-up ratio %.2f%s\nmemory ratio   %.2f%s\n", median(app.frames) / median(bare.frames), target,
+              double(median(app.peaks)) / double(median(bare.peaks)), target);
   return 0;
 }

@@ -2,14 +2,17 @@
 # Builds trelmane and starts it against the local stand-ins: the account-service emulator, the
 # backend stand-in, the OAuth stand-in, the geolocation stand-in and one gateway stand-in for
 # every claw, all on loopback, each on a free port unless its TRELMANE_..._PORT names one (each
-# says where it listens). Arguments are handed to the program.
+# says where it listens). Arguments are handed to the program. TRELMANE_ACCOUNT_RELAY (refuse,
+# hang, delay:MS or pass) puts the account relay between the program and the emulator, to start
+# with the account service away, hanging or slow (scripts/with-account-relay.sh says how to let
+# it answer again).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/release -j "$(nproc)" --target trelmane app trelmane-backend trelmane-oauth trelmane-geolocation \
-  trelmane-gateway
+  trelmane-gateway trelmane-account-relay
 
 source scripts/peers.sh
 secrets=$(mktemp -d)
@@ -34,4 +37,9 @@ start_peer "gateway stand-in" "$gateway_port" build/release/tools/trelmane-gatew
 gateway_pid=$peer_pid
 export TRELMANE_GATEWAY_URL="http://127.0.0.1:$gateway_port/"
 export TRELMANE_BACKEND_ARGS="${TRELMANE_BACKEND_ARGS:-} --demo-gateway-token-file '$gateway_token_file'"
-scripts/with-account-emulator.sh scripts/with-backend.sh scripts/with-oauth.sh build/release/bin/trelmane "$@"
+relay=()
+if [ -n "${TRELMANE_ACCOUNT_RELAY:-}" ]; then
+  relay=(scripts/with-account-relay.sh "$TRELMANE_ACCOUNT_RELAY")
+fi
+scripts/with-account-emulator.sh scripts/with-backend.sh scripts/with-oauth.sh ${relay[@]+"${relay[@]}"} \
+  build/release/bin/trelmane "$@"

@@ -54,6 +54,7 @@ pictures=(
   "claws-no-list|--seed-demo-fleet --fault 'GET /claws=null-data'|waitfor clawsError"
   "claws-error-sign-in|--fault 'GET /claws=401'|waitfor clawsError"
   "claws-error-unreachable|app: TRELMANE_BACKEND_URL=http://127.0.0.1:9|waitfor clawsError 15000"
+  "claws-account-service-away|app: scripts/with-account-relay.sh refuse|waitfor clawsError 15000"
   "claws-unmounting|--seed-demo-fleet --provision-step-seconds 60 --fault 'DELETE /claws/{id}/mount=delay:60000'|click unmountButton_*; waitfor confirmAccept; wait 300; click confirmAccept; waitfor mountBusy_*; wait 400"
   "claws-mounting|--seed-demo-fleet --provision-step-seconds 60 --fault 'POST /claws/{id}/mount=delay:60000'|click storageEntryCard; waitfor addRemoteButton; wait 300; click addRemoteButton; waitfor kindChip_dropbox; wait 300; click kindChip_dropbox; wait 200; click remoteName; type Team Dropbox; click input_token; type sl.demo-dropbox-access-token-0123; show saveRemote; wait 200; click saveRemote; wait 1200; click appBarBack; wait 800; click unmountButton_*; waitfor confirmAccept; wait 300; click confirmAccept; wait 2000; click mountButton_*; waitfor mountBusy_*; wait 400"
   "storage-mounting|--seed-demo-fleet --provision-step-seconds 90 --fault 'POST /claws/{id}/mount=delay:60000'|click unmountButton_*; waitfor confirmAccept; wait 300; click confirmAccept; wait 2000; click storageEntryCard; waitfor addRemoteButton; wait 300; click addRemoteButton; waitfor kindChip_dropbox; wait 300; click kindChip_dropbox; wait 200; click remoteName; type Team Dropbox; click input_token; type sl.demo-dropbox-access-token-0123; show saveRemote; wait 200; click saveRemote; wait 1200; show mountButton; click mountButton; wait 600; show mountSection; wait 300"
@@ -102,6 +103,7 @@ pictures=(
   "deploy-error|--seed-demo-fleet --fault 'POST /claws=503'|click deployButton; waitfor deployName; wait 400; show deployButton; wait 300; click deployButton; waitfor deployError 10000; wait 300; show deployError; wait 300"
   "settings-loading|app: TRELMANE_SECRETS_DELAY_MS=150|click navItem_nav.settings; waitfor configLoading; wait 400"
   "settings-store-unreadable|app: TRELMANE_SECRETS_LOCKED=1|click navItem_nav.settings; waitfor storeErrorBanner; wait 600"
+  "claws-keyring-locked|app: TRELMANE_SECRETS_LOCKED=1|waitfor clawsError 15000"
   "settings-empty||click navItem_nav.settings; waitfor providerCard_linode; wait 600"
   "settings-filled||click navItem_nav.settings; waitfor providerCard_linode; click field_config_linode_token; type 4f1c9e2ab7d3086e5c4b1a9f7e2d6c3b8a5f0e1d; click fieldReveal; show field_config_vultr_token; click field_config_vultr_token; type VULTR7QX2M9KD4LP8RZ3TW6YB1NC5HF0JS; show field_config_flyio_token; click field_config_flyio_token; type FlyV1 fm2_lJPECAAAAAAAB9x3demo; show field_config_hetzner_token; click field_config_hetzner_token; type hz9Kd2LmQp7Rt4Vw8Xy1Za3Bc6De0Fg5Hj; show aiEntryCard; wait 5500"
   "settings-message-saved||click navItem_nav.settings; waitfor providerCard_linode; show field_config_digitalocean_token; click field_config_digitalocean_token; type dop_v1_5e8a2c7f1b9d4e6a3c0f8b2d7e5a1c9f; waitfor snackBar 15000|wait 2500"
@@ -275,7 +277,8 @@ if [ ! -f build/release/build.ninja ]; then
   scripts/setup.sh
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build build/release --target trelmane app trelmane-backend trelmane-oauth trelmane-gateway
+cmake --build build/release --target trelmane app trelmane-backend trelmane-oauth trelmane-gateway \
+  trelmane-account-relay
 
 if [ ${#only[@]} -gt 0 ]; then
   names=" ${pictures[*]%%|*} "

@@ -67,6 +67,9 @@ struct AppSettings {
   // says so: the user has just given consent and waits in front of a spinner. The parties
   // answer within a second or two.
   std::chrono::milliseconds signInRequestTimeout{20000};
+  // How long the window waits for start-up's sign-in before its first frame; a slower sign-in
+  // goes on behind the tabs' loading states.
+  std::chrono::milliseconds startUpSignInWait{2000};
 
   // The compiled-in values with the environment's overrides.
   static AppSettings fromEnvironment();

@@ -5,6 +5,7 @@
 #include "providers/auth_provider.h"
 #include "providers/claw_provider.h"
 #include "services/logging.h"
+#include "services/sign_in_session.h"
 
 #include <trelmane/platform/services.h>
 
@@ -518,6 +519,15 @@ QCoro::Task<std::optional<QString>> AIConfigNotifier::syncConfigToClaw(QString c
   markSyncing(clawId, true);
   std::optional<QString> outcome;
   try {
+    // The keys go to a claw of the signed-in user's only: signed out, nothing is sent.
+    const services::SignInUse use = services::SignInUse::action;
+    const std::optional<services::NotSignedIn> why = co_await services::SignInSession::instance().signedInFor(use);
+    if (!self)
+      co_return outcome;
+    if (why && why->reason == services::NotSignedIn::Reason::signedOut) {
+      markSyncing(clawId, false);
+      co_return QString::fromLatin1("Please sign in to sync");
+    }
     const QPointer<services::ApiClient> client = co_await authenticatedClient(m_ref);
     if (!self)
       co_return outcome;

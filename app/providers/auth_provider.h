@@ -19,7 +19,8 @@ extern const state::Provider<std::optional<models::AppUser>> currentUserProvider
 extern const state::Provider<bool> isAuthenticatedProvider;
 
 // Hands `follow` the signed-in user's identifier (none while nobody is signed in or sign-in is
-// not initialised) at once, then on every change of the sign-in state, while `receiver` lives:
+// not initialised) once a sign-in under way has ended, then on every change of the sign-in
+// state, while `receiver` lives:
 // how a holder of one user's work learns that the user changed.
 void followSignedInUser(state::Ref ref, QObject *receiver, std::function<void(const std::optional<QString> &)> follow);
 

@@ -4,6 +4,7 @@
 #include "core/secret_redaction.h"
 #include "services/app_startup.h"
 #include "services/logging.h"
+#include "services/sign_in_session.h"
 
 #include <trelmane/platform/services.h>
 
@@ -38,6 +39,12 @@ ClawNotifier::ClawNotifier(QPointer<services::ApiClient> client, QObject *parent
 QCoro::Task<> ClawNotifier::_initializeWithAuth()
 {
   QPointer<ClawNotifier> self(this);
+  // Start-up's sign-in may still be under way behind the first frame: the fleet shows loading
+  // until it ends, and is then loaded for whom it signed in.
+  const services::SignInUse use = services::SignInUse::request;
+  co_await services::SignInSession::instance().signedInFor(use);
+  if (!self)
+    co_return;
   if (services::firebaseInitialized) {
     try {
       platform::SignInService &auth = platform::signInService();
@@ -88,6 +95,26 @@ QCoro::Task<> ClawNotifier::loadClaws()
 void ClawNotifier::refresh()
 {
   core::fireAndForget(loadClaws());
+}
+
+void ClawNotifier::retry()
+{
+  core::fireAndForget(signInAndLoad());
+}
+
+QCoro::Task<> ClawNotifier::signInAndLoad()
+{
+  QPointer<ClawNotifier> self(this);
+  // Shows loading at once, and drops what an earlier load still brings.
+  const quint64 loads = ++m_loads;
+  setState(ClawList::loading());
+  // The user asked: a guest is signed in as at start-up when that could not be done then, and
+  // the stored user read again when the keyring kept it.
+  const services::SignInUse use = services::SignInUse::action;
+  co_await services::SignInSession::instance().signedInFor(use);
+  // A user signed in meanwhile has had the fleet loaded for them already.
+  if (self && m_loads == loads)
+    co_await loadClaws();
 }
 
 void ClawNotifier::followUser(const std::optional<QString> &userId)

@@ -27,8 +27,11 @@ public:
   // Loading (without the previous list), then the fleet, or an error when the backend could not
   // be asked or answered with something that is not a fleet. The load started last decides.
   QCoro::Task<> loadClaws();
-  // The refresh, pull-to-refresh and retry of the claws screen.
+  // A reload of work the user did not ask for just now (a deployment's end, another user).
   Q_INVOKABLE void refresh();
+  // The refresh, pull-to-refresh and retry of the claws screen: a reload that may sign in, as
+  // something the user did (sign_in_session.h).
+  Q_INVOKABLE void retry();
 
   // Whose fleet this is: the signed-in user's identifier, none while nobody is signed in. The
   // first call says whom the first load is for; a change after it drops the fleet shown
@@ -49,6 +52,7 @@ signals:
 
 private:
   QCoro::Task<> _initializeWithAuth();
+  QCoro::Task<> signInAndLoad();
   using Operation = QCoro::Task<bool> (services::ApiClient::*)(QString);
   // Runs the client's operation and reloads when it succeeded.
   QCoro::Task<bool> reloadAfter(Operation operation, QString clawId);

@@ -6,6 +6,7 @@
 #include "providers/cloud_storage_provider.h"
 #include "services/app_startup.h"
 #include "services/logging.h"
+#include "services/sign_in_session.h"
 
 #include <trelmane/platform/services.h>
 
@@ -19,13 +20,21 @@ void printFailure(const char *prefix, const std::exception &error)
   qCInfo(lcClaws).noquote() << QString::fromLatin1(prefix) + QString::fromUtf8(error.what());
 }
 
-// The signed-in user's token for a request about to leave: none once nobody is signed in, so a
-// signed-out user's token never goes out again; absent (the client keeps what it has) when the
-// token cannot be had.
+// The signed-in user's token for a request about to leave, once a sign-in under way has ended:
+// none once nobody is signed in, so a signed-out user's token never goes out again; absent (the
+// client keeps what it has) when the token cannot be had. No request signs anyone in here, and
+// one that could only be refused for want of a user (the account service away, the keyring
+// locked, the user signed out) is not sent.
 QCoro::Task<std::optional<QString>> currentToken()
 {
-  if (!services::firebaseInitialized)
+  const services::SignInUse use = services::SignInUse::request;
+  const std::optional<services::NotSignedIn> why = co_await services::SignInSession::instance().signedInFor(use);
+  if (why && why->blocksRequests())
+    throw services::ApiError::notSignedIn(*why, why->describe());
+  if (!services::firebaseInitialized || (why && why->reason == services::NotSignedIn::Reason::unavailable))
     co_return std::nullopt;
+  if (why)
+    co_return QString();
   try {
     platform::SignInService &auth = platform::signInService();
     if (!auth.currentUser())
@@ -92,6 +101,9 @@ const state::Provider<QPointer<services::ApiClient>> apiClientProvider{
 const state::FutureProvider<QPointer<services::ApiClient>> authenticatedApiClientProvider{
     QStringLiteral("authenticatedApiClientProvider"), [](state::Ref) -> QCoro::Task<QPointer<services::ApiClient>> {
       services::ApiClient &client = _apiClient();
+      // After a sign-in under way (start-up's, behind the first frame) has ended.
+      const services::SignInUse use = services::SignInUse::request;
+      co_await services::SignInSession::instance().signedInFor(use);
       try {
         platform::SignInService &auth = platform::signInService();
         if (services::firebaseInitialized && auth.currentUser())

@@ -342,8 +342,16 @@ QCoro::Task<> CloudStorageNotifier::_authorize()
 {
   QPointer<CloudStorageNotifier> self(this);
   std::optional<QString> token;
-  if (m_auth)
+  if (m_auth) {
+    // A remote carries its credentials: without a user to send them for, they stay here.
+    const services::SignInUse use = services::SignInUse::action;
+    const std::optional<services::NotSignedIn> why = co_await m_auth->signedInFor(use);
+    if (why && why->blocksRequests())
+      throw services::ApiError::notSignedIn(*why, why->describe());
+    if (!self || !m_auth)
+      co_return;
     token = co_await m_auth->getIdToken(true);
+  }
   if (self && m_client)
     m_client->authToken = token;
 }
@@ -379,7 +387,7 @@ QCoro::Task<bool> CloudStorageNotifier::_syncToBackend(CloudStorageRemote remote
       co_await m_client->putCloudStorageConfig(body);
     }
   } catch (const services::ApiError &error) {
-    refused = error.status();
+    refused = error.notSignedIn() ? CloudStorageState::notSignedIn : error.status();
   } catch (const std::exception &error) {
     printConfig("Error syncing cloud storage config to backend: ", describe(error));
     refused = 0;

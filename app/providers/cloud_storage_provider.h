@@ -56,8 +56,10 @@ struct CloudStorageState {
   // Why the stored remotes could not be read; until a load succeeds nothing is written over them.
   std::optional<StoreFailure> storeError;
   // Remotes whose last change the backend has not received, with the HTTP status of the last
-  // attempt (0 when no reply came, -1 when not known: the attempt was in an earlier run).
+  // attempt (0 when no reply came, -1 when not known: the attempt was in an earlier run,
+  // notSignedIn when it was not sent for want of a signed-in user).
   QMap<QString, int> unsentRemotes;
+  static constexpr int notSignedIn = -2;
   // Remotes on their way to the backend.
   QSet<QString> sendingRemotes;
 
@@ -148,7 +150,8 @@ public:
   quint64 userChanges() const { return m_userChanges; }
 
 signals:
-  // The backend did not take the remote: the HTTP status, 0 when no reply came.
+  // The backend did not take the remote: the HTTP status, 0 when no reply came, or
+  // CloudStorageState::notSignedIn.
   void notSent(const QString &remoteId, int status);
   // The backend mounted or unmounted the claw's storage: its record in the fleet changed.
   void mountChanged(const QString &clawId);
@@ -162,7 +165,8 @@ private:
   // True when the backend took the remote; a refusal is told through notSent when `tell`.
   QCoro::Task<bool> _syncToBackend(models::CloudStorageRemote remote, bool tell);
   QCoro::Task<> _pollBackupStatus(QString backupId, quint64 owner);
-  // Puts a freshly forced ID token into the client, or none.
+  // Puts a freshly forced ID token into the client, or none; throws ApiError::notSignedIn when
+  // nobody is signed in and none may be for it (signed out, say), so nothing is sent.
   QCoro::Task<> _authorize();
   // The claw's request is under way, or over: isMounting follows.
   CloudStorageState::Changes mountingClaw(const QString &clawId, bool underWay) const;

@@ -155,6 +155,13 @@ ApiError ApiError::timedOut(QString message)
   return error;
 }
 
+ApiError ApiError::notSignedIn(NotSignedIn why, QString message)
+{
+  ApiError error(std::move(message));
+  error.m_notSignedIn = std::move(why);
+  return error;
+}
+
 ApiClient::ApiClient(QObject *parent)
     : QObject(parent),
       // Never follows a redirect to a less safe address (https to http) with the bearer token on
@@ -180,7 +187,17 @@ QCoro::Task<ApiClient::Reply> ApiClient::send(QByteArray verb, QString path, std
 {
   QPointer<ApiClient> self(this);
   if (m_tokenSource) {
-    std::optional<QString> token = co_await m_tokenSource();
+    std::optional<QString> token;
+    try {
+      token = co_await m_tokenSource();
+    } catch (const ApiError &error) {
+      const QString message =
+          QString::fromLatin1(verb) + QLatin1Char(' ') + path + QString::fromLatin1(": not sent: ") + error.message();
+      printApi(QString::fromLatin1("API Error: ") + message);
+      if (!error.notSignedIn())
+        throw ApiError(message);
+      throw ApiError::notSignedIn(*error.notSignedIn(), message);
+    }
     if (!self)
       throw ApiError(QString::fromLatin1("the client went away"));
     if (token && token->isEmpty())

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "models/provision_progress.h"
+#include "services/not_signed_in.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -29,10 +30,13 @@ public:
   ApiError(QString message, int status = 0, QJsonValue body = {});
   // No reply came because the connection or the reply took longer than its time-out.
   static ApiError timedOut(QString message);
+  // Not sent: it needs a signed-in user and there is none, for this reason.
+  static ApiError notSignedIn(NotSignedIn why, QString message);
   const QString &message() const { return m_message; }
   // The HTTP status; 0 when no reply came.
   int status() const { return m_status; }
   bool isTimeOut() const { return m_timedOut; }
+  const std::optional<NotSignedIn> &notSignedIn() const { return m_notSignedIn; }
   // The reply body, decoded when it was JSON (text otherwise).
   const QJsonValue &body() const { return m_body; }
 
@@ -41,6 +45,7 @@ private:
   int m_status;
   QJsonValue m_body;
   bool m_timedOut = false;
+  std::optional<NotSignedIn> m_notSignedIn;
 };
 
 class ApiClient : public QObject
@@ -56,7 +61,8 @@ public:
   std::optional<QString> authToken;
 
   // Asked for the current token before each request leaves; a token it yields replaces
-  // authToken, an empty one (nobody is signed in) clears it, absent leaves it as it is.
+  // authToken, an empty one (nobody is signed in) clears it, absent leaves it as it is. It
+  // throws ApiError::notSignedIn when the request is not to be sent at all.
   using TokenSource = std::function<QCoro::Task<std::optional<QString>>()>;
   void setTokenSource(TokenSource source) { m_tokenSource = std::move(source); }
 

@@ -4,6 +4,7 @@
 
 #include "services/oauth_clients.h"
 #include "services/oauth_http.h"
+#include "services/sign_in_session.h"
 
 #include "services/logging.h"
 #include <QTimer>
@@ -37,6 +38,14 @@ std::string accountServiceMessage(const platform::AuthError &error, bool linking
       .toStdString();
 }
 
+std::string storedUserUnreadableMessage(const NotSignedIn &why)
+{
+  return QStringLiteral("The account you are signed in with could not be read: %1. %2")
+      .arg(why.describe(),
+           why.keyringLocked ? QStringLiteral("Unlock it and try again.") : QStringLiteral("Try again."))
+      .toStdString();
+}
+
 } // namespace
 
 platform::SignInService &AuthService::_auth() const
@@ -59,13 +68,11 @@ std::optional<models::AppUser> AuthService::currentUser() const
 
 void AuthService::authStateChanges(QObject *context, UserListener listener) const
 {
-  platform::SignInService *auth = nullptr;
+  const QPointer<platform::SignInService> auth(&_auth());
   try {
-    auth = &_auth();
     auth->currentUser(); // throws while the service cannot be used
   } catch (const std::exception &error) {
     qCInfo(lcAuth).noquote() << "authStateChanges error: " + describe(error);
-    auth = nullptr;
   }
   // Each value is the user of the moment it is delivered.
   const auto deliver = [auth, listener] {
@@ -82,19 +89,25 @@ void AuthService::authStateChanges(QObject *context, UserListener listener) cons
   // Like the service's own stream, the first value comes on a later turn, never inside the call;
   // being read then, it cannot undo a change that came in between.
   QTimer::singleShot(0, context, deliver);
-  if (auth)
-    QObject::connect(auth, &platform::SignInService::currentUserChanged, context, deliver);
+  // Also while the service cannot be used yet: its initialisation may still be under way, or
+  // come once the keyring that keeps the user is unlocked.
+  QObject::connect(auth.data(), &platform::SignInService::currentUserChanged, context, deliver);
+}
+
+QCoro::Task<std::optional<NotSignedIn>> AuthService::signedInFor(SignInUse use)
+{
+  co_return co_await SignInSession::instance().signedInFor(use);
 }
 
 QCoro::Task<std::optional<models::AppUser>> AuthService::ensureSignedIn()
 {
-  try {
-    if (const std::optional<platform::SignInUser> user = _auth().currentUser())
-      co_return models::_userFromFirebase(*user);
-    co_return co_await signInAnonymously();
-  } catch (const std::exception &error) {
-    qCInfo(lcAuth).noquote() << QString::fromLatin1("ensureSignedIn error: ") + describe(error);
-  }
+  const SignInUse use = SignInUse::signIn;
+  const std::optional<NotSignedIn> why = co_await SignInSession::instance().signedInFor(use);
+  if (!why)
+    co_return currentUser();
+  // A failed anonymous sign-in has printed its own line.
+  if (why->reason != NotSignedIn::Reason::accountService)
+    qCInfo(lcAuth).noquote() << QString::fromLatin1("ensureSignedIn error: ") + why->detail;
   co_return std::nullopt;
 }
 
@@ -113,13 +126,17 @@ QCoro::Task<std::optional<models::AppUser>> AuthService::signInAnonymously()
 
 QCoro::Task<std::optional<QString>> AuthService::getIdToken(bool forceRefresh)
 {
+  SignInSession &session = SignInSession::instance();
+  // Signs in first only where start-up would have: never after the user signed out, never in
+  // place of a stored user the keyring keeps locked.
+  const SignInUse use = SignInUse::action;
+  if (const std::optional<NotSignedIn> why = co_await session.signedInFor(use)) {
+    if (why->reason == NotSignedIn::Reason::unavailable)
+      qCInfo(lcAuth).noquote() << QString::fromLatin1("getIdToken failed: ") + why->detail;
+    co_return std::nullopt;
+  }
   try {
     platform::SignInService &auth = _auth();
-    if (!auth.currentUser()) {
-      co_await auth.signInAnonymously();
-      if (!auth.currentUser())
-        co_return std::nullopt;
-    }
     try {
       co_return co_await auth.getIdToken(forceRefresh);
     } catch (const platform::AuthError &error) {
@@ -131,8 +148,8 @@ QCoro::Task<std::optional<QString>> AuthService::getIdToken(bool forceRefresh)
       qCInfo(lcAuth).noquote() << QString::fromLatin1("getIdToken error, re-signing in: ") + describe(error);
     }
     co_await auth.signOut();
-    co_await auth.signInAnonymously();
-    if (!auth.currentUser())
+    // The refused user is gone for good, by no choice of the user's: a guest in its place.
+    if (co_await session.signedInFor(use))
       co_return std::nullopt;
     co_return co_await auth.getIdToken(true);
   } catch (const std::exception &error) {
@@ -143,6 +160,9 @@ QCoro::Task<std::optional<QString>> AuthService::getIdToken(bool forceRefresh)
 
 QCoro::Task<> AuthService::signOut()
 {
+  // Told first: the sign-in state's listeners run from inside the sign-out, and none of what
+  // they start may sign a guest in.
+  SignInSession::instance().signingOut();
   co_await _auth().signOut();
 }
 
@@ -191,6 +211,14 @@ QCoro::Task<std::optional<models::AppUser>> AuthService::linkWithGoogle(QPointer
 {
   qCInfo(lcAuth).noquote() << "DEBUG: Starting Google Sign-In...";
   QPointer<AuthService> self(this);
+  // Linked to whom start-up signs in, or to the stored user once the keyring gives it back;
+  // a sign-in in place of a stored user that cannot be read would leave that user behind.
+  const SignInUse use = SignInUse::restore;
+  const std::optional<NotSignedIn> why = co_await SignInSession::instance().signedInFor(use);
+  if (!self)
+    co_return std::nullopt;
+  if (why && why->reason == NotSignedIn::Reason::keyring)
+    throw LinkError(storedUserUnreadableMessage(*why));
   bool linking = false;
   try {
     std::optional<platform::GoogleCredential> credential;

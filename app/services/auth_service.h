@@ -1,11 +1,13 @@
-// The application's façade over the sign-in service: a user is always there when asked for
-// (anonymous when nobody signed in), tokens come with one automatic re-sign-in when the
-// account service refuses the old credential, and every failure but sign-out's is logged and
-// yields absent.
+// The application's façade over the sign-in service: a user is there when asked for (a guest
+// when nobody is signed in, as the sign-in session allows: not after the user signed out, not
+// in place of a stored user the keyring keeps locked), tokens come with one automatic re-sign-in
+// when the account service refuses the old credential, and every failure but sign-out's is
+// logged and yields absent.
 #pragma once
 
 #include "models/user.h"
 #include "services/oauth_dialogs.h"
+#include "services/sign_in_session.h"
 
 #include <trelmane/platform/sign_in_service.h>
 
@@ -58,9 +60,14 @@ public:
   using UserListener = std::function<void(std::optional<models::AppUser>)>;
   void authStateChanges(QObject *context, UserListener listener) const;
 
+  // Absent once a user is signed in, after what `use` allows (sign_in_session.h); else why none is.
+  QCoro::Task<std::optional<NotSignedIn>> signedInFor(SignInUse use);
+  // The user's own sign-in: a guest when nobody is signed in, also after a sign-out.
   QCoro::Task<std::optional<models::AppUser>> ensureSignedIn();
   QCoro::Task<std::optional<models::AppUser>> signInAnonymously();
+  // Absent when nobody is signed in and no guest may be signed in for it.
   QCoro::Task<std::optional<QString>> getIdToken(bool forceRefresh = false);
+  // The user's own sign-out: nothing signs anyone in afterwards but the user's own sign-in.
   // Failures reach the caller.
   QCoro::Task<> signOut();
 

@@ -337,6 +337,35 @@ private slots:
     QVERIFY2(run.out.contains(QStringLiteral("stored: ") + kTyped), qPrintable(run.describe()));
   }
 
+  // The real program's first start while the account service accepts connections and never
+  // answers (the account relay in front of the emulator, in a Secret Service of its own): the
+  // window comes up and the claws tab shows its loading state while the sign-in is still held.
+  void realProgramShowsItsWindowWhileTheSignInHangs()
+  {
+    if (qEnvironmentVariableIsEmpty("FIREBASE_AUTH_EMULATOR_HOST"))
+      QFAIL("the account-service emulator is not running: run the tests through scripts/run-tests.sh");
+    const QString plan = m_scratch->filePath(QStringLiteral("plan"));
+    const QString picture = m_scratch->filePath(QStringLiteral("loading.png"));
+    QFile file(plan);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("waitfor clawsLoading 20000\nshot %1\n").arg(picture).toUtf8());
+    file.close();
+    QProcessEnvironment environment = scratchEnvironment();
+    environment.insert(QStringLiteral("TRELMANE_SCREENS_PLAN"), plan);
+    const QString scripts = qEnvironmentVariable("TRELMANE_SOURCE_DIR") + QStringLiteral("/scripts/");
+    const Run run = trelmane::test::runProcess(QStringLiteral("bash"),
+                                               {scripts + QStringLiteral("with-secret-service.sh"),
+                                                scripts + QStringLiteral("with-account-relay.sh"),
+                                                QStringLiteral("hang"), QString::fromUtf8(TRELMANE_PROGRAM)},
+                                               environment);
+    QVERIFY2(run.cleanExit(), qPrintable(run.describe()));
+    QVERIFY2(run.out.contains(QStringLiteral("shot ") + picture), qPrintable(run.describe()));
+    QVERIFY2(!QImage(picture).isNull(), qPrintable(run.describe()));
+    // The relay held the sign-up, and it had not ended (failed) when the program closed.
+    QVERIFY2(run.err.contains(QStringLiteral("accounts:signUp HTTP/1.1 (hang)")), qPrintable(run.describe()));
+    QVERIFY2(!run.err.contains(QStringLiteral("Error signing in anonymously")), qPrintable(run.describe()));
+  }
+
   // A wait for an item's property to be true, or false, before the picture.
   void waitsForAPropertyOfAnItem()
   {

@@ -12,6 +12,7 @@
 #include "providers/ai_model_provider.h"
 #include "providers/claw_provider.h"
 #include "services/app_startup.h"
+#include "services/auth_service.h"
 
 #include <trelmane/engine_binding.h>
 
@@ -373,6 +374,21 @@ private slots:
     QVERIFY(ended.value->has_value());
     QCOMPARE(received.size(), 0);
     QVERIFY(holder.state().syncingClaws.isEmpty());
+  }
+
+  void aSyncAfterTheUsersSignOutSendsNothing()
+  {
+    AIConfigNotifier &holder = loadedHolder();
+    test::runTask(holder.addApiKey(AIProvider::claude, QStringLiteral("C"), QStringLiteral("sk-ant-secret-1")));
+    QCOMPARE(accounts->signUps, 1);
+    services::AuthService auth;
+    TRELMANE_AWAIT_OK(signedOut, auth.signOut());
+    TRELMANE_AWAIT_OK(sync, holder.syncConfigToClaw(QStringLiteral("c1")));
+    QCOMPARE(*sync.value, std::optional<QString>("Please sign in to sync"));
+    QVERIFY(holder.state().syncingClaws.isEmpty());
+    QVERIFY(received.isEmpty());
+    QCOMPARE(accounts->signUps, 1);
+    QVERIFY(!signIn->currentUser());
   }
 
   void noKeyReachesTheLog()

@@ -10,6 +10,7 @@
 #include "core/app_settings.h"
 #include "providers/claw_provider.h"
 #include "services/app_startup.h"
+#include "services/auth_service.h"
 
 #include <trelmane/engine_binding.h>
 
@@ -148,6 +149,27 @@ private slots:
     TRELMANE_AWAIT_OK(third, _apiClient().startClaw(QStringLiteral("c1")));
     QCOMPARE(sentTokens.last(), QByteArray());
     QCOMPARE(_apiClient().authToken, std::nullopt);
+  }
+
+  void afterTheUsersSignOutNoRequestGoesOutOrSignsAGuestIn()
+  {
+    signInService(true);
+    services::firebaseInitialized = true;
+    QCOMPARE(accounts->signUps, 1);
+    services::AuthService auth;
+    TRELMANE_AWAIT_OK(signedOut, auth.signOut());
+
+    // Work started before the sign-out that still sends: it is not sent, and signs nobody in.
+    test::LogCapture log;
+    TRELMANE_AWAIT_OK(start, _apiClient().startClaw(QStringLiteral("c1")));
+    QCOMPARE(*start.value, false);
+    QVERIFY(log.contains(u"POST /claws/c1/start: not sent: "));
+    QVERIFY(sentTokens.isEmpty());
+    state::ProviderContainer container;
+    QTRY_VERIFY(container.read(authenticatedApiClientProvider).hasValue());
+    QCOMPARE(_apiClient().authToken, std::nullopt);
+    QCOMPARE(accounts->signUps, 1);
+    QVERIFY(!client->currentUser());
   }
 };
 

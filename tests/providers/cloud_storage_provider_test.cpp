@@ -349,6 +349,28 @@ private slots:
     QCOMPARE(notSent.count(), 1);
   }
 
+  // After the user signed out, a remote's credentials go to no account: a send (or a new
+  // remote) stays here, marked unsent for want of a user, and nobody is signed in for it.
+  void afterASignOutNoRemoteIsSent()
+  {
+    auto holder = loadedHolder();
+    const QString first = addS3(*holder, "First");
+    TRELMANE_AWAIT_OK(signedOut, auth->signOut());
+    backend->server->clearRequests();
+    QSignalSpy notSent(holder.get(), &CloudStorageNotifier::notSent);
+
+    TRELMANE_AWAIT_OK(send, holder->sendToServer(first));
+    QCOMPARE(*send.value, false);
+    const QString second = addS3(*holder, "Second");
+    QCOMPARE(holder->state().unsentRemotes, (QMap<QString, int>{{first, providers::CloudStorageState::notSignedIn},
+                                                                {second, providers::CloudStorageState::notSignedIn}}));
+    QCOMPARE(notSent.count(), 2);
+    QCOMPARE(notSent[0][1].toInt(), providers::CloudStorageState::notSignedIn);
+    QCOMPARE(storedNames(), QStringList({"First", "Second"}));
+    QCOMPARE(requestsTo("PUT", "/cloud-storage"), 0);
+    QVERIFY(!backend->auth->currentUser());
+  }
+
   // Only the newest upsert of a remote decides whether the backend has it: an older one that
   // answers last says nothing.
   void anOlderUpsertEndingLastDecidesNothing()

@@ -308,8 +308,9 @@ private slots:
     QTest::addColumn<QString>("detail"); // how the technical line starts
     const QString unreachable =
         QStringLiteral("The server could not be reached. Check your internet connection and try again.");
-    const QString signIn = QStringLiteral(
-        "The server did not accept your sign-in. Try again; if it keeps failing, sign out and sign in again.");
+    // Never "sign out": a guest who signs out cannot come back to its claws.
+    const QString signIn =
+        QStringLiteral("The server did not accept your sign-in. Try again; if it keeps failing, restart the app.");
     const QString server = QStringLiteral("The server ran into a problem. Try again in a few minutes.");
     const QString unreadable = QStringLiteral("The server's answer could not be read. Try again later.");
     QTest::newRow("refused") << "refused" << unreachable << "GET /claws: Connection refused";

@@ -12,6 +12,7 @@
 
 #include "core/app_settings.h"
 #include "core/provider_logos.h"
+#include "providers/auth_provider.h"
 #include "providers/config_provider.h"
 #include "screens/config/config_actions.h"
 #include "screens/config/config_form.h"
@@ -737,6 +738,56 @@ private slots:
     QCOMPARE(texts().last(), QStringLiteral("Please sign in to sync"));
     QCOMPARE(messages.last().kind, SnackBar::Warning);
     QVERIFY(backend->server->requests().isEmpty());
+  }
+
+  // After the user signed out, no cloud action signs a guest in to act for: nothing is sent,
+  // and the action says to sign in.
+  void afterASignOutNoCloudActionSignsAGuestIn_data()
+  {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Sync to Cloud") << "syncAll"
+                                   << "Please sign in to sync to cloud";
+    QTest::newRow("a card's sync") << "syncCard"
+                                   << "Please sign in to sync";
+    QTest::newRow("Load from Cloud") << "loadFromCloud"
+                                     << "Please sign in to load from cloud";
+    QTest::newRow("Delete All Cloud Tokens") << "deleteAll"
+                                             << "Please sign in to delete cloud tokens";
+    QTest::newRow("a card's delete") << "deleteCard"
+                                     << "Please sign in to delete";
+  }
+
+  void afterASignOutNoCloudActionSignsAGuestIn()
+  {
+    QFETCH(QString, action);
+    QFETCH(QString, text);
+    ConfigForm *form = loadedForm();
+    form->setValue(kHetzner, "htz");
+    QTRY_VERIFY(!form->hasChanges() && !form->isSaving());
+    seedCloud("hetzner", {{"HETZNER_API_TOKEN", "cloud-hetzner"}});
+    const QPointer<services::AuthService> auth = container->read(providers::authServiceProvider);
+    TRELMANE_AWAIT_OK(signedOut, auth->signOut());
+    backend->server->clearRequests();
+    messages.clear();
+    test::PopupAnswerer answerer(navigator(), "ConfirmDialog.qml", true);
+    if (action == "syncAll") {
+      TRELMANE_AWAIT_OK(run, actions()->syncAll());
+    } else if (action == "syncCard") {
+      TRELMANE_AWAIT_OK(run, actions()->syncCard("hetzner"));
+    } else if (action == "loadFromCloud") {
+      TRELMANE_AWAIT_OK(run, actions()->loadFromCloud());
+    } else if (action == "deleteAll") {
+      TRELMANE_AWAIT_OK(run, actions()->deleteAll());
+    } else {
+      TRELMANE_AWAIT_OK(run, actions()->deleteCard("hetzner"));
+    }
+    QCOMPARE(texts().last(), text);
+    QCOMPARE(messages.last().kind, SnackBar::Warning);
+    QVERIFY(backend->server->requests().isEmpty());
+    QVERIFY(!backend->auth->currentUser());
+    QCOMPARE(form->value(kHetzner), QStringLiteral("htz"));
+    QCOMPARE(cloud().value("hetzner").value("HETZNER_API_TOKEN").toString(), QStringLiteral("cloud-hetzner"));
   }
 
   void microsoftSignInFillsAzure()

@@ -5,6 +5,7 @@
 // is unlocked and read again shows what is stored and saves what was typed meanwhile.
 #include "config_test_support.h"
 #include "coro_test.h"
+#include "keyring_lock.h"
 #include "test_doubles.h"
 #include "test_namespace.h"
 
@@ -14,93 +15,14 @@
 
 #include <trelmane/platform/secret_service_secure_store.h>
 
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
 #include <QStandardPaths>
 #include <QTest>
 
 using namespace trelmane;
 using navigation::SnackBar;
 using screens::ConfigScreenController;
-
-namespace {
-
-// A secret as the Secret Service passes it: (session, parameters, value, content type).
-struct Secret {
-  QDBusObjectPath session;
-  QByteArray parameters;
-  QByteArray value;
-  QString contentType;
-};
-
-QDBusArgument &operator<<(QDBusArgument &argument, const Secret &secret)
-{
-  argument.beginStructure();
-  argument << secret.session << secret.parameters << secret.value << secret.contentType;
-  argument.endStructure();
-  return argument;
-}
-
-const QDBusArgument &operator>>(const QDBusArgument &argument, Secret &secret)
-{
-  argument.beginStructure();
-  argument >> secret.session >> secret.parameters >> secret.value >> secret.contentType;
-  argument.endStructure();
-  return argument;
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(Secret)
-
-namespace {
-
-const QString kService = QStringLiteral("org.freedesktop.secrets");
-const QString kServicePath = QStringLiteral("/org/freedesktop/secrets");
-const QDBusObjectPath kLogin(QStringLiteral("/org/freedesktop/secrets/collection/login"));
-// scripts/with-secret-service.sh makes the keyring with this password.
-const QByteArray kKeyringPassword = "trelmane-test";
-
-bool replied(const QDBusMessage &reply)
-{
-  if (reply.type() != QDBusMessage::ReplyMessage)
-    qWarning().noquote() << "Secret Service:" << reply.errorName() << reply.errorMessage();
-  return reply.type() == QDBusMessage::ReplyMessage;
-}
-
-// As the desktop locks it (a screen lock, a timeout): the service's own call.
-bool lockKeyring()
-{
-  QDBusMessage lock =
-      QDBusMessage::createMethodCall(kService, kServicePath, QStringLiteral("org.freedesktop.Secret.Service"), "Lock");
-  lock << QVariant::fromValue(QList<QDBusObjectPath>{kLogin});
-  return replied(QDBusConnection::sessionBus().call(lock));
-}
-
-// As the user unlocks it with the keyring's password: gnome-keyring's own call for that, since
-// the service's Unlock would show a password prompt, which a headless session cannot answer.
-bool unlockKeyring()
-{
-  QDBusMessage open = QDBusMessage::createMethodCall(kService, kServicePath,
-                                                     QStringLiteral("org.freedesktop.Secret.Service"), "OpenSession");
-  open << QStringLiteral("plain") << QVariant::fromValue(QDBusVariant(QString()));
-  const QDBusMessage opened = QDBusConnection::sessionBus().call(open);
-  if (!replied(opened) || opened.arguments().size() != 2)
-    return false;
-  const Secret password{
-      qvariant_cast<QDBusObjectPath>(opened.arguments().at(1)), {}, kKeyringPassword, QStringLiteral("text/plain")};
-  QDBusMessage unlock = QDBusMessage::createMethodCall(
-      kService, kServicePath, QStringLiteral("org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface"),
-      QStringLiteral("UnlockWithMasterPassword"));
-  unlock << QVariant::fromValue(kLogin) << QVariant::fromValue(password);
-  return replied(QDBusConnection::sessionBus().call(unlock));
-}
-
-} // namespace
+using test::lockKeyring;
+using test::unlockKeyring;
 
 class ConfigLockedKeyringTest : public QObject
 {
@@ -135,7 +57,6 @@ private slots:
   void initTestCase()
   {
     QStandardPaths::setTestModeEnabled(true);
-    qDBusRegisterMetaType<Secret>();
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
       QFAIL("no session bus: the test runs inside scripts/with-secret-service.sh");
   }

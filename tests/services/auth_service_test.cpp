@@ -1,5 +1,6 @@
 // The sign-in façade over the real sign-in client and the account-service emulator.
 #include "account_emulator.h"
+#include "account_relay.h"
 #include "coro_test.h"
 #include "log_capture.h"
 #include "memory_secure_store.h"
@@ -73,6 +74,38 @@ private slots:
     QVERIFY(token.value->has_value());
     QVERIFY(auth.currentUser().has_value());
     QVERIFY2(log.matching(u"getIdToken").isEmpty(), "signing in first prints nothing");
+  }
+
+  void afterASignOutNoTokenRequestSignsAGuestIn()
+  {
+    TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
+    // The relay in front of the emulator counts the sign-ups.
+    const QString emulator = test::accountEmulatorHost();
+    tools::AccountRelay relay;
+    relay.setTarget(emulator.section(QLatin1Char(':'), 0, 0), quint16(emulator.section(QLatin1Char(':'), 1).toUInt()));
+    QVERIFY(relay.listen());
+    publish(platform::FirebaseAuthSettings::forEmulator(relay.hostAndPort()));
+    AuthService auth;
+    TRELMANE_AWAIT_OK(guest, auth.ensureSignedIn());
+    QVERIFY(guest.value->has_value());
+    QCOMPARE(relay.requestsTo(QStringLiteral("accounts:signUp")), 1);
+
+    TRELMANE_AWAIT_OK(signedOut, auth.signOut());
+    // What a poll, a timer or a follow-up asks for after the sign-out: no token, and no guest.
+    TRELMANE_AWAIT_OK(forced, auth.getIdToken(true));
+    QVERIFY(!forced.value->has_value());
+    TRELMANE_AWAIT_OK(cached, auth.getIdToken());
+    QVERIFY(!cached.value->has_value());
+    QVERIFY(!auth.currentUser());
+    QCOMPARE(relay.requestsTo(QStringLiteral("accounts:signUp")), 1);
+
+    // The user's own sign-in still makes one.
+    TRELMANE_AWAIT_OK(own, auth.ensureSignedIn());
+    QVERIFY(own.value->has_value());
+    QVERIFY((*own.value)->id != (*guest.value)->id);
+    QCOMPARE(relay.requestsTo(QStringLiteral("accounts:signUp")), 2);
+    TRELMANE_AWAIT_OK(token, auth.getIdToken());
+    QVERIFY(token.value->has_value());
   }
 
   void aRefusedCredentialMeansANewGuest()

@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>لم يقبل الخادم تسجيل دخولك. حاول مرة أخرى؛ وإذا استمر الخطأ، فسجّل الخروج ثم سجّل الدخول من جديد.</translation>
+        <translation>لم يقبل الخادم تسجيل دخولك. حاول مرة أخرى؛ وإذا استمر الخطأ، فأعد تشغيل التطبيق.</translation>
     </message>
     <message>
         <source>claws.failureServer</source>
@@ -71,6 +71,22 @@
     <message>
         <source>claws.failureRefused</source>
         <translation>رفض الخادم الطلب. حاول مرة أخرى لاحقًا.</translation>
+    </message>
+    <message>
+        <source>claws.failureAccountService</source>
+        <translation>تعذّر تسجيل دخولك: تعذّر الوصول إلى خدمة الحسابات. تحقّق من اتصالك بالإنترنت ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>تعذّرت قراءة بيانات تسجيل دخولك: {reason}. حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>سلسلة المفاتيح مقفلة، لذا تعذّرت قراءة بيانات تسجيل دخولك. افتح قفلها ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>لقد سجّلت الخروج. سجّل الدخول من تبويب الحساب لرؤية مخالبك.</translation>
     </message>
     <message>
         <source>claws.deleteClaw</source>
@@ -684,6 +700,10 @@
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>لم يقبل الخادم تسجيل دخولك</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>لم تسجّل الدخول</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

@@ -58,7 +58,7 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>Der Server hat Ihre Anmeldung nicht akzeptiert. Versuchen Sie es erneut; schlägt es weiter fehl, melden Sie sich ab und wieder an.</translation>
+        <translation>Der Server hat Ihre Anmeldung nicht akzeptiert. Versuchen Sie es erneut; schlägt es weiter fehl, starten Sie die App neu.</translation>
     </message>
     <message>
         <source>claws.failureServer</source>
@@ -71,6 +71,22 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
     <message>
         <source>claws.failureRefused</source>
         <translation>Der Server hat die Anfrage abgelehnt. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>claws.failureAccountService</source>
+        <translation>Sie konnten nicht angemeldet werden: Der Kontodienst ist nicht erreichbar. Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>Ihre Anmeldung konnte nicht gelesen werden: {reason}. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>Ihr Schlüsselbund ist gesperrt, daher konnte Ihre Anmeldung nicht gelesen werden. Entsperren Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>Sie sind abgemeldet. Melden Sie sich im Tab „Konto“ an, um Ihre Claws zu sehen.</translation>
     </message>
     <message>
         <source>claws.deleteClaw</source>
@@ -684,6 +700,10 @@ heute helfen?</translation>
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>der Server hat Ihre Anmeldung nicht akzeptiert</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>Sie sind nicht angemeldet</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

@@ -58,7 +58,7 @@ and start using your private AI assistant</translation>
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>The server did not accept your sign-in. Try again; if it keeps failing, sign out and sign in again.</translation>
+        <translation>The server did not accept your sign-in. Try again; if it keeps failing, restart the app.</translation>
     </message>
     <message>
         <source>claws.failureServer</source>
@@ -71,6 +71,22 @@ and start using your private AI assistant</translation>
     <message>
         <source>claws.failureRefused</source>
         <translation>The server refused the request. Try again later.</translation>
+    </message>
+    <message>
+        <source>claws.failureAccountService</source>
+        <translation>You could not be signed in: the account service could not be reached. Check your internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>Your sign-in could not be read: {reason}. Try again.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>Your keyring is locked, so your sign-in could not be read. Unlock it and try again.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>You are signed out. Sign in on the Account tab to see your claws.</translation>
     </message>
     <message>
         <source>claws.deleteClaw</source>
@@ -684,6 +700,10 @@ today?</translation>
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>the server did not accept your sign-in</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>you are not signed in</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

@@ -58,7 +58,7 @@ y empiece a usar su asistente de IA privado</translation>
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>El servidor no aceptó tu inicio de sesión. Inténtalo de nuevo; si sigue fallando, cierra sesión y vuelve a iniciarla.</translation>
+        <translation>El servidor no aceptó tu inicio de sesión. Inténtalo de nuevo; si sigue fallando, reinicia la aplicación.</translation>
     </message>
     <message>
         <source>claws.failureServer</source>
@@ -71,6 +71,22 @@ y empiece a usar su asistente de IA privado</translation>
     <message>
         <source>claws.failureRefused</source>
         <translation>El servidor rechazó la solicitud. Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>claws.failureAccountService</source>
+        <translation>No se pudo iniciar tu sesión: no se pudo conectar con el servicio de cuentas. Comprueba tu conexión a internet e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>No se pudo leer tu inicio de sesión: {reason}. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>Tu llavero está bloqueado, así que no se pudo leer tu inicio de sesión. Desbloquéalo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>Has cerrado sesión. Inicia sesión en la pestaña Cuenta para ver tus claws.</translation>
     </message>
     <message>
         <source>claws.deleteClaw</source>
@@ -684,6 +700,10 @@ hoy?</translation>
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>el servidor no aceptó su inicio de sesión</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>no has iniciado sesión</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

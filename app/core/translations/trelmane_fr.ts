@@ -58,7 +58,7 @@ et commencez à utiliser votre assistant IA privé</translation>
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>Le serveur n'a pas accepté votre connexion. Réessayez ; si le problème persiste, déconnectez-vous puis reconnectez-vous.</translation>
+        <translation>Le serveur n'a pas accepté votre connexion. Réessayez ; si le problème persiste, redémarrez l'application.</translation>
     </message>
     <message>
         <source>claws.failureServer</source>
@@ -71,6 +71,22 @@ et commencez à utiliser votre assistant IA privé</translation>
     <message>
         <source>claws.failureRefused</source>
         <translation>Le serveur a refusé la requête. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>claws.failureAccountService</source>
+        <translation>Impossible de vous connecter : le service de comptes est injoignable. Vérifiez votre connexion Internet et réessayez.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>Votre connexion n'a pas pu être lue : {reason}. Réessayez.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>Votre trousseau est verrouillé : votre connexion n'a pas pu être lue. Déverrouillez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>Vous êtes déconnecté. Connectez-vous dans l'onglet Compte pour voir vos claws.</translation>
     </message>
     <message>
         <source>claws.deleteClaw</source>
@@ -684,6 +700,10 @@ aujourd'hui ?</translation>
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>le serveur n'a pas accepté votre connexion</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>vous n'êtes pas connecté</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

@@ -58,7 +58,7 @@ e inizia a usare il tuo assistente IA privato</translation>
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>Il server non ha accettato il tuo accesso. Riprova; se continua a non funzionare, esci e accedi di nuovo.</translation>
+        <translation>Il server non ha accettato il tuo accesso. Riprova; se continua a non funzionare, riavvia l'app.</translation>
     </message>
     <message>
         <source>claws.failureServer</source>
@@ -71,6 +71,22 @@ e inizia a usare il tuo assistente IA privato</translation>
     <message>
         <source>claws.failureRefused</source>
         <translation>Il server ha rifiutato la richiesta. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>claws.failureAccountService</source>
+        <translation>Impossibile eseguire l'accesso: il servizio account non è raggiungibile. Controlla la connessione a Internet e riprova.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>Impossibile leggere il tuo accesso: {reason}. Riprova.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>Il portachiavi è bloccato, quindi non è stato possibile leggere il tuo accesso. Sbloccalo e riprova.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>Sei uscito. Accedi dalla scheda Account per vedere i tuoi artigli.</translation>
     </message>
     <message>
         <source>claws.deleteClaw</source>
@@ -684,6 +700,10 @@ oggi?</translation>
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>il server non ha accettato il tuo accesso</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>non hai eseguito l'accesso</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

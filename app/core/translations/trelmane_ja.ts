@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>サーバーがサインインを受け付けませんでした。もう一度お試しください。解決しない場合は、サインアウトしてからサインインし直してください。</translation>
+        <translation>サーバーがサインインを受け付けませんでした。もう一度お試しください。解決しない場合は、アプリを再起動してください。</translation>
     </message>
     <message>
         <source>claws.failureServer</source>
@@ -71,6 +71,22 @@
     <message>
         <source>claws.failureRefused</source>
         <translation>サーバーがリクエストを拒否しました。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>claws.failureAccountService</source>
+        <translation>サインインできませんでした。アカウントサービスに接続できません。インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>サインイン情報を読み取れませんでした：{reason}。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>キーリングがロックされているため、サインイン情報を読み取れませんでした。ロックを解除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>サインアウトしています。Claws を表示するには、アカウントタブでサインインしてください。</translation>
     </message>
     <message>
         <source>claws.deleteClaw</source>
@@ -684,6 +700,10 @@
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>サーバーがサインインを受け付けませんでした</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>サインインしていません</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>서버가 로그인을 받아들이지 않았습니다. 다시 시도하고, 계속 실패하면 로그아웃한 뒤 다시 로그인하세요.</translation>
+        <translation>서버가 로그인을 받아들이지 않았습니다. 다시 시도하고, 계속 실패하면 앱을 다시 시작하세요.</translation>
     </message>
     <message>
         <source>claws.failureServer</source>
@@ -71,6 +71,22 @@
     <message>
         <source>claws.failureRefused</source>
         <translation>서버가 요청을 거부했습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>claws.failureAccountService</source>
+        <translation>로그인할 수 없습니다. 계정 서비스에 연결할 수 없습니다. 인터넷 연결을 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>로그인 정보를 읽을 수 없습니다: {reason}. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>키링이 잠겨 있어 로그인 정보를 읽을 수 없습니다. 잠금을 해제한 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>로그아웃되었습니다. Claws를 보려면 계정 탭에서 로그인하세요.</translation>
     </message>
     <message>
         <source>claws.deleteClaw</source>
@@ -684,6 +700,10 @@
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>서버가 로그인을 받아들이지 않았습니다</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>로그인되어 있지 않습니다</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

@@ -58,7 +58,7 @@ e comece a usar seu assistente de IA privado</translation>
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>O servidor não aceitou o seu início de sessão. Tente novamente; se continuar a falhar, termine a sessão e inicie-a de novo.</translation>
+        <translation>O servidor não aceitou o seu início de sessão. Tente novamente; se continuar a falhar, reinicie a aplicação.</translation>
     </message>
     <message>
         <source>claws.failureServer</source>
@@ -71,6 +71,22 @@ e comece a usar seu assistente de IA privado</translation>
     <message>
         <source>claws.failureRefused</source>
         <translation>O servidor recusou o pedido. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>claws.failureAccountService</source>
+        <translation>Não foi possível iniciar a sua sessão: não foi possível contactar o serviço de contas. Verifique a sua ligação à internet e tente novamente.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>Não foi possível ler o seu início de sessão: {reason}. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>O seu chaveiro está bloqueado, por isso não foi possível ler o seu início de sessão. Desbloqueie-o e tente novamente.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>Terminou a sessão. Inicie sessão no separador Conta para ver os seus claws.</translation>
     </message>
     <message>
         <source>claws.deleteClaw</source>
@@ -684,6 +700,10 @@ hoje?</translation>
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>o servidor não aceitou seu login</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>não tem sessão iniciada</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

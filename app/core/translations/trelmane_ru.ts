@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>Сервер не принял ваш вход. Попробуйте снова; если ошибка повторяется, выйдите из аккаунта и войдите заново.</translation>
+        <translation>Сервер не принял ваш вход. Попробуйте снова; если ошибка повторяется, перезапустите приложение.</translation>
     </message>
     <message>
         <source>claws.failureServer</source>
@@ -71,6 +71,22 @@
     <message>
         <source>claws.failureRefused</source>
         <translation>Сервер отклонил запрос. Попробуйте позже.</translation>
+    </message>
+    <message>
+        <source>claws.failureAccountService</source>
+        <translation>Не удалось выполнить вход: сервис аккаунтов недоступен. Проверьте подключение к интернету и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>Не удалось прочитать данные входа: {reason}. Попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>Связка ключей заблокирована, поэтому не удалось прочитать данные входа. Разблокируйте её и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>Вы вышли из аккаунта. Войдите на вкладке «Аккаунт», чтобы увидеть свои когти.</translation>
     </message>
     <message>
         <source>claws.deleteClaw</source>
@@ -684,6 +700,10 @@
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>сервер не принял ваш вход</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>вы не вошли в аккаунт</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

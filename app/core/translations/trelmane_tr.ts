@@ -58,7 +58,7 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>Sunucu oturum açma bilginizi kabul etmedi. Tekrar deneyin; sorun sürerse oturumu kapatıp yeniden açın.</translation>
+        <translation>Sunucu oturum açma bilginizi kabul etmedi. Tekrar deneyin; sorun sürerse uygulamayı yeniden başlatın.</translation>
     </message>
     <message>
         <source>claws.failureServer</source>
@@ -71,6 +71,22 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
     <message>
         <source>claws.failureRefused</source>
         <translation>Sunucu isteği reddetti. Daha sonra tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>claws.failureAccountService</source>
+        <translation>Oturumunuz açılamadı: hesap hizmetine ulaşılamadı. İnternet bağlantınızı kontrol edip tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>Oturum bilginiz okunamadı: {reason}. Tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>Anahtarlığınız kilitli olduğu için oturum bilginiz okunamadı. Kilidini açıp tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>Oturumu kapattınız. Pençelerinizi görmek için Hesap sekmesinden oturum açın.</translation>
     </message>
     <message>
         <source>claws.deleteClaw</source>
@@ -684,6 +700,10 @@ yardımcı olabilirim?</translation>
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>sunucu oturum açmanızı kabul etmedi</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>oturum açmadınız</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

@@ -58,7 +58,7 @@ và bắt đầu sử dụng trợ lý AI riêng tư</translation>
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>Máy chủ không chấp nhận phiên đăng nhập của bạn. Hãy thử lại; nếu vẫn lỗi, hãy đăng xuất rồi đăng nhập lại.</translation>
+        <translation>Máy chủ không chấp nhận phiên đăng nhập của bạn. Hãy thử lại; nếu vẫn lỗi, hãy khởi động lại ứng dụng.</translation>
     </message>
     <message>
         <source>claws.failureServer</source>
@@ -71,6 +71,22 @@ và bắt đầu sử dụng trợ lý AI riêng tư</translation>
     <message>
         <source>claws.failureRefused</source>
         <translation>Máy chủ đã từ chối yêu cầu. Hãy thử lại sau.</translation>
+    </message>
+    <message>
+        <source>claws.failureAccountService</source>
+        <translation>Không thể đăng nhập cho bạn: không thể kết nối tới dịch vụ tài khoản. Hãy kiểm tra kết nối internet rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>Không thể đọc thông tin đăng nhập của bạn: {reason}. Hãy thử lại.</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>Chuỗi khóa của bạn đang bị khóa nên không thể đọc thông tin đăng nhập của bạn. Hãy mở khóa rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>Bạn đã đăng xuất. Hãy đăng nhập ở thẻ Tài khoản để xem các vuốt của bạn.</translation>
     </message>
     <message>
         <source>claws.deleteClaw</source>
@@ -684,6 +700,10 @@ giúp gì cho bạn?</translation>
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>máy chủ không chấp nhận phiên đăng nhập của bạn</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>bạn chưa đăng nhập</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

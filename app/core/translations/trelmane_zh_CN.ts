@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>服务器未接受您的登录。请重试；如果仍然失败，请退出登录后重新登录。</translation>
+        <translation>服务器未接受您的登录。请重试；如果仍然失败，请重新启动应用。</translation>
     </message>
     <message>
         <source>claws.failureServer</source>
@@ -71,6 +71,22 @@
     <message>
         <source>claws.failureRefused</source>
         <translation>服务器拒绝了该请求。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>claws.failureAccountService</source>
+        <translation>无法为您登录：无法连接到账户服务。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>无法读取您的登录信息：{reason}。请重试。</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>您的密钥环已锁定，因此无法读取您的登录信息。请解锁后重试。</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>您已退出登录。请在“账户”标签页中登录以查看您的 Claws。</translation>
     </message>
     <message>
         <source>claws.deleteClaw</source>
@@ -684,6 +700,10 @@
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>服务器未接受您的登录</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>您尚未登录</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>claws.failureSignIn</source>
-        <translation>伺服器未接受您的登入。請再試一次；如果仍然失敗，請登出後重新登入。</translation>
+        <translation>伺服器未接受您的登入。請再試一次；如果仍然失敗，請重新啟動應用程式。</translation>
     </message>
     <message>
         <source>claws.failureServer</source>
@@ -71,6 +71,22 @@
     <message>
         <source>claws.failureRefused</source>
         <translation>伺服器拒絕了此要求。請稍後再試一次。</translation>
+    </message>
+    <message>
+        <source>claws.failureAccountService</source>
+        <translation>無法為您登入：無法連線到帳號服務。請檢查網路連線後再試一次。</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyring</source>
+        <translation>無法讀取您的登入資訊：{reason}。請再試一次。</translation>
+    </message>
+    <message>
+        <source>claws.failureKeyringLocked</source>
+        <translation>您的鑰匙圈已鎖定，因此無法讀取您的登入資訊。請解鎖後再試一次。</translation>
+    </message>
+    <message>
+        <source>claws.failureSignedOut</source>
+        <translation>您已登出。請在「帳號」分頁登入以查看您的 Claws。</translation>
     </message>
     <message>
         <source>claws.deleteClaw</source>
@@ -684,6 +700,10 @@
     <message>
         <source>cloudStorage.serverSignInRefused</source>
         <translation>伺服器未接受您的登入</translation>
+    </message>
+    <message>
+        <source>cloudStorage.notSignedIn</source>
+        <translation>您尚未登入</translation>
     </message>
     <message>
         <source>cloudStorage.serverFailed</source>

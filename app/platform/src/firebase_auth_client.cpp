@@ -167,7 +167,8 @@ QCoro::Task<> FirebaseAuthClient::initialize(FirebaseOptions options)
   try {
     stored = co_await m_store().read(key);
   } catch (const SecureStoreError &error) {
-    throw AuthError(QString::fromLatin1("keychain-error"),
+    // Locked, the keyring gives the same user back once it is unlocked: a caller may try again.
+    throw AuthError(QString::fromLatin1(error.keyringLocked() ? "keychain-locked" : "keychain-error"),
                     QString::fromLatin1("the secure store that keeps the signed-in user cannot be read: %1")
                         .arg(QString::fromUtf8(error.what())));
   }

@@ -1,6 +1,7 @@
 #include "screens/claws/claws_failure.h"
 
 #include "core/app_localizations.h"
+#include "screens/keyring_texts.h"
 #include "services/api_client.h"
 
 namespace trelmane::screens {
@@ -21,6 +22,23 @@ const char *keyOf(const services::ApiError &error)
   return "claws.failureRefused";
 }
 
+// Nobody could be signed in to ask for the fleet: why, not a sign-in the server refused.
+QString notSignedInText(const services::NotSignedIn &why)
+{
+  using Reason = services::NotSignedIn::Reason;
+  switch (why.reason) {
+  case Reason::accountService: return core::translated("claws.failureAccountService");
+  case Reason::keyring:
+    if (why.keyringLocked)
+      return core::translated("claws.failureKeyringLocked");
+    return core::translated("claws.failureKeyring").replace(QStringLiteral("{reason}"), keyringReason(false));
+  case Reason::signedOut: return core::translated("claws.failureSignedOut");
+  case Reason::nobody:
+  case Reason::unavailable: break;
+  }
+  return core::translated("claws.failureSignIn");
+}
+
 } // namespace
 
 QString fleetFailureText(const std::exception_ptr &failure)
@@ -29,6 +47,8 @@ QString fleetFailureText(const std::exception_ptr &failure)
     if (failure)
       std::rethrow_exception(failure);
   } catch (const services::ApiError &error) {
+    if (error.notSignedIn())
+      return notSignedInText(*error.notSignedIn());
     return core::translated(keyOf(error));
   } catch (...) {
     // A claw record of the reply that does not read, or anything else that is not the network's.

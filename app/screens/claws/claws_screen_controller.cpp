@@ -154,7 +154,7 @@ const models::Claw *ClawsScreenController::claw(const QString &clawId) const
 void ClawsScreenController::refresh()
 {
   if (isAttached())
-    container().read(providers::clawNotifierProvider)->refresh();
+    container().read(providers::clawNotifierProvider)->retry();
 }
 
 void ClawsScreenController::openDeploy()

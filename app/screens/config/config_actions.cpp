@@ -55,6 +55,18 @@ QString syncFailure(const providers::ProviderSyncError &error)
                                       failureReason(services::ApiError(QString(), error.status())));
 }
 
+// Why nobody could be signed in for a cloud action, when signing in is not what the user should
+// do about it: none after a sign-out, where the action's "Please sign in" says it.
+std::optional<QString> signInFailure(const services::NotSignedIn &why)
+{
+  using Reason = services::NotSignedIn::Reason;
+  if (why.reason == Reason::accountService)
+    return QStringLiteral("you could not be signed in: ") + why.describe();
+  if (why.reason == Reason::keyring)
+    return QStringLiteral("your sign-in could not be read: ") + keyringReason(why.keyringLocked);
+  return std::nullopt;
+}
+
 } // namespace
 
 ConfigActions::ConfigActions(state::ProviderContainer &container, ConfigForm *form, QObject *parent)
@@ -81,22 +93,31 @@ void ConfigActions::setBusy(QSet<QString> &set, const QString &provider, bool bu
   emit busyChanged();
 }
 
-QCoro::Task<std::unique_ptr<services::ApiClient>> ConfigActions::freshClient()
+QCoro::Task<ConfigActions::FreshClient> ConfigActions::freshClient()
 {
-  services::AuthService *auth = m_container.read(providers::authServiceProvider);
+  const QPointer<services::AuthService> auth = m_container.read(providers::authServiceProvider);
+  FreshClient fresh;
   std::optional<QString> token;
+  // A guest is signed in as at start-up when that could not be done then; after a sign-out the
+  // user's credentials go to no account the user did not choose.
+  const services::SignInUse use = services::SignInUse::action;
+  const std::optional<services::NotSignedIn> why = co_await auth->signedInFor(use);
+  if (why) {
+    qCWarning(lcConfig).noquote() << "No ID token for a cloud action:" << why->describe();
+    fresh.signInFailure = signInFailure(*why);
+    co_return fresh;
+  }
   try {
-    if (!auth->currentUser())
-      co_await auth->ensureSignedIn();
-    token = co_await auth->getIdToken(true);
+    if (auth)
+      token = co_await auth->getIdToken(true);
   } catch (const std::exception &error) {
     qCWarning(lcConfig).noquote() << "No ID token for a cloud action:" << QString::fromUtf8(error.what());
   }
   if (!token || token->isEmpty())
-    co_return std::unique_ptr<services::ApiClient>();
-  auto client = std::make_unique<services::ApiClient>();
-  client->authToken = std::move(token);
-  co_return client;
+    co_return fresh;
+  fresh.client = std::make_unique<services::ApiClient>();
+  fresh.client->authToken = std::move(token);
+  co_return fresh;
 }
 
 QCoro::Task<> ConfigActions::syncCard(QString provider)
@@ -114,15 +135,16 @@ QCoro::Task<> ConfigActions::syncCard(QString provider)
   }
   setBusy(m_syncing, provider, true);
   std::optional<navigation::SnackBar> outcome;
-  if (std::unique_ptr<services::ApiClient> client = co_await freshClient()) {
+  FreshClient fresh = co_await freshClient();
+  if (fresh.client) {
     try {
-      co_await client->putProviderConfig(provider, tokens);
+      co_await fresh.client->putProviderConfig(provider, tokens);
       outcome = messages::cardSynced(provider);
     } catch (const services::ApiError &error) {
       outcome = messages::cardSyncFailed(provider, failureReason(error));
     }
   } else {
-    outcome = messages::signInToSync();
+    outcome = fresh.signInFailure ? messages::cardSyncFailed(provider, *fresh.signInFailure) : messages::signInToSync();
   }
   if (!self)
     co_return;
@@ -143,16 +165,18 @@ QCoro::Task<> ConfigActions::deleteCard(QString provider)
     co_return;
   setBusy(m_deleting, provider, true);
   std::optional<navigation::SnackBar> outcome;
-  if (std::unique_ptr<services::ApiClient> client = co_await freshClient()) {
+  FreshClient fresh = co_await freshClient();
+  if (fresh.client) {
     try {
-      co_await client->removeProviderConfig(provider);
+      co_await fresh.client->removeProviderConfig(provider);
       outcome = messages::cardDeleted(provider);
     } catch (const services::ApiError &error) {
       outcome = error.status() == 404 ? messages::cardNotInCloud(provider)
                                       : messages::cardDeleteFailed(provider, failureReason(error));
     }
   } else {
-    outcome = messages::signInToDelete();
+    outcome =
+        fresh.signInFailure ? messages::cardDeleteFailed(provider, *fresh.signInFailure) : messages::signInToDelete();
   }
   if (!self)
     co_return;
@@ -177,11 +201,11 @@ QCoro::Task<> ConfigActions::syncAll()
     if (!outcome && self) {
       // The store then holds exactly what was just saved.
       co_await store->loadLocal();
-      std::unique_ptr<services::ApiClient> client = co_await freshClient();
-      if (!client) {
-        outcome = messages::signInToSyncAll();
+      FreshClient fresh = co_await freshClient();
+      if (!fresh.client) {
+        outcome = fresh.signInFailure ? messages::syncAllFailed(*fresh.signInFailure) : messages::signInToSyncAll();
       } else {
-        const int count = co_await store->syncToCloud(client.get());
+        const int count = co_await store->syncToCloud(fresh.client.get());
         outcome = messages::syncedAll(count);
       }
     }
@@ -211,9 +235,12 @@ QCoro::Task<> ConfigActions::loadFromCloud()
   std::optional<QString> failure;
   if (m_form->hasChanges() || m_form->isSaving())
     failure = co_await m_form->save();
+  FreshClient fresh;
+  if (!failure)
+    fresh = co_await freshClient();
   if (failure) {
     outcome = messages::loadFailed(*failure);
-  } else if (std::unique_ptr<services::ApiClient> client = co_await freshClient()) {
+  } else if (std::unique_ptr<services::ApiClient> client = std::move(fresh.client)) {
     // From here on an edit is kept over what the backend sends, and saved once it is stored:
     // a save meanwhile would write the fields' older values over the backend's.
     ConfigForm::SaveHold hold(m_form);
@@ -237,7 +264,7 @@ QCoro::Task<> ConfigActions::loadFromCloud()
     if (!outcome)
       outcome = messages::loadedFromCloud();
   } else {
-    outcome = messages::signInToLoad();
+    outcome = fresh.signInFailure ? messages::loadFailed(*fresh.signInFailure) : messages::signInToLoad();
   }
   if (!self)
     co_return;
@@ -258,7 +285,8 @@ QCoro::Task<> ConfigActions::deleteAll()
     co_return;
   setBusy(m_deletingAll, true);
   std::optional<navigation::SnackBar> outcome;
-  if (std::unique_ptr<services::ApiClient> client = co_await freshClient()) {
+  FreshClient fresh = co_await freshClient();
+  if (std::unique_ptr<services::ApiClient> client = std::move(fresh.client)) {
     int deleted = 0;
     for (const providers::ProviderKeys &row : providers::providerKeys()) {
       try {
@@ -277,7 +305,7 @@ QCoro::Task<> ConfigActions::deleteAll()
     if (!outcome)
       outcome = deleted == 0 ? messages::nothingToDelete() : messages::deletedAll(deleted);
   } else {
-    outcome = messages::signInToDeleteAll();
+    outcome = fresh.signInFailure ? messages::deleteAllFailed(0, *fresh.signInFailure) : messages::signInToDeleteAll();
   }
   if (!self)
     co_return;

@@ -58,8 +58,14 @@ signals:
   void busyChanged();
 
 private:
-  // A client carrying a freshly refreshed ID token; none without a signed-in user.
-  QCoro::Task<std::unique_ptr<services::ApiClient>> freshClient();
+  // A client carrying a freshly refreshed ID token; none without a signed-in user, then with
+  // why nobody could be signed in when it is not that the user should sign in (the account
+  // service away, the keyring locked).
+  struct FreshClient {
+    std::unique_ptr<services::ApiClient> client;
+    std::optional<QString> signInFailure;
+  };
+  QCoro::Task<FreshClient> freshClient();
   QCoro::Task<std::optional<services::GcpProject>> pickProject(QList<services::GcpProject> projects);
   void setBusy(bool &flag, bool busy);
   void setBusy(QSet<QString> &set, const QString &provider, bool busy);

@@ -13,6 +13,7 @@
 #include "providers/config_provider.h"
 #include "providers/provision_progress_provider.h"
 #include "screens/config/config_form.h"
+#include "screens/keyring_texts.h"
 #include "screens/logging.h"
 #include "screens/screen_controller.h"
 #include "services/api_client.h"
@@ -31,6 +32,19 @@ void trace(const QString &line)
 void trace(const char *prefix, const QString &rest = {})
 {
   trace(QString::fromUtf8(prefix) + rest);
+}
+
+// Why the deployment could not sign in, in the wizard's words.
+QString signInFailure(const std::optional<services::NotSignedIn> &why)
+{
+  if (why && why->reason == services::NotSignedIn::Reason::keyring)
+    return QStringLiteral("Failed to sign in: %1. %2")
+        .arg(keyringReason(why->keyringLocked),
+             why->keyringLocked ? QStringLiteral("Unlock it and try again.") : QStringLiteral("Please try again."));
+  if (why && why->reason == services::NotSignedIn::Reason::accountService)
+    return QStringLiteral("Failed to sign in: the account service could not be reached. Please check your internet "
+                          "connection and try again.");
+  return QStringLiteral("Failed to sign in. Please check your internet connection and try again.");
 }
 
 QString describeUser(const std::optional<models::AppUser> &user)
@@ -251,14 +265,17 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
   const QPointer<providers::ClawNotifier> claws = container.read(providers::clawNotifierProvider);
 
   setStatus(routeId, QString::fromLatin1("Signing in..."));
-  const std::optional<models::AppUser> signedIn = co_await auth->ensureSignedIn();
+  // What ensureSignedIn does, keeping why it could not: the user deploying is their own sign-in,
+  // also after a sign-out, but never in place of a stored user the keyring keeps locked.
+  const services::SignInUse use = services::SignInUse::signIn;
+  const std::optional<services::NotSignedIn> notSignedIn = co_await auth->signedInFor(use);
   if (!self || !auth)
     co_return;
-  trace("DEBUG: ensureSignedIn result: ", describeUser(signedIn));
   const std::optional<models::AppUser> user = auth->currentUser();
+  trace("DEBUG: ensureSignedIn result: ", describeUser(user));
   trace("DEBUG: currentUser: ", describeUser(user));
   if (!user) {
-    fail(routeId, QString::fromLatin1("Failed to sign in. Please check your internet connection and try again."), true);
+    fail(routeId, signInFailure(notSignedIn), true);
     co_return;
   }
 

@@ -7,6 +7,8 @@ namespace storageFailure = providers::storageFailure;
 
 QString notSentReason(int status)
 {
+  if (status == providers::CloudStorageState::notSignedIn)
+    return core::translated("cloudStorage.notSignedIn");
   if (status <= 0)
     return core::translated("cloudStorage.serverUnreachable");
   if (status == 401 || status == 403)

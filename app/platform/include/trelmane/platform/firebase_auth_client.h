@@ -25,7 +25,9 @@ struct TRELMANE_PLATFORM_EXPORT FirebaseAuthSettings {
   QUrl secureTokenBase{QStringLiteral("https://securetoken.googleapis.com/v1")};
   // A cached ID token is refreshed once it is this close to its expiry.
   std::chrono::seconds refreshMargin{300};
-  std::chrono::milliseconds connectTimeout{30000};
+  // Without a byte moving for this long a request fails. The service answers within a second
+  // or two; a start whose service hangs shows its tabs loading until this has passed.
+  std::chrono::milliseconds connectTimeout{15000};
   std::chrono::milliseconds requestTimeout{60000};
   // The time the expiry is judged by; tests move it on.
   std::function<QDateTime()> clock;

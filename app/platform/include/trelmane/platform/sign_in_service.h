@@ -71,7 +71,9 @@ public:
   static constexpr const char *serviceName = "trelmane.sign_in";
 
   // Validates the options and restores the user signed in at the last run. Throws when the
-  // options cannot be right or the secure store that keeps the user cannot be read.
+  // options cannot be right or the secure store that keeps the user cannot be read: with
+  // AuthError "keychain-locked" when the keyring is locked, after which initialising again once
+  // it is unlocked restores the user.
   virtual QCoro::Task<> initialize(FirebaseOptions options) = 0;
   virtual bool isInitialized() const = 0;
 
