@@ -135,6 +135,8 @@ private:
       }
       if (verb == QLatin1String("shot"))
         return settled([this, argument] { shoot(argument), next(); });
+      if (verb == QLatin1String("size"))
+        return resize(argument);
       fail(QStringLiteral("line %1 is not a step: %2").arg(m_index).arg(line));
     }
     m_window.close();
@@ -250,6 +252,22 @@ private:
       next(kPollMs);
     });
   }
+  void resize(const QString &argument)
+  {
+    const QStringList parts = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool wide = false;
+    bool high = false;
+    const int width = parts.value(0).toInt(&wide);
+    const int height = parts.value(1).toInt(&high);
+    if (parts.size() != 2 || !wide || !high || width <= 0 || height <= 0) {
+      fail(QStringLiteral("no size in \"%1\" (size <width> <height>)").arg(argument));
+      return next();
+    }
+    m_window.resize(width, height);
+    // Laid out at the new size before the next step looks at it.
+    settled([this] { next(kPollMs); });
+  }
+
   void pressKey(const QString &name)
   {
     const QKeySequence sequence = QKeySequence::fromString(name);
