@@ -922,7 +922,7 @@ private slots:
     // Clicked again until the closing dialog's overlay has gone and the click lands; once the
     // page is open, no more clicks (the macro evaluates its condition more than once).
     const auto deployOpened = [&] { return routes.opened.last().url.path().endsWith("deploy/TestDeployScreen.qml"); };
-    QTRY_VERIFY(deployOpened() || (test::clickItem(window, "deployButton") && deployOpened()));
+    QTRY_VERIFY(deployOpened() || (test::clickItem(window, "clawsDeployButton") && deployOpened()));
   }
 
   // Scrolled, the list stays below the app bar: Refresh, under where cards have passed, still
@@ -1022,8 +1022,8 @@ private slots:
     test::RootView root(*container);
     QVERIFY(root.ready());
     QQuickWindow &window = root.view();
-    QTRY_VERIFY(test::findVisible(window, "deployButton"));
-    QQuickItem *deploy = test::findVisible(window, "deployButton");
+    QTRY_VERIFY(test::findVisible(window, "clawsDeployButton"));
+    QQuickItem *deploy = test::findVisible(window, "clawsDeployButton");
     const auto top = [](const QQuickItem *item) { return item->mapToScene(QPointF(0, 0)).y(); };
     const qreal resting = top(deploy);
     navigator()->notify(navigation::SnackBar::warning("No cloud storage configured. Please add a remote first.")

@@ -266,7 +266,7 @@ Rectangle {
         model: screen.controller.settled ? 1 : 0
         delegate: PrimaryButton {
             anchors { right: parent.right; bottom: parent.bottom; margins: 16; bottomMargin: 16 + screen.snackBarCover }
-            objectName: "deployButton"
+            objectName: "clawsDeployButton"
             leftPadding: 20
             rightPadding: 24
             text: Localizations.current.translate("claws.deploy")

@@ -25,15 +25,20 @@ const char *keyOf(const services::ApiError &error)
 
 QString fleetFailureText(const std::exception_ptr &failure)
 {
+  return core::translated(fleetFailureKey(failure));
+}
+
+const char *fleetFailureKey(const std::exception_ptr &failure)
+{
   try {
     if (failure)
       std::rethrow_exception(failure);
   } catch (const services::ApiError &error) {
-    return core::translated(keyOf(error));
+    return keyOf(error);
   } catch (...) {
     // A claw record of the reply that does not read, or anything else that is not the network's.
   }
-  return core::translated("claws.failureUnreadable");
+  return "claws.failureUnreadable";
 }
 
 } // namespace trelmane::screens

@@ -11,5 +11,8 @@ namespace trelmane::screens {
 // The sentence for a failed load: the server not reached, too slow, the sign-in refused, the
 // server's own failure, an answer that could not be read, or a request it refused.
 QString fleetFailureText(const std::exception_ptr &failure);
+// The key of that sentence in the localisation table, for screens that show it in a language of
+// their own.
+const char *fleetFailureKey(const std::exception_ptr &failure);
 
 } // namespace trelmane::screens
