@@ -64,13 +64,13 @@ private slots:
   void englishTableHasEveryGroup()
   {
     const auto table = englishTable();
-    QCOMPARE(table.size(), 206);
+    QCOMPARE(table.size(), 209);
     QHash<QString, int> groups;
     for (const auto &[key, text] : table)
       ++groups[key.section('.', 0, 0)];
     const QHash<QString, int> expected{{"nav", 3},       {"claws", 25},     {"account", 10},     {"config", 8},
-                                       {"card", 17},     {"provision", 12}, {"status", 5},       {"common", 15},
-                                       {"aiConfig", 40}, {"chat", 9},       {"cloudStorage", 62}};
+                                       {"card", 19},     {"provision", 12}, {"status", 5},       {"common", 15},
+                                       {"aiConfig", 41}, {"chat", 9},       {"cloudStorage", 62}};
     QCOMPARE(groups, expected);
   }
 

@@ -650,6 +650,123 @@ private slots:
     QCOMPARE(navigator()->snackBar().kind, navigation::SnackBar::Failure);
   }
 
+  // A start or stop shows on its own card until the answer and the reload after it; taps
+  // meanwhile send nothing more.
+  void aStartOrStopIsBusyOnItsOwnCard_data()
+  {
+    QTest::addColumn<bool>("start");
+    QTest::newRow("start") << true;
+    QTest::newRow("stop") << false;
+  }
+
+  void aStartOrStopIsBusyOnItsOwnCard()
+  {
+    QFETCH(bool, start);
+    const QString id = start ? QStringLiteral("b") : QStringLiteral("a");
+    tools::BackendFault slow;
+    slow.delayMs = 600;
+    backend->server->setFault(start ? "POST /claws/{id}/start" : "POST /claws/{id}/stop", slow);
+    auto screen = loadedScreen();
+    QVERIFY(start ? cardOf(*screen->claws(), id).canStart : cardOf(*screen->claws(), id).canStop);
+    backend->server->clearRequests();
+    const auto tap = [&] { start ? screen->startClaw(id) : screen->stopClaw(id); };
+    const auto busy = [&](const QString &clawId) {
+      const screens::ClawCard card = cardOf(*screen->claws(), clawId);
+      return start ? card.starting : card.stopping;
+    };
+    tap();
+    QTRY_VERIFY(busy(id));
+    QCOMPARE(start ? cardOf(*screen->claws(), id).startText : cardOf(*screen->claws(), id).stopText,
+             start ? QStringLiteral("Starting...") : QStringLiteral("Stopping..."));
+    QVERIFY(!busy(QStringLiteral("c")));
+    tap();
+    tap();
+    QTRY_VERIFY(requestsTo(*backend->server, "GET", "/claws") > 0); // answered, and the fleet reloads
+    QTRY_VERIFY(!busy(id));
+    const QByteArray path = "/claws/" + id.toLatin1() + (start ? "/start" : "/stop");
+    QCOMPARE(requestsTo(*backend->server, "POST", path.constData()), 1);
+    QCOMPARE(cardOf(*screen->claws(), id).status, start ? QStringLiteral("running") : QStringLiteral("stopped"));
+  }
+
+  // A stop that fails because the claw was deleted meanwhile is no news: the deletion's own
+  // message stays, whether the deletion ended before the stop's answer or after it.
+  void aStopOfADeletedClawSaysNothing_data()
+  {
+    QTest::addColumn<int>("deleteMs");
+    QTest::newRow("deleted before the answer") << 0;
+    QTest::newRow("the answer during the deletion") << 1500;
+  }
+
+  void aStopOfADeletedClawSaysNothing()
+  {
+    QFETCH(int, deleteMs);
+    tools::BackendFault gone;
+    gone.status = 404;
+    gone.delayMs = 800;
+    backend->server->setFault("POST /claws/{id}/stop", gone);
+    if (deleteMs > 0) {
+      tools::BackendFault slow;
+      slow.delayMs = deleteMs;
+      backend->server->setFault("DELETE /claws/{id}", slow);
+    }
+    auto screen = loadedScreen();
+    backend->server->clearRequests();
+    Routes routes(navigator());
+    screen->stopClaw("a");
+    screen->deleteClaw("a");
+    const std::optional<Opened> question = routes.waitFor("ConfirmDialog.qml");
+    QVERIFY(question);
+    navigator()->finish(question->id, true);
+    QTRY_VERIFY_WITH_TIMEOUT(navigator()->snackBarShown(), 5000);
+    QCOMPARE(navigator()->snackBar().text, QStringLiteral("\"A\" deleted successfully"));
+    QTRY_COMPARE(requestsTo(*backend->server, "POST", "/claws/a/stop"), 1);
+    QTest::qWait(1200);
+    QCOMPARE(navigator()->snackBar().text, QStringLiteral("\"A\" deleted successfully"));
+    QTRY_COMPARE(cardIds(*screen->claws()), QStringList({"b", "c"}));
+  }
+
+  // A provisioning that fails turns its card failed at once, before the fleet's reload answers:
+  // the error badge, no progress view or Cancel; the reason and the log's end stay on the card
+  // through that reload and a Refresh.
+  void aFailedProvisioningShowsOnItsCard()
+  {
+    backend->server->setProvisioning({0, tools::ProvisioningOutcome::failsAtStep, 3});
+    backend->server->setClaws(backend->uid, {claw("a"), claw("p", "configuring")});
+    auto screen = loadedScreen();
+    QTRY_VERIFY(cardOf(*screen->claws(), "p").hasProgress);
+    QVERIFY(cardOf(*screen->claws(), "p").provisioning);
+    tools::BackendFault slow;
+    slow.delayMs = 3000;
+    backend->server->setFault("GET /claws", slow);
+    backend->server->clearRequests();
+    const auto failedCard = [&] {
+      const screens::ClawCard card = cardOf(*screen->claws(), "p");
+      return card.deployFailed && card.status == QStringLiteral("error") && !card.provisioning &&
+             card.cancelText.isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(failedCard(), 2500);
+    // The fleet is read again by itself, no Refresh asked.
+    QCOMPARE(requestsTo(*backend->server, "GET", "/claws"), 1);
+    const screens::ClawCard failed = cardOf(*screen->claws(), "p");
+    QVERIFY(!failed.failureReason.isEmpty());
+    QVERIFY(!failed.logLines.isEmpty());
+    QVERIFY(failed.logLines.last().contains(failed.failureReason));
+
+    // The reload's answer, then a Refresh's.
+    providers::ClawNotifier *fleet = container->read(providers::clawNotifierProvider);
+    QTRY_VERIFY_WITH_TIMEOUT(!fleet->state().isLoading(), 5000);
+    QVERIFY(failedCard());
+    backend->server->clearFaults();
+    backend->server->clearRequests();
+    screen->refresh();
+    QTRY_COMPARE(requestsTo(*backend->server, "GET", "/claws"), 1);
+    QTRY_VERIFY(!fleet->state().isLoading());
+    QVERIFY(failedCard());
+    QCOMPARE(cardOf(*screen->claws(), "p").failureReason, failed.failureReason);
+    QCOMPARE(cardOf(*screen->claws(), "p").logLines, failed.logLines);
+    QCOMPARE(requestsTo(*backend->server, "POST", "/claws/p/provision-progress"), 0);
+  }
+
   void crossAreaActions()
   {
     auto screen = loadedScreen();
@@ -789,7 +906,9 @@ private slots:
     QTest::addColumn<bool>("syncFails");
     QTest::addColumn<QString>("snackBar");
     QTest::newRow("running") << "a" << false << "AI config applied to server! Gateway restarting...";
-    QTest::newRow("running, the push fails: no message") << "a" << true << QString();
+    QTest::newRow("running, the push fails") << "a" << true
+                                             << "\"A\" is running but did not take the new model. Your choice is "
+                                                "kept; send it again when the claw answers.";
     QTest::newRow("stopped: no push") << "b" << false << QString();
   }
 
@@ -808,6 +927,7 @@ private slots:
     QAbstractItemModelTester models(picker.modelRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QAbstractItemModelTester keys(picker.keyRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     picker.setProperty("clawId", clawId);
+    picker.setProperty("clawName", clawId.toUpper());
     picker.setProperty("routeId", sheet.id);
     picker.attach(*container);
     // Only openai holds a key: its header and its models.
@@ -841,6 +961,17 @@ private slots:
       QTRY_VERIFY(navigator()->snackBarShown());
       QCOMPARE(navigator()->snackBar().text, snackBar);
     }
+    if (!syncFails)
+      return;
+    // The refusal stays until it is answered; its action pushes the kept choice again.
+    QCOMPARE(navigator()->snackBar().kind, navigation::SnackBar::Failure);
+    QCOMPARE(navigator()->snackBar().actionText, QStringLiteral("Try again"));
+    QCOMPARE(container->read(providers::aiConfigProvider)->state().getClawModel(clawId)->modelId, assignment->modelId);
+    backend->server->clearFaults();
+    navigator()->triggerSnackBarAction();
+    QTRY_COMPARE(requestsTo(*backend->server, "PUT", "/claws/a/agent-config"), 2);
+    QTRY_VERIFY(navigator()->snackBarShown() &&
+                navigator()->snackBar().text == QStringLiteral("AI config applied to server! Gateway restarting..."));
   }
 
   // Three keys and no default: the key view, Confirm only with a key chosen, back clears it.

@@ -106,6 +106,9 @@ private:
   QString m_storageSubtitle;
   // Claws whose deployment's cancel is deleting them.
   QSet<QString> m_cancelling;
+  // Claws whose deletion this screen runs: a start or stop failing meanwhile failed because the
+  // claw went, which is no news.
+  QSet<QString> m_deleting;
 };
 
 } // namespace trelmane::screens
