@@ -281,6 +281,10 @@ QCoro::Task<ApiClient::Reply> ApiClient::send(QByteArray verb, QString path, std
           QString::fromLatin1("%1: no connection within %2 s").arg(request_).arg(m_connectTimeout.count() / 1000.0);
     else if (timedOut)
       message = QString::fromLatin1("%1: no reply within %2 s").arg(request_).arg(m_receiveTimeout.count() / 1000.0);
+    else if (sent && (pending->error() == QNetworkReply::RemoteHostClosedError ||
+                      pending->error() == QNetworkReply::ContentReSendError))
+      // A one-shot body the transport would have sent again on a new connection fails so.
+      message = request_ + QString::fromLatin1(": the connection closed before an answer came");
     else
       message = request_ + QString::fromLatin1(": ") + pending->errorString();
     printApi(QString::fromLatin1("API Error: ") + message);

@@ -429,6 +429,8 @@ private slots:
     QVERIFY2(scene.run().error && scene.run().error->startsWith(startsWith),
              qPrintable(scene.run().error.value_or(QString())));
     QVERIFY(!scene.run().errorDetail.isEmpty());
+    if (fault == u"drop")
+      QCOMPARE(scene.run().errorDetail, QStringLiteral("POST /claws: the connection closed before an answer came"));
     QCOMPARE(scene.run().accepted, accepted);
     QCOMPARE(wizard.controller.accepted(), accepted);
     QVERIFY(scene.navigator->isOpen(scene.page.id));
