@@ -16,6 +16,7 @@
 #include "providers/ai_model_provider.h"
 #include "providers/claw_provider.h"
 #include "providers/cloud_storage_provider.h"
+#include "providers/locale_provider.h"
 #include "providers/provision_progress_provider.h"
 #include "screens/claws/claw_card.h"
 #include "screens/claws/claw_logs_controller.h"
@@ -1106,6 +1107,8 @@ private slots:
   // a provisioning claw's progress view.
   void theListShowsItsEntryCardsAndProvisioningView()
   {
+    // The provisioning does not end while the test looks, however slow the machine.
+    backend->server->setProvisioning({3600 * 1000, tools::ProvisioningOutcome::completes, 5});
     backend->server->setClaws(backend->uid, {claw("a"), claw("p", "configuring")});
     test::RootView root(*container);
     QVERIFY(root.ready());
@@ -1148,6 +1151,123 @@ private slots:
 
   // A snack bar that waits for its action covers neither the Deploy button nor the bottom bar:
   // the button rises above it until it goes.
+  // A sheet's or a dialog's dim lies over the floating Deploy button and the bottom bar as over
+  // the rest of the tab: the brightest pixel of each middle is much darker while it is open.
+  void aPopupsDimCoversTheDeployButtonAndTheBottomBar_data()
+  {
+    QTest::addColumn<QString>("popup");
+    QTest::addColumn<QVariantMap>("properties");
+    QTest::newRow("the logs sheet") << "qrc:/Trelmane/Screens/claws/ClawLogsSheet.qml" << QVariantMap{{"clawId", "a"}};
+    QTest::newRow("a dialog") << "qrc:/Trelmane/Widgets/ConfirmDialog.qml"
+                              << QVariantMap{{"title", "Delete Claw"}, {"message", "Really?"}};
+  }
+
+  void aPopupsDimCoversTheDeployButtonAndTheBottomBar()
+  {
+    QFETCH(QString, popup);
+    QFETCH(QVariantMap, properties);
+    test::RootView root(*container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    // Wide enough that the sheet, 640 wide at most, leaves the claws tab and the button clear.
+    window.resize(1280, 720);
+    QTRY_VERIFY(test::findVisible(window, "clawsDeployButton"));
+    QTRY_VERIFY(test::findVisible(window, "clawCard_a"));
+    QTest::qWait(400); // the list's cards in place
+    QQuickItem *deploy = test::findVisible(window, "clawsDeployButton");
+    QQuickItem *tab = test::findVisible(window, "navItem_nav.claws");
+    QVERIFY(deploy && tab);
+    const auto brightest = [&](const QImage &shot, const QQuickItem *item) {
+      const qreal ratio = shot.devicePixelRatio();
+      // Around the middle: the tab's icon and label, the button's icon and text.
+      QRectF area = item->mapRectToScene(item->boundingRect());
+      area = area.intersected(QRectF(area.center() - QPointF(40, 30), QSizeF(80, 60)));
+      const QRect pixels(QPoint(int(area.left() * ratio), int(area.top() * ratio)),
+                         QPoint(int(area.right() * ratio) - 1, int(area.bottom() * ratio) - 1));
+      int most = 0;
+      for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+          most = std::max(most, shot.pixelColor(x, y).value());
+      }
+      return most;
+    };
+    const QImage before = window.grabWindow();
+    const Navigator::Route shown = navigator()->openPopup(QUrl(popup), properties);
+    QTRY_VERIFY(windowOverlayShown(window));
+    QTest::qWait(500); // the sheet has slid in, the dim has faded in
+    const QImage after = window.grabWindow();
+    for (const QQuickItem *item : {deploy, tab}) {
+      const int lit = brightest(before, item);
+      const int dimmed = brightest(after, item);
+      QVERIFY2(lit > 150 && dimmed < lit * 0.6,
+               qPrintable(item->objectName() + ": " + QString::number(lit) + " -> " + QString::number(dimmed)));
+    }
+    navigator()->finish(shown.id, false);
+  }
+
+  // Wherever the list is scrolled, in any window size and on either side, no part of a status
+  // badge that is drawn lies under the floating Deploy button.
+  void noBadgeIsEverUnderTheDeployButton_data()
+  {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("en, a wide window") << "en" << QSize(1280, 720);
+    QTest::newRow("ar, right to left") << "ar" << QSize(1280, 720);
+    QTest::newRow("de, a short window") << "de" << QSize(1280, 480);
+    QTest::newRow("ja, small") << "ja" << QSize(720, 420);
+  }
+
+  void noBadgeIsEverUnderTheDeployButton()
+  {
+    QFETCH(QString, locale);
+    QFETCH(QSize, size);
+    backend->server->setProvisioning({3600 * 1000, tools::ProvisioningOutcome::completes, 5});
+    backend->server->setClaws(backend->uid, {claw("a"), claw("b", "stopped"), claw("p", "configuring"),
+                                             claw("d", "error"), claw("e"), claw("f", "stopped")});
+    container->read(providers::localeProvider)->setLocale({locale, {}});
+    test::RootView root(*container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    window.resize(size);
+    QTRY_VERIFY(test::findVisible(window, "clawsDeployButton"));
+    QTRY_VERIFY(test::findVisible(window, "clawCard_a"));
+    QQuickItem *deploy = test::findVisible(window, "clawsDeployButton");
+    QQuickItem *list = test::findVisible(window, "clawList");
+    QVERIFY(deploy && list);
+    const auto sceneRect = [](const QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); };
+    const auto badges = [&](QQuickItem *item, auto &&self, QList<QQuickItem *> &found) -> void {
+      if (item->objectName() == QLatin1String("statusBadge") && item->isVisible())
+        found << item;
+      for (QQuickItem *child : item->childItems())
+        self(child, self, found);
+    };
+    QSet<QString> seen;
+    const qreal end = list->property("contentHeight").toReal() + list->property("originY").toReal();
+    for (qreal y = list->property("originY").toReal() - list->property("topMargin").toReal(); y <= end; y += 24) {
+      list->setProperty("contentY", y);
+      QCoreApplication::processEvents();
+      QList<QQuickItem *> found;
+      badges(list, badges, found);
+      const QRectF button = sceneRect(deploy);
+      const QRectF shown = sceneRect(list);
+      for (QQuickItem *badge : found) {
+        const QRectF drawn = sceneRect(badge).intersected(shown);
+        if (drawn.isEmpty())
+          continue;
+        seen << badge->parentItem()->objectName();
+        QVERIFY2(!drawn.intersects(button), qPrintable(QStringLiteral("a badge at %1,%2 under the button at %3,%4")
+                                                           .arg(drawn.x())
+                                                           .arg(drawn.y())
+                                                           .arg(button.x())
+                                                           .arg(button.y())));
+      }
+    }
+    QVERIFY(!seen.isEmpty());
+    // The list still reaches its last card: scrolled to its end, the last card's foot shows.
+    list->setProperty("contentY", end - list->height() + list->property("bottomMargin").toReal());
+    QTRY_VERIFY(test::findVisible(window, "clawCard_f"));
+  }
+
   void theDeployButtonRisesAboveASnackBar()
   {
     test::RootView root(*container);

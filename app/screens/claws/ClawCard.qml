@@ -214,6 +214,7 @@ AppCard {
                             Layout.fillWidth: true
                             card: failure.shownCard
                             controller: failure.shownController
+                            viewAllPrefix: "failedLogs_"
                         }
                     }
                 }

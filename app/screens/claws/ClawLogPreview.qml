@@ -13,6 +13,8 @@ Rectangle {
 
     required property clawCard card
     required property ClawsScreenController controller
+    // Names the View All button with the claw's id: a failed deployment's has its own.
+    property string viewAllPrefix: "viewAllLogs_"
 
     implicitHeight: logs.implicitHeight + 20
     radius: 8
@@ -37,7 +39,7 @@ Rectangle {
                 font: AppTheme.darkTheme.bodySmall.font
             }
             TextButton {
-                objectName: "viewAllLogs_" + preview.card.clawId
+                objectName: preview.viewAllPrefix + preview.card.clawId
                 text: Localizations.current.translate("card.viewAll")
                 onClicked: preview.controller.openLogs(preview.card.clawId)
             }
