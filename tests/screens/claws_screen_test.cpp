@@ -731,24 +731,25 @@ private slots:
   // through that reload and a Refresh.
   void aFailedProvisioningShowsOnItsCard()
   {
+    // A claw of its own: the stand-in keeps a provisioning's record for the tests after.
     backend->server->setProvisioning({0, tools::ProvisioningOutcome::failsAtStep, 3});
-    backend->server->setClaws(backend->uid, {claw("a"), claw("p", "configuring")});
+    backend->server->setClaws(backend->uid, {claw("a"), claw("x", "configuring")});
     auto screen = loadedScreen();
-    QTRY_VERIFY(cardOf(*screen->claws(), "p").hasProgress);
-    QVERIFY(cardOf(*screen->claws(), "p").provisioning);
+    QTRY_VERIFY(cardOf(*screen->claws(), "x").hasProgress);
+    QVERIFY(cardOf(*screen->claws(), "x").provisioning);
     tools::BackendFault slow;
     slow.delayMs = 3000;
     backend->server->setFault("GET /claws", slow);
     backend->server->clearRequests();
     const auto failedCard = [&] {
-      const screens::ClawCard card = cardOf(*screen->claws(), "p");
+      const screens::ClawCard card = cardOf(*screen->claws(), "x");
       return card.deployFailed && card.status == QStringLiteral("error") && !card.provisioning &&
              card.cancelText.isEmpty();
     };
     QTRY_VERIFY_WITH_TIMEOUT(failedCard(), 2500);
     // The fleet is read again by itself, no Refresh asked.
     QCOMPARE(requestsTo(*backend->server, "GET", "/claws"), 1);
-    const screens::ClawCard failed = cardOf(*screen->claws(), "p");
+    const screens::ClawCard failed = cardOf(*screen->claws(), "x");
     QVERIFY(!failed.failureReason.isEmpty());
     QVERIFY(!failed.logLines.isEmpty());
     QVERIFY(failed.logLines.last().contains(failed.failureReason));
@@ -763,9 +764,9 @@ private slots:
     QTRY_COMPARE(requestsTo(*backend->server, "GET", "/claws"), 1);
     QTRY_VERIFY(!fleet->state().isLoading());
     QVERIFY(failedCard());
-    QCOMPARE(cardOf(*screen->claws(), "p").failureReason, failed.failureReason);
-    QCOMPARE(cardOf(*screen->claws(), "p").logLines, failed.logLines);
-    QCOMPARE(requestsTo(*backend->server, "POST", "/claws/p/provision-progress"), 0);
+    QCOMPARE(cardOf(*screen->claws(), "x").failureReason, failed.failureReason);
+    QCOMPARE(cardOf(*screen->claws(), "x").logLines, failed.logLines);
+    QCOMPARE(requestsTo(*backend->server, "POST", "/claws/x/provision-progress"), 0);
   }
 
   void crossAreaActions()
@@ -1116,7 +1117,8 @@ private slots:
     QTRY_VERIFY(test::findVisible(window, "clawCard_p"));
     QVERIFY(test::findVisible(window, "aiEntryCard"));
     QVERIFY(test::findVisible(window, "storageEntryCard"));
-    QTRY_VERIFY(test::findItem(test::findVisible(window, "clawCard_p"), "provisionBar", true));
+    QTRY_VERIFY(test::findVisible(window, "clawCard_p") &&
+                test::findItem(test::findVisible(window, "clawCard_p"), "provisionBar", true));
     QVERIFY(!test::findItem(test::findVisible(window, "clawCard_a"), "provisionBar"));
   }
 
