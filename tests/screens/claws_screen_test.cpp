@@ -748,7 +748,7 @@ private slots:
     };
     QTRY_VERIFY_WITH_TIMEOUT(failedCard(), 2500);
     // The fleet is read again by itself, no Refresh asked.
-    QCOMPARE(requestsTo(*backend->server, "GET", "/claws"), 1);
+    QTRY_COMPARE(requestsTo(*backend->server, "GET", "/claws"), 1);
     const screens::ClawCard failed = cardOf(*screen->claws(), "x");
     QVERIFY(!failed.failureReason.isEmpty());
     QVERIFY(!failed.logLines.isEmpty());
