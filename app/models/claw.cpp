@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace trelmane::models {
@@ -100,6 +102,13 @@ Claw Claw::fromJson(const QJsonObject &json)
   claw.cpu = sizeOr(cpu, plan.cpu);
   claw.memory = sizeOr(memory, plan.memory);
   claw.storage = sizeOr(storage, plan.storage);
+  claw.size = planSize(claw.provider, claw.planId);
+  if (cpu && *cpu >= 1)
+    claw.size.cpu = double(*cpu);
+  if (memory && *memory >= 1 && *memory <= std::numeric_limits<qint64>::max() / 1024)
+    claw.size.memoryMb = *memory * 1024;
+  if (storage && *storage >= 1)
+    claw.size.storageGb = *storage;
   const std::optional<QString> region = fields.text("region"_L1);
   const std::optional<QString> location = fields.text("location"_L1);
   claw.region = region ? region : location;

@@ -35,6 +35,10 @@ struct Claw {
   qint64 cpu = 0;
   qint64 memory = 0;
   qint64 storage = 0;
+  // What the card shows of the size: each part as the backend states it, else as the deploy
+  // wizard's table states the provider's plan, else as the plan rules give it; absent when
+  // nothing states it. Not written by toJson.
+  ServerSize size;
   std::optional<QString> region;
   std::optional<QString> subdomain;
   std::optional<QString> gatewayToken;

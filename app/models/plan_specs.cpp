@@ -1,5 +1,7 @@
 #include "models/plan_specs.h"
 
+#include "models/deploy_options.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <QtNumeric>
@@ -165,7 +167,10 @@ PlanSpecs parsePlanSpecs(const QString &planId)
     return {n, times(2, n), times(25, n)};
   }
   if (const auto hetzner = hetznerPlan.match(lower); hetzner.hasMatch()) {
-    const qint64 n = captured(hetzner, 1, 0);
+    // The digit is the generation's size step, each doubling the one before: cx23 has 2
+    // processors, cx33 4, cx43 8, cx53 16.
+    const qint64 step = captured(hetzner, 1, 0);
+    const qint64 n = step >= 1 ? qint64(1) << (step - 1) : 0;
     return {n, 2 * n, 20 * n};
   }
   if (const auto fly = flyPlan.match(lower); fly.hasMatch()) {
@@ -187,6 +192,31 @@ PlanSpecs parsePlanSpecs(const QString &planId)
   if (lower.startsWith("sandbox-"_L1))
     return {1, number(lower.mid(int(qstrlen("sandbox-"))).remove("gb"_L1), 2), 10};
   return {};
+}
+
+ServerSize planSize(const QString &provider, const QString &planId)
+{
+  // "4 CPU / 8GB RAM (M6i)", "0.5 CPU / 512MB RAM", "256MB RAM (Lite)".
+  static const QRegularExpression statedCpu = pattern(R"(^(\d+(?:\.\d+)?) CPU\b)");
+  static const QRegularExpression statedMemory = pattern(R"(\b(\d+)(GB|MB) RAM\b)");
+  const PlanSpecs rules = parsePlanSpecs(planId);
+  ServerSize size;
+  if (rules.cpu > 0)
+    size.cpu = double(rules.cpu);
+  if (rules.memory > 0 && rules.memory <= std::numeric_limits<qint64>::max() / 1024)
+    size.memoryMb = rules.memory * 1024;
+  if (rules.storage > 0)
+    size.storageGb = rules.storage;
+  for (const PlanOption &plan : deploy_options::plansFor(provider)) {
+    if (plan.id != planId)
+      continue;
+    if (const auto cpu = statedCpu.match(plan.name); cpu.hasMatch())
+      size.cpu = cpu.captured(1).toDouble();
+    if (const auto memory = statedMemory.match(plan.name); memory.hasMatch())
+      size.memoryMb = memory.captured(1).toLongLong() * (memory.captured(2) == "GB"_L1 ? 1024 : 1);
+    break;
+  }
+  return size;
 }
 
 } // namespace trelmane::models

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace trelmane::models {
 
 struct PlanSpecs {
@@ -15,5 +17,19 @@ struct PlanSpecs {
 
 // The first rule that fits decides; a plan no rule knows gives 0 / 0 / 0. Never fails.
 PlanSpecs parsePlanSpecs(const QString &planId);
+
+// What is known of a server's size, each part absent when nothing states it.
+struct ServerSize {
+  std::optional<double> cpu; // processors; 0.5 for half of one
+  std::optional<qint64> memoryMb;
+  std::optional<qint64> storageGb;
+  friend bool operator==(const ServerSize &, const ServerSize &) = default;
+};
+
+// The size of a provider's plan: the processors and memory the deploy wizard's table states for
+// it ("16 CPU / 32GB RAM", "0.5 CPU / 512MB RAM", "2GB RAM"), the rest from the rules above,
+// whose 0 states nothing. Plan identifiers mean different sizes at different providers
+// ("standard"), so the table is read for the provider's own plan.
+ServerSize planSize(const QString &provider, const QString &planId);
 
 } // namespace trelmane::models

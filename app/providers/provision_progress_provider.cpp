@@ -52,6 +52,24 @@ models::ProvisionProgress finishedFrom(const QList<models::LogEntry> &entries)
   return progress;
 }
 
+// A claw the backend reports failed keeps its log and its reason, the last error its log holds:
+// a failed deployment is never filed as a finished one.
+models::ProvisionProgress failedFrom(const QList<models::LogEntry> &entries)
+{
+  models::ProvisionProgress progress;
+  progress.currentStep = models::ProvisionStep::failed;
+  progress.currentStepOrder = 0;
+  progress.isFailed = true;
+  progress.logEntries = entries;
+  for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry) {
+    if (entry->level == QLatin1String("error") && !entry->message.isEmpty()) {
+      progress.errorMessage = entry->message;
+      break;
+    }
+  }
+  return progress;
+}
+
 } // namespace
 
 MultiProvisionProgressNotifier::MultiProvisionProgressNotifier(QPointer<services::ApiClient> client,
@@ -115,7 +133,7 @@ std::optional<models::ProvisionProgress> MultiProvisionProgressNotifier::follow(
                    QString::fromUtf8(error.what()));
     return std::nullopt;
   }
-  return finishedFrom(entries);
+  return claw.status == models::ClawStatus::error ? failedFrom(entries) : finishedFrom(entries);
 }
 
 void MultiProvisionProgressNotifier::followFleet()
@@ -198,8 +216,10 @@ void MultiProvisionProgressNotifier::apply(const QString &clawId, quint64 run, q
     return;
   printProvision(QStringLiteral("DEBUG _fetchProgress: Progress complete/failed, stopping timer"));
   stopPolling(clawId);
-  if (complete && m_claws) {
-    printProvision(QStringLiteral("DEBUG _fetchProgress: Refreshing claws list after completion"));
+  // Either way the claw's record has changed (running with its addresses, or failed).
+  if (m_claws) {
+    printProvision(complete ? QStringLiteral("DEBUG _fetchProgress: Refreshing claws list after completion")
+                            : QStringLiteral("DEBUG _fetchProgress: Refreshing claws list after failure"));
     m_claws->refresh();
   }
 }

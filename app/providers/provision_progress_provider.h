@@ -1,6 +1,6 @@
 // The provisioning of every claw the user can watch: one ProvisionProgress per claw, polled from
 // the backend every few seconds while a claw is being provisioned, merged with the log lines the
-// deploy action recorded itself. A completed provisioning reloads the fleet.
+// deploy action recorded itself. A provisioning that completes or fails reloads the fleet.
 #pragma once
 
 #include "models/claw.h"
@@ -27,7 +27,8 @@ class MultiProvisionProgressNotifier : public state::StateNotifier<ProgressMap>
   Q_OBJECT
 public:
   // Follows the fleet: a claw that loads still configuring is polled, one that loads finished
-  // with stored logs is shown complete, one the holder deletes is no longer polled, and none of
+  // with stored logs is shown complete (failed, with its reason, when the backend reports an
+  // error), one the holder deletes is no longer polled, and none of
   // a user who is no longer signed in.
   MultiProvisionProgressNotifier(QPointer<services::ApiClient> client, QPointer<ClawNotifier> claws,
                                  QObject *parent = nullptr);

@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cstring>
+
 namespace trelmane::services {
 namespace {
 
@@ -90,6 +92,31 @@ QByteArray bodyOf(std::vector<core::OrderedJson::Member> members)
   return core::OrderedJson::object(std::move(members)).serialize();
 }
 
+// A request body read through once, front to back: the transport cannot rewind it.
+class OneShotBody : public QIODevice
+{
+public:
+  explicit OneShotBody(QByteArray data) : m_data(std::move(data)) { open(QIODevice::ReadOnly); }
+  bool isSequential() const override { return true; }
+  qint64 bytesAvailable() const override { return m_data.size() - m_read + QIODevice::bytesAvailable(); }
+
+protected:
+  qint64 readData(char *out, qint64 most) override
+  {
+    if (m_read >= m_data.size())
+      return -1;
+    const qint64 count = std::min<qint64>(most, m_data.size() - m_read);
+    std::memcpy(out, m_data.constData() + m_read, size_t(count));
+    m_read += count;
+    return count;
+  }
+  qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+  const QByteArray m_data;
+  qint64 m_read = 0;
+};
+
 ApiError wrongShape(const QString &why, const QJsonValue &body)
 {
   return ApiError(QStringLiteral("unexpected reply: ") + why, 200, body);
@@ -148,10 +175,18 @@ ApiError::ApiError(QString message, int status, QJsonValue body)
 {
 }
 
-ApiError ApiError::timedOut(QString message)
+ApiError ApiError::timedOut(QString message, bool requestSent)
 {
   ApiError error(std::move(message));
   error.m_timedOut = true;
+  error.m_sent = requestSent;
+  return error;
+}
+
+ApiError ApiError::unanswered(QString message)
+{
+  ApiError error(std::move(message));
+  error.m_sent = true;
   return error;
 }
 
@@ -183,8 +218,9 @@ ApiClient::~ApiClient()
 }
 
 QCoro::Task<ApiClient::Reply> ApiClient::send(QByteArray verb, QString path, std::optional<QByteArray> body,
-                                              QString query)
+                                              Sending sending)
 {
+  const QString &query = sending.query;
   QPointer<ApiClient> self(this);
   if (m_tokenSource) {
     std::optional<QString> token;
@@ -205,6 +241,8 @@ QCoro::Task<ApiClient::Reply> ApiClient::send(QByteArray verb, QString path, std
     else if (token)
       authToken = std::move(token);
   }
+  if (sending.stillWanted && !sending.stillWanted())
+    throw ApiError(QString::fromLatin1(verb) + QLatin1Char(' ') + path + QString::fromLatin1(": not sent"));
 
   QByteArray address = m_baseUrl.toEncoded(QUrl::StripTrailingSlash) + path.toLatin1();
   if (!query.isEmpty())
@@ -216,18 +254,34 @@ QCoro::Task<ApiClient::Reply> ApiClient::send(QByteArray verb, QString path, std
   if (authToken)
     request.setRawHeader("Authorization", "Bearer " + authToken->toUtf8());
 
+  // A body the transport cannot rewind is one it cannot send again: it fails the request
+  // instead. It goes with the reply.
+  OneShotBody *oneShot = nullptr;
+  if (sending.once && body) {
+    oneShot = new OneShotBody(*body);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+  }
   // Deleted later: the coroutine resumes inside the reply's own finished signal.
   QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(
-      body ? _transport->sendCustomRequest(request, verb, *body) : _transport->sendCustomRequest(request, verb));
+      oneShot ? _transport->sendCustomRequest(request, verb, oneShot)
+      : body  ? _transport->sendCustomRequest(request, verb, *body)
+              : _transport->sendCustomRequest(request, verb));
+  if (oneShot)
+    oneShot->setParent(reply.get());
   QTimer connectTimer;
   connectTimer.setSingleShot(true);
   bool connectTimedOut = false;
+  bool sent = false;
   QNetworkReply *pending = reply.get();
   connect(&connectTimer, &QTimer::timeout, pending, [pending, &connectTimedOut] {
     connectTimedOut = true;
     pending->abort();
   });
-  connect(pending, &QNetworkReply::requestSent, &connectTimer, &QTimer::stop);
+  connect(pending, &QNetworkReply::requestSent, &connectTimer, [&connectTimer, &sent] {
+    connectTimer.stop();
+    sent = true;
+  });
   connectTimer.start(m_connectTimeout);
   co_await pending;
   if (!self || m_closing)
@@ -244,10 +298,16 @@ QCoro::Task<ApiClient::Reply> ApiClient::send(QByteArray verb, QString path, std
           QString::fromLatin1("%1: no connection within %2 s").arg(request_).arg(m_connectTimeout.count() / 1000.0);
     else if (timedOut)
       message = QString::fromLatin1("%1: no reply within %2 s").arg(request_).arg(m_receiveTimeout.count() / 1000.0);
+    else if (sent && (pending->error() == QNetworkReply::RemoteHostClosedError ||
+                      pending->error() == QNetworkReply::ContentReSendError))
+      // A one-shot body the transport would have sent again on a new connection fails so.
+      message = request_ + QString::fromLatin1(": the connection closed before an answer came");
     else
       message = request_ + QString::fromLatin1(": ") + pending->errorString();
     printApi(QString::fromLatin1("API Error: ") + message);
-    throw timedOut ? ApiError::timedOut(message) : ApiError(message);
+    if (timedOut)
+      throw ApiError::timedOut(message, sent);
+    throw sent ? ApiError::unanswered(message) : ApiError(message);
   }
 
   Reply result;
@@ -359,14 +419,21 @@ QCoro::Task<bool> ApiClient::forceDeleteClaw(QString clawId)
   return succeeds("DELETE", clawPath(clawId, "/force"), "Error force deleting claw: ");
 }
 
-QCoro::Task<std::optional<QJsonObject>> ApiClient::deployTestClaw(DeployRequest request)
+QCoro::Task<std::optional<QJsonObject>> ApiClient::deployTestClaw(DeployRequest request,
+                                                                  std::function<bool()> stillWanted)
 {
   const QByteArray body = deployBody(request);
   printApi(QString::fromUtf8("🚀 deployTestClaw: POST ") + m_baseUrl.toString(QUrl::StripTrailingSlash) +
            QString::fromLatin1("/claws"));
   printApi(QString::fromUtf8("🚀 Request data: ") + dump(QJsonDocument::fromJson(body).object()));
   try {
-    const Reply reply = co_await send("POST", QString::fromLatin1("/claws"), body);
+    // A deployment orders a server: it is sent once, and a connection that drops before the
+    // answer is no reason to order a second.
+    const QString path = QString::fromLatin1("/claws");
+    Sending sending;
+    sending.stillWanted = std::move(stillWanted);
+    sending.once = true;
+    const Reply reply = co_await send("POST", path, body, std::move(sending));
     printApi(QString::fromUtf8("🚀 Response: ") + dump(reply.body));
     if (reply.body.isNull())
       co_return std::nullopt;
@@ -514,7 +581,10 @@ QCoro::Task<QList<QJsonObject>> ApiClient::getCloudSyncStatus(std::optional<QStr
     QString query;
     if (backupId)
       query = QString::fromLatin1("backupId=") + QString::fromLatin1(QUrl::toPercentEncoding(*backupId));
-    const Reply reply = co_await send("GET", QString::fromLatin1("/cloud-storage/sync/status"), std::nullopt, query);
+    Sending sending;
+    sending.query = query;
+    const Reply reply =
+        co_await send("GET", QString::fromLatin1("/cloud-storage/sync/status"), std::nullopt, std::move(sending));
     const QJsonValue data = objectBody(reply.body).value(QLatin1String("data"));
     if (data.isArray())
       co_return objectList(data.toArray(), reply.body);

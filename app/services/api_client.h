@@ -29,7 +29,9 @@ class ApiError : public std::runtime_error
 public:
   ApiError(QString message, int status = 0, QJsonValue body = {});
   // No reply came because the connection or the reply took longer than its time-out.
-  static ApiError timedOut(QString message);
+  static ApiError timedOut(QString message, bool requestSent);
+  // No reply came, though the request had gone out whole: the server may have carried it out.
+  static ApiError unanswered(QString message);
   // Not sent: it needs a signed-in user and there is none, for this reason.
   static ApiError notSignedIn(NotSignedIn why, QString message);
   const QString &message() const { return m_message; }
@@ -37,6 +39,9 @@ public:
   int status() const { return m_status; }
   bool isTimeOut() const { return m_timedOut; }
   const std::optional<NotSignedIn> &notSignedIn() const { return m_notSignedIn; }
+  // The request reached the server: a reply came (whatever it said), or it had gone out whole
+  // before the answer failed to come.
+  bool requestSent() const { return m_status != 0 || m_sent; }
   // The reply body, decoded when it was JSON (text otherwise).
   const QJsonValue &body() const { return m_body; }
 
@@ -46,6 +51,18 @@ private:
   QJsonValue m_body;
   bool m_timedOut = false;
   std::optional<NotSignedIn> m_notSignedIn;
+  bool m_sent = false;
+};
+
+// How one request of ApiClient goes, beyond its verb, path and body.
+struct Sending {
+  QString query;
+  // Asked just before the request leaves (after the token is taken): false sends nothing.
+  std::function<bool()> stillWanted;
+  // Sent at most once. The transport sends a request again by itself when its connection
+  // closes before the answer; a request the server may already have carried out, and that
+  // must not be carried out twice, fails instead.
+  bool once = false;
 };
 
 class ApiClient : public QObject
@@ -100,7 +117,9 @@ public:
   QCoro::Task<bool> stopClaw(QString clawId);
   QCoro::Task<bool> deleteClaw(QString clawId);
   QCoro::Task<bool> forceDeleteClaw(QString clawId);
-  QCoro::Task<std::optional<QJsonObject>> deployTestClaw(DeployRequest request);
+  // `stillWanted`, when given, is asked just before the request leaves (after the token is
+  // taken): false sends nothing and fails with an ApiError whose request was not sent.
+  QCoro::Task<std::optional<QJsonObject>> deployTestClaw(DeployRequest request, std::function<bool()> stillWanted = {});
   QCoro::Task<std::optional<QJsonObject>> getProvisionProgress(QString clawId);
   QCoro::Task<bool> appendProvisionLogs(QString clawId, QList<models::LogEntry> logEntries);
   QCoro::Task<bool> updateClawAgentConfig(QString clawId, std::optional<QMap<QString, QString>> envVars,
@@ -133,7 +152,7 @@ private:
   };
   // Builds, sends and checks one request; a failure is logged once ("API Error: …") and thrown.
   QCoro::Task<Reply> send(QByteArray verb, QString path, std::optional<QByteArray> body = std::nullopt,
-                          QString query = {});
+                          Sending sending = {});
   QCoro::Task<bool> succeeds(QByteArray verb, QString path, const char *failureLine,
                              std::optional<QByteArray> body = std::nullopt);
   QCoro::Task<std::optional<QJsonObject>> unwrapped(QByteArray verb, QString path, const char *failureLine,

@@ -135,6 +135,10 @@ private:
       }
       if (verb == QLatin1String("shot"))
         return settled([this, argument] { shoot(argument), next(); });
+      if (verb == QLatin1String("size"))
+        return resize(argument);
+      if (verb == QLatin1String("scroll"))
+        return scroll(argument);
       fail(QStringLiteral("line %1 is not a step: %2").arg(m_index).arg(line));
     }
     m_window.close();
@@ -250,6 +254,48 @@ private:
       next(kPollMs);
     });
   }
+  // Moves a list or page by so many pixels down (up when negative), within its ends: to reach
+  // what a list makes only once it scrolls near.
+  void scroll(const QString &argument)
+  {
+    const QStringList parts = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool number = false;
+    const qreal by = parts.value(1).toDouble(&number);
+    if (parts.size() != 2 || !number) {
+      fail(QStringLiteral("no distance in \"%1\" (scroll <name> <pixels>)").arg(argument));
+      return next();
+    }
+    const int limitMs = m_failure.isEmpty() ? kWaitForDefaultMs : 0;
+    ready(parts.at(0), false, limitMs, [this, name = parts.at(0), by](QQuickItem *item) {
+      if (!item || !item->property("contentY").isValid()) {
+        fail(QStringLiteral("no visible list or page named %1 to scroll").arg(name));
+        return next(kPollMs);
+      }
+      const qreal top = item->property("originY").toReal() - item->property("topMargin").toReal();
+      const qreal bottom = item->property("originY").toReal() + item->property("contentHeight").toReal() +
+                           item->property("bottomMargin").toReal() - item->height();
+      const qreal to = std::clamp(item->property("contentY").toReal() + by, top, std::max(top, bottom));
+      item->setProperty("contentY", to);
+      settled([this] { next(kPollMs); });
+    });
+  }
+
+  void resize(const QString &argument)
+  {
+    const QStringList parts = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool wide = false;
+    bool high = false;
+    const int width = parts.value(0).toInt(&wide);
+    const int height = parts.value(1).toInt(&high);
+    if (parts.size() != 2 || !wide || !high || width <= 0 || height <= 0) {
+      fail(QStringLiteral("no size in \"%1\" (size <width> <height>)").arg(argument));
+      return next();
+    }
+    m_window.resize(width, height);
+    // Laid out at the new size before the next step looks at it.
+    settled([this] { next(kPollMs); });
+  }
+
   void pressKey(const QString &name)
   {
     const QKeySequence sequence = QKeySequence::fromString(name);

@@ -14,6 +14,9 @@
 //   key <key>                 press and release a key (a QKeySequence name: Escape, Back, ...)
 //   type <text>               type the text (the rest of the line) into the item with the focus
 //   shot <file.png>           save the window; prints "shot <file>"
+//   size <width> <height>     resize the window (logical pixels), as a user drags its corner
+//   scroll <name> <pixels>    move the list or page with this object name so far down (up when
+//                             negative), within its ends, to reach what it makes only near view
 // Every step but wait first lets the window settle: it goes on once no transition (a popup
 // opening or closing, a page pushed), finite animation or scrolling runs any more, or after 4 s,
 // saying what still ran. So a picture or a click never catches a screen half-way, however slowly

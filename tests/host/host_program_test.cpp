@@ -308,6 +308,45 @@ private slots:
              qPrintable(run.describe()));
   }
 
+  // A plan resizes the window as a user drags its corner, and scrolls a list by so far, within
+  // its ends; a scroll of something that is no list fails and skips the next picture.
+  void resizesAndScrolls()
+  {
+    QVERIFY(install(Module::StandIn));
+    const QDir scratch(m_scratch->path());
+    QFile plan(scratch.filePath(QStringLiteral("plan")));
+    QVERIFY(plan.open(QIODevice::WriteOnly));
+    plan.write(QStringLiteral("size 400 300\n"
+                              "shot %1/small.png\n"
+                              "scroll farList 850\n"
+                              "shot %1/scrolled.png\n"
+                              "scroll farList 5000\n"
+                              "shot %1/end.png\n"
+                              "scroll square 10\n"
+                              "shot %1/no-list.png\n")
+                   .arg(scratch.path())
+                   .toUtf8());
+    plan.close();
+    QProcessEnvironment environment = scratchEnvironment();
+    environment.insert(QStringLiteral("TRELMANE_SCREENS_PLAN"), plan.fileName());
+    environment.insert(QStringLiteral("TEST_MODULE_KEEP_OPEN"), QStringLiteral("1"));
+
+    const Run run = runProgram(installedProgram(), {}, environment);
+    QVERIFY2(run.finished && run.status == QProcess::NormalExit && run.exitCode == 0, qPrintable(run.describe()));
+    const QImage small(scratch.filePath(QStringLiteral("small.png")));
+    QCOMPARE(small.size() / small.devicePixelRatio(), QSize(400, 300));
+    // The far square's top half shows at the list's foot, and at its end all of it.
+    QCOMPARE(small.pixelColor(50, small.height() - 50), QColor(0x46, 0x82, 0xB4)); // steelblue
+    const QImage scrolled(scratch.filePath(QStringLiteral("scrolled.png")));
+    QCOMPARE(scrolled.pixelColor(50, scrolled.height() - 20), QColor(0x80, 0x80, 0x80));
+    QCOMPARE(scrolled.pixelColor(50, scrolled.height() - 80), QColor(0x46, 0x82, 0xB4));
+    const QImage end(scratch.filePath(QStringLiteral("end.png")));
+    QCOMPARE(end.pixelColor(50, end.height() - 95), QColor(0x80, 0x80, 0x80));
+    QVERIFY(!QFile::exists(scratch.filePath(QStringLiteral("no-list.png"))));
+    QVERIFY2(run.out.contains(QStringLiteral("no visible list or page named square to scroll")),
+             qPrintable(run.describe()));
+  }
+
   // The real program, closed 50 ms after a credential was typed into the settings tab, long
   // before its autosave would have run: the edit is in the keyring when the program has ended.
   void realProgramSavesAnEditMadeJustBeforeItCloses()

@@ -147,7 +147,7 @@ private slots:
     QVERIFY(!log.contains(*running.gatewayToken));
   }
 
-  void aFailedProvisioningStopsWithoutAReload_data()
+  void aFailedProvisioningStopsAndReloads_data()
   {
     QTest::addColumn<int>("outcome");
     QTest::addColumn<ProvisionStep>("step");
@@ -158,7 +158,7 @@ private slots:
                                      << 0;
   }
 
-  void aFailedProvisioningStopsWithoutAReload()
+  void aFailedProvisioningStopsAndReloads()
   {
     QFETCH(int, outcome);
     QFETCH(ProvisionStep, step);
@@ -180,9 +180,30 @@ private slots:
     QVERIFY2(polls >= 4, qPrintable(QString::number(polls)));
     QTest::qWait(5 * kPeriod.count());
     QCOMPARE(requestsTo(backend->server->requests(), "POST", progressPath(id)), polls);
-    QCOMPARE(requestsTo(backend->server->requests(), "GET", "/claws"), 0);
+    // The claw's record changed with it: the fleet is read again, as after a completion.
+    QCOMPARE(requestsTo(backend->server->requests(), "GET", "/claws"), 1);
     QCOMPARE(backend->server->claws(backend->uid).first().value(QLatin1String("status")).toString(),
              QStringLiteral("error"));
+    QTRY_VERIFY(notifier->state().hasValue() && notifier->state().valueOrNull()->size() == 1);
+    QCOMPARE(notifier->state().valueOrNull()->first().status, models::ClawStatus::error);
+    // The reload keeps what the failure said.
+    QVERIFY(tracker.state().value(id).isFailed);
+    QCOMPARE(tracker.state().value(id).errorMessage, failed.errorMessage);
+    QCOMPARE(test::logMessages(tracker.state().value(id)), test::logMessages(failed));
+
+    // After a restart the stored log makes the same failure, with its reason, never a finished
+    // deployment, and a failed claw is not polled.
+    backend->server->clearRequests();
+    auto restarted = std::make_unique<ClawNotifier>(QPointer(client.get()));
+    MultiProvisionProgressNotifier again{QPointer(client.get()), restarted.get()};
+    QTRY_VERIFY(again.state().contains(id));
+    const ProvisionProgress stored = again.state().value(id);
+    QVERIFY(stored.isFailed);
+    QVERIFY(!stored.isComplete);
+    QCOMPARE(stored.errorMessage, failed.errorMessage);
+    QVERIFY(test::logMessages(stored).contains(*failed.errorMessage));
+    QVERIFY(!again.isTracking(id));
+    QCOMPARE(requestsTo(backend->server->requests(), "POST", progressPath(id)), 0);
   }
 
   void aReplyWithoutLogsKeepsTheSeed()

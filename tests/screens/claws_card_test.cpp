@@ -9,6 +9,7 @@
 #include "screens/claws/status_badge_controller.h"
 #include "screens/gateway/gateway_address.h"
 
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -36,6 +37,7 @@ Claw claw(ClawStatus status = ClawStatus::running, std::optional<QString> ip = s
   made.cpu = 2;
   made.memory = 4;
   made.storage = 40;
+  made.size = {2, 4 * 1024, 40};
   return made;
 }
 
@@ -283,6 +285,104 @@ private slots:
       QCOMPARE(card.percentText, order ? QString::number(order * 100 / 8) + QLatin1Char('%') : QString());
       QCOMPARE(card.deployTime, QStringLiteral("Deploy time: 2 min 5 sec"));
     }
+  }
+
+  // A failed provisioning is an error card at once, even while the fleet still says
+  // configuring: no progress view, no Cancel, its reason and its log's end.
+  void aFailedProvisioningIsAnErrorCard_data()
+  {
+    QTest::addColumn<ClawStatus>("status");
+    QTest::newRow("the fleet still says configuring") << ClawStatus::configuring;
+    QTest::newRow("the fleet says error") << ClawStatus::error;
+  }
+
+  void aFailedProvisioningIsAnErrorCard()
+  {
+    QFETCH(ClawStatus, status);
+    models::ProvisionProgress progress = progressAt(4, true);
+    progress.errorMessage = QStringLiteral("Server creation failed");
+    progress.logEntries.append({QString(), QStringLiteral("step"), QStringLiteral("Creating server")});
+    progress.logEntries.append({QString(), QStringLiteral("error"), QStringLiteral("Server creation failed")});
+    const ClawCard card = screens::makeCard(claw(status), &progress, {}, {}, QDateTime::currentDateTime());
+    QCOMPARE(card.status, QStringLiteral("error"));
+    QVERIFY(!card.provisioning);
+    QVERIFY(card.cancelText.isEmpty());
+    QVERIFY(card.deployFailed);
+    QCOMPARE(card.failureReason, QStringLiteral("Server creation failed"));
+    QCOMPARE(card.logLines, (QStringList{"🚀 Creating server", "❌ Server creation failed"}));
+    QVERIFY(!card.canStart && !card.canStop);
+
+    // Without a failed progress an error card names no failure of its own.
+    const ClawCard plain = screens::makeCard(claw(ClawStatus::error), nullptr, {}, {}, {});
+    QVERIFY(!plain.deployFailed);
+    QVERIFY(plain.logLines.isEmpty());
+  }
+
+  // The size as the card writes it; a part nothing states is empty, and its row not shown.
+  void theSizeTexts_data()
+  {
+    QTest::addColumn<QString>("provider");
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<QString>("cpu");
+    QTest::addColumn<QString>("memory");
+    QTest::addColumn<QString>("storage");
+    QTest::newRow("hetzner cx53") << "hetzner"
+                                  << "cx53"
+                                  << "16 vCPUs"
+                                  << "32GB"
+                                  << "320GB";
+    QTest::newRow("railway starter: half a processor") << "railway"
+                                                       << "starter"
+                                                       << "0.5 vCPUs"
+                                                       << "512MB"
+                                                       << "10GB";
+    QTest::newRow("ovhcloud b2-15: the table's 4 processors") << "ovhcloud"
+                                                              << "b2-15"
+                                                              << "4 vCPUs"
+                                                              << "15GB"
+                                                              << "150GB";
+    QTest::newRow("render pro-plus: no rule knows its disk") << "render"
+                                                             << "pro-plus"
+                                                             << "4 vCPUs"
+                                                             << "8GB"
+                                                             << "";
+    QTest::newRow("an unknown plan: nothing") << "hetzner"
+                                              << "mystery"
+                                              << ""
+                                              << ""
+                                              << "";
+  }
+
+  void theSizeTexts()
+  {
+    QFETCH(QString, provider);
+    QFETCH(QString, plan);
+    QFETCH(QString, cpu);
+    QFETCH(QString, memory);
+    QFETCH(QString, storage);
+    const Claw read = Claw::fromJson(
+        QJsonObject{{"id", "c1"}, {"name", "Ada"}, {"provider", provider}, {"planId", plan}, {"status", "running"}});
+    const ClawCard card = screens::makeCard(read, nullptr, {}, {}, {});
+    QCOMPARE(card.cpuText, cpu);
+    QCOMPARE(card.memoryText, memory);
+    QCOMPARE(card.storageText, storage);
+  }
+
+  // What the backend states of the size wins over any table.
+  void theBackendsSizeWins()
+  {
+    const Claw read = Claw::fromJson(QJsonObject{{"id", "c1"},
+                                                 {"name", "Ada"},
+                                                 {"provider", "hetzner"},
+                                                 {"planId", "cx23"},
+                                                 {"status", "running"},
+                                                 {"cpu", 3},
+                                                 {"memory", 6},
+                                                 {"storage", 70}});
+    const ClawCard card = screens::makeCard(read, nullptr, {}, {}, {});
+    QCOMPARE(card.cpuText, QStringLiteral("3 vCPUs"));
+    QCOMPARE(card.memoryText, QStringLiteral("6GB"));
+    QCOMPARE(card.storageText, QStringLiteral("70GB"));
   }
 
   void thePreviewShowsTheLastFiveEntries()

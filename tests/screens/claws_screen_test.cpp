@@ -16,6 +16,7 @@
 #include "providers/ai_model_provider.h"
 #include "providers/claw_provider.h"
 #include "providers/cloud_storage_provider.h"
+#include "providers/locale_provider.h"
 #include "providers/provision_progress_provider.h"
 #include "screens/claws/claw_card.h"
 #include "screens/claws/claw_logs_controller.h"
@@ -734,6 +735,124 @@ private slots:
     QCOMPARE(navigator()->snackBar().kind, navigation::SnackBar::Failure);
   }
 
+  // A start or stop shows on its own card until the answer and the reload after it; taps
+  // meanwhile send nothing more.
+  void aStartOrStopIsBusyOnItsOwnCard_data()
+  {
+    QTest::addColumn<bool>("start");
+    QTest::newRow("start") << true;
+    QTest::newRow("stop") << false;
+  }
+
+  void aStartOrStopIsBusyOnItsOwnCard()
+  {
+    QFETCH(bool, start);
+    const QString id = start ? QStringLiteral("b") : QStringLiteral("a");
+    tools::BackendFault slow;
+    slow.delayMs = 600;
+    backend->server->setFault(start ? "POST /claws/{id}/start" : "POST /claws/{id}/stop", slow);
+    auto screen = loadedScreen();
+    QVERIFY(start ? cardOf(*screen->claws(), id).canStart : cardOf(*screen->claws(), id).canStop);
+    backend->server->clearRequests();
+    const auto tap = [&] { start ? screen->startClaw(id) : screen->stopClaw(id); };
+    const auto busy = [&](const QString &clawId) {
+      const screens::ClawCard card = cardOf(*screen->claws(), clawId);
+      return start ? card.starting : card.stopping;
+    };
+    tap();
+    QTRY_VERIFY(busy(id));
+    QCOMPARE(start ? cardOf(*screen->claws(), id).startText : cardOf(*screen->claws(), id).stopText,
+             start ? QStringLiteral("Starting...") : QStringLiteral("Stopping..."));
+    QVERIFY(!busy(QStringLiteral("c")));
+    tap();
+    tap();
+    QTRY_VERIFY(requestsTo(*backend->server, "GET", "/claws") > 0); // answered, and the fleet reloads
+    QTRY_VERIFY(!busy(id));
+    const QByteArray path = "/claws/" + id.toLatin1() + (start ? "/start" : "/stop");
+    QCOMPARE(requestsTo(*backend->server, "POST", path.constData()), 1);
+    QCOMPARE(cardOf(*screen->claws(), id).status, start ? QStringLiteral("running") : QStringLiteral("stopped"));
+  }
+
+  // A stop that fails because the claw was deleted meanwhile is no news: the deletion's own
+  // message stays, whether the deletion ended before the stop's answer or after it.
+  void aStopOfADeletedClawSaysNothing_data()
+  {
+    QTest::addColumn<int>("deleteMs");
+    QTest::newRow("deleted before the answer") << 0;
+    QTest::newRow("the answer during the deletion") << 1500;
+  }
+
+  void aStopOfADeletedClawSaysNothing()
+  {
+    QFETCH(int, deleteMs);
+    tools::BackendFault gone;
+    gone.status = 404;
+    gone.delayMs = 800;
+    backend->server->setFault("POST /claws/{id}/stop", gone);
+    if (deleteMs > 0) {
+      tools::BackendFault slow;
+      slow.delayMs = deleteMs;
+      backend->server->setFault("DELETE /claws/{id}", slow);
+    }
+    auto screen = loadedScreen();
+    backend->server->clearRequests();
+    Routes routes(navigator());
+    screen->stopClaw("a");
+    screen->deleteClaw("a");
+    const std::optional<Opened> question = routes.waitFor("ConfirmDialog.qml");
+    QVERIFY(question);
+    navigator()->finish(question->id, true);
+    QTRY_VERIFY_WITH_TIMEOUT(navigator()->snackBarShown(), 5000);
+    QCOMPARE(navigator()->snackBar().text, QStringLiteral("\"A\" deleted successfully"));
+    QTRY_COMPARE(requestsTo(*backend->server, "POST", "/claws/a/stop"), 1);
+    QTest::qWait(1200);
+    QCOMPARE(navigator()->snackBar().text, QStringLiteral("\"A\" deleted successfully"));
+    QTRY_COMPARE(cardIds(*screen->claws()), QStringList({"b", "c"}));
+  }
+
+  // A provisioning that fails turns its card failed at once, before the fleet's reload answers:
+  // the error badge, no progress view or Cancel; the reason and the log's end stay on the card
+  // through that reload and a Refresh.
+  void aFailedProvisioningShowsOnItsCard()
+  {
+    // A claw of its own: the stand-in keeps a provisioning's record for the tests after.
+    backend->server->setProvisioning({0, tools::ProvisioningOutcome::failsAtStep, 3});
+    backend->server->setClaws(backend->uid, {claw("a"), claw("x", "configuring")});
+    auto screen = loadedScreen();
+    QTRY_VERIFY(cardOf(*screen->claws(), "x").hasProgress);
+    QVERIFY(cardOf(*screen->claws(), "x").provisioning);
+    tools::BackendFault slow;
+    slow.delayMs = 3000;
+    backend->server->setFault("GET /claws", slow);
+    backend->server->clearRequests();
+    const auto failedCard = [&] {
+      const screens::ClawCard card = cardOf(*screen->claws(), "x");
+      return card.deployFailed && card.status == QStringLiteral("error") && !card.provisioning &&
+             card.cancelText.isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(failedCard(), 2500);
+    // The fleet is read again by itself, no Refresh asked.
+    QTRY_COMPARE(requestsTo(*backend->server, "GET", "/claws"), 1);
+    const screens::ClawCard failed = cardOf(*screen->claws(), "x");
+    QVERIFY(!failed.failureReason.isEmpty());
+    QVERIFY(!failed.logLines.isEmpty());
+    QVERIFY(failed.logLines.last().contains(failed.failureReason));
+
+    // The reload's answer, then a Refresh's.
+    providers::ClawNotifier *fleet = container->read(providers::clawNotifierProvider);
+    QTRY_VERIFY_WITH_TIMEOUT(!fleet->state().isLoading(), 5000);
+    QVERIFY(failedCard());
+    backend->server->clearFaults();
+    backend->server->clearRequests();
+    screen->refresh();
+    QTRY_COMPARE(requestsTo(*backend->server, "GET", "/claws"), 1);
+    QTRY_VERIFY(!fleet->state().isLoading());
+    QVERIFY(failedCard());
+    QCOMPARE(cardOf(*screen->claws(), "x").failureReason, failed.failureReason);
+    QCOMPARE(cardOf(*screen->claws(), "x").logLines, failed.logLines);
+    QCOMPARE(requestsTo(*backend->server, "POST", "/claws/x/provision-progress"), 0);
+  }
+
   void crossAreaActions()
   {
     auto screen = loadedScreen();
@@ -873,7 +992,9 @@ private slots:
     QTest::addColumn<bool>("syncFails");
     QTest::addColumn<QString>("snackBar");
     QTest::newRow("running") << "a" << false << "AI config applied to server! Gateway restarting...";
-    QTest::newRow("running, the push fails: no message") << "a" << true << QString();
+    QTest::newRow("running, the push fails") << "a" << true
+                                             << "\"A\" is running but did not take the new model. Your choice is "
+                                                "kept; send it again when the claw answers.";
     QTest::newRow("stopped: no push") << "b" << false << QString();
   }
 
@@ -892,6 +1013,7 @@ private slots:
     QAbstractItemModelTester models(picker.modelRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QAbstractItemModelTester keys(picker.keyRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     picker.setProperty("clawId", clawId);
+    picker.setProperty("clawName", clawId.toUpper());
     picker.setProperty("routeId", sheet.id);
     picker.attach(*container);
     // Only openai holds a key: its header and its models.
@@ -925,6 +1047,17 @@ private slots:
       QTRY_VERIFY(navigator()->snackBarShown());
       QCOMPARE(navigator()->snackBar().text, snackBar);
     }
+    if (!syncFails)
+      return;
+    // The refusal stays until it is answered; its action pushes the kept choice again.
+    QCOMPARE(navigator()->snackBar().kind, navigation::SnackBar::Failure);
+    QCOMPARE(navigator()->snackBar().actionText, QStringLiteral("Try again"));
+    QCOMPARE(container->read(providers::aiConfigProvider)->state().getClawModel(clawId)->modelId, assignment->modelId);
+    backend->server->clearFaults();
+    navigator()->triggerSnackBarAction();
+    QTRY_COMPARE(requestsTo(*backend->server, "PUT", "/claws/a/agent-config"), 2);
+    QTRY_VERIFY(navigator()->snackBarShown() &&
+                navigator()->snackBar().text == QStringLiteral("AI config applied to server! Gateway restarting..."));
   }
 
   // An apply whose user signs out, or is replaced by another guest, before it is sent: nothing is
@@ -1034,7 +1167,7 @@ private slots:
     // Clicked again until the closing dialog's overlay has gone and the click lands; once the
     // page is open, no more clicks (the macro evaluates its condition more than once).
     const auto deployOpened = [&] { return routes.opened.last().url.path().endsWith("deploy/TestDeployScreen.qml"); };
-    QTRY_VERIFY(deployOpened() || (test::clickItem(window, "deployButton") && deployOpened()));
+    QTRY_VERIFY(deployOpened() || (test::clickItem(window, "clawsDeployButton") && deployOpened()));
   }
 
   // Scrolled, the list stays below the app bar: Refresh, under where cards have passed, still
@@ -1087,6 +1220,8 @@ private slots:
   // a provisioning claw's progress view.
   void theListShowsItsEntryCardsAndProvisioningView()
   {
+    // The provisioning does not end while the test looks, however slow the machine.
+    backend->server->setProvisioning({3600 * 1000, tools::ProvisioningOutcome::completes, 5});
     backend->server->setClaws(backend->uid, {claw("a"), claw("p", "configuring")});
     test::RootView root(*container);
     QVERIFY(root.ready());
@@ -1094,7 +1229,8 @@ private slots:
     QTRY_VERIFY(test::findVisible(window, "clawCard_p"));
     QVERIFY(test::findVisible(window, "aiEntryCard"));
     QVERIFY(test::findVisible(window, "storageEntryCard"));
-    QTRY_VERIFY(test::findItem(test::findVisible(window, "clawCard_p"), "provisionBar", true));
+    QTRY_VERIFY(test::findVisible(window, "clawCard_p") &&
+                test::findItem(test::findVisible(window, "clawCard_p"), "provisionBar", true));
     QVERIFY(!test::findItem(test::findVisible(window, "clawCard_a"), "provisionBar"));
   }
 
@@ -1129,13 +1265,130 @@ private slots:
 
   // A snack bar that waits for its action covers neither the Deploy button nor the bottom bar:
   // the button rises above it until it goes.
+  // A sheet's or a dialog's dim lies over the floating Deploy button and the bottom bar as over
+  // the rest of the tab: the brightest pixel of each middle is much darker while it is open.
+  void aPopupsDimCoversTheDeployButtonAndTheBottomBar_data()
+  {
+    QTest::addColumn<QString>("popup");
+    QTest::addColumn<QVariantMap>("properties");
+    QTest::newRow("the logs sheet") << "qrc:/Trelmane/Screens/claws/ClawLogsSheet.qml" << QVariantMap{{"clawId", "a"}};
+    QTest::newRow("a dialog") << "qrc:/Trelmane/Widgets/ConfirmDialog.qml"
+                              << QVariantMap{{"title", "Delete Claw"}, {"message", "Really?"}};
+  }
+
+  void aPopupsDimCoversTheDeployButtonAndTheBottomBar()
+  {
+    QFETCH(QString, popup);
+    QFETCH(QVariantMap, properties);
+    test::RootView root(*container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    // Wide enough that the sheet, 640 wide at most, leaves the claws tab and the button clear.
+    window.resize(1280, 720);
+    QTRY_VERIFY(test::findVisible(window, "clawsDeployButton"));
+    QTRY_VERIFY(test::findVisible(window, "clawCard_a"));
+    QTest::qWait(400); // the list's cards in place
+    QQuickItem *deploy = test::findVisible(window, "clawsDeployButton");
+    QQuickItem *tab = test::findVisible(window, "navItem_nav.claws");
+    QVERIFY(deploy && tab);
+    const auto brightest = [&](const QImage &shot, const QQuickItem *item) {
+      const qreal ratio = shot.devicePixelRatio();
+      // Around the middle: the tab's icon and label, the button's icon and text.
+      QRectF area = item->mapRectToScene(item->boundingRect());
+      area = area.intersected(QRectF(area.center() - QPointF(40, 30), QSizeF(80, 60)));
+      const QRect pixels(QPoint(int(area.left() * ratio), int(area.top() * ratio)),
+                         QPoint(int(area.right() * ratio) - 1, int(area.bottom() * ratio) - 1));
+      int most = 0;
+      for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+          most = std::max(most, shot.pixelColor(x, y).value());
+      }
+      return most;
+    };
+    const QImage before = window.grabWindow();
+    const Navigator::Route shown = navigator()->openPopup(QUrl(popup), properties);
+    QTRY_VERIFY(windowOverlayShown(window));
+    QTest::qWait(500); // the sheet has slid in, the dim has faded in
+    const QImage after = window.grabWindow();
+    for (const QQuickItem *item : {deploy, tab}) {
+      const int lit = brightest(before, item);
+      const int dimmed = brightest(after, item);
+      QVERIFY2(lit > 150 && dimmed < lit * 0.6,
+               qPrintable(item->objectName() + ": " + QString::number(lit) + " -> " + QString::number(dimmed)));
+    }
+    navigator()->finish(shown.id, false);
+  }
+
+  // Wherever the list is scrolled, in any window size and on either side, no part of a status
+  // badge that is drawn lies under the floating Deploy button.
+  void noBadgeIsEverUnderTheDeployButton_data()
+  {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("en, a wide window") << "en" << QSize(1280, 720);
+    QTest::newRow("ar, right to left") << "ar" << QSize(1280, 720);
+    QTest::newRow("de, a short window") << "de" << QSize(1280, 480);
+    QTest::newRow("ja, small") << "ja" << QSize(720, 420);
+  }
+
+  void noBadgeIsEverUnderTheDeployButton()
+  {
+    QFETCH(QString, locale);
+    QFETCH(QSize, size);
+    backend->server->setProvisioning({3600 * 1000, tools::ProvisioningOutcome::completes, 5});
+    backend->server->setClaws(backend->uid, {claw("a"), claw("b", "stopped"), claw("p", "configuring"),
+                                             claw("d", "error"), claw("e"), claw("f", "stopped")});
+    container->read(providers::localeProvider)->setLocale({locale, {}});
+    test::RootView root(*container);
+    QVERIFY(root.ready());
+    QQuickWindow &window = root.view();
+    window.resize(size);
+    QTRY_VERIFY(test::findVisible(window, "clawsDeployButton"));
+    QTRY_VERIFY(test::findVisible(window, "clawCard_a"));
+    QQuickItem *deploy = test::findVisible(window, "clawsDeployButton");
+    QQuickItem *list = test::findVisible(window, "clawList");
+    QVERIFY(deploy && list);
+    const auto sceneRect = [](const QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); };
+    const auto badges = [&](QQuickItem *item, auto &&self, QList<QQuickItem *> &found) -> void {
+      if (item->objectName() == QLatin1String("statusBadge") && item->isVisible())
+        found << item;
+      for (QQuickItem *child : item->childItems())
+        self(child, self, found);
+    };
+    QSet<QString> seen;
+    const qreal end = list->property("contentHeight").toReal() + list->property("originY").toReal();
+    for (qreal y = list->property("originY").toReal() - list->property("topMargin").toReal(); y <= end; y += 24) {
+      list->setProperty("contentY", y);
+      QCoreApplication::processEvents();
+      QList<QQuickItem *> found;
+      badges(list, badges, found);
+      const QRectF button = sceneRect(deploy);
+      const QRectF shown = sceneRect(list);
+      for (QQuickItem *badge : found) {
+        const QRectF drawn = sceneRect(badge).intersected(shown);
+        if (drawn.isEmpty())
+          continue;
+        seen << badge->parentItem()->objectName();
+        QVERIFY2(!drawn.intersects(button), qPrintable(QStringLiteral("a badge at %1,%2 under the button at %3,%4")
+                                                           .arg(drawn.x())
+                                                           .arg(drawn.y())
+                                                           .arg(button.x())
+                                                           .arg(button.y())));
+      }
+    }
+    QVERIFY(!seen.isEmpty());
+    // The list still reaches its last card: scrolled to its end, the last card's foot shows.
+    list->setProperty("contentY", end - list->height() + list->property("bottomMargin").toReal());
+    QTRY_VERIFY(test::findVisible(window, "clawCard_f"));
+  }
+
   void theDeployButtonRisesAboveASnackBar()
   {
     test::RootView root(*container);
     QVERIFY(root.ready());
     QQuickWindow &window = root.view();
-    QTRY_VERIFY(test::findVisible(window, "deployButton"));
-    QQuickItem *deploy = test::findVisible(window, "deployButton");
+    QTRY_VERIFY(test::findVisible(window, "clawsDeployButton"));
+    QQuickItem *deploy = test::findVisible(window, "clawsDeployButton");
     const auto top = [](const QQuickItem *item) { return item->mapToScene(QPointF(0, 0)).y(); };
     const qreal resting = top(deploy);
     navigator()->notify(navigation::SnackBar::warning("No cloud storage configured. Please add a remote first.")

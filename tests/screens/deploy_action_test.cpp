@@ -1,10 +1,12 @@
 // The deploy action against the backend stand-in over loopback: the request bodies, the way an
-// accepted deployment reaches the fleet and the tracker (also with the page closed at once), the
-// token retry that keeps the user, the single deployment in flight, and failures that leave
-// nothing behind.
+// accepted deployment reaches the fleet and the tracker (also with the page closed once the
+// request left), a page closed before it left sending nothing, answers that cannot be read or
+// never come, the token retry that keeps the user, the single deployment in flight, and failures
+// that leave nothing behind.
 #include "deploy_test_support.h"
 #include "log_capture.h"
 
+#include "core/completion.h"
 #include "models/claw.h"
 #include "providers/cloud_storage_provider.h"
 #include "screens/config/config_form.h"
@@ -134,12 +136,12 @@ private slots:
   }
 
   // The bar: the deployment shows up in the fleet, its seed log first, and the tracker follows
-  // it through its eight steps to running, whether the page stays or goes at once.
+  // it through its eight steps to running, whether the page stays or goes once the request left.
   void acceptedDeploymentReachesTheFleet_data()
   {
     QTest::addColumn<bool>("closePage");
     QTest::newRow("page open") << false;
-    QTest::newRow("page closed right after pressing Deploy") << true;
+    QTest::newRow("page closed once the request left") << true;
   }
 
   void acceptedDeploymentReachesTheFleet()
@@ -161,9 +163,16 @@ private slots:
     test::LogCapture log;
 
     QSignalSpy finished(scene.action, &screens::DeployAction::finished);
+    if (closePage) {
+      tools::BackendFault slow;
+      slow.delayMs = 300;
+      world->backend->server->setFault(QStringLiteral("POST /claws"), slow);
+    }
     QVERIFY(scene.action->deploy(test::hetznerOrder(), scene.page.id));
-    if (closePage)
+    if (closePage) {
+      QTRY_COMPARE(scene.requestsTo("POST", "/claws").size(), 1);
       scene.navigator->dismiss(scene.page.id);
+    }
     QVERIFY(finished.wait(10000));
     QVERIFY(!scene.run().isDeploying);
     QCOMPARE(scene.run().error, std::nullopt);
@@ -192,11 +201,10 @@ private slots:
     for (const QString &line : seeded)
       QVERIFY(test::logMessages(scene.progress->state().value(clawId)).contains(line));
 
-    // The page that stayed is closed with the confirmation; a page already gone gets neither.
+    // The page that stayed is closed; either way the claws tab says a server is being built.
     QCOMPARE(scene.navigator->isOpen(scene.page.id), false);
-    QCOMPARE(scene.navigator->snackBarShown(), !closePage);
-    if (!closePage)
-      QCOMPARE(scene.navigator->snackBar().text, QStringLiteral("Deployment started! Check progress in the list."));
+    QVERIFY(scene.navigator->snackBarShown());
+    QCOMPARE(scene.navigator->snackBar().text, QStringLiteral("Deployment started! Check progress in the list."));
     QCOMPARE(log.contains(u"DEBUG: NOT mounted, skipping navigation"), closePage);
     QVERIFY(log.contains(QStringLiteral("DEBUG: extracted clawId: ") + clawId));
   }
@@ -313,13 +321,16 @@ private slots:
     QCOMPARE(scene.requestsTo("GET", "/claws").size(), 0);
   }
 
-  // With the page gone, a failure still reaches the user, in a snack bar.
+  // With the page gone once the request left, a failure still reaches the user, in a snack bar.
   void failureWithThePageGoneIsSaid()
   {
     test::DeployScene scene(*world);
-    world->backend->server->setFault(QStringLiteral("POST /claws"), tools::BackendFault{503});
+    tools::BackendFault refused{503};
+    refused.delayMs = 300;
+    world->backend->server->setFault(QStringLiteral("POST /claws"), refused);
     QSignalSpy finished(scene.action, &screens::DeployAction::finished);
     QVERIFY(scene.action->deploy(test::hetznerOrder(), scene.page.id));
+    QTRY_COMPARE(scene.requestsTo("POST", "/claws").size(), 1);
     scene.navigator->dismiss(scene.page.id);
     QVERIFY(finished.wait(10000));
     QVERIFY(scene.navigator->snackBarShown());
@@ -327,6 +338,120 @@ private slots:
     QCOMPARE(scene.navigator->snackBar().text, QStringLiteral("fault switched on for this route"));
     // Said once, nothing of it is kept for a page that is gone.
     QVERIFY(!scene.action->state().runs.contains(scene.page.id));
+  }
+
+  // A page closed while the deployment waits for a token, before its request left, stops it
+  // there: no POST /claws, no claw, nothing said to a user who walked away.
+  void aPageClosedBeforeTheRequestSendsNothing_data()
+  {
+    QTest::addColumn<bool>("forced");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("the sign-in's fresh token is late") << true << QStringLiteral("Getting auth token...");
+    QTest::newRow("the request's own token is late") << false << QStringLiteral("Creating server on hetzner...");
+  }
+
+  void aPageClosedBeforeTheRequestSendsNothing()
+  {
+    QFETCH(bool, forced);
+    QFETCH(QString, status);
+    test::DeployScene scene(*world);
+    auto late = std::make_shared<core::Completion<bool>>();
+    (forced ? world->signIn->heldForced : world->signIn->heldUnforced) = late;
+    test::LogCapture log;
+    QSignalSpy finished(scene.action, &screens::DeployAction::finished);
+
+    QVERIFY(scene.action->deploy(test::hetznerOrder(), scene.page.id));
+    QTRY_COMPARE(world->signIn->heldRequests, 1);
+    QCOMPARE(scene.run().status, status);
+    scene.navigator->dismiss(scene.page.id);
+    late->complete(true);
+    QVERIFY(finished.wait(10000));
+
+    QVERIFY(scene.requestsTo("POST", "/claws").isEmpty());
+    QVERIFY(world->backend->server->claws(world->backend->uid).isEmpty());
+    QVERIFY(scene.progress->state().isEmpty());
+    QVERIFY(!scene.navigator->snackBarShown());
+    QVERIFY(!scene.action->state().runs.contains(scene.page.id));
+    QVERIFY(log.contains(u"closed before the request left"));
+  }
+
+  // An answer that cannot be read, or none once the request left, may mean a server was ordered:
+  // the fleet is read again, the page says what it shows, and a server the backend did build is
+  // not offered a second time.
+  void anUnclearAnswerIsCheckedInTheFleet_data()
+  {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("tokenRequired"); // the backend refuses the deployment (and makes nothing)
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("startsWith");
+    QTest::newRow("accepted, the answer cut off") << "cut-body" << false << true
+                                                  << "The server accepted the deployment, but its answer could not "
+                                                     "be read. Your claws list now shows \"Ada\".";
+    QTest::newRow("accepted, the answer not JSON") << "not-json" << false << true
+                                                   << "The server accepted the deployment, but its answer could not "
+                                                      "be read. Your claws list now shows \"Ada\".";
+    QTest::newRow("no answer, the claw is there")
+        << "drop" << false << true
+        << "The server did not answer, but a claw named \"Ada\" is now in your claws list: the deployment went "
+           "through.";
+    QTest::newRow("no answer, no claw") << "drop" << true << false
+                                        << "The server did not answer, and no new claw named \"Ada\" is in your "
+                                           "claws list.";
+  }
+
+  void anUnclearAnswerIsCheckedInTheFleet()
+  {
+    QFETCH(QString, fault);
+    QFETCH(bool, tokenRequired);
+    QFETCH(bool, accepted);
+    QFETCH(QString, startsWith);
+    // A claw of the same name listed before is not taken for the new one.
+    QJsonObject earlier{{"id", "earlier"}, {"name", "Ada"}, {"provider", "hetzner"}, {"status", "running"}};
+    world->backend->reset({earlier});
+    test::DeployScene scene(*world);
+    world->backend->server->setRequireProviderToken(tokenRequired);
+    QString why;
+    const std::optional<std::pair<QString, tools::BackendFault>> parsed =
+        tools::parseFault(QStringLiteral("POST /claws=") + fault, &why);
+    QVERIFY2(parsed, qPrintable(why));
+    world->backend->server->setFault(parsed->first, parsed->second);
+    test::DeployWizard wizard(scene);
+
+    wizard.controller.setName(QStringLiteral("Ada"));
+    wizard.controller.chooseProvider(QStringLiteral("hetzner"));
+    QSignalSpy finished(scene.action, &screens::DeployAction::finished);
+    wizard.controller.deploy();
+    QVERIFY(finished.wait(10000));
+    world->backend->server->setRequireProviderToken(false);
+
+    QCOMPARE(scene.requestsTo("POST", "/claws").size(), 1);
+    QVERIFY(scene.requestsTo("GET", "/claws").size() >= 1);
+    QCOMPARE(world->backend->server->claws(world->backend->uid).size(), accepted ? 2 : 1);
+    QVERIFY(scene.claws->state().valueOrNull());
+    QCOMPARE(scene.claws->state().valueOrNull()->size(), accepted ? 2 : 1);
+    QVERIFY2(scene.run().error && scene.run().error->startsWith(startsWith),
+             qPrintable(scene.run().error.value_or(QString())));
+    QVERIFY(!scene.run().errorDetail.isEmpty());
+    if (fault == u"drop")
+      QCOMPARE(scene.run().errorDetail, QStringLiteral("POST /claws: the connection closed before an answer came"));
+    QCOMPARE(scene.run().accepted, accepted);
+    QCOMPARE(wizard.controller.accepted(), accepted);
+    QVERIFY(scene.navigator->isOpen(scene.page.id));
+
+    // What the backend built is not offered again: the button leads to the list instead.
+    world->backend->server->clearFaults();
+    QCOMPARE(wizard.controller.deployLabel(),
+             accepted ? QStringLiteral("View in Claws List") : QString::fromUtf8("🚀 Deploy"));
+    QCOMPARE(scene.action->deploy(test::hetznerOrder(), scene.page.id), !accepted);
+    if (!accepted) {
+      QVERIFY(finished.wait(10000));
+      QCOMPARE(scene.requestsTo("POST", "/claws").size(), 2);
+      return;
+    }
+    wizard.controller.deploy();
+    QVERIFY(!scene.navigator->isOpen(scene.page.id));
+    QCOMPARE(scene.requestsTo("POST", "/claws").size(), 1);
+    QCOMPARE(world->backend->server->claws(world->backend->uid).size(), 2);
   }
 
   // A credential typed on the credentials page within the autosave's delay before Deploy is

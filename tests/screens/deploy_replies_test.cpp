@@ -61,34 +61,36 @@ private slots:
 
   void init() { responder->received.clear(); }
 
-  // Whatever the backend answered that is not an acceptance with an id: the reason in the error
-  // box, the page open, nothing tracked, seeded or listed.
+  // Whatever the backend answered that refused the deployment: the reason in the error box (in
+  // words, with what the client saw below it when the backend gave none), the page open,
+  // nothing tracked, seeded or listed.
   void refusalsShowTheirReason_data()
   {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("detail");
 
     QTest::newRow("no message") << 200 << QByteArray(R"({"success":false})")
-                                << QStringLiteral("Failed to deploy: Failed to deploy");
+                                << QStringLiteral("Failed to deploy: Failed to deploy") << QString();
     QTest::newRow("its message") << 200 << QByteArray(R"({"success":false,"message":"Quota reached"})")
-                                 << QStringLiteral("Failed to deploy: Quota reached");
+                                 << QStringLiteral("Failed to deploy: Quota reached") << QString();
     QTest::newRow("a message that is a number beyond 64 bits")
-        << 200 << QByteArray(R"({"success":false,"message":1.67e71})") << QStringLiteral("Failed to deploy: 1.67e+71");
+        << 200 << QByteArray(R"({"success":false,"message":1.67e71})") << QStringLiteral("Failed to deploy: 1.67e+71")
+        << QString();
     QTest::newRow("success as text is no success") << 200 << QByteArray(R"({"success":"true","data":{"id":"c1"}})")
-                                                   << QStringLiteral("Failed to deploy: Failed to deploy");
-    QTest::newRow("an empty body") << 200 << QByteArray() << QStringLiteral("Failed to deploy: Failed to deploy");
-    QTest::newRow("accepted without data")
-        << 201 << QByteArray(R"({"success":true})") << QStringLiteral("Deployment succeeded but no claw ID returned");
-    QTest::newRow("accepted with an empty id") << 201 << QByteArray(R"({"success":true,"data":{"id":""}})")
-                                               << QStringLiteral("Deployment succeeded but no claw ID returned");
+                                                   << QStringLiteral("Failed to deploy: Failed to deploy") << QString();
+    QTest::newRow("an empty body") << 200 << QByteArray() << QStringLiteral("Failed to deploy: Failed to deploy")
+                                   << QString();
     QTest::newRow("401 with a message")
         << 401 << QByteArray(R"({"success":false,"message":"Token expired"})")
-        << QStringLiteral("Authentication failed (Token expired). Please restart the app and try again.");
+        << QStringLiteral("Authentication failed (Token expired). Please restart the app and try again.") << QString();
     QTest::newRow("500 with a message") << 500 << QByteArray(R"({"success":false,"message":"Region full"})")
-                                        << QStringLiteral("Region full");
+                                        << QStringLiteral("Region full") << QString();
     QTest::newRow("500 without a message")
-        << 500 << QByteArray(R"({"success":false})") << QStringLiteral("POST /claws: HTTP 500");
+        << 500 << QByteArray(R"({"success":false})")
+        << QStringLiteral("The server ran into a problem. Try again in a few minutes.")
+        << QStringLiteral("POST /claws: HTTP 500");
   }
 
   void refusalsShowTheirReason()
@@ -96,6 +98,7 @@ private slots:
     QFETCH(int, status);
     QFETCH(QByteArray, reply);
     QFETCH(QString, error);
+    QFETCH(QString, detail);
     deployReply = reply.isEmpty() ? tools::HttpResponse{status, "application/json", {}, {}}
                                   : tools::HttpResponse::json(status, reply);
     test::DeployScene scene(*world);
@@ -104,10 +107,42 @@ private slots:
     QVERIFY(scene.deploy(test::hetznerOrder()));
 
     QCOMPARE(scene.run().error, std::optional<QString>(error));
+    QCOMPARE(scene.run().errorDetail, detail);
+    QVERIFY(!scene.run().accepted);
     QVERIFY(scene.navigator->isOpen(scene.page.id));
     QVERIFY(scene.progress->state().isEmpty());
     QVERIFY(receivedTo("POST", "/provision-logs").isEmpty());
     QVERIFY(receivedTo("GET", "/claws").isEmpty());
+  }
+
+  // Accepted without saying which claw: a server is being built all the same. The fleet is read
+  // again, nothing is tracked by an id that is not there, and no second deployment is offered.
+  void acceptedWithoutAnIdIsNotOfferedAgain_data()
+  {
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("without data") << QByteArray(R"({"success":true})");
+    QTest::newRow("with an empty id") << QByteArray(R"({"success":true,"data":{"id":""}})");
+  }
+
+  void acceptedWithoutAnIdIsNotOfferedAgain()
+  {
+    QFETCH(QByteArray, reply);
+    deployReply = tools::HttpResponse::json(201, reply);
+    test::DeployScene scene(*world);
+    responder->received.clear();
+
+    QVERIFY(scene.deploy(test::hetznerOrder()));
+
+    QVERIFY(scene.run().error);
+    QVERIFY2(scene.run().error->startsWith(QStringLiteral("Deployment succeeded but no claw ID returned.")),
+             qPrintable(*scene.run().error));
+    QVERIFY(scene.run().accepted);
+    QVERIFY(scene.navigator->isOpen(scene.page.id));
+    QVERIFY(scene.progress->state().isEmpty());
+    QVERIFY(receivedTo("POST", "/provision-logs").isEmpty());
+    QCOMPARE(receivedTo("GET", "/claws").size(), 1);
+    QVERIFY(!scene.action->deploy(test::hetznerOrder(), scene.page.id));
+    QCOMPARE(receivedTo("POST", "/claws").size(), 1);
   }
 
   // What data holds decides the seed log; the root password is in no entry, no upload, no line.
@@ -207,8 +242,11 @@ private slots:
     QCOMPARE(
         opened.front().at(3).toMap().value(QStringLiteral("message")).toString(),
         QStringLiteral("No API token configured for hetzner. You need to configure your provider token to deploy."));
-    QVERIFY(scene.run().isDeploying);
+    // The dialog takes over: the page behind it shows no deployment turning, and takes no second.
+    QVERIFY(!scene.run().isDeploying);
+    QCOMPARE(scene.run().status, QString());
     QCOMPARE(scene.run().error, std::nullopt);
+    QVERIFY(!scene.action->deploy(test::hetznerOrder(), scene.page.id));
 
     const int dialog = opened.front().at(0).toInt();
     if (goToSettings)

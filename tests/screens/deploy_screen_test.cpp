@@ -329,7 +329,7 @@ private slots:
     QQuickWindow &window = root.view();
     const navigation::Navigator::Route page =
         scene.navigator->openPage(screens::ScreenController::screenUrl(QStringLiteral("deploy/TestDeployScreen.qml")));
-    QTRY_VERIFY(test::findVisible(window, QStringLiteral("deployButton")));
+    QTRY_VERIFY(test::findVisible(window, QStringLiteral("wizardDeployButton")));
     // Clicks land once the page has slid in.
     QQuickItem *screen = test::findVisible(window, QStringLiteral("testDeployScreen"));
     QQuickItem *stack = screen->parentItem();
@@ -344,11 +344,11 @@ private slots:
     QVERIFY(test::clickItem(window, QStringLiteral("appType_n8n")));
     QQuickItem *scroller = test::findVisible(window, QStringLiteral("deployScroller"));
     QVERIFY(scroller);
-    QQuickItem *button = test::findVisible(window, QStringLiteral("deployButton"));
+    QQuickItem *button = test::findVisible(window, QStringLiteral("wizardDeployButton"));
     QQuickItem *content = scroller->property("contentItem").value<QQuickItem *>();
     scroller->setProperty("contentY", button->mapToItem(content, QPointF(0, 0)).y() - 200);
     QTRY_VERIFY(button->mapToScene(button->boundingRect().center()).y() < window.height());
-    QVERIFY(test::clickItem(window, QStringLiteral("deployButton")));
+    QVERIFY(test::clickItem(window, QStringLiteral("wizardDeployButton")));
 
     QTRY_VERIFY_WITH_TIMEOUT(scene.requestsTo("POST", "/claws").size() == 1, 10000);
     QTRY_VERIFY2_WITH_TIMEOUT(!scene.navigator->isOpen(page.id),

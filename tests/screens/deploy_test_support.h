@@ -9,6 +9,7 @@
 #include "test_doubles.h"
 
 #include "core/app_settings.h"
+#include "core/completion.h"
 #include "navigation/navigator.h"
 #include "providers/claw_provider.h"
 #include "providers/provision_progress_provider.h"
@@ -26,7 +27,8 @@
 namespace trelmane::test {
 
 // The real client of the test user, except that the next `emptyForcedTokens` forced token
-// requests yield an empty token; counts sign-outs and forced requests.
+// requests yield an empty token, and that token requests can be held back (the account service
+// answering late) until the test lets them go; counts sign-outs and forced requests.
 class FlakySignIn : public platform::SignInService
 {
 public:
@@ -49,6 +51,12 @@ public:
   }
   QCoro::Task<QString> getIdToken(bool forceRefresh) override
   {
+    // Named: GCC 12 mishandles temporaries built inside a co_await expression.
+    const std::shared_ptr<core::Completion<bool>> held = forceRefresh ? heldForced : heldUnforced;
+    if (held) {
+      ++heldRequests;
+      co_await core::Completion<bool>::wait(held);
+    }
     if (forceRefresh) {
       ++forcedRequests;
       if (emptyForcedTokens > 0) {
@@ -67,6 +75,11 @@ public:
   int emptyForcedTokens = 0;
   int forcedRequests = 0;
   int signOuts = 0;
+  // While set, forced (or unforced) token requests wait for it to complete; `heldRequests`
+  // counts those that began to wait.
+  std::shared_ptr<core::Completion<bool>> heldForced;
+  std::shared_ptr<core::Completion<bool>> heldUnforced;
+  int heldRequests = 0;
 
 private:
   platform::SignInService &m_real;
@@ -100,6 +113,9 @@ struct DeployScene {
   explicit DeployScene(DeployWorld &world) : world(world)
   {
     world.signIn->emptyForcedTokens = 0;
+    world.signIn->heldForced.reset();
+    world.signIn->heldUnforced.reset();
+    world.signIn->heldRequests = 0;
     navigator = container.read(navigation::navigatorProvider);
     // Made before a test counts anything: the shared client's and the fleet's own token work.
     container.read(providers::apiClientProvider);

@@ -52,6 +52,8 @@ private slots:
     QTest::newRow("bodies") << "POST /claws/{id}/provision-progress=text,not-json,null-data,malformed-record"
                             << "POST /claws/{id}/provision-progress" << 0 << 0
                             << "text not-json null-data malformed-record";
+    QTest::newRow("answers cut short") << "POST /claws=cut-body,drop"
+                                       << "POST /claws" << 0 << 0 << "cut-body drop";
     QTest::newRow("a list's second record") << "GET /provider-configs=malformed-record:1"
                                             << "GET /provider-configs" << 0 << 0 << "malformed-record:1";
     QTest::newRow("a record that is no number") << "GET /provider-configs=malformed-record:x"
@@ -98,6 +100,10 @@ private slots:
     if (fault.malformedRecord)
       on << (fault.malformedElement > 0 ? QStringLiteral("malformed-record:%1").arg(fault.malformedElement)
                                         : QStringLiteral("malformed-record"));
+    if (fault.cutBody)
+      on << QStringLiteral("cut-body");
+    if (fault.dropConnection)
+      on << QStringLiteral("drop");
     QCOMPARE(on.join(u' '), switches);
   }
 
@@ -118,6 +124,29 @@ private slots:
     QCOMPARE(failedStatus(client.fetchClaws()), 500);
     QCOMPARE(client.baseUrl(), backend.server->url());
 
+    backend.server->clearFaults();
+    QCOMPARE(failedStatus(client.fetchClaws()), 401);
+  }
+
+  // An answer cut short is no status the client could read.
+  void anAnswerCutShortIsNoAnswer_data()
+  {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("the body cut half-way") << "cut-body";
+    QTest::newRow("no answer at all") << "drop";
+  }
+
+  void anAnswerCutShortIsNoAnswer()
+  {
+    QFETCH(QString, kind);
+    test::Backend backend;
+    core::appSettings().backendBaseUrl = backend.server->url();
+    ApiClient client;
+    QString why;
+    const auto fault = tools::parseFault(QStringLiteral("GET /claws=") + kind, &why);
+    QVERIFY(fault);
+    backend.server->setFault(fault->first, fault->second);
+    QCOMPARE(failedStatus(client.fetchClaws()), 0);
     backend.server->clearFaults();
     QCOMPARE(failedStatus(client.fetchClaws()), 401);
   }

@@ -69,6 +69,10 @@ bool applyKind(const QString &kind, BackendFault &fault)
     fault.malformedBody = true;
   else if (kind == QLatin1String("null-data"))
     fault.nullData = true;
+  else if (kind == QLatin1String("cut-body"))
+    fault.cutBody = true;
+  else if (kind == QLatin1String("drop"))
+    fault.dropConnection = true;
   else if (kind == QLatin1String("malformed-record"))
     fault.malformedRecord = true;
   else if (kind.startsWith(QLatin1String("malformed-record:"))) {
@@ -96,7 +100,12 @@ HttpResponse faultyResponse(const QString &route, int status, const QJsonValue &
   }
   const QByteArray text = sent.isArray() ? QJsonDocument(sent.toArray()).toJson(QJsonDocument::Compact)
                                          : QJsonDocument(sent.toObject()).toJson(QJsonDocument::Compact);
-  return fault.textContentType ? HttpResponse::text(status, text) : HttpResponse::json(status, text);
+  HttpResponse response = fault.textContentType ? HttpResponse::text(status, text) : HttpResponse::json(status, text);
+  if (fault.dropConnection)
+    response.delivery = HttpResponse::Delivery::none;
+  else if (fault.cutBody)
+    response.delivery = HttpResponse::Delivery::cutBody;
+  return response;
 }
 
 std::optional<std::pair<QString, BackendFault>> parseFault(const QString &text, QString *why)
@@ -116,7 +125,8 @@ std::optional<std::pair<QString, BackendFault>> parseFault(const QString &text, 
   for (const QString &kind : kinds) {
     if (!applyKind(kind.trimmed(), fault)) {
       *why =
-          QStringLiteral("unknown fault \"%1\" (a status, delay:MS, text, not-json, null-data or malformed-record[:N])")
+          QStringLiteral(
+              "unknown fault \"%1\" (a status, delay:MS, text, not-json, null-data, malformed-record[:N], cut-body or drop)")
               .arg(kind.trimmed());
       return std::nullopt;
     }

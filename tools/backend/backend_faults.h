@@ -22,6 +22,13 @@ struct BackendFault {
   bool textContentType = false;
   // Send a body that is not valid JSON, with a JSON content type.
   bool malformedBody = false;
+  // The route runs, and its answer goes out with only the first half of its body before the
+  // connection closes: a request carried out (a 2xx for a deployment) whose answer cannot be
+  // read.
+  bool cutBody = false;
+  // The route runs, and the connection closes without an answer: the request may have been
+  // carried out, and the caller cannot know.
+  bool dropConnection = false;
   // Send the answer with "data": null.
   bool nullData = false;
   // Break the route's record with a member of the wrong type (a claw's "cpu" or a progress
@@ -40,7 +47,8 @@ HttpResponse faultyResponse(const QString &route, int status, const QJsonValue &
 
 // "ROUTE=KIND[,KIND...]" of the command line, ROUTE as in setFault ("GET /claws", "*") and
 // each KIND one of: a status (500, 401, ...), delay:MS, text, not-json, null-data,
-// malformed-record[:N] (N: the list element broken, from 0). Absent, with the reason in `why`, when it does not read.
+// malformed-record[:N] (N: the list element broken, from 0), cut-body, drop. Absent, with the
+// reason in `why`, when it does not read.
 std::optional<std::pair<QString, BackendFault>> parseFault(const QString &text, QString *why);
 
 } // namespace trelmane::tools

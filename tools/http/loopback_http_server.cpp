@@ -83,6 +83,11 @@ private:
     // until its call ends, even when this connection has gone meanwhile.
     auto handler = std::make_shared<LoopbackHttpServer::Handler>(m_handler);
     QCoro::connect((*handler)(std::move(request)), this, [this, close, handler](HttpResponse response) {
+      if (response.delivery != HttpResponse::Delivery::whole) {
+        // The connection ends here: requests still buffered on it go unanswered with it.
+        cutOff(response);
+        return;
+      }
       write(response, close);
       m_busy = false;
       if (!close)
@@ -90,7 +95,7 @@ private:
     });
   }
 
-  void write(const HttpResponse &response, bool close)
+  static QByteArray head(const HttpResponse &response, bool close)
   {
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
     if (!response.contentType.isEmpty())
@@ -99,9 +104,23 @@ private:
       head += name + ": " + value + "\r\n";
     head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     head += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
-    m_socket->write(head + response.body);
+    return head;
+  }
+
+  void write(const HttpResponse &response, bool close)
+  {
+    m_socket->write(head(response, close) + response.body);
     if (close)
       m_socket->disconnectFromHost();
+  }
+
+  // The head and half the body promised by it, or nothing; then the connection closes, once what
+  // was written has gone out.
+  void cutOff(const HttpResponse &response)
+  {
+    if (response.delivery == HttpResponse::Delivery::cutBody)
+      m_socket->write(head(response, false) + response.body.left(response.body.size() / 2));
+    m_socket->disconnectFromHost();
   }
 
   QTcpSocket *m_socket;
@@ -124,12 +143,12 @@ QStringList HttpRequest::segments() const
 
 HttpResponse HttpResponse::json(int status, const QByteArray &body)
 {
-  return {status, "application/json; charset=utf-8", body, {}};
+  return {status, "application/json; charset=utf-8", body, {}, HttpResponse::Delivery::whole};
 }
 
 HttpResponse HttpResponse::text(int status, const QByteArray &body)
 {
-  return {status, "text/plain; charset=utf-8", body, {}};
+  return {status, "text/plain; charset=utf-8", body, {}, HttpResponse::Delivery::whole};
 }
 
 LoopbackHttpServer::LoopbackHttpServer(Handler handler, QObject *parent)

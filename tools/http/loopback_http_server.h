@@ -32,10 +32,16 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
+  // How the answer goes out: whole; with its head and only the first half of its body, the
+  // connection then closed (an answer cut off on its way); or not at all, the connection closed
+  // once the request was handled (a server that crashed or a proxy that dropped it).
+  enum class Delivery { whole, cutBody, none };
+
   int status = 200;
   QByteArray contentType = "application/json";
   QByteArray body;
   QList<QPair<QByteArray, QByteArray>> headers;
+  Delivery delivery = Delivery::whole;
 
   static HttpResponse json(int status, const QByteArray &body);
   static HttpResponse text(int status, const QByteArray &body);

@@ -269,8 +269,16 @@
         <translation>إيقاف</translation>
     </message>
     <message>
+        <source>card.stopping</source>
+        <translation>جارٍ الإيقاف...</translation>
+    </message>
+    <message>
         <source>card.start</source>
         <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>card.starting</source>
+        <translation>جارٍ التشغيل...</translation>
     </message>
     <message>
         <source>card.gateway</source>
@@ -591,6 +599,10 @@
     <message>
         <source>aiConfig.syncFailed</source>
         <translation>تعذّرت مزامنة تهيئة الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>aiConfig.modelNotTaken</source>
+        <translation>«{name}» يعمل لكنه لم يقبل النموذج الجديد. تم الاحتفاظ باختيارك؛ أرسله مرة أخرى عندما يستجيب الـ claw.</translation>
     </message>
     <message>
         <source>chat.greeting</source>

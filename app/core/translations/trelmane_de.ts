@@ -269,8 +269,16 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
         <translation>Stoppen</translation>
     </message>
     <message>
+        <source>card.stopping</source>
+        <translation>Wird gestoppt...</translation>
+    </message>
+    <message>
         <source>card.start</source>
         <translation>Starten</translation>
+    </message>
+    <message>
+        <source>card.starting</source>
+        <translation>Wird gestartet...</translation>
     </message>
     <message>
         <source>card.gateway</source>
@@ -591,6 +599,10 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
     <message>
         <source>aiConfig.syncFailed</source>
         <translation>KI-Konfiguration konnte nicht synchronisiert werden</translation>
+    </message>
+    <message>
+        <source>aiConfig.modelNotTaken</source>
+        <translation>„{name}“ läuft, hat das neue Modell aber nicht übernommen. Ihre Auswahl bleibt gespeichert; senden Sie sie erneut, sobald die Claw antwortet.</translation>
     </message>
     <message>
         <source>chat.greeting</source>

@@ -269,8 +269,16 @@ and start using your private AI assistant</translation>
         <translation>Stop</translation>
     </message>
     <message>
+        <source>card.stopping</source>
+        <translation>Stopping...</translation>
+    </message>
+    <message>
         <source>card.start</source>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>card.starting</source>
+        <translation>Starting...</translation>
     </message>
     <message>
         <source>card.gateway</source>
@@ -591,6 +599,10 @@ and start using your private AI assistant</translation>
     <message>
         <source>aiConfig.syncFailed</source>
         <translation>Failed to sync AI config</translation>
+    </message>
+    <message>
+        <source>aiConfig.modelNotTaken</source>
+        <translation>"{name}" is running but did not take the new model. Your choice is kept; send it again when the claw answers.</translation>
     </message>
     <message>
         <source>chat.greeting</source>

@@ -269,8 +269,16 @@ y empiece a usar su asistente de IA privado</translation>
         <translation>Detener</translation>
     </message>
     <message>
+        <source>card.stopping</source>
+        <translation>Deteniendo...</translation>
+    </message>
+    <message>
         <source>card.start</source>
         <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>card.starting</source>
+        <translation>Iniciando...</translation>
     </message>
     <message>
         <source>card.gateway</source>
@@ -591,6 +599,10 @@ y empiece a usar su asistente de IA privado</translation>
     <message>
         <source>aiConfig.syncFailed</source>
         <translation>No se pudo sincronizar la configuración de IA</translation>
+    </message>
+    <message>
+        <source>aiConfig.modelNotTaken</source>
+        <translation>"{name}" está en ejecución pero no aceptó el nuevo modelo. Tu elección se conserva; envíala de nuevo cuando la claw responda.</translation>
     </message>
     <message>
         <source>chat.greeting</source>

@@ -269,8 +269,16 @@ et commencez à utiliser votre assistant IA privé</translation>
         <translation>Arrêter</translation>
     </message>
     <message>
+        <source>card.stopping</source>
+        <translation>Arrêt...</translation>
+    </message>
+    <message>
         <source>card.start</source>
         <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>card.starting</source>
+        <translation>Démarrage...</translation>
     </message>
     <message>
         <source>card.gateway</source>
@@ -591,6 +599,10 @@ et commencez à utiliser votre assistant IA privé</translation>
     <message>
         <source>aiConfig.syncFailed</source>
         <translation>Échec de la synchronisation de la configuration d'IA</translation>
+    </message>
+    <message>
+        <source>aiConfig.modelNotTaken</source>
+        <translation>« {name} » fonctionne mais n’a pas accepté le nouveau modèle. Votre choix est conservé ; renvoyez-le quand la claw répond.</translation>
     </message>
     <message>
         <source>chat.greeting</source>

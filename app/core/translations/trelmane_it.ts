@@ -269,8 +269,16 @@ e inizia a usare il tuo assistente IA privato</translation>
         <translation>Arresta</translation>
     </message>
     <message>
+        <source>card.stopping</source>
+        <translation>Arresto...</translation>
+    </message>
+    <message>
         <source>card.start</source>
         <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>card.starting</source>
+        <translation>Avvio...</translation>
     </message>
     <message>
         <source>card.gateway</source>
@@ -591,6 +599,10 @@ e inizia a usare il tuo assistente IA privato</translation>
     <message>
         <source>aiConfig.syncFailed</source>
         <translation>Sincronizzazione della configurazione IA non riuscita</translation>
+    </message>
+    <message>
+        <source>aiConfig.modelNotTaken</source>
+        <translation>"{name}" è in esecuzione ma non ha accettato il nuovo modello. La tua scelta resta salvata; inviala di nuovo quando la claw risponde.</translation>
     </message>
     <message>
         <source>chat.greeting</source>

@@ -269,8 +269,16 @@
         <translation>停止</translation>
     </message>
     <message>
+        <source>card.stopping</source>
+        <translation>停止しています…</translation>
+    </message>
+    <message>
         <source>card.start</source>
         <translation>起動</translation>
+    </message>
+    <message>
+        <source>card.starting</source>
+        <translation>起動しています…</translation>
     </message>
     <message>
         <source>card.gateway</source>
@@ -591,6 +599,10 @@
     <message>
         <source>aiConfig.syncFailed</source>
         <translation>AI設定の同期に失敗しました</translation>
+    </message>
+    <message>
+        <source>aiConfig.modelNotTaken</source>
+        <translation>「{name}」は稼働中ですが、新しいモデルを受け付けませんでした。選択は保存されています。Clawが応答したら再送信してください。</translation>
     </message>
     <message>
         <source>chat.greeting</source>

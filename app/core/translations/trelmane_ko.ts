@@ -269,8 +269,16 @@
         <translation>중지</translation>
     </message>
     <message>
+        <source>card.stopping</source>
+        <translation>중지 중...</translation>
+    </message>
+    <message>
         <source>card.start</source>
         <translation>시작</translation>
+    </message>
+    <message>
+        <source>card.starting</source>
+        <translation>시작 중...</translation>
     </message>
     <message>
         <source>card.gateway</source>
@@ -591,6 +599,10 @@
     <message>
         <source>aiConfig.syncFailed</source>
         <translation>AI 구성을 동기화하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>aiConfig.modelNotTaken</source>
+        <translation>"{name}"이(가) 실행 중이지만 새 모델을 받아들이지 않았습니다. 선택은 유지됩니다. claw가 응답하면 다시 보내세요.</translation>
     </message>
     <message>
         <source>chat.greeting</source>

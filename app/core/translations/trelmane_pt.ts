@@ -269,8 +269,16 @@ e comece a usar seu assistente de IA privado</translation>
         <translation>Parar</translation>
     </message>
     <message>
+        <source>card.stopping</source>
+        <translation>Parando...</translation>
+    </message>
+    <message>
         <source>card.start</source>
         <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>card.starting</source>
+        <translation>Iniciando...</translation>
     </message>
     <message>
         <source>card.gateway</source>
@@ -591,6 +599,10 @@ e comece a usar seu assistente de IA privado</translation>
     <message>
         <source>aiConfig.syncFailed</source>
         <translation>Falha ao sincronizar a configuração de IA</translation>
+    </message>
+    <message>
+        <source>aiConfig.modelNotTaken</source>
+        <translation>"{name}" está em execução, mas não aceitou o novo modelo. Sua escolha foi mantida; envie-a novamente quando a claw responder.</translation>
     </message>
     <message>
         <source>chat.greeting</source>

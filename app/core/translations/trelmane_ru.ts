@@ -269,8 +269,16 @@
         <translation>Остановить</translation>
     </message>
     <message>
+        <source>card.stopping</source>
+        <translation>Остановка...</translation>
+    </message>
+    <message>
         <source>card.start</source>
         <translation>Запустить</translation>
+    </message>
+    <message>
+        <source>card.starting</source>
+        <translation>Запуск...</translation>
     </message>
     <message>
         <source>card.gateway</source>
@@ -591,6 +599,10 @@
     <message>
         <source>aiConfig.syncFailed</source>
         <translation>Не удалось синхронизировать настройки ИИ</translation>
+    </message>
+    <message>
+        <source>aiConfig.modelNotTaken</source>
+        <translation>«{name}» работает, но не принял новую модель. Ваш выбор сохранён; отправьте его снова, когда claw ответит.</translation>
     </message>
     <message>
         <source>chat.greeting</source>

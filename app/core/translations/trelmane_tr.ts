@@ -269,8 +269,16 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
         <translation>Durdur</translation>
     </message>
     <message>
+        <source>card.stopping</source>
+        <translation>Durduruluyor...</translation>
+    </message>
+    <message>
         <source>card.start</source>
         <translation>Başlat</translation>
+    </message>
+    <message>
+        <source>card.starting</source>
+        <translation>Başlatılıyor...</translation>
     </message>
     <message>
         <source>card.gateway</source>
@@ -591,6 +599,10 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
     <message>
         <source>aiConfig.syncFailed</source>
         <translation>Yapay zekâ yapılandırması eşitlenemedi</translation>
+    </message>
+    <message>
+        <source>aiConfig.modelNotTaken</source>
+        <translation>"{name}" çalışıyor ancak yeni modeli almadı. Seçiminiz saklandı; claw yanıt verdiğinde yeniden gönderin.</translation>
     </message>
     <message>
         <source>chat.greeting</source>

@@ -269,8 +269,16 @@ và bắt đầu sử dụng trợ lý AI riêng tư</translation>
         <translation>Dừng</translation>
     </message>
     <message>
+        <source>card.stopping</source>
+        <translation>Đang dừng...</translation>
+    </message>
+    <message>
         <source>card.start</source>
         <translation>Khởi động</translation>
+    </message>
+    <message>
+        <source>card.starting</source>
+        <translation>Đang khởi động...</translation>
     </message>
     <message>
         <source>card.gateway</source>
@@ -591,6 +599,10 @@ và bắt đầu sử dụng trợ lý AI riêng tư</translation>
     <message>
         <source>aiConfig.syncFailed</source>
         <translation>Không thể đồng bộ cấu hình AI</translation>
+    </message>
+    <message>
+        <source>aiConfig.modelNotTaken</source>
+        <translation>"{name}" đang chạy nhưng không nhận mô hình mới. Lựa chọn của bạn vẫn được giữ; hãy gửi lại khi claw phản hồi.</translation>
     </message>
     <message>
         <source>chat.greeting</source>

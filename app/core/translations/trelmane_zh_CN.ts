@@ -269,8 +269,16 @@
         <translation>停止</translation>
     </message>
     <message>
+        <source>card.stopping</source>
+        <translation>正在停止…</translation>
+    </message>
+    <message>
         <source>card.start</source>
         <translation>启动</translation>
+    </message>
+    <message>
+        <source>card.starting</source>
+        <translation>正在启动…</translation>
     </message>
     <message>
         <source>card.gateway</source>
@@ -591,6 +599,10 @@
     <message>
         <source>aiConfig.syncFailed</source>
         <translation>同步 AI 配置失败</translation>
+    </message>
+    <message>
+        <source>aiConfig.modelNotTaken</source>
+        <translation>“{name}”正在运行，但没有接受新模型。您的选择已保留；请在 claw 响应后重新发送。</translation>
     </message>
     <message>
         <source>chat.greeting</source>

@@ -269,8 +269,16 @@
         <translation>停止</translation>
     </message>
     <message>
+        <source>card.stopping</source>
+        <translation>正在停止…</translation>
+    </message>
+    <message>
         <source>card.start</source>
         <translation>啟動</translation>
+    </message>
+    <message>
+        <source>card.starting</source>
+        <translation>正在啟動…</translation>
     </message>
     <message>
         <source>card.gateway</source>
@@ -591,6 +599,10 @@
     <message>
         <source>aiConfig.syncFailed</source>
         <translation>同步 AI 設定失敗</translation>
+    </message>
+    <message>
+        <source>aiConfig.modelNotTaken</source>
+        <translation>「{name}」正在執行，但沒有接受新模型。您的選擇已保留；請在 claw 回應後重新傳送。</translation>
     </message>
     <message>
         <source>chat.greeting</source>

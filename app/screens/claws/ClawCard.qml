@@ -23,6 +23,9 @@ AppCard {
         id: action
         property int codePoint
         property color tint
+        // Its request is under way: a spinner leads the label, and taps do nothing.
+        property bool busy: false
+        enabled: !busy
         implicitHeight: 36
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
         leftPadding: 12
@@ -38,8 +41,16 @@ AppCard {
             spacing: 6
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
+                visible: !action.busy
                 codePoint: action.codePoint
                 size: 16
+                color: action.tint
+            }
+            Spinner {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: action.busy
+                width: 16
+                height: 16
                 color: action.tint
             }
             Label {
@@ -55,6 +66,8 @@ AppCard {
     component Spec: RowLayout {
         property int codePoint
         property string text
+        // A size nothing states is left out.
+        visible: text.length > 0
         Layout.fillWidth: true
         spacing: 6
         Icon {
@@ -146,9 +159,64 @@ AppCard {
 
                 RowLayout {
                     Layout.fillWidth: true
+                    visible: card.card.cpuText.length + card.card.memoryText.length + card.card.storageText.length > 0
                     Spec { codePoint: Icons.cpu; text: card.card.cpuText }
                     Spec { codePoint: Icons.memory; text: card.card.memoryText }
                     Spec { codePoint: Icons.hardDrive; text: card.card.storageText }
+                }
+
+                // Why the deployment failed, and the end of its log: kept for as long as the claw
+                // is listed.
+                Repeater {
+                    model: card.card.deployFailed ? 1 : 0
+                    ColumnLayout {
+                        id: failure
+                        // Passed on by name: inside the preview, "card" is its own property.
+                        readonly property clawCard shownCard: card.card
+                        readonly property ClawsScreenController shownController: card.controller
+                        objectName: "deployFailure_" + card.card.clawId
+                        Layout.fillWidth: true
+                        spacing: 8
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: 8
+                            Icon {
+                                Layout.alignment: Qt.AlignTop
+                                codePoint: Icons.closeCircle
+                                size: 16
+                                color: AppTheme.darkTheme.accent
+                            }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 2
+                                Label {
+                                    Layout.fillWidth: true
+                                    horizontalAlignment: Text.AlignLeft
+                                    text: Localizations.current.translate("provision.failed")
+                                    wrapMode: Text.Wrap
+                                    color: AppTheme.darkTheme.accent
+                                    font: AppTheme.darkTheme.bodyMedium.font
+                                }
+                                Label {
+                                    objectName: "failureReason_" + card.card.clawId
+                                    visible: text.length > 0
+                                    Layout.fillWidth: true
+                                    horizontalAlignment: Text.AlignLeft
+                                    text: card.card.failureReason
+                                    textFormat: Text.PlainText
+                                    wrapMode: Text.Wrap
+                                    color: AppTheme.darkTheme.secondaryText
+                                    font: AppTheme.darkTheme.bodySmall.font
+                                }
+                            }
+                        }
+                        ClawLogPreview {
+                            Layout.fillWidth: true
+                            card: failure.shownCard
+                            controller: failure.shownController
+                            viewAllPrefix: "failedLogs_"
+                        }
+                    }
                 }
 
                 // The model this claw's agent uses; a tap opens the picker.
@@ -338,7 +406,8 @@ AppCard {
                         model: card.card.canStart ? 1 : 0
                         ActionButton {
                             objectName: "startButton_" + card.card.clawId
-                            text: Localizations.current.translate("card.start")
+                            text: card.card.startText
+                            busy: card.card.starting
                             codePoint: Icons.play
                             tint: AppTheme.success
                             onClicked: card.controller.startClaw(card.card.clawId)
@@ -348,7 +417,8 @@ AppCard {
                         model: card.card.canStop ? 1 : 0
                         ActionButton {
                             objectName: "stopButton_" + card.card.clawId
-                            text: Localizations.current.translate("card.stop")
+                            text: card.card.stopText
+                            busy: card.card.stopping
                             codePoint: Icons.stop
                             tint: AppTheme.warning
                             onClicked: card.controller.stopClaw(card.card.clawId)

@@ -14,8 +14,15 @@ Rectangle {
     readonly property ClawsScreenController controller: ClawsScreenController {}
     // How far a snack bar reaches up from the screen's foot: the Deploy button rises above it.
     property real snackBarCover: 0
-    // What the floating Deploy button takes at the screen's foot, its margin included.
-    readonly property real deployButtonSpace: AppTheme.darkTheme.buttonHeight + 16
+    // How far the floating Deploy button stands above the screen's foot: clear of a snack bar,
+    // rising and falling with it.
+    property real deployButtonLift: 16 + snackBarCover
+    Behavior on deployButtonLift { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+    // The band at the screen's foot that holds the Deploy button, with a gap above it: the list
+    // ends above it, so the button never hides a card's badge or anything else of a card, in
+    // any window size and on either side.
+    readonly property real deployButtonBand: deployButtons.count > 0
+        ? deployButtonLift + (deployButtons.itemAt(0) as Item).height + 8 : 0
 
     objectName: "clawsScreen"
     color: AppTheme.darkTheme.background
@@ -196,8 +203,10 @@ Rectangle {
                 Item {
                     anchors.fill: parent
                     ListView {
-                        anchors.fill: parent
+                        anchors { fill: parent; bottomMargin: screen.deployButtonBand }
                         id: list
+                        // Nothing of a card is drawn in the Deploy button's band below.
+                        clip: true
                         objectName: "clawList"
                         // How far the list is pulled down past its top; a release beyond
                         // `refreshPull` reloads the fleet.
@@ -207,9 +216,7 @@ Rectangle {
                         model: screen.controller.claws
                         spacing: 12
                         topMargin: 16
-                        // The last card scrolls clear of the floating Deploy button (and of a snack
-                        // bar it has risen above).
-                        bottomMargin: 16 + screen.deployButtonSpace + screen.snackBarCover
+                        bottomMargin: 8
                         leftMargin: 16
                         rightMargin: 16
                         // Cards are made, or taken back from the pool, as they scroll in: none is kept
@@ -263,16 +270,16 @@ Rectangle {
 
     // Made once the fleet first answered, so that start-up draws no more than it must.
     Repeater {
+        id: deployButtons
         model: screen.controller.settled ? 1 : 0
         delegate: PrimaryButton {
-            anchors { right: parent.right; bottom: parent.bottom; margins: 16; bottomMargin: 16 + screen.snackBarCover }
-            objectName: "deployButton"
+            anchors { right: parent.right; bottom: parent.bottom; margins: 16; bottomMargin: screen.deployButtonLift }
+            objectName: "clawsDeployButton"
             leftPadding: 20
             rightPadding: 24
             text: Localizations.current.translate("claws.deploy")
             codePoint: Icons.rocket
             onClicked: screen.controller.openDeploy()
-            Behavior on anchors.bottomMargin { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
         }
     }
 }

@@ -115,57 +115,10 @@ ColumnLayout {
             }
         }
 
-        Rectangle {
+        ClawLogPreview {
             Layout.fillWidth: true
-            implicitHeight: logs.implicitHeight + 20
-            radius: 8
-            color: AppTheme.darkTheme.background
-            ColumnLayout {
-                id: logs
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10 }
-                spacing: 4
-                RowLayout {
-                    Layout.fillWidth: true
-                    Icon {
-                        codePoint: Icons.terminal
-                        size: 14
-                        color: AppTheme.darkTheme.secondaryText
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignLeft
-                        text: Localizations.current.translate("card.deployLogs")
-                        color: AppTheme.darkTheme.secondaryText
-                        font: AppTheme.darkTheme.bodySmall.font
-                    }
-                    TextButton {
-                        objectName: "viewAllLogs_" + view.card.clawId
-                        text: Localizations.current.translate("card.viewAll")
-                        onClicked: view.controller.openLogs(view.card.clawId)
-                    }
-                }
-                Label {
-                    visible: view.card.logLines.length === 0
-                    text: Localizations.current.translate("card.collectingLogs")
-                    color: AppTheme.darkTheme.mutedText
-                    font.family: "Noto Sans Mono"
-                    font.pixelSize: 11
-                }
-                Repeater {
-                    model: view.card.logLines
-                    Label {
-                        required property string modelData
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignLeft
-                        text: modelData
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        color: AppTheme.darkTheme.secondaryText
-                        font.family: "Noto Sans Mono"
-                        font.pixelSize: 11
-                    }
-                }
-            }
+            card: view.card
+            controller: view.controller
         }
     }
 

@@ -98,7 +98,38 @@ QColor aiProviderColor(models::AIProvider provider)
 
 bool isProvisioning(const models::Claw &claw, const models::ProvisionProgress *progress)
 {
+  if (progress && progress->isFailed)
+    return false;
   return (progress && !progress->isFinished()) || claw.status == models::ClawStatus::configuring;
+}
+
+models::ClawStatus shownStatus(const models::Claw &claw, const models::ProvisionProgress *progress)
+{
+  if (progress && progress->isFailed && claw.status == models::ClawStatus::configuring)
+    return models::ClawStatus::error;
+  return claw.status;
+}
+
+QString cpuText(const models::ServerSize &size)
+{
+  return size.cpu ? QString::number(*size.cpu, 'g', 6) + QStringLiteral(" vCPUs") : QString();
+}
+
+QString memoryText(const models::ServerSize &size)
+{
+  if (!size.memoryMb)
+    return {};
+  const qint64 mb = *size.memoryMb;
+  if (mb < 1024)
+    return QString::number(mb) + QStringLiteral("MB");
+  if (mb % 1024 == 0)
+    return QString::number(mb / 1024) + QStringLiteral("GB");
+  return QString::number(double(mb) / 1024, 'f', 1) + QStringLiteral("GB");
+}
+
+QString storageText(const models::ServerSize &size)
+{
+  return size.storageGb ? QString::number(*size.storageGb) + QStringLiteral("GB") : QString();
 }
 
 QString formatDuration(const QDateTime &from, const QDateTime &now)
@@ -150,7 +181,7 @@ ClawCard makeCard(const models::Claw &claw, const models::ProvisionProgress *pro
   card.clawId = claw.id;
   card.name = claw.name;
   card.plan = claw.displayPlan();
-  card.status = models::clawStatusName(claw.status);
+  card.status = models::clawStatusName(shownStatus(claw, progress));
   const ProviderLook look = providerLook(claw.provider);
   card.providerColor = look.color;
   card.providerLogo = look.logo;
@@ -161,9 +192,14 @@ ClawCard makeCard(const models::Claw &claw, const models::ProvisionProgress *pro
     card.cancelText = core::translated(activity.cancelling ? "card.cancelling" : "card.cancelDeploy");
     return card;
   }
-  card.cpuText = QString::number(claw.cpu) + QStringLiteral(" vCPUs");
-  card.memoryText = QString::number(claw.memory) + QStringLiteral("GB");
-  card.storageText = QString::number(claw.storage) + QStringLiteral("GB");
+  card.cpuText = cpuText(claw.size);
+  card.memoryText = memoryText(claw.size);
+  card.storageText = storageText(claw.size);
+  if (progress && progress->isFailed) {
+    card.deployFailed = true;
+    card.failureReason = progress->errorMessage.value_or(QString());
+    card.logLines = logLines(*progress, 5);
+  }
   fillModel(card, claw, ai);
   for (const claws::AddressRow &row : claws::addressRows(claw)) {
     card.addresses.append(QVariantMap{{QStringLiteral("label"), row.label},
@@ -177,6 +213,10 @@ ClawCard makeCard(const models::Claw &claw, const models::ProvisionProgress *pro
   card.mounting = running && activity.mounting;
   card.canStart = claw.status == models::ClawStatus::stopped;
   card.canStop = running;
+  card.starting = card.canStart && activity.starting;
+  card.stopping = card.canStop && activity.stopping;
+  card.startText = core::translated(card.starting ? "card.starting" : "card.start");
+  card.stopText = core::translated(card.stopping ? "card.stopping" : "card.stop");
   return card;
 }
 

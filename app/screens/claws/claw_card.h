@@ -43,6 +43,12 @@ struct ClawCard {
   Q_PROPERTY(bool mounting MEMBER mounting CONSTANT)
   Q_PROPERTY(bool canStart MEMBER canStart CONSTANT)
   Q_PROPERTY(bool canStop MEMBER canStop CONSTANT)
+  Q_PROPERTY(bool starting MEMBER starting CONSTANT)
+  Q_PROPERTY(bool stopping MEMBER stopping CONSTANT)
+  Q_PROPERTY(QString startText MEMBER startText CONSTANT)
+  Q_PROPERTY(QString stopText MEMBER stopText CONSTANT)
+  Q_PROPERTY(bool deployFailed MEMBER deployFailed CONSTANT)
+  Q_PROPERTY(QString failureReason MEMBER failureReason CONSTANT)
   Q_PROPERTY(bool hasProgress MEMBER hasProgress CONSTANT)
   Q_PROPERTY(int percent MEMBER percent CONSTANT)
   Q_PROPERTY(QString percentText MEMBER percentText CONSTANT)
@@ -62,7 +68,7 @@ public:
   QColor providerColor;
   QString providerLogo; // its id in the logo set
   bool provisioning = false;
-  // Normal body.
+  // Normal body. A size nothing states is empty, and not shown.
   QString cpuText;
   QString memoryText;
   QString storageText;
@@ -81,6 +87,15 @@ public:
   // Delete is offered by every normal body; Gateway beside Stop.
   bool canStart = false;
   bool canStop = false;
+  // Its start or stop request is under way: the button shows it and takes no taps.
+  bool starting = false;
+  bool stopping = false;
+  QString startText; // "Starting..." while starting
+  QString stopText;
+  // The deployment failed: the reason (empty when none is known) and, in logLines, the end of
+  // its log stay on the card.
+  bool deployFailed = false;
+  QString failureReason;
   // Provisioning view.
   bool hasProgress = false;
   int percent = 0;
@@ -107,14 +122,24 @@ struct ProviderLook {
 struct CardActivity {
   bool mounting = false;   // a mount or unmount of its storage
   bool cancelling = false; // the deletion that cancels its deployment
+  bool starting = false;   // its start request
+  bool stopping = false;   // its stop request
 };
 
 // The provider's colour and logo; the fallback for an identifier outside the table.
 ProviderLook providerLook(const QString &provider);
 QColor aiProviderColor(models::AIProvider provider);
 
-// A progress being worked on, or a claw the backend still reports as configuring.
+// A progress being worked on, or a claw the backend still reports as configuring and whose
+// progress has not said it failed.
 bool isProvisioning(const models::Claw &claw, const models::ProvisionProgress *progress);
+// The status the badge shows: a failed provisioning is an error at once, before the fleet's
+// reload brings the backend's word for it.
+models::ClawStatus shownStatus(const models::Claw &claw, const models::ProvisionProgress *progress);
+// "2 vCPUs", "0.5 vCPUs"; "16GB", "512MB"; "80GB": empty for a size nothing states.
+QString cpuText(const models::ServerSize &size);
+QString memoryText(const models::ServerSize &size);
+QString storageText(const models::ServerSize &size);
 // "{m} min {s} sec" or "{s} sec"; a time before `from` (clock skew) counts as none.
 QString formatDuration(const QDateTime &from, const QDateTime &now);
 // A log line's mark by level ("step", "success", "error", "warning", else the note).

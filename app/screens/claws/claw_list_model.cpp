@@ -49,8 +49,11 @@ ClawCard ClawListModel::make(int row) const
   }
   const models::Claw &claw = m_sources.claws.at(row);
   const auto progress = m_sources.progress.constFind(claw.id);
-  const CardActivity activity{m_sources.mountingClawIds.contains(claw.id),
-                              m_sources.cancellingClawIds.contains(claw.id)};
+  const auto lifecycle = m_sources.lifecycle.constFind(claw.id);
+  const bool requested = lifecycle != m_sources.lifecycle.constEnd();
+  const CardActivity activity{
+      m_sources.mountingClawIds.contains(claw.id), m_sources.cancellingClawIds.contains(claw.id),
+      requested && *lifecycle == LifecycleRequest::start, requested && *lifecycle == LifecycleRequest::stop};
   return makeCard(claw, progress == m_sources.progress.constEnd() ? nullptr : &*progress, m_sources.ai, activity,
                   QDateTime::currentDateTimeUtc());
 }

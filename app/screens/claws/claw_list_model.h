@@ -8,6 +8,7 @@
 
 #include "providers/provision_progress_provider.h"
 #include "screens/claws/claw_card.h"
+#include "screens/claws/lifecycle_claws.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -31,8 +32,9 @@ public:
     QList<models::Claw> claws;
     providers::ProgressMap progress;
     providers::AIConfigState ai;
-    QSet<QString> mountingClawIds;   // whose mount or unmount request is under way
-    QSet<QString> cancellingClawIds; // whose deployment's cancel is deleting them
+    QSet<QString> mountingClawIds;              // whose mount or unmount request is under way
+    QSet<QString> cancellingClawIds;            // whose deployment's cancel is deleting them
+    QHash<QString, LifecycleRequest> lifecycle; // whose start or stop request is under way
   };
 
   using QAbstractListModel::QAbstractListModel;

@@ -49,11 +49,22 @@ QString fleetFailureText(const std::exception_ptr &failure)
   } catch (const services::ApiError &error) {
     if (error.notSignedIn())
       return notSignedInText(*error.notSignedIn());
-    return core::translated(keyOf(error));
+  } catch (...) {
+  }
+  return core::translated(fleetFailureKey(failure));
+}
+
+const char *fleetFailureKey(const std::exception_ptr &failure)
+{
+  try {
+    if (failure)
+      std::rethrow_exception(failure);
+  } catch (const services::ApiError &error) {
+    return keyOf(error);
   } catch (...) {
     // A claw record of the reply that does not read, or anything else that is not the network's.
   }
-  return core::translated("claws.failureUnreadable");
+  return "claws.failureUnreadable";
 }
 
 } // namespace trelmane::screens

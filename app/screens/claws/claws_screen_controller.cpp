@@ -9,6 +9,7 @@
 #include "providers/provision_progress_provider.h"
 #include "screens/claws/claw_addresses.h"
 #include "screens/claws/claws_failure.h"
+#include "screens/claws/lifecycle_claws.h"
 #include "screens/dialogs.h"
 #include "screens/gateway/gateway_address.h"
 
@@ -48,6 +49,7 @@ void ClawsScreenController::attached()
     if (container().read(providers::cloudStorageProvider)->state().mountingClawIds != m_mountingClawIds)
       updateCards();
   });
+  watch(lifecycleClawsProvider, [this] { updateCards(); });
   connect(&core::AppLocalizationsScope::instance(), &core::AppLocalizationsScope::currentChanged, this, [this] {
     update();
     updateAICard();
@@ -132,6 +134,7 @@ void ClawsScreenController::updateCards()
     sources.ai = container().read(providers::aiConfigProvider)->state();
     sources.mountingClawIds = container().read(providers::cloudStorageProvider)->state().mountingClawIds;
     sources.cancellingClawIds = m_cancelling;
+    sources.lifecycle = container().read(lifecycleClawsProvider)->state();
   }
   m_mountingClawIds = sources.mountingClawIds;
   m_cards.setSources(std::move(sources));
@@ -187,13 +190,13 @@ void ClawsScreenController::openCloudStorage()
 
 void ClawsScreenController::startClaw(const QString &clawId)
 {
-  if (claw(clawId))
+  if (claw(clawId) && container().read(lifecycleClawsProvider)->begin(clawId, LifecycleRequest::start))
     core::fireAndForget(runLifecycle(clawId, true));
 }
 
 void ClawsScreenController::stopClaw(const QString &clawId)
 {
-  if (claw(clawId))
+  if (claw(clawId) && container().read(lifecycleClawsProvider)->begin(clawId, LifecycleRequest::stop))
     core::fireAndForget(runLifecycle(clawId, false));
 }
 
@@ -202,11 +205,24 @@ QCoro::Task<> ClawsScreenController::runLifecycle(QString clawId, bool start)
   QPointer<ClawsScreenController> self(this);
   QPointer<providers::ClawNotifier> notifier = container().read(providers::clawNotifierProvider);
   QPointer<navigation::Navigator> navigator = &this->navigator();
+  // Marked until the answer and the reload after it: the card never offers the old action on
+  // a claw whose new status is on its way.
+  QPointer<LifecycleClaws> lifecycle = container().read(lifecycleClawsProvider);
   const QString name = claw(clawId)->name;
+  // A deletion of the claw that ends meanwhile, from this screen or elsewhere, is why the
+  // request failed.
+  auto deleted = std::make_shared<bool>(false);
+  const QMetaObject::Connection watch =
+      connect(notifier, &providers::ClawNotifier::clawDeleted, this,
+              [deleted, clawId](const QString &gone) { *deleted = *deleted || gone == clawId; });
   QCoro::Task<bool> request = start ? notifier->startClaw(clawId) : notifier->stopClaw(clawId);
   const bool done = co_await std::move(request);
-  // The card keeps its status; a failure is worth saying, not silently dropped.
-  if (!self || !navigator || done)
+  disconnect(watch);
+  if (lifecycle)
+    lifecycle->end(clawId);
+  // The card keeps its status; a failure is worth saying, not silently dropped, unless the claw
+  // was deleted meanwhile.
+  if (!self || !navigator || done || *deleted || m_deleting.contains(clawId))
     co_return;
   navigator->notify(
       SnackBar::failure(withName(QString::fromLatin1(start ? "claws.startFailed" : "claws.stopFailed"), name)));
@@ -247,10 +263,14 @@ QCoro::Task<> ClawsScreenController::runDelete(QString clawId, bool cancelling)
     m_cancelling.insert(clawId);
     updateCards();
   }
+  m_deleting.insert(clawId);
   const bool deleted = co_await notifier->deleteClaw(clawId);
-  if (self && cancelling) {
-    m_cancelling.remove(clawId);
-    updateCards();
+  if (self) {
+    m_deleting.remove(clawId);
+    if (cancelling) {
+      m_cancelling.remove(clawId);
+      updateCards();
+    }
   }
   if (!navigator)
     co_return;

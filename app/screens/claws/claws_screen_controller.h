@@ -108,6 +108,9 @@ private:
   QSet<QString> m_cancelling;
   // Whose storage mount or unmount the cards were last made with.
   QSet<QString> m_mountingClawIds;
+  // Claws whose deletion this screen runs: a start or stop failing meanwhile failed because the
+  // claw went, which is no news.
+  QSet<QString> m_deleting;
 };
 
 } // namespace trelmane::screens

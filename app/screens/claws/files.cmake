@@ -6,6 +6,7 @@ target_sources(trelmane_screens PRIVATE
   claws/claw_list_model.cpp claws/claw_list_model.h
   claws/claw_log_list_model.cpp claws/claw_log_list_model.h
   claws/claw_logs_controller.cpp claws/claw_logs_controller.h
+  claws/lifecycle_claws.cpp claws/lifecycle_claws.h
   claws/claws_screen_controller.cpp claws/claws_screen_controller.h
   claws/model_picker_controller.cpp claws/model_picker_controller.h
   claws/picker_row_model.cpp claws/picker_row_model.h
@@ -15,6 +16,7 @@ qt_target_qml_sources(trelmane_screens QML_FILES
   claws/ClawCard.qml
   claws/ClawDeletingDialog.qml
   claws/ClawListHeader.qml
+  claws/ClawLogPreview.qml
   claws/ClawLogsSheet.qml
   claws/ClawsScreen.qml
   claws/EntryCard.qml

@@ -163,6 +163,7 @@ QCoro::Task<> ModelPickerController::runChoice(std::optional<models::ClawModelAs
   QPointer<providers::AIConfigNotifier> ai = container().read(providers::aiConfigProvider);
   QPointer<providers::ClawNotifier> fleet = container().read(providers::clawNotifierProvider);
   const QString clawId = m_clawId;
+  const QString clawName = m_clawName;
   const int route = routeId();
   try {
     if (choice)
@@ -187,13 +188,26 @@ QCoro::Task<> ModelPickerController::runChoice(std::optional<models::ClawModelAs
   }
   if (!running)
     co_return;
-  // A push that fails says nothing here: the choice is stored, and the card's own apply button
-  // pushes again and tells why it failed.
+  // The choice is stored either way; a running claw that refused it runs the model it had, and
+  // the user is told so, with the push one tap away for as long as the message stays. A push
+  // that ends under another user than it began with is no news to them.
   const quint64 owner = ai->userChanges();
-  const std::optional<QString> failure = co_await ai->syncConfigToClaw(clawId);
-  if (!navigator || !ai || failure || ai->userChanges() != owner)
-    co_return;
-  navigator->notify(SnackBar::success(core::translated(QString::fromLatin1("aiConfig.syncSuccess"))));
+  for (;;) {
+    const std::optional<QString> failure = co_await ai->syncConfigToClaw(clawId);
+    if (!navigator || !ai || ai->userChanges() != owner)
+      co_return;
+    if (!failure) {
+      navigator->notify(SnackBar::success(core::translated(QString::fromLatin1("aiConfig.syncSuccess"))));
+      co_return;
+    }
+    const SnackBar refused =
+        SnackBar::failure(
+            core::translated(QString::fromLatin1("aiConfig.modelNotTaken")).replace(QLatin1String("{name}"), clawName))
+            .withAction(core::translated(QString::fromLatin1("common.tryAgain")));
+    const bool again = co_await navigator->showSnackBar(refused);
+    if (!again || !navigator || !ai || ai->userChanges() != owner)
+      co_return;
+  }
 }
 
 } // namespace trelmane::screens

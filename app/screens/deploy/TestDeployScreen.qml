@@ -455,18 +455,26 @@ AppPage {
             }
 
             Rectangle {
+                id: errorBox
                 objectName: "deployError"
                 visible: page.controller.hasError
+                // A deployment the backend took is news to heed, not a failure.
+                readonly property color tone: page.controller.accepted ? "#FF9800" : AppTheme.errorBox
                 Layout.fillWidth: true
                 Layout.topMargin: 16
                 implicitHeight: errorColumn.implicitHeight + 24
                 radius: 12
-                color: Qt.rgba(AppTheme.errorBox.r, AppTheme.errorBox.g, AppTheme.errorBox.b, 0.12)
-                border.color: Qt.rgba(AppTheme.errorBox.r, AppTheme.errorBox.g, AppTheme.errorBox.b, 0.5)
+                color: Qt.rgba(tone.r, tone.g, tone.b, 0.12)
+                border.color: Qt.rgba(tone.r, tone.g, tone.b, 0.5)
                 RowLayout {
                     anchors { fill: parent; margins: 12 }
                     spacing: 12
-                    Icon { Layout.alignment: Qt.AlignTop; codePoint: Icons.warningCircle; size: 20; color: AppTheme.errorBox }
+                    Icon {
+                        Layout.alignment: Qt.AlignTop
+                        codePoint: page.controller.accepted ? Icons.info : Icons.warningCircle
+                        size: 20
+                        color: errorBox.tone
+                    }
                     ColumnLayout {
                         id: errorColumn
                         Layout.fillWidth: true
@@ -478,12 +486,25 @@ AppPage {
                             text: page.controller.error
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
-                            color: AppTheme.errorBox
+                            color: errorBox.tone
                             font: AppTheme.darkTheme.bodyMedium.font
+                        }
+                        // What the client said, for whoever reports it.
+                        Label {
+                            objectName: "deployErrorDetail"
+                            visible: text.length > 0
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignLeft
+                            text: page.controller.errorDetail
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            color: AppTheme.darkTheme.mutedText
+                            font.family: AppTheme.darkTheme.bodySmall.font.family
+                            font.pixelSize: 11
                         }
                         Label {
                             text: "Long press to copy"
-                            color: AppTheme.errorBox
+                            color: errorBox.tone
                             font: AppTheme.darkTheme.bodySmall.font
                         }
                     }
@@ -525,12 +546,12 @@ AppPage {
             }
 
             PrimaryButton {
-                objectName: "deployButton"
+                objectName: "wizardDeployButton"
                 Layout.fillWidth: true
                 Layout.topMargin: 16
                 implicitHeight: 56
                 text: page.controller.deployLabel
-                codePoint: Icons.cloudUpload
+                codePoint: page.controller.accepted ? Icons.arrowLeft : Icons.cloudUpload
                 fill: page.controller.isDeploying ? Qt.rgba(page.accent.r, page.accent.g, page.accent.b, 0.3) : page.accent
                 onClicked: page.controller.deploy()
             }

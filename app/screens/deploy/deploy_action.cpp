@@ -1,6 +1,8 @@
 #include "screens/deploy/deploy_action.h"
 
+#include "core/app_localizations.h"
 #include "core/fire_and_forget.h"
+#include "core/next_emission.h"
 #include "core/secret_redaction.h"
 #include "models/deploy_options.h"
 #include "models/json_fields.h"
@@ -12,6 +14,7 @@
 #include "providers/cloud_storage_provider.h"
 #include "providers/config_provider.h"
 #include "providers/provision_progress_provider.h"
+#include "screens/claws/claws_failure.h"
 #include "screens/config/config_form.h"
 #include "screens/keyring_texts.h"
 #include "screens/logging.h"
@@ -125,28 +128,62 @@ bool accepted(const std::optional<QJsonObject> &reply)
 
 struct Failure {
   QString text;
+  // What the client said, when the text is not it.
+  QString detail;
   // The backend says the provider has no token: the user is sent to the credentials instead.
   bool providerTokenMissing = false;
 };
 
-Failure describeFailure(const std::exception &error)
+// The claws tab's sentence for why a request failed, in the wizard's language (its texts are
+// English).
+QString causeSentence(const std::exception_ptr &error)
 {
-  Failure failure{QString::fromUtf8(error.what())};
+  const core::AppLocalizations english(core::AppLocale{QStringLiteral("en"), QString()});
+  return english.translate(QString::fromLatin1(screens::fleetFailureKey(error)));
+}
+
+Failure describeFailure(const std::exception &error, const std::exception_ptr &thrown)
+{
+  Failure failure{QString::fromUtf8(error.what()), QString(), false};
   const auto *http = dynamic_cast<const services::ApiError *>(&error);
   if (!http)
     return failure;
+  // The backend's own message is said to the user; without one, the cause in a sentence, with
+  // what the client saw below it.
   const QJsonValue message = http->body().toObject().value(QLatin1String("message"));
-  if (http->body().isObject() && message.isString() && !message.toString().isEmpty())
+  if (http->body().isObject() && message.isString() && !message.toString().isEmpty()) {
     failure.text = message.toString();
-  else if (!http->message().isEmpty())
-    failure.text = http->message();
-  if (http->status() == 401)
-    failure.text =
-        QStringLiteral("Authentication failed (%1). Please restart the app and try again.").arg(failure.text);
+    if (http->status() == 401)
+      failure.text =
+          QStringLiteral("Authentication failed (%1). Please restart the app and try again.").arg(failure.text);
+  } else {
+    failure.text = causeSentence(thrown);
+    failure.detail = http->message();
+  }
   failure.providerTokenMissing = failure.text.contains(QLatin1String("No API token configured")) ||
                                  failure.text.contains(QLatin1String("provider token"));
   return failure;
 }
+
+// The claws listed now, or none when the fleet is not loaded.
+QSet<QString> listedIds(const providers::ClawNotifier *claws)
+{
+  QSet<QString> ids;
+  if (const QList<models::Claw> *fleet = claws ? claws->state().valueOrNull() : nullptr) {
+    for (const models::Claw &claw : *fleet)
+      ids.insert(claw.id);
+  }
+  return ids;
+}
+
+// A 2xx whose body could not be read, or that was no object: the server did what was asked.
+bool acceptedUnreadable(const services::ApiError &error)
+{
+  return error.status() >= 200 && error.status() < 300;
+}
+
+constexpr char kNoClawId[] = "Deployment succeeded but no claw ID returned";
+constexpr char kUnreadable[] = "The server accepted the deployment, but its answer could not be read.";
 
 QVariantMap tokenDialogProperties(const QString &provider)
 {
@@ -240,14 +277,20 @@ QList<models::LogEntry> DeployAction::seedLog(const QJsonObject &data, const QSt
 
 bool DeployAction::deploy(DeployOrder order, int routeId)
 {
-  if (state().of(routeId).isDeploying || !m_container)
+  if (m_running.contains(routeId) || state().of(routeId).accepted || !m_container)
     return false;
   if (order.name.trimmed().isEmpty()) {
-    setRun(routeId, DeployRun{false, QString(), QStringLiteral("Please enter a name for your OpenClaw")});
+    DeployRun blank;
+    blank.error = QStringLiteral("Please enter a name for your OpenClaw");
+    setRun(routeId, blank);
     end(routeId);
     return true;
   }
-  setRun(routeId, DeployRun{true, QStringLiteral("Initializing..."), std::nullopt});
+  DeployRun starting;
+  starting.isDeploying = true;
+  starting.status = QStringLiteral("Initializing...");
+  setRun(routeId, starting);
+  m_running.insert(routeId);
   core::fireAndForget(run(std::move(order), routeId), this, [this, routeId] { end(routeId); });
   return true;
 }
@@ -264,12 +307,13 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
       container.read(providers::multiProvisionProgressProvider);
   const QPointer<providers::ClawNotifier> claws = container.read(providers::clawNotifierProvider);
 
+  // Until the request leaves, every wait ends in a look at the page: closed, nothing is sent.
   setStatus(routeId, QString::fromLatin1("Signing in..."));
   // What ensureSignedIn does, keeping why it could not: the user deploying is their own sign-in,
   // also after a sign-out, but never in place of a stored user the keyring keeps locked.
   const services::SignInUse use = services::SignInUse::signIn;
   const std::optional<services::NotSignedIn> notSignedIn = co_await auth->signedInFor(use);
-  if (!self || !auth)
+  if (!self || !auth || abandoned(routeId))
     co_return;
   const std::optional<models::AppUser> user = auth->currentUser();
   trace("DEBUG: ensureSignedIn result: ", describeUser(user));
@@ -286,7 +330,7 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
   } catch (const std::exception &error) {
     trace("DEBUG: getIdToken error: ", QString::fromUtf8(error.what()));
   }
-  if (!self || !auth)
+  if (!self || !auth || abandoned(routeId))
     co_return;
   if (!token || token->isEmpty()) {
     // Asked once more without signing out: signing an anonymous user out abandons its account,
@@ -297,7 +341,7 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
     } catch (const std::exception &error) {
       trace("DEBUG: re-auth getIdToken error: ", QString::fromUtf8(error.what()));
     }
-    if (!self)
+    if (!self || abandoned(routeId))
       co_return;
   }
   trace("DEBUG: token length: ", QString::number(token ? token->size() : 0));
@@ -316,7 +360,7 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
     std::optional<QString> unsaved;
     if (form)
       unsaved = co_await form->settle();
-    if (!self)
+    if (!self || abandoned(routeId))
       co_return;
     if (unsaved) {
       fail(routeId, QString::fromLatin1(kCredentialsNotSaved), false);
@@ -330,7 +374,7 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
   if (storage && storage->state().remote(*order.storageConfigId)) {
     const QString remoteId = *order.storageConfigId;
     const bool onServer = co_await storage->ensureOnServer(remoteId);
-    if (!self || !storage)
+    if (!self || !storage || abandoned(routeId))
       co_return;
     if (!onServer) {
       fail(routeId, storageNotSent(storage->state(), remoteId), false);
@@ -338,17 +382,25 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
     }
   }
 
+  // The claws listed before the request: a claw of the name that is not among them afterwards is
+  // this deployment's.
+  QSet<QString> known;
   std::optional<Failure> failure;
+  std::optional<services::ApiError> http;
   try {
     // Read again: credentials saved since the wizard opened are the ones to use.
     co_await configs->loadLocal();
-    if (!self || !configs || !client)
+    if (!self || !configs || !client || abandoned(routeId))
       co_return;
     std::optional<QMap<QString, QString>> tokens = configs->state().getTokensForProvider(order.provider);
     trace("DEBUG: userTokens for ", order.provider + QString::fromLatin1(": ") + tokenNames(tokens));
 
+    known = listedIds(claws);
     services::ApiClient::DeployRequest request = requestOf(order, name, std::move(tokens));
-    const std::optional<QJsonObject> reply = co_await client->deployTestClaw(std::move(request));
+    // The last look at the page, once the client has its token and the request would leave.
+    std::function<bool()> stillWanted = [self, routeId] { return self && self->pageShown(routeId); };
+    const std::optional<QJsonObject> reply =
+        co_await client->deployTestClaw(std::move(request), std::move(stillWanted));
     if (!self)
       co_return;
     trace("DEBUG: deployTestClaw result: ", reply ? dump(*reply) : QString::fromLatin1("null"));
@@ -363,7 +415,10 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
     trace("DEBUG: extracted clawId: ", clawId);
     if (clawId.isEmpty()) {
       trace("DEBUG: clawIdStr is null or empty, not navigating");
-      fail(routeId, QString::fromLatin1("Deployment succeeded but no claw ID returned"), false);
+      // Accepted all the same: a server is being built, and the fleet shows which.
+      const QString what = QString::fromLatin1(kNoClawId);
+      const QString noDetail;
+      co_await settleUnclear(routeId, name, std::move(known), true, what, noDetail);
       co_return;
     }
 
@@ -377,7 +432,7 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
     }
 
     // From here on the backend is building a server the user pays for: whatever became of the
-    // page, the claw is seeded, tracked and listed.
+    // page, the claw is seeded, tracked, listed and announced.
     const QList<models::LogEntry> seed = seedLog(data, models::localTimeText(QDateTime::currentDateTime()));
     trace("DEBUG: Starting progress tracking...");
     if (progress) {
@@ -393,23 +448,40 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
       co_return;
     const bool shown = pageShown(routeId);
     trace(mountedLine(shown));
+    navigation::Navigator *navigator = container.read(navigation::navigatorProvider);
     if (!shown) {
+      // The claws tab the user went back to says so: a server is being built for them.
       trace("DEBUG: NOT mounted, skipping navigation");
+      navigator->notify(startedBar());
       co_return;
     }
     trace("DEBUG: Showing snackbar and popping...");
-    navigation::Navigator *navigator = container.read(navigation::navigatorProvider);
     navigator->notify(startedBar());
     trace("DEBUG: closing the deploy page");
     navigator->dismiss(routeId);
     trace("DEBUG: deploy page closed");
     co_return;
+  } catch (const services::ApiError &error) {
+    http = error;
+    failure = describeFailure(error, std::current_exception());
   } catch (const std::exception &error) {
-    failure = describeFailure(error);
+    failure = describeFailure(error, std::current_exception());
   }
   if (!self)
     co_return;
+  if (http && (acceptedUnreadable(*http) || (http->status() == 0 && http->requestSent()))) {
+    const bool certain = acceptedUnreadable(*http);
+    const QString what = certain ? QString::fromLatin1(kUnreadable) : QString();
+    const QString detail = http->message();
+    co_await settleUnclear(routeId, name, std::move(known), certain, what, detail);
+    co_return;
+  }
+  // Not sent because the page went first: nothing happened, and nobody is left to tell.
+  if (http && http->status() == 0 && abandoned(routeId))
+    co_return;
   if (failure->providerTokenMissing && pageShown(routeId)) {
+    // The dialog takes over: the page behind it is idle, its spinner stopped.
+    setRun(routeId, DeployRun{});
     navigation::Navigator *navigator = container.read(navigation::navigatorProvider);
     const QUrl dialog = ScreenController::screenUrl(QStringLiteral("deploy/ApiTokenDialog.qml"));
     QVariantMap properties = tokenDialogProperties(order.provider);
@@ -423,13 +495,85 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
                      {{QStringLiteral("asPage"), true}});
     co_return;
   }
-  fail(routeId, failure->text, false);
+  fail(routeId, failure->text, false, failure->detail);
 }
 
-void DeployAction::fail(int routeId, const QString &error, bool clearStatus)
+bool DeployAction::abandoned(int routeId) const
+{
+  if (pageShown(routeId))
+    return false;
+  trace("DEBUG: the deploy page was closed before the request left, nothing deployed");
+  return true;
+}
+
+QCoro::Task<> DeployAction::settleUnclear(int routeId, QString name, QSet<QString> known, bool certain, QString what,
+                                          QString detail)
+{
+  QPointer<DeployAction> self(this);
+  const QPointer<providers::ClawNotifier> claws =
+      m_container ? m_container->read(providers::clawNotifierProvider) : nullptr;
+  trace("DEBUG: the deployment's answer was unclear, reloading the claws list");
+  if (claws)
+    co_await claws->loadClaws();
+  // A newer load (the tracker's, a refresh) may have taken over: its answer is the one to read.
+  while (self && claws && claws->state().isLoading())
+    co_await core::nextEmission(claws.data(), &state::Notifier::stateChanged);
+  if (!self)
+    co_return;
+  const QList<models::Claw> *fleet = claws ? claws->state().valueOrNull() : nullptr;
+  bool found = false;
+  if (fleet) {
+    for (const models::Claw &claw : *fleet)
+      found = found || (claw.name == name && !known.contains(claw.id));
+  }
+  const QString quoted = QLatin1Char('"') + name + QLatin1Char('"');
+  if (!what.endsWith(QLatin1Char('.')))
+    what += QLatin1Char('.');
+  if (certain) {
+    const QString where = found ? QStringLiteral(" Your claws list now shows %1.").arg(quoted)
+                                : QStringLiteral(" It will show in your claws list once the server reports it.");
+    settle(routeId, what + where, detail, true);
+  } else if (found) {
+    settle(routeId,
+           QStringLiteral("The server did not answer, but a claw named %1 is now in your claws list: the "
+                          "deployment went through.")
+               .arg(quoted),
+           detail, true);
+  } else if (fleet) {
+    settle(routeId,
+           QStringLiteral("The server did not answer, and no new claw named %1 is in your claws list. It may still "
+                          "appear: look at the list before you deploy again.")
+               .arg(quoted),
+           detail, false);
+  } else {
+    settle(routeId,
+           QStringLiteral("The server did not answer, and your claws list could not be loaded to see whether %1 was "
+                          "deployed. Look at the list before you deploy again.")
+               .arg(quoted),
+           detail, false);
+  }
+}
+
+void DeployAction::settle(int routeId, const QString &text, const QString &detail, bool accepted)
+{
+  trace(accepted ? "DEBUG: the deployment was accepted: " : "DEBUG: the deployment's outcome is not known: ", text);
+  DeployRun next = state().of(routeId);
+  next.error = text;
+  next.errorDetail = detail;
+  next.accepted = accepted;
+  setRun(routeId, std::move(next));
+  if (!pageShown(routeId) && m_container) {
+    navigation::SnackBar bar = navigation::SnackBar::warning(text);
+    bar.durationMs = 6000; // more to read than a warning's usual line
+    m_container->read(navigation::navigatorProvider)->notify(bar);
+  }
+}
+
+void DeployAction::fail(int routeId, const QString &error, bool clearStatus, const QString &detail)
 {
   DeployRun next = state().of(routeId);
   next.error = error;
+  next.errorDetail = detail;
   if (clearStatus)
     next.status.clear();
   setRun(routeId, std::move(next));
@@ -453,6 +597,7 @@ void DeployAction::setRun(int routeId, DeployRun run)
 
 void DeployAction::end(int routeId)
 {
+  m_running.remove(routeId);
   DeployState next = state();
   if (pageShown(routeId))
     next.runs[routeId].isDeploying = false;

@@ -1,8 +1,11 @@
 // Deploying a claw: the one action that costs the user money. It lives as long as the
-// application, not as long as the wizard page that started it: a page closed while it runs takes
-// only its own messages and dialog with it, and a deployment the backend accepted is always
-// seeded, tracked, uploaded and listed. Each wizard page has its own deployment, one at a time;
-// deployments of several pages run side by side.
+// application, not as long as the wizard page that started it. A page closed before the request
+// leaves stops its deployment there: nothing is sent. Once the request has gone the deployment
+// goes on whatever becomes of the page: one the backend accepted is seeded, tracked, uploaded,
+// listed and announced. An answer that cannot be read, or none at all, may still mean a server
+// was ordered: the fleet is reloaded and the user told what it shows before anything invites a
+// second deployment. Each wizard page has its own deployment, one at a time; deployments of
+// several pages run side by side.
 #pragma once
 
 #include "state/notifier.h"
@@ -13,6 +16,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -42,8 +46,15 @@ struct DeployRun {
   bool isDeploying = false;
   // The step line of the progress box.
   QString status;
-  // The failure of the page's last run.
+  // What the page's last run ended with, when it was not plainly a success: a failure in the
+  // user's words, or what is known of a deployment whose answer was unclear.
   std::optional<QString> error;
+  // What the client said of it (the request and its status, the socket's words), for the small
+  // line below; empty when there is nothing more.
+  QString errorDetail;
+  // The backend took the deployment although its answer did not say which claw it made: the
+  // page offers no second deployment of it.
+  bool accepted = false;
   friend bool operator==(const DeployRun &, const DeployRun &) = default;
 };
 
@@ -62,8 +73,8 @@ public:
   explicit DeployAction(state::ProviderContainer &container, QObject *parent = nullptr);
 
   // Starts deploying the order for the wizard page `routeId`. False, and nothing happens, while
-  // that page's deployment is under way. A name of only white space fails at once, sending
-  // nothing.
+  // that page's deployment is under way or after the backend accepted it. A name of only white
+  // space fails at once, sending nothing.
   bool deploy(DeployOrder order, int routeId);
 
   // The monthly price sent for a plan of a provider: its row's price text read as a number.
@@ -79,9 +90,17 @@ signals:
 
 private:
   QCoro::Task<> run(DeployOrder order, int routeId);
+  // The page went before the request left: the deployment stops, quietly.
+  bool abandoned(int routeId) const;
+  // The backend may have ordered a server without saying which (an answer that cannot be read,
+  // or no answer): the fleet is reloaded and the page told whether a new claw of the name shows.
+  // `known` holds the claws listed before the request; `certain` says the backend did accept.
+  QCoro::Task<> settleUnclear(int routeId, QString name, QSet<QString> known, bool certain, QString what,
+                              QString detail);
+  void settle(int routeId, const QString &text, const QString &detail, bool accepted);
   // What the user is told of a failure: in the page's error box while it is shown, else in a
   // snack bar, since the user pressed Deploy and must not be left believing it is deploying.
-  void fail(int routeId, const QString &error, bool clearStatus);
+  void fail(int routeId, const QString &error, bool clearStatus, const QString &detail = {});
   void setStatus(int routeId, const QString &status);
   void setRun(int routeId, DeployRun run);
   // Ends the page's run; its entry goes with a page already closed.
@@ -89,6 +108,8 @@ private:
   bool pageShown(int routeId) const;
 
   QPointer<state::ProviderContainer> m_container;
+  // The pages whose run has not ended (also while it waits for the token dialog).
+  QSet<int> m_running;
 };
 
 extern const state::NotifierProvider<DeployAction> deployActionProvider;

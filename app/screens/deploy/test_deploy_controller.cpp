@@ -74,7 +74,9 @@ int TestDeployController::storageIndex() const
 
 QString TestDeployController::deployLabel() const
 {
-  return m_deploy.isDeploying ? QStringLiteral("Deploying...") : QString::fromUtf8("🚀 Deploy");
+  if (m_deploy.isDeploying)
+    return QStringLiteral("Deploying...");
+  return m_deploy.accepted ? QStringLiteral("View in Claws List") : QString::fromUtf8("🚀 Deploy");
 }
 
 DeployOrder TestDeployController::order() const
@@ -164,15 +166,17 @@ void TestDeployController::copyError()
   const std::optional<QString> shown = m_deploy.error;
   if (!shown)
     return;
-  platform::clipboard().setText(*shown);
+  platform::clipboard().setText(m_deploy.errorDetail.isEmpty() ? *shown
+                                                               : *shown + QLatin1Char('\n') + m_deploy.errorDetail);
   navigator().notify(navigation::SnackBar::notice(QStringLiteral("Error message copied")));
 }
 
 void TestDeployController::deploy()
 {
-  if (!m_action)
-    return;
-  m_action->deploy(order(), routeId());
+  if (m_deploy.accepted)
+    return close();
+  if (m_action)
+    m_action->deploy(order(), routeId());
 }
 
 void TestDeployController::close()

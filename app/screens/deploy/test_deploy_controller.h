@@ -36,7 +36,12 @@ class TestDeployController : public trelmane::screens::ScreenController
   Q_PROPERTY(QString deployStatus READ deployStatus NOTIFY deployChanged)
   Q_PROPERTY(QString deployLabel READ deployLabel NOTIFY deployChanged)
   Q_PROPERTY(QString error READ error NOTIFY deployChanged)
+  // What the client said of it, in small letters below.
+  Q_PROPERTY(QString errorDetail READ errorDetail NOTIFY deployChanged)
   Q_PROPERTY(bool hasError READ hasError NOTIFY deployChanged)
+  // The backend took the deployment, though its answer was unclear: the box says what is known,
+  // and the button leads to the claws list instead of deploying again.
+  Q_PROPERTY(bool accepted READ accepted NOTIFY deployChanged)
   QML_ELEMENT
 public:
   explicit TestDeployController(QObject *parent = nullptr);
@@ -62,7 +67,9 @@ public:
   QString deployStatus() const { return m_deploy.isDeploying ? m_deploy.status : QString(); }
   QString deployLabel() const;
   QString error() const { return m_deploy.error.value_or(QString()); }
+  QString errorDetail() const { return m_deploy.errorDetail; }
   bool hasError() const { return m_deploy.error.has_value(); }
+  bool accepted() const { return m_deploy.accepted; }
 
   // What Deploy would send now.
   DeployOrder order() const;
@@ -78,7 +85,8 @@ public:
 
   Q_INVOKABLE void openStorageScreen();
   Q_INVOKABLE void copyError();
-  // Takes every choice as it stands and starts the deployment; nothing while one runs.
+  // Takes every choice as it stands and starts the deployment; nothing while one runs. Once the
+  // backend accepted the page's deployment, it closes the page: the claw is in the claws list.
   Q_INVOKABLE void deploy();
   Q_INVOKABLE void close();
 
@@ -91,7 +99,7 @@ signals:
 
 private:
   void attached() override;
-  bool locked() const { return m_deploy.isDeploying; }
+  bool locked() const { return m_deploy.isDeploying || m_deploy.accepted; }
   void updateSignedIn();
   void updateStorage();
   void updateDeploy();

@@ -61,6 +61,7 @@ Rectangle {
     }
 
     Flickable {
+        objectName: "farList"
         anchors { left: parent.left; bottom: parent.bottom }
         width: 100
         height: 100
