@@ -29,17 +29,6 @@
 using namespace trelmane;
 using screens::ClawsScreenController;
 
-namespace {
-
-QString uidOf(const QByteArray &authorization)
-{
-  const QByteArray token = authorization.mid(int(qstrlen("Bearer ")));
-  const QByteArray claims = QByteArray::fromBase64(token.split('.').value(1), QByteArray::Base64UrlEncoding);
-  return QJsonDocument::fromJson(claims).object().value(QLatin1String("sub")).toString();
-}
-
-} // namespace
-
 class ClawsLockedKeyringTest : public QObject
 {
   Q_OBJECT
@@ -64,7 +53,7 @@ private:
     QStringList users;
     for (const tools::RecordedRequest &request : backend->server->requests()) {
       if (request.method == "GET" && request.path == "/claws")
-        users << uidOf(request.authorization);
+        users << request.uid;
     }
     return users;
   }

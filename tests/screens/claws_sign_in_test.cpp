@@ -18,7 +18,6 @@
 
 #include <trelmane/engine_binding.h>
 
-#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -32,14 +31,6 @@ namespace {
 RelayMode relayMode(const QString &text)
 {
   return *RelayMode::parse(text, nullptr);
-}
-
-// Whose ID token a request carried: the emulator's tokens are unsigned, their claims readable.
-QString uidOf(const QByteArray &authorization)
-{
-  const QByteArray token = authorization.mid(int(qstrlen("Bearer ")));
-  const QByteArray claims = QByteArray::fromBase64(token.split('.').value(1), QByteArray::Base64UrlEncoding);
-  return QJsonDocument::fromJson(claims).object().value(QLatin1String("sub")).toString();
 }
 
 } // namespace
@@ -70,7 +61,7 @@ private:
     QStringList users;
     for (const tools::RecordedRequest &request : backend->server->requests()) {
       if (request.method == "GET" && request.path == "/claws")
-        users << uidOf(request.authorization);
+        users << request.uid;
     }
     return users;
   }
