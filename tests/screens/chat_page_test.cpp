@@ -1,7 +1,8 @@
 // The chat page in the real root against the gateway stand-in, with real keys, clicks and wheel
 // turns: a fast reply is followed to its last line, a list the user scrolled away from stays
-// where the user left it, a reply's picture opens full size, and what the user types reaches the
-// input after the menu and after a new session.
+// where the user left it, a reply's picture opens full size, a selection runs across a reply's
+// blocks, a double click selects a word and a triple click a paragraph, and what the user types
+// reaches the input after the menu and after a new session.
 #include "screens/chat/chat_controller.h"
 
 #include "core/app_fonts.h"
@@ -63,6 +64,33 @@ QByteArray pngPicture(QSize size)
   buffer.open(QIODevice::WriteOnly);
   picture.save(&buffer, "PNG");
   return png;
+}
+
+// A point over the character at a position of a text item, a share of the way across it from
+// the side its reading starts on (the right in Arabic).
+QPoint pointOver(QQuickItem *text, int position, qreal across)
+{
+  QRectF before;
+  QRectF after;
+  QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, before), Q_ARG(int, position));
+  QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, after), Q_ARG(int, position + 1));
+  const QPointF at(before.x() + (after.x() - before.x()) * across, before.center().y());
+  return text->mapToScene(at).toPoint();
+}
+
+// Clicks a number of times in one place, each press soon after the one before, as the window
+// system tells them (QTest spaces its clicks so that they never make more than a double click).
+void clickTimes(QQuickWindow &window, QPoint at, int count)
+{
+  int time = QTest::lastMouseTimestamp + 1000;
+  const QPointF global = window.mapToGlobal(QPointF(at));
+  for (int i = 0; i < count; ++i) {
+    qt_handleMouseEvent(&window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {}, time += 20);
+    QCoreApplication::processEvents();
+    qt_handleMouseEvent(&window, at, global, {}, Qt::LeftButton, QEvent::MouseButtonRelease, {}, time += 20);
+    QCoreApplication::processEvents();
+  }
+  QTest::lastMouseTimestamp = time + QTest::mouseDoubleClickInterval;
 }
 
 void turnWheel(QQuickWindow &window, QQuickItem *over, int angle)
@@ -256,6 +284,69 @@ private slots:
     // A click without a drag lets the selection go; what is typed then goes to the input.
     QTest::mouseClick(&window(), Qt::LeftButton, {}, to);
     QTRY_COMPARE(firstText->property("selectedText").toString(), QString());
+    trelmane::test::typeText(window(), "ok");
+    QTRY_COMPARE(typed(), QStringLiteral("ok"));
+  }
+
+  // A double click selects the word under the pointer (in Japanese the character under it, in
+  // Arabic its word), a triple click its paragraph, and Ctrl+C copies it; with nothing selected
+  // Ctrl+C leaves the clipboard as it was. A click on a link still opens it, and what is typed
+  // then goes to the input.
+  void aDoubleClickSelectsAWordAndATripleClickItsParagraph()
+  {
+    const QString paragraph = paragraphs(1);
+    const QString japanese = QStringLiteral("日本語のテキストです。");
+    const QString arabic = QStringLiteral("مرحبا بالعالم، هذا نص");
+    m_gateway->queueReply(ScriptedReply::growing(
+        QStringList{paragraph, japanese, arabic, QStringLiteral("Read [the docs](https://e.com/d) first.")}.join(
+            QStringLiteral("\n\n")),
+        1));
+    send("four paragraphs, please");
+    QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isGenerating(), 10000);
+    QCOMPARE(list()->property("count").toInt(), 1 + 4);
+    QTRY_VERIFY(trelmane::test::settled(window(), QStringLiteral("chatList")));
+    const auto textOf = [this](int row) {
+      QQuickItem *bubble = nullptr;
+      QMetaObject::invokeMethod(list(), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, bubble), Q_ARG(int, row));
+      return bubble ? trelmane::test::findItem(bubble, QStringLiteral("chatMarkdown")) : nullptr;
+    };
+    QQuickItem *first = textOf(1);
+    QQuickItem *cjk = textOf(2);
+    QQuickItem *rtl = textOf(3);
+    QQuickItem *link = textOf(4);
+    QVERIFY(first && cjk && rtl && link);
+    const auto selected = [](QQuickItem *text) { return text->property("selectedText").toString(); };
+
+    QTest::mouseDClick(&window(), Qt::LeftButton, {}, pointOver(first, int(paragraph.indexOf("ords")), 0.5));
+    QTRY_COMPARE(selected(first), QStringLiteral("words"));
+    QTest::keyClick(&window(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(m_doubles->clipboard.text(), QStringLiteral("words"));
+
+    // Near its far edge, the character is still the one under the pointer, not the next.
+    QTest::mouseDClick(&window(), Qt::LeftButton, {}, pointOver(cjk, int(japanese.indexOf(u'本')), 0.85));
+    QTRY_COMPARE(selected(cjk), QStringLiteral("本"));
+    QCOMPARE(selected(first), QString());
+    QTest::mouseDClick(&window(), Qt::LeftButton, {}, pointOver(cjk, int(japanese.indexOf(u'キ')), 0.5));
+    QTRY_COMPARE(selected(cjk), QStringLiteral("テキスト"));
+    QTest::mouseDClick(&window(), Qt::LeftButton, {}, pointOver(rtl, int(arabic.indexOf(u'ع')), 0.5));
+    QTRY_COMPARE(selected(rtl), QStringLiteral("بالعالم"));
+
+    clickTimes(window(), pointOver(first, int(paragraph.indexOf("ords")), 0.5), 3);
+    QTRY_COMPARE(selected(first), paragraph);
+    QCOMPARE(selected(rtl), QString());
+    QTest::keyClick(&window(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(m_doubles->clipboard.text(), paragraph);
+
+    // A click lets the selection go; Ctrl+C then copies nothing over what the clipboard holds.
+    m_doubles->clipboard.setText(QStringLiteral("kept"));
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, pointOver(cjk, 2, 0.5));
+    QTRY_COMPARE(selected(first), QString());
+    QTest::keyClick(&window(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(m_doubles->clipboard.text(), QStringLiteral("kept"));
+
+    QTest::mouseClick(&window(), Qt::LeftButton, {},
+                      pointOver(link, int(QStringLiteral("Read the docs").indexOf("docs")), 0.5));
+    QTRY_COMPARE(m_doubles->urlLauncher.launched(), QList<QUrl>{QUrl(QStringLiteral("https://e.com/d"))});
     trelmane::test::typeText(window(), "ok");
     QTRY_COMPARE(typed(), QStringLiteral("ok"));
   }

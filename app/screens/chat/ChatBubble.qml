@@ -35,13 +35,16 @@ Item {
     signal linkActivated(string link)
     signal imageTapped(string source)
 
-    // The position in the block's text nearest a point of another item; -1 where the piece shows
-    // no text of a reply.
-    function textPosition(from: Item, x: real, y: real): int {
+    // Where a point of another item falls in the block's text: the position nearest it and the
+    // character under it. [-1, -1] where the piece shows no text of a reply, or over its pictures.
+    function textPoint(from: Item, x: real, y: real) {
         if (!markdown.visible)
-            return -1
+            return [-1, -1]
         const at = from.mapToItem(markdown, x, y)
-        return markdown.positionAt(at.x, at.y)
+        if (at.y < 0)
+            return [-1, -1]
+        return [markdown.positionAt(at.x, at.y),
+                styled.characterAt(at.x - markdown.leftPadding, at.y - markdown.topPadding)]
     }
 
     function showSelection() {

@@ -48,15 +48,15 @@ AppPage {
 
     StackView.onActivated: input.forceActiveFocus()
 
-    // The row under a point of the list, and the position in its text there: a point above or
-    // below the list counts at its edge; one past the last row counts past it.
+    // The row under a point of the list, the position in its text there and the character under
+    // it: a point above or below the list counts at its edge; one past the last row counts past it.
     function selectionPoint(x: real, y: real) {
         const inside = Math.max(0, Math.min(y, list.height - 1))
         const row = list.indexAt(x + list.contentX, inside + list.contentY)
         if (row < 0)
-            return [list.count, 0]
+            return [list.count, 0, -1]
         const bubble = list.itemAtIndex(row) as ChatBubble
-        return [row, bubble ? bubble.textPosition(list, x, inside) : -1]
+        return [row].concat(bubble ? bubble.textPoint(list, x, inside) : [-1, -1])
     }
 
     Connections {
@@ -256,19 +256,26 @@ AppPage {
 
                 function extend() {
                     const at = page.selectionPoint(pointer.point.position.x, pointer.point.position.y)
-                    page.controller.selection.drag(at[0], at[1])
+                    page.controller.selection.drag(at[0], at[1], at[2])
                 }
 
                 PointHandler {
                     id: pointer
                     acceptedDevices: PointerDevice.Mouse
                     acceptedButtons: Qt.LeftButton
+                    // A press, told with its time and place: one soon after another there is a
+                    // double or triple click.
+                    onGrabChanged: (transition, eventPoint) => {
+                        if (transition !== PointerDevice.GrabPassive)
+                            return
+                        list.forceActiveFocus()
+                        const pressed = selecting.mapFromItem(null, eventPoint.scenePosition)
+                        const at = page.selectionPoint(pressed.x, pressed.y)
+                        page.controller.selection.press(at[0], at[1], at[2], eventPoint.scenePosition,
+                                                        eventPoint.timestamp)
+                    }
                     onActiveChanged: {
-                        if (active) {
-                            list.forceActiveFocus()
-                            const at = page.selectionPoint(point.position.x, point.position.y)
-                            page.controller.selection.press(at[0], at[1])
-                        } else if (selecting.dragging) {
+                        if (!active && selecting.dragging) {
                             selecting.dragging = false
                             list.interactive = true
                         }

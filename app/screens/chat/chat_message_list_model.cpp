@@ -180,27 +180,36 @@ qsizetype ChatMessageListModel::entryAt(int row) const
   return std::upper_bound(m_firstRows.cbegin(), m_firstRows.cend(), row) - m_firstRows.cbegin() - 1;
 }
 
-std::optional<std::pair<int, int>> ChatMessageListModel::blocksOf(qsizetype at) const
+std::optional<ChatMessageListModel::ReplyBlocks> ChatMessageListModel::blocksOf(qsizetype at) const
 {
   const Entry &entry = m_entries[at];
   // A reply's first row without text holds only its pictures (or the dots).
   if (!isMarkdown(entry.message) || entry.revealed == 0)
     return std::nullopt;
-  return std::pair{m_firstRows[at], m_firstRows[at] + entry.revealed - 1};
+  return ReplyBlocks{entry.message.id, m_firstRows[at], m_firstRows[at] + entry.revealed - 1};
 }
 
-std::optional<std::pair<int, int>> ChatMessageListModel::replyBlocksAt(int row) const
+std::optional<ChatMessageListModel::ReplyBlocks> ChatMessageListModel::replyBlocksAt(int row) const
 {
   if (row < 0 || row >= m_rows)
     return std::nullopt;
-  const qsizetype at = entryAt(row);
-  const std::optional<std::pair<int, int>> blocks = blocksOf(at);
-  if (!blocks || row > blocks->second)
+  const std::optional<ReplyBlocks> blocks = blocksOf(entryAt(row));
+  if (!blocks || row > blocks->last)
     return std::nullopt;
   return blocks;
 }
 
-std::optional<std::pair<int, int>> ChatMessageListModel::lastReplyBlocks() const
+std::optional<ChatMessageListModel::ReplyBlocks> ChatMessageListModel::replyBlocks(const QString &messageId) const
+{
+  // The reply looked for is most often the last, the one that streams.
+  for (qsizetype at = m_entries.size() - 1; at >= 0; --at) {
+    if (m_entries[at].message.id == messageId)
+      return blocksOf(at);
+  }
+  return std::nullopt;
+}
+
+std::optional<ChatMessageListModel::ReplyBlocks> ChatMessageListModel::lastReplyBlocks() const
 {
   for (qsizetype at = m_entries.size() - 1; at >= 0; --at) {
     if (const auto blocks = blocksOf(at))

@@ -12,7 +12,6 @@
 #include <QStringList>
 
 #include <optional>
-#include <utility>
 #include <QtQml/qqmlregistration.h>
 
 namespace trelmane::screens {
@@ -39,12 +38,21 @@ public:
   explicit ChatMessageListModel(QObject *parent = nullptr);
   ~ChatMessageListModel() override;
 
+  // The Markdown blocks of a reply: its message and the rows they are in.
+  struct ReplyBlocks {
+    QString messageId;
+    int first = 0;
+    int last = 0;
+  };
+
   void setMessages(const QList<models::ChatMessage> &messages);
-  // The rows of the Markdown blocks of the reply whose block is in `row`, first and last; none
-  // for a row that is no such block (a user's message, an error, the dots).
-  std::optional<std::pair<int, int>> replyBlocksAt(int row) const;
-  // The rows of the last reply's blocks.
-  std::optional<std::pair<int, int>> lastReplyBlocks() const;
+  // The reply whose block is in `row`; none for a row that is no such block (a user's message,
+  // an error, the dots).
+  std::optional<ReplyBlocks> replyBlocksAt(int row) const;
+  // The blocks of the reply with this message id, where they are now; none once it has none.
+  std::optional<ReplyBlocks> replyBlocks(const QString &messageId) const;
+  // The blocks of the last reply.
+  std::optional<ReplyBlocks> lastReplyBlocks() const;
   // The Markdown a block row shows.
   QString blockMarkdown(int row) const { return data(index(row), TextRole).toString(); }
   // A streaming reply has blocks not yet in rows: the next update brings more of them.
@@ -71,7 +79,7 @@ private:
   void release(const Entry &entry, const QStringList &kept = {});
   void recount();
   qsizetype entryAt(int row) const;
-  std::optional<std::pair<int, int>> blocksOf(qsizetype entry) const;
+  std::optional<ReplyBlocks> blocksOf(qsizetype entry) const;
 
   QList<Entry> m_entries;
   QList<int> m_firstRows; // each entry's first row

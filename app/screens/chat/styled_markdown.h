@@ -30,6 +30,11 @@ public:
   void setMarkdown(const QString &markdown);
   bool rightToLeft() const { return m_rightToLeft; }
 
+  // The position of the character under a point of the document (the view's own point less its
+  // padding): on the line nearest the point, the character across from it, and beyond the line's
+  // end its last one that shows. -1 without a document.
+  Q_INVOKABLE int characterAt(qreal x, qreal y) const;
+
 signals:
   void documentChanged();
   void markdownChanged();
