@@ -6,8 +6,6 @@
 #include "services/logging.h"
 #include "services/sign_in_session.h"
 
-#include <trelmane/platform/services.h>
-
 #include <QJsonArray>
 
 namespace trelmane::providers {
@@ -47,12 +45,10 @@ QCoro::Task<> ClawNotifier::_initializeWithAuth()
     co_return;
   if (services::firebaseInitialized) {
     try {
-      platform::SignInService &auth = platform::signInService();
-      if (auth.currentUser()) {
-        const QString token = co_await auth.getIdToken(false);
-        if (self && m_client)
-          m_client->authToken = token;
-      }
+      const bool cached = false;
+      const services::IdToken got = co_await services::SignInSession::instance().idToken(use, cached);
+      if (self && m_client && got.token)
+        m_client->authToken = got.token;
     } catch (const std::exception &error) {
       printClaws(QString::fromLatin1("_initializeWithAuth error: ") + QString::fromUtf8(error.what()));
     }

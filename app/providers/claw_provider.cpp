@@ -23,34 +23,43 @@ void printFailure(const char *prefix, const std::exception &error)
 // The signed-in user's token for a request about to leave, once a sign-in under way has ended:
 // none once nobody is signed in, so a signed-out user's token never goes out again; absent (the
 // client keeps what it has) when the token cannot be had. No request signs anyone in here, and
-// one that could only be refused for want of a user (the account service away, the keyring
-// locked, the user signed out) is not sent.
+// one that could only be refused for want of a user (the account service away or refusing the
+// user's sign-in, the keyring locked, the user signed out) is not sent.
 QCoro::Task<std::optional<QString>> currentToken()
 {
   const services::SignInUse use = services::SignInUse::request;
-  const std::optional<services::NotSignedIn> why = co_await services::SignInSession::instance().signedInFor(use);
+  const bool cached = false;
+  services::IdToken got;
+  try {
+    got = co_await services::SignInSession::instance().idToken(use, cached);
+  } catch (const std::exception &error) {
+    printFailure("ApiClient token error: ", error);
+    co_return std::nullopt;
+  }
+  const std::optional<services::NotSignedIn> &why = got.notSignedIn;
   if (why && why->blocksRequests())
     throw services::ApiError::notSignedIn(*why, why->describe());
   if (!services::firebaseInitialized || (why && why->reason == services::NotSignedIn::Reason::unavailable))
     co_return std::nullopt;
   if (why)
     co_return QString();
-  try {
-    platform::SignInService &auth = platform::signInService();
-    if (!auth.currentUser())
-      co_return QString();
-    co_return co_await auth.getIdToken(false);
-  } catch (const std::exception &error) {
-    printFailure("ApiClient token error: ", error);
-  }
-  co_return std::nullopt;
+  co_return got.token;
+}
+
+// A fresh token for the shared client, for no request in particular: it signs nobody in.
+QCoro::Task<std::optional<QString>> forcedSharedToken()
+{
+  const services::SignInUse use = services::SignInUse::request;
+  const bool forced = true;
+  const services::IdToken got = co_await services::SignInSession::instance().idToken(use, forced);
+  co_return got.token;
 }
 
 QCoro::Task<> refreshSharedToken()
 {
   try {
-    const QString token = co_await platform::signInService().getIdToken(true);
-    _apiClient().authToken = token;
+    if (const std::optional<QString> token = co_await forcedSharedToken())
+      _apiClient().authToken = *token;
   } catch (const std::exception &error) {
     printFailure("apiClientProvider getIdToken error: ", error);
   }
@@ -105,9 +114,10 @@ const state::FutureProvider<QPointer<services::ApiClient>> authenticatedApiClien
       const services::SignInUse use = services::SignInUse::request;
       co_await services::SignInSession::instance().signedInFor(use);
       try {
-        platform::SignInService &auth = platform::signInService();
-        if (services::firebaseInitialized && auth.currentUser())
-          client.authToken = co_await auth.getIdToken(true);
+        if (services::firebaseInitialized) {
+          if (const std::optional<QString> token = co_await forcedSharedToken())
+            client.authToken = *token;
+        }
       } catch (const std::exception &error) {
         printFailure("authenticatedApiClientProvider error: ", error);
       }

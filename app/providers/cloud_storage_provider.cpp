@@ -18,6 +18,11 @@
 namespace trelmane::providers {
 namespace {
 
+// Who a request is for: what the user did (a send, a mount, a backup started) signs a guest in
+// as start-up would; a poll, a follow-up or a screen's load signs nobody in.
+constexpr services::SignInUse userAction = services::SignInUse::action;
+constexpr services::SignInUse backgroundRequest = services::SignInUse::request;
+
 using models::BackupRecord;
 using models::CloudStorageRemote;
 using Changes = CloudStorageState::Changes;
@@ -338,19 +343,17 @@ QCoro::Task<> CloudStorageNotifier::_saveConfig()
     throw failure("the active cloud storage remote could not be saved");
 }
 
-QCoro::Task<> CloudStorageNotifier::_authorize()
+QCoro::Task<> CloudStorageNotifier::_authorize(services::SignInUse use)
 {
   QPointer<CloudStorageNotifier> self(this);
   std::optional<QString> token;
   if (m_auth) {
-    // A remote carries its credentials: without a user to send them for, they stay here.
-    const services::SignInUse use = services::SignInUse::action;
-    const std::optional<services::NotSignedIn> why = co_await m_auth->signedInFor(use);
-    if (why && why->blocksRequests())
+    // A remote carries its credentials: without a user to send them for, they stay here. Nor
+    // does anything go once the account service refused the user it was for.
+    const services::IdToken got = co_await m_auth->idToken(use, true);
+    if (const std::optional<services::NotSignedIn> &why = got.notSignedIn; why && why->blocksRequests())
       throw services::ApiError::notSignedIn(*why, why->describe());
-    if (!self || !m_auth)
-      co_return;
-    token = co_await m_auth->getIdToken(true);
+    token = got.token;
   }
   if (self && m_client)
     m_client->authToken = token;
@@ -370,7 +373,7 @@ QCoro::Task<bool> CloudStorageNotifier::_syncToBackend(CloudStorageRemote remote
   // None when the backend took it, else the HTTP status (0: no reply).
   std::optional<int> refused;
   try {
-    co_await _authorize();
+    co_await _authorize(userAction);
     if (!self)
       co_return false;
     if (!m_client)
@@ -548,7 +551,7 @@ QCoro::Task<> CloudStorageNotifier::deleteRemote(QString id)
   try {
     if (!stillFor(owner))
       co_return;
-    co_await _authorize();
+    co_await _authorize(userAction);
     if (self && m_client && stillFor(owner))
       co_await m_client->deleteCloudStorageConfig(id);
   } catch (const std::exception &error) {
@@ -573,7 +576,7 @@ QCoro::Task<bool> CloudStorageNotifier::mountStorage(QString clawId, QString rem
       co_return false;
     std::optional<QJsonObject> reply;
     if (onServer) {
-      co_await _authorize();
+      co_await _authorize(userAction);
       if (self && m_client && stillFor(owner))
         reply = co_await m_client->mountClawStorage(clawId, remoteId);
       if (!self || !stillFor(owner))
@@ -610,7 +613,7 @@ QCoro::Task<bool> CloudStorageNotifier::unmountStorage(QString clawId)
   change(started);
   bool unmounted = false;
   try {
-    co_await _authorize();
+    co_await _authorize(userAction);
     if (self && m_client && stillFor(owner))
       unmounted = co_await m_client->unmountClawStorage(clawId);
   } catch (const std::exception &error) {
@@ -634,7 +637,7 @@ QCoro::Task<> CloudStorageNotifier::checkMountStatus(QString clawId)
   QPointer<CloudStorageNotifier> self(this);
   const quint64 owner = m_userChanges;
   try {
-    co_await _authorize();
+    co_await _authorize(backgroundRequest);
     std::optional<QJsonObject> reply;
     if (self && m_client && stillFor(owner))
       reply = co_await m_client->getClawMountStatus(clawId);
@@ -667,7 +670,7 @@ QCoro::Task<bool> CloudStorageNotifier::triggerSync(QString clawId, QString remo
       change(backupEnded(QString(storageFailure::notOnServer)));
       co_return false;
     }
-    co_await _authorize();
+    co_await _authorize(userAction);
     std::optional<QJsonObject> reply;
     if (self && m_client && stillFor(owner))
       reply = co_await m_client->triggerCloudSync(clawId, remoteId);
@@ -702,7 +705,7 @@ QCoro::Task<> CloudStorageNotifier::_pollBackupStatus(QString backupId, quint64 
     if (!self || !stillFor(owner))
       co_return;
     try {
-      co_await _authorize();
+      co_await _authorize(backgroundRequest);
       QList<QJsonObject> statuses;
       const std::optional<QString> thisBackup = backupId;
       if (self && m_client && stillFor(owner))
@@ -735,7 +738,7 @@ QCoro::Task<> CloudStorageNotifier::loadBackupHistory()
   QPointer<CloudStorageNotifier> self(this);
   const quint64 owner = m_userChanges;
   try {
-    co_await _authorize();
+    co_await _authorize(backgroundRequest);
     QList<QJsonObject> elements;
     const std::optional<QString> everyBackup;
     if (self && m_client && stillFor(owner))

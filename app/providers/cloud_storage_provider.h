@@ -166,8 +166,9 @@ private:
   QCoro::Task<bool> _syncToBackend(models::CloudStorageRemote remote, bool tell);
   QCoro::Task<> _pollBackupStatus(QString backupId, quint64 owner);
   // Puts a freshly forced ID token into the client, or none; throws ApiError::notSignedIn when
-  // nobody is signed in and none may be for it (signed out, say), so nothing is sent.
-  QCoro::Task<> _authorize();
+  // nobody is signed in and none may be for work of `use` (signed out, say, or the account
+  // service refused the user's sign-in), so nothing is sent.
+  QCoro::Task<> _authorize(services::SignInUse use);
   // The claw's request is under way, or over: isMounting follows.
   CloudStorageState::Changes mountingClaw(const QString &clawId, bool underWay) const;
 

@@ -124,38 +124,23 @@ QCoro::Task<std::optional<models::AppUser>> AuthService::signInAnonymously()
   co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<QString>> AuthService::getIdToken(bool forceRefresh)
+QCoro::Task<std::optional<QString>> AuthService::getIdToken(SignInUse use, bool forceRefresh)
 {
-  SignInSession &session = SignInSession::instance();
-  // Signs in first only where start-up would have: never after the user signed out, never in
-  // place of a stored user the keyring keeps locked.
-  const SignInUse use = SignInUse::action;
-  if (const std::optional<NotSignedIn> why = co_await session.signedInFor(use)) {
-    if (why->reason == NotSignedIn::Reason::unavailable)
-      qCInfo(lcAuth).noquote() << QString::fromLatin1("getIdToken failed: ") + why->detail;
-    co_return std::nullopt;
-  }
+  const IdToken token = co_await idToken(use, forceRefresh);
+  co_return token.token;
+}
+
+QCoro::Task<IdToken> AuthService::idToken(SignInUse use, bool forceRefresh)
+{
   try {
-    platform::SignInService &auth = _auth();
-    try {
-      co_return co_await auth.getIdToken(forceRefresh);
-    } catch (const platform::AuthError &error) {
-      // Only a credential the account service refused calls for a new user. Anything else (no
-      // network, a service error) keeps the user: a new anonymous account would leave its
-      // claws behind for good.
-      if (!error.isCredentialRejected())
-        throw;
-      qCInfo(lcAuth).noquote() << QString::fromLatin1("getIdToken error, re-signing in: ") + describe(error);
-    }
-    co_await auth.signOut();
-    // The refused user is gone for good, by no choice of the user's: a guest in its place.
-    if (co_await session.signedInFor(use))
-      co_return std::nullopt;
-    co_return co_await auth.getIdToken(true);
+    IdToken token = co_await SignInSession::instance().idToken(use, forceRefresh);
+    if (token.notSignedIn && token.notSignedIn->reason == NotSignedIn::Reason::unavailable)
+      qCInfo(lcAuth).noquote() << QString::fromLatin1("getIdToken failed: ") + token.notSignedIn->detail;
+    co_return token;
   } catch (const std::exception &error) {
     qCInfo(lcAuth).noquote() << QString::fromLatin1("getIdToken failed: ") + describe(error);
   }
-  co_return std::nullopt;
+  co_return IdToken();
 }
 
 QCoro::Task<> AuthService::signOut()

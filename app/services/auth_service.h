@@ -1,8 +1,8 @@
 // The application's façade over the sign-in service: a user is there when asked for (a guest
 // when nobody is signed in, as the sign-in session allows: not after the user signed out, not
 // in place of a stored user the keyring keeps locked), tokens come with one automatic re-sign-in
-// when the account service refuses the old credential, and every failure but sign-out's is
-// logged and yields absent.
+// when the account service refuses the old credential and the work asking for one allows it,
+// and every failure but sign-out's is logged and yields absent.
 #pragma once
 
 #include "models/user.h"
@@ -65,8 +65,12 @@ public:
   // The user's own sign-in: a guest when nobody is signed in, also after a sign-out.
   QCoro::Task<std::optional<models::AppUser>> ensureSignedIn();
   QCoro::Task<std::optional<models::AppUser>> signInAnonymously();
-  // Absent when nobody is signed in and no guest may be signed in for it.
-  QCoro::Task<std::optional<QString>> getIdToken(bool forceRefresh = false);
+  // The signed-in user's ID token for work of `use`; absent when nobody is signed in and no guest
+  // may be signed in for it, or the token could not be had. A credential the account service
+  // refused drops the user: only what `use` allows signs someone in in its place.
+  QCoro::Task<std::optional<QString>> getIdToken(SignInUse use, bool forceRefresh = false);
+  // As getIdToken, with why nobody is signed in when that is why there is no token.
+  QCoro::Task<IdToken> idToken(SignInUse use, bool forceRefresh);
   // The user's own sign-out: nothing signs anyone in afterwards but the user's own sign-in.
   // Failures reach the caller.
   QCoro::Task<> signOut();

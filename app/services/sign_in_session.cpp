@@ -36,6 +36,10 @@ QString NotSignedIn::describe() const
     return keyringLocked ? QStringLiteral("the keyring is locked")
                          : QStringLiteral("the system keyring reported an error");
   case Reason::signedOut: return QStringLiteral("you are signed out");
+  case Reason::refused:
+    return refusedGuest
+               ? QStringLiteral("the account service no longer accepts this guest's sign-in")
+               : QStringLiteral("the account service no longer accepts your sign-in; sign in with Google again");
   }
   return {};
 }
@@ -63,27 +67,62 @@ platform::SignInService &SignInSession::service()
   connect(&current, &platform::SignInService::currentUserChanged, this, [this, signIn = &current] {
     try {
       if (signIn->isInitialized() && signIn->currentUser())
-        m_reason = {};
+        setReason({});
     } catch (const std::exception &) {
     }
   });
+  // Whichever request found it out: the user is dropped next, and who may be signed in in its
+  // place depends on who it was.
+  connect(&current, &platform::SignInService::credentialRefused, this, [this](const platform::SignInUser &user) {
+    NotSignedIn refused{Reason::refused, false, QStringLiteral("the refresh credential was refused")};
+    refused.refusedGuest = user.isAnonymous;
+    if (!user.isAnonymous)
+      refused.refusedAccount = user.email.value_or(user.displayName.value_or(QString()));
+    setReason(refused);
+  });
   return current;
+}
+
+NotSignedIn SignInSession::reason()
+{
+  service();
+  return m_reason;
+}
+
+void SignInSession::setReason(NotSignedIn reason)
+{
+  if (reason == m_reason)
+    return;
+  m_reason = std::move(reason);
+  emit changed();
+}
+
+void SignInSession::setAttempt(std::shared_ptr<core::Completion<Outcome>> attempt)
+{
+  const bool wasUnderWay = underWay();
+  m_attempt = std::move(attempt);
+  if (underWay() != wasUnderWay)
+    emit changed();
 }
 
 void SignInSession::initialising()
 {
   service();
-  if (!m_initialising)
-    m_initialising = std::make_shared<core::Completion<bool>>();
+  if (m_initialising)
+    return;
+  m_initialising = std::make_shared<core::Completion<bool>>();
+  emit changed();
 }
 
 void SignInSession::initialised(const std::optional<platform::AuthError> &failure)
 {
   service();
   if (failure)
-    m_reason = initFailure(*failure);
-  if (const std::shared_ptr<core::Completion<bool>> waited = std::exchange(m_initialising, nullptr))
+    setReason(initFailure(*failure));
+  if (const std::shared_ptr<core::Completion<bool>> waited = std::exchange(m_initialising, nullptr)) {
     waited->complete(true);
+    emit changed();
+  }
 }
 
 void SignInSession::signingOut()
@@ -91,7 +130,7 @@ void SignInSession::signingOut()
   service();
   // A stored user that could not be read is what a later read looks for, signed out or not.
   if (m_reason.reason != Reason::keyring)
-    m_reason = {Reason::signedOut, false, QString()};
+    setReason({Reason::signedOut, false, QString()});
 }
 
 QCoro::Task<SignInSession::Outcome> SignInSession::signedInFor(SignInUse use)
@@ -125,8 +164,7 @@ QCoro::Task<SignInSession::Outcome> SignInSession::signedInFor(SignInUse use)
     } catch (const std::exception &error) {
       co_return NotSignedIn{Reason::unavailable, false, QString::fromUtf8(error.what())};
     }
-    const bool mayStart = m_reason.reason == Reason::signedOut ? use == SignInUse::signIn : use >= SignInUse::action;
-    if (!mayStart)
+    if (!mayStartFor(use))
       co_return m_reason;
     const Outcome signedIn = co_await attempt(Attempt::anonymous);
     if (signedIn)
@@ -135,18 +173,59 @@ QCoro::Task<SignInSession::Outcome> SignInSession::signedInFor(SignInUse use)
   co_return m_reason;
 }
 
+bool SignInSession::mayStartFor(SignInUse use) const
+{
+  switch (m_reason.reason) {
+  case Reason::signedOut: return use == SignInUse::signIn;
+  // A new guest in a Google user's place would leave that user's claws out of sight.
+  case Reason::refused: return m_reason.refusedGuest && use >= SignInUse::action;
+  case Reason::nobody:
+  case Reason::unavailable:
+  case Reason::accountService:
+  case Reason::keyring: break;
+  }
+  return use >= SignInUse::action;
+}
+
+QCoro::Task<IdToken> SignInSession::idToken(SignInUse use, bool forceRefresh)
+{
+  if (std::optional<NotSignedIn> why = co_await signedInFor(use))
+    co_return IdToken{std::nullopt, std::move(why)};
+  platform::SignInService &auth = service();
+  try {
+    QString token = co_await auth.getIdToken(forceRefresh);
+    co_return IdToken{std::move(token), std::nullopt};
+  } catch (const platform::AuthError &error) {
+    // Anything but a refused credential (no network, a service error) keeps the user: a new
+    // guest would leave its claws behind for good.
+    if (!error.isCredentialRejected())
+      throw;
+    qCInfo(lcAuth).noquote() << QString::fromLatin1("getIdToken error, the stored sign-in was refused: ") +
+                                    QString::fromUtf8(error.what());
+  }
+  // Someone else signed in meanwhile: the work asked for the refused user's token, and nobody
+  // else's goes in its place.
+  if (service().currentUser())
+    co_return IdToken();
+  // The refused user is gone; whoever may be signed in in its place for `use` is.
+  if (std::optional<NotSignedIn> why = co_await signedInFor(use))
+    co_return IdToken{std::nullopt, std::move(why)};
+  QString token = co_await service().getIdToken(true);
+  co_return IdToken{std::move(token), std::nullopt};
+}
+
 QCoro::Task<SignInSession::Outcome> SignInSession::attempt(Attempt kind)
 {
   // One at a time: whoever asks meanwhile waits for this one and looks again.
   auto underWay = std::make_shared<core::Completion<Outcome>>();
-  m_attempt = underWay;
+  setAttempt(underWay);
   Outcome outcome;
   if (kind == Attempt::reread)
     outcome = co_await reread();
   else
     outcome = co_await signInAnonymously();
   if (m_attempt == underWay)
-    m_attempt.reset();
+    setAttempt(nullptr);
   underWay->complete(outcome);
   co_return outcome;
 }
@@ -157,7 +236,7 @@ QCoro::Task<SignInSession::Outcome> SignInSession::signInAnonymously()
     const platform::SignInUser user = co_await service().signInAnonymously();
     if (user.uid.isEmpty())
       throw platform::AuthError(QStringLiteral("internal-error"), QStringLiteral("the account service named no user"));
-    m_reason = {};
+    setReason({});
     co_return std::nullopt;
   } catch (const std::exception &error) {
     const QString detail = QString::fromUtf8(error.what());
@@ -165,7 +244,7 @@ QCoro::Task<SignInSession::Outcome> SignInSession::signInAnonymously()
     const NotSignedIn failure{Reason::accountService, false, detail};
     // A user who signed out stays signed out: what failed was their own sign-in.
     if (m_reason.reason != Reason::signedOut)
-      m_reason = failure;
+      setReason(failure);
     co_return failure;
   }
 }
@@ -175,16 +254,16 @@ QCoro::Task<SignInSession::Outcome> SignInSession::reread()
   try {
     co_await service().initialize(core::appSettings().firebaseOptions);
     firebaseInitialized = true;
-    m_reason = {};
+    setReason({});
     qCInfo(lcStartup).noquote() << "The keyring could be read: the stored user is back";
     co_return std::nullopt;
   } catch (const platform::AuthError &error) {
     qCInfo(lcStartup).noquote() << QString::fromLatin1("The stored user still cannot be read: ") +
                                        QString::fromUtf8(error.what());
-    m_reason = initFailure(error);
+    setReason(initFailure(error));
     co_return m_reason;
   } catch (const std::exception &error) {
-    m_reason = {Reason::unavailable, false, QString::fromUtf8(error.what())};
+    setReason({Reason::unavailable, false, QString::fromUtf8(error.what())});
     co_return m_reason;
   }
 }

@@ -5,7 +5,10 @@
 //  - the user signed out: nothing makes a user but the user's own sign-in (a deployment, the
 //    Google sign-in), so nothing running in the background signs anyone in;
 //  - the stored user could not be read (the keyring locked): nothing signs a new guest in in its
-//    place; what the user does reads the stored user again first.
+//    place; what the user does reads the stored user again first;
+//  - the account service refused the stored sign-in: a guest, whom nothing can sign in to again,
+//    is replaced by a new one only for what the user does; a Google user signs in with Google
+//    again, and nothing signs a guest in in its place.
 // While start-up is still initialising or signing in, everyone who asks waits for it.
 #pragma once
 
@@ -35,10 +38,16 @@ enum class SignInUse {
   // Before the user's own sign-in: the stored user is read again when the keyring kept it.
   restore,
   // Something the user did (Retry, Sync, a send): as restore, and a guest is signed in as at
-  // start-up, unless the user signed out.
+  // start-up, unless the user signed out or was a Google user the account service refused.
   action,
   // The user's own sign-in (a deployment): as action, also after a sign-out.
   signIn,
+};
+
+// An ID token, or why there is none because nobody is (or may be) signed in for it.
+struct IdToken {
+  std::optional<QString> token;
+  std::optional<NotSignedIn> notSignedIn;
 };
 
 class SignInSession : public QObject
@@ -56,9 +65,24 @@ public:
   // Absent when a user is signed in (after what `use` allows was done); else why none is. Never
   // throws.
   QCoro::Task<std::optional<NotSignedIn>> signedInFor(SignInUse use);
+  // The signed-in user's ID token for work of `use`. When the account service refuses the stored
+  // credential, the sign-in service drops the user, and what `use` allows decides whether
+  // someone is signed in in its place for a token. Throws what the sign-in service threw
+  // otherwise (no network, a service error), keeping the user.
+  QCoro::Task<IdToken> idToken(SignInUse use, bool forceRefresh);
 
   // The user asked to sign out (before the sign-in service signs them out).
   void signingOut();
+
+  // Start-up's initialisation, a sign-in or a read of the stored user is under way.
+  bool underWay() const { return m_initialising || m_attempt; }
+  // Why nobody is signed in, as far as the last sign-in or failure tells (`nobody` when nothing
+  // did); meaningless while a user is signed in.
+  NotSignedIn reason();
+
+signals:
+  // underWay() or reason() changed.
+  void changed();
 
 private:
   using Outcome = std::optional<NotSignedIn>;
@@ -67,10 +91,13 @@ private:
 
   // The state belongs to one sign-in service; another one (a test's) starts afresh.
   platform::SignInService &service();
+  // Whether nobody being signed in lets `use` sign a guest in.
+  bool mayStartFor(SignInUse use) const;
   QCoro::Task<Outcome> attempt(Attempt kind);
   QCoro::Task<Outcome> signInAnonymously();
   QCoro::Task<Outcome> reread();
-  void noteFailure(const NotSignedIn &failure);
+  void setReason(NotSignedIn reason);
+  void setAttempt(std::shared_ptr<core::Completion<Outcome>> attempt);
 
   QPointer<platform::SignInService> m_service;
   NotSignedIn m_reason;

@@ -64,11 +64,11 @@ private slots:
   void englishTableHasEveryGroup()
   {
     const auto table = englishTable();
-    QCOMPARE(table.size(), 222);
+    QCOMPARE(table.size(), 233);
     QHash<QString, int> groups;
     for (const auto &[key, text] : table)
       ++groups[key.section('.', 0, 0)];
-    const QHash<QString, int> expected{{"nav", 3},       {"claws", 29},     {"account", 11},      {"config", 8},
+    const QHash<QString, int> expected{{"nav", 3},       {"claws", 31},     {"account", 20},      {"config", 8},
                                        {"card", 19},     {"provision", 12}, {"status", 5},        {"common", 20},
                                        {"aiConfig", 42}, {"chat", 9},       {"cloudStorage", 63}, {"language", 1}};
     QCOMPARE(groups, expected);

@@ -575,14 +575,17 @@ private slots:
   // last backup.
   void aBackupStaysWithTheUserWhoStartedIt_data()
   {
-    QTest::addColumn<bool>("anotherUser");
-    QTest::newRow("signed out") << false;
-    QTest::newRow("another Google user signs in") << true;
+    QTest::addColumn<QString>("change"); // signOut, anotherUser, refused
+    QTest::newRow("signed out") << "signOut";
+    QTest::newRow("another Google user signs in") << "anotherUser";
+    // The account disabled: the next poll's token is refused, which drops the user, and a poll
+    // signs nobody in in its place.
+    QTest::newRow("the account service refuses the user's sign-in") << "refused";
   }
 
   void aBackupStaysWithTheUserWhoStartedIt()
   {
-    QFETCH(bool, anotherUser);
+    QFETCH(QString, change);
     state::ProviderContainer container;
     QString firstUid;
     QString remote;
@@ -603,7 +606,13 @@ private slots:
     QTRY_VERIFY(backend->server->requests().size() > before + 2);
     QVERIFY(holder.state().isSyncing);
 
-    const QString nextUid = changeUser(anotherUser);
+    QString nextUid;
+    if (change == QLatin1String("refused")) {
+      TRELMANE_AWAIT_OK(disabled, test::setAccountDisabled(firstUid, true));
+      QVERIFY(*disabled.value);
+    } else {
+      nextUid = changeUser(change == QLatin1String("anotherUser"));
+    }
     TRELMANE_AWAIT_OK(ended, std::move(running));
     QVERIFY(!*ended.value);
     // Whatever asked after a backup was the first user's.

@@ -132,7 +132,7 @@ private slots:
     QTRY_VERIFY(bodies.size() >= 2 && tab.body() == ClawsScreenController::Failed);
     QCOMPARE(tab.errorText(), locked);
     services::AuthService *auth = container->read(providers::authServiceProvider);
-    TRELMANE_AWAIT_OK(token, auth->getIdToken(true));
+    TRELMANE_AWAIT_OK(token, auth->getIdToken(services::SignInUse::action, true));
     QVERIFY(!token.value->has_value());
     TRELMANE_AWAIT_OK(ensured, auth->ensureSignedIn());
     QVERIFY(!ensured.value->has_value());

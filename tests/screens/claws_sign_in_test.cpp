@@ -2,7 +2,8 @@
 // account relay in front of the emulator and the backend stand-in in-process: the tab says the
 // account service could not be reached, a Retry once it answers signs in the guest start-up
 // could not and loads that guest's fleet; while start-up's sign-in is still under way the tab
-// shows loading, never an empty or failed fleet, and then the fleet of whom it signed in.
+// shows loading, never an empty or failed fleet, and then the fleet of whom it signed in. A
+// stored sign-in the account service refuses leaves nobody signed in until the user acts.
 #include "account_emulator.h"
 #include "account_relay.h"
 #include "backend_fixture.h"
@@ -13,6 +14,7 @@
 #include "core/app_settings.h"
 #include "core/fire_and_forget.h"
 #include "providers/auth_provider.h"
+#include "providers/claw_provider.h"
 #include "screens/claws/claws_screen_controller.h"
 #include "services/app_startup.h"
 
@@ -174,6 +176,80 @@ private slots:
     QVERIFY(guest);
     QCOMPARE(fleetRequestsBy(), QStringList({guest->uid}));
     QCOMPARE(relay->requestsTo(QStringLiteral("accounts:signUp")), 1);
+  }
+
+  void aRefusedSignInIsToldAndOnlyTheUserActs_data()
+  {
+    QTest::addColumn<bool>("google");
+    QTest::newRow("a Google user") << true;
+    QTest::newRow("a guest") << false;
+  }
+
+  // The account service refuses the signed-in user's stored sign-in (the account disabled) when a
+  // background reload of the fleet asks for a token: nobody is signed in then, nothing is sent,
+  // nobody new is made, and the tab says what happened. The user's Retry makes a guest in a
+  // guest's place, as start-up would; a Google user is asked to sign in with Google again, and
+  // once they have, their fleet comes back.
+  void aRefusedSignInIsToldAndOnlyTheUserActs()
+  {
+    QFETCH(bool, google);
+    // Every token is refreshed when asked for, so that a background load meets the refusal.
+    platform::FirebaseAuthSettings settings = platform::FirebaseAuthSettings::forEmulator(relay->hostAndPort());
+    settings.refreshMargin = std::chrono::hours(2);
+    test::publishSignInService(nullptr);
+    client = std::make_unique<platform::FirebaseAuthClient>(
+        settings, [this]() -> platform::SecureStore & { return sessionStore; });
+    test::publishSignInService(client.get());
+    TRELMANE_AWAIT_OK(started, services::_initializeApp());
+    const QString subject = test::uniqueGoogleSubject();
+    const platform::GoogleCredential credential =
+        test::googleCredential(subject, subject + QStringLiteral("@example.com"));
+    if (google)
+      test::runTask(client->signInWithGoogle(credential));
+    const QString uid = client->currentUser()->uid;
+    std::unique_ptr<ClawsScreenController> tab = openTab();
+    QTRY_COMPARE(tab->body(), ClawsScreenController::List);
+    QCOMPARE(fleetRequestsBy().last(), uid);
+
+    TRELMANE_AWAIT_OK(disabled, test::setAccountDisabled(uid, true));
+    QVERIFY(*disabled.value);
+    const int signUps = relay->requestsTo(QStringLiteral("accounts:signUp"));
+    const QStringList fleetRequests = fleetRequestsBy();
+    // Reloaded in the background, as after a mount.
+    container->read(providers::clawNotifierProvider)->refresh();
+    QTRY_COMPARE(tab->body(), ClawsScreenController::Failed);
+    const QString refused = core::translated(google ? "claws.failureSignInRefused" : "claws.failureGuestRefused");
+    QCOMPARE(tab->errorText(), refused);
+    QVERIFY(!client->currentUser());
+    QCOMPARE(relay->requestsTo(QStringLiteral("accounts:signUp")), signUps);
+    QCOMPARE(fleetRequestsBy(), fleetRequests);
+
+    QSignalSpy bodies(tab.get(), &ClawsScreenController::bodyChanged);
+    tab->refresh();
+    if (!google) {
+      // A guest nothing can sign in to again: Retry goes on as a new guest, with its own fleet.
+      QTRY_COMPARE(tab->body(), ClawsScreenController::List);
+      const std::optional<platform::SignInUser> guest = client->currentUser();
+      QVERIFY(guest && guest->isAnonymous && guest->uid != uid);
+      QCOMPARE(relay->requestsTo(QStringLiteral("accounts:signUp")), signUps + 1);
+      QCOMPARE(fleetRequestsBy(), fleetRequests + QStringList({guest->uid}));
+      return;
+    }
+    // A Google user's Retry makes nobody in their place, and says the same.
+    QTRY_VERIFY(bodies.size() >= 2 && tab->body() == ClawsScreenController::Failed);
+    QCOMPARE(tab->errorText(), refused);
+    QVERIFY(!client->currentUser());
+    QCOMPARE(relay->requestsTo(QStringLiteral("accounts:signUp")), signUps);
+    QCOMPARE(fleetRequestsBy(), fleetRequests);
+
+    // Signed in with Google again (the account enabled meanwhile): the same user's fleet.
+    TRELMANE_AWAIT_OK(enabled, test::setAccountDisabled(uid, false));
+    QVERIFY(*enabled.value);
+    test::runTask(client->signInWithGoogle(credential));
+    QCOMPARE(client->currentUser()->uid, uid);
+    QTRY_COMPARE(tab->body(), ClawsScreenController::List);
+    QCOMPARE(fleetRequestsBy(), fleetRequests + QStringList({uid}));
+    QCOMPARE(relay->requestsTo(QStringLiteral("accounts:signUp")), signUps);
   }
 };
 

@@ -543,8 +543,8 @@ private slots:
   }
 
   // Signed in as someone else while the backend answered: the deployment is the previous
-  // user's, and nothing of it is seeded, tracked or uploaded under the new user. Last: the
-  // world's user changes.
+  // user's, and nothing of it is seeded, tracked or uploaded under the new user. Last but one:
+  // the world's user changes.
   void aDeploymentOfThePreviousUserIsNotTracked()
   {
     test::DeployScene scene(*world);
@@ -571,6 +571,31 @@ private slots:
     QCOMPARE(scene.run().error,
              std::optional<QString>("The deployment was started for the account you were signed in with before. "
                                     "Sign in to it again to follow its progress."));
+  }
+
+  // The account service refuses a Google user's stored sign-in when the deployment asks for its
+  // token: nothing is deployed, no guest is signed in in the user's place, and the wizard says to
+  // sign in with Google again. Last: the world's user is disabled.
+  void aRefusedSignInDeploysNothingAndMakesNoGuest()
+  {
+    const QString subject = test::uniqueGoogleSubject();
+    const platform::GoogleCredential credential =
+        test::googleCredential(subject, subject + QStringLiteral("@example.com"));
+    const auto google = test::runTask(world->backend->auth->signInWithGoogle(credential));
+    QVERIFY(google.succeeded());
+    world->backend->uid = google.value->uid;
+    test::DeployScene scene(*world);
+    TRELMANE_AWAIT_OK(disabled, test::setAccountDisabled(world->backend->uid, true));
+    QVERIFY(*disabled.value);
+
+    QVERIFY(scene.deploy(test::hetznerOrder()));
+    QCOMPARE(scene.run().error,
+             std::optional<QString>("Failed to sign in: the account service no longer accepts your sign-in. Sign in "
+                                    "with Google again on the Account tab, then deploy again."));
+    QVERIFY(!world->backend->auth->currentUser());
+    QCOMPARE(world->signIn->signOuts, 0);
+    QCOMPARE(scene.requestsTo("POST", "/claws").size(), 0);
+    QVERIFY(scene.navigator->isOpen(scene.page.id));
   }
 };
 

@@ -35,6 +35,7 @@ public:
   explicit FlakySignIn(platform::SignInService &real) : m_real(real)
   {
     connect(&real, &SignInService::currentUserChanged, this, &SignInService::currentUserChanged);
+    connect(&real, &SignInService::credentialRefused, this, &SignInService::credentialRefused);
   }
 
   QCoro::Task<> initialize(platform::FirebaseOptions options) override { return m_real.initialize(options); }

@@ -70,7 +70,7 @@ private slots:
     publish();
     AuthService auth;
     test::LogCapture log;
-    TRELMANE_AWAIT_OK(token, auth.getIdToken());
+    TRELMANE_AWAIT_OK(token, auth.getIdToken(services::SignInUse::action));
     QVERIFY(token.value->has_value());
     QVERIFY(auth.currentUser().has_value());
     QVERIFY2(log.matching(u"getIdToken").isEmpty(), "signing in first prints nothing");
@@ -92,9 +92,9 @@ private slots:
 
     TRELMANE_AWAIT_OK(signedOut, auth.signOut());
     // What a poll, a timer or a follow-up asks for after the sign-out: no token, and no guest.
-    TRELMANE_AWAIT_OK(forced, auth.getIdToken(true));
+    TRELMANE_AWAIT_OK(forced, auth.getIdToken(services::SignInUse::action, true));
     QVERIFY(!forced.value->has_value());
-    TRELMANE_AWAIT_OK(cached, auth.getIdToken());
+    TRELMANE_AWAIT_OK(cached, auth.getIdToken(services::SignInUse::request));
     QVERIFY(!cached.value->has_value());
     QVERIFY(!auth.currentUser());
     QCOMPARE(relay.requestsTo(QStringLiteral("accounts:signUp")), 1);
@@ -104,24 +104,102 @@ private slots:
     QVERIFY(own.value->has_value());
     QVERIFY((*own.value)->id != (*guest.value)->id);
     QCOMPARE(relay.requestsTo(QStringLiteral("accounts:signUp")), 2);
-    TRELMANE_AWAIT_OK(token, auth.getIdToken());
+    TRELMANE_AWAIT_OK(token, auth.getIdToken(services::SignInUse::request));
     QVERIFY(token.value->has_value());
   }
 
-  void aRefusedCredentialMeansANewGuest()
+  // The account service refuses the stored credential (the account disabled or deleted) when a
+  // token is asked for. The refused user is dropped; a guest is signed in in its place only for
+  // what the user does, and never in a Google user's place, who is to sign in with Google again.
+  void aRefusedCredentialSignsAGuestInOnlyForTheUser_data()
+  {
+    QTest::addColumn<bool>("google");
+    QTest::addColumn<QString>("how"); // deleted, disabled
+    QTest::addColumn<int>("use");     // services::SignInUse
+    QTest::addColumn<bool>("newGuest");
+    const int request = int(services::SignInUse::request);
+    const int action = int(services::SignInUse::action);
+    const int signIn = int(services::SignInUse::signIn);
+    QTest::newRow("guest deleted, a poll asks") << false << "deleted" << request << false;
+    QTest::newRow("guest disabled, a poll asks") << false << "disabled" << request << false;
+    QTest::newRow("guest deleted, the user acts") << false << "deleted" << action << true;
+    QTest::newRow("guest disabled, the user deploys") << false << "disabled" << signIn << true;
+    QTest::newRow("Google user disabled, a poll asks") << true << "disabled" << request << false;
+    QTest::newRow("Google user disabled, the user acts") << true << "disabled" << action << false;
+    QTest::newRow("Google user deleted, the user deploys") << true << "deleted" << signIn << false;
+  }
+
+  void aRefusedCredentialSignsAGuestInOnlyForTheUser()
   {
     TRELMANE_REQUIRE_ACCOUNT_EMULATOR();
-    publish();
+    QFETCH(bool, google);
+    QFETCH(QString, how);
+    QFETCH(int, use);
+    QFETCH(bool, newGuest);
+    const QString emulator = test::accountEmulatorHost();
+    tools::AccountRelay relay;
+    relay.setTarget(emulator.section(QLatin1Char(':'), 0, 0), quint16(emulator.section(QLatin1Char(':'), 1).toUInt()));
+    QVERIFY(relay.listen());
+    publish(platform::FirebaseAuthSettings::forEmulator(relay.hostAndPort()));
+    const QString subject = test::uniqueGoogleSubject();
+    const QString email = subject + QStringLiteral("@example.com");
+    if (google)
+      test::runTask(client->signInWithGoogle(test::googleCredential(subject, email)));
+    else
+      test::runTask(client->signInAnonymously());
+    const QString uid = client->currentUser()->uid;
     AuthService auth;
-    TRELMANE_AWAIT_OK(first, auth.ensureSignedIn());
-    TRELMANE_AWAIT_OK(token, auth.getIdToken());
-    TRELMANE_AWAIT_OK(deleted, test::deleteAccount(**token.value));
+    TRELMANE_AWAIT_OK(token, auth.getIdToken(services::SignInUse::request));
+    QVERIFY(token.value->has_value());
+    if (how == QLatin1String("deleted")) {
+      TRELMANE_AWAIT_OK(deleted, test::deleteAccount(**token.value));
+      QVERIFY(*deleted.value);
+    } else {
+      TRELMANE_AWAIT_OK(disabled, test::setAccountDisabled(uid, true));
+      QVERIFY(*disabled.value);
+    }
+    const int signUps = relay.requestsTo(QStringLiteral("accounts:signUp"));
+
     test::LogCapture log;
-    TRELMANE_AWAIT_OK(renewed, auth.getIdToken(true));
-    QVERIFY(renewed.value->has_value());
-    QVERIFY(log.contains(u"getIdToken error, re-signing in: "));
-    QVERIFY(auth.currentUser().has_value());
-    QVERIFY(auth.currentUser()->id != (*first.value)->id);
+    TRELMANE_AWAIT_OK(renewed, auth.idToken(services::SignInUse(use), true));
+    QVERIFY(log.contains(u"getIdToken error, the stored sign-in was refused: "));
+    QCOMPARE(renewed.value->token.has_value(), newGuest);
+    QCOMPARE(relay.requestsTo(QStringLiteral("accounts:signUp")), signUps + (newGuest ? 1 : 0));
+    if (newGuest) {
+      QVERIFY(!renewed.value->notSignedIn);
+      QVERIFY(auth.currentUser() && auth.currentUser()->isAnonymous);
+      QVERIFY(auth.currentUser()->id != uid);
+      return;
+    }
+    QVERIFY(!auth.currentUser());
+    const std::optional<services::NotSignedIn> why = renewed.value->notSignedIn;
+    QVERIFY(why);
+    QCOMPARE(int(why->reason), int(services::NotSignedIn::Reason::refused));
+    QVERIFY(why->blocksRequests());
+    QCOMPARE(why->refusedGuest, !google);
+    QCOMPARE(why->refusedAccount, google ? email.toLower() : QString());
+
+    // Nor does anything later sign a guest in in a Google user's place; a guest's, the user's next
+    // action does.
+    TRELMANE_AWAIT_OK(later, auth.getIdToken(services::SignInUse::request, true));
+    QVERIFY(!later.value->has_value());
+    TRELMANE_AWAIT_OK(acted, auth.signedInFor(services::SignInUse::action));
+    QCOMPARE(acted.value->has_value(), google);
+    QCOMPARE(relay.requestsTo(QStringLiteral("accounts:signUp")), signUps + (google ? 0 : 1));
+    if (!google)
+      return;
+    TRELMANE_AWAIT_OK(deployed, auth.ensureSignedIn());
+    QVERIFY(!deployed.value->has_value());
+    QCOMPARE(relay.requestsTo(QStringLiteral("accounts:signUp")), signUps);
+    // Signing in with Google again is what brings the user back (once the account is enabled).
+    if (how == QLatin1String("disabled")) {
+      TRELMANE_AWAIT_OK(enabled, test::setAccountDisabled(uid, false));
+      QVERIFY(*enabled.value);
+      test::runTask(client->signInWithGoogle(test::googleCredential(subject, email)));
+      QCOMPARE(client->currentUser()->uid, uid);
+      TRELMANE_AWAIT_OK(back, auth.getIdToken(services::SignInUse::request, true));
+      QVERIFY(back.value->has_value());
+    }
   }
 
   void aNetworkFailureKeepsTheGuest()
@@ -133,10 +211,10 @@ private slots:
     AuthService auth;
     TRELMANE_AWAIT_OK(first, auth.ensureSignedIn());
     test::LogCapture log;
-    TRELMANE_AWAIT_OK(token, auth.getIdToken(true));
+    TRELMANE_AWAIT_OK(token, auth.getIdToken(services::SignInUse::action, true));
     QVERIFY(!token.value->has_value());
     QVERIFY(log.contains(u"getIdToken failed: "));
-    QVERIFY(!log.contains(u"re-signing in"));
+    QVERIFY(!log.contains(u"sign-in was refused"));
     QCOMPARE(auth.currentUser(), *first.value);
   }
 
@@ -154,7 +232,7 @@ private slots:
     TRELMANE_AWAIT_OK(anonymous, auth.signInAnonymously());
     QVERIFY(!anonymous.value->has_value());
     QVERIFY(log.contains(u"Error signing in anonymously: "));
-    TRELMANE_AWAIT_OK(token, auth.getIdToken());
+    TRELMANE_AWAIT_OK(token, auth.getIdToken(services::SignInUse::action));
     QVERIFY(!token.value->has_value());
     QVERIFY(log.contains(u"getIdToken failed: "));
     TRELMANE_AWAIT_THROWS(signedOut, std::exception, auth.signOut());

@@ -71,6 +71,23 @@ QCoro::Task<bool> deleteAccount(QString idToken)
   co_return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
 }
 
+QCoro::Task<bool> setAccountDisabled(QString uid, bool disabled)
+{
+  QUrl url = emulatorSettings().identityToolkitBase;
+  url.setPath(url.path() + QStringLiteral("/projects/%1/accounts:update").arg(emulatorOptions().projectId));
+  QNetworkRequest request(url);
+  request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+  // The emulator takes "owner" as the project owner's credential.
+  request.setRawHeader("Authorization", "Bearer owner");
+  const QByteArray body =
+      QJsonDocument(QJsonObject{{QStringLiteral("localId"), uid}, {QStringLiteral("disableUser"), disabled}})
+          .toJson(QJsonDocument::Compact);
+  QNetworkAccessManager network;
+  QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> reply(network.post(request, body));
+  co_await reply.get();
+  co_return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+}
+
 platform::GoogleCredential googleCredential(const QString &subject, const QString &email)
 {
   const QJsonObject claims{

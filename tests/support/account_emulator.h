@@ -22,6 +22,9 @@ platform::FirebaseAuthSettings emulatorSettings();
 std::unique_ptr<platform::FirebaseAuthClient> publishedEmulatorClient(platform::SecureStore &store);
 // Deletes the account the ID token belongs to: its refresh credential is refused from then on.
 QCoro::Task<bool> deleteAccount(QString idToken);
+// Disables or enables the account, as the project's owner does: a disabled account's refresh
+// credential is refused, and it cannot sign in, until it is enabled again.
+QCoro::Task<bool> setAccountDisabled(QString uid, bool disabled);
 // A Google credential the emulator accepts (unsigned claims), for a Google account of its own.
 platform::GoogleCredential googleCredential(const QString &subject, const QString &email);
 // A subject no other test run has used.

@@ -89,6 +89,14 @@
         <translation>لقد سجّلت الخروج. سجّل الدخول من تبويب الحساب لرؤية مخالبك.</translation>
     </message>
     <message>
+        <source>claws.failureSignInRefused</source>
+        <translation>لم تعد خدمة الحسابات تقبل تسجيل دخولك. سجّل الدخول باستخدام Google مرة أخرى من تبويب الحساب لرؤية مخالبك.</translation>
+    </message>
+    <message>
+        <source>claws.failureGuestRefused</source>
+        <translation>لم تعد خدمة الحسابات تقبل تسجيل دخول هذا الضيف، لذا لم يعد بالإمكان الوصول إلى مخالبه. أعد المحاولة للمتابعة كضيف جديد.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>حذف المخلب</translation>
     </message>
@@ -163,6 +171,42 @@
     <message>
         <source>account.signOutGuestConfirm</source>
         <translation>أنت مسجّل الدخول كضيف، ولا يمكن للضيف تسجيل الدخول مرة أخرى: بعد تسجيل الخروج لن يعود بالإمكان الوصول إلى مخالب حساب الضيف هذا وإعداداته. اربط حساب Google أولاً للاحتفاظ بها.</translation>
+    </message>
+    <message>
+        <source>account.signingIn</source>
+        <translation>جارٍ تسجيل الدخول...</translation>
+    </message>
+    <message>
+        <source>account.notSignedIn</source>
+        <translation>لم يتم تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>account.keyringLocked</source>
+        <translation>تعذّرت قراءة بيانات تسجيل دخولك: {reason}. افتح قفلها ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>account.keyringFailed</source>
+        <translation>تعذّرت قراءة بيانات تسجيل دخولك: {reason}. حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>account.accountServiceAway</source>
+        <translation>تعذّر تسجيل دخولك: تعذّر الوصول إلى خدمة الحسابات. تحقّق من اتصالك بالإنترنت ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>account.refused</source>
+        <translation>لم تعد خدمة الحسابات تقبل تسجيل دخولك. سجّل الدخول باستخدام Google مرة أخرى للوصول إلى مخالبك وإعداداتك.</translation>
+    </message>
+    <message>
+        <source>account.refusedGuest</source>
+        <translation>لم تعد خدمة الحسابات تقبل تسجيل دخول هذا الضيف، لذا لم يعد بالإمكان الوصول إلى مخالبه وإعداداته. تابع كضيف جديد، أو سجّل الدخول باستخدام Google.</translation>
+    </message>
+    <message>
+        <source>account.retry</source>
+        <translation>حاول مرة أخرى</translation>
+    </message>
+    <message>
+        <source>account.newGuest</source>
+        <translation>المتابعة كضيف جديد</translation>
     </message>
     <message>
         <source>account.helpSupport</source>

@@ -89,6 +89,14 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
         <translation>Sie sind abgemeldet. Melden Sie sich im Tab „Konto“ an, um Ihre Claws zu sehen.</translation>
     </message>
     <message>
+        <source>claws.failureSignInRefused</source>
+        <translation>Der Kontodienst akzeptiert Ihre Anmeldung nicht mehr. Melden Sie sich im Tab „Konto“ erneut mit Google an, um Ihre Claws zu sehen.</translation>
+    </message>
+    <message>
+        <source>claws.failureGuestRefused</source>
+        <translation>Der Kontodienst akzeptiert die Anmeldung dieses Gasts nicht mehr, daher sind seine Claws nicht mehr erreichbar. Versuchen Sie es erneut, um als neuer Gast fortzufahren.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Claw löschen</translation>
     </message>
@@ -163,6 +171,42 @@ und nutzen Sie Ihren privaten KI-Assistenten</translation>
     <message>
         <source>account.signOutGuestConfirm</source>
         <translation>Sie sind als Gast angemeldet, und ein Gast kann sich nicht wieder anmelden: Nach dem Abmelden sind die Claws und Einstellungen dieses Gastkontos nicht mehr erreichbar. Verknüpfen Sie zuerst ein Google-Konto, um sie zu behalten.</translation>
+    </message>
+    <message>
+        <source>account.signingIn</source>
+        <translation>Anmeldung läuft...</translation>
+    </message>
+    <message>
+        <source>account.notSignedIn</source>
+        <translation>Nicht angemeldet</translation>
+    </message>
+    <message>
+        <source>account.keyringLocked</source>
+        <translation>Ihre Anmeldung konnte nicht gelesen werden: {reason}. Entsperren Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>account.keyringFailed</source>
+        <translation>Ihre Anmeldung konnte nicht gelesen werden: {reason}. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>account.accountServiceAway</source>
+        <translation>Sie konnten nicht angemeldet werden: Der Kontodienst ist nicht erreichbar. Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>account.refused</source>
+        <translation>Der Kontodienst akzeptiert Ihre Anmeldung nicht mehr. Melden Sie sich erneut mit Google an, um Ihre Claws und Einstellungen zu erreichen.</translation>
+    </message>
+    <message>
+        <source>account.refusedGuest</source>
+        <translation>Der Kontodienst akzeptiert die Anmeldung dieses Gasts nicht mehr, daher sind seine Claws und Einstellungen nicht mehr erreichbar. Fahren Sie als neuer Gast fort oder melden Sie sich mit Google an.</translation>
+    </message>
+    <message>
+        <source>account.retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>account.newGuest</source>
+        <translation>Als neuer Gast fortfahren</translation>
     </message>
     <message>
         <source>account.helpSupport</source>

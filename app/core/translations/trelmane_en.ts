@@ -89,6 +89,14 @@ and start using your private AI assistant</translation>
         <translation>You are signed out. Sign in on the Account tab to see your claws.</translation>
     </message>
     <message>
+        <source>claws.failureSignInRefused</source>
+        <translation>The account service no longer accepts your sign-in. Sign in with Google again on the Account tab to see your claws.</translation>
+    </message>
+    <message>
+        <source>claws.failureGuestRefused</source>
+        <translation>The account service no longer accepts this guest's sign-in, so its claws can no longer be reached. Retry to continue as a new guest.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Delete Claw</translation>
     </message>
@@ -163,6 +171,42 @@ and start using your private AI assistant</translation>
     <message>
         <source>account.signOutGuestConfirm</source>
         <translation>You are signed in as a guest, and a guest cannot sign back in: once you sign out, this guest account's claws and settings can no longer be reached. Link a Google account first to keep them.</translation>
+    </message>
+    <message>
+        <source>account.signingIn</source>
+        <translation>Signing in...</translation>
+    </message>
+    <message>
+        <source>account.notSignedIn</source>
+        <translation>Not signed in</translation>
+    </message>
+    <message>
+        <source>account.keyringLocked</source>
+        <translation>Your sign-in could not be read: {reason}. Unlock it and try again.</translation>
+    </message>
+    <message>
+        <source>account.keyringFailed</source>
+        <translation>Your sign-in could not be read: {reason}. Try again.</translation>
+    </message>
+    <message>
+        <source>account.accountServiceAway</source>
+        <translation>You could not be signed in: the account service could not be reached. Check your internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>account.refused</source>
+        <translation>The account service no longer accepts your sign-in. Sign in with Google again to reach your claws and settings.</translation>
+    </message>
+    <message>
+        <source>account.refusedGuest</source>
+        <translation>The account service no longer accepts this guest's sign-in, so its claws and settings can no longer be reached. Continue as a new guest, or sign in with Google.</translation>
+    </message>
+    <message>
+        <source>account.retry</source>
+        <translation>Try Again</translation>
+    </message>
+    <message>
+        <source>account.newGuest</source>
+        <translation>Continue as New Guest</translation>
     </message>
     <message>
         <source>account.helpSupport</source>

@@ -89,6 +89,14 @@ y empiece a usar su asistente de IA privado</translation>
         <translation>Has cerrado sesión. Inicia sesión en la pestaña Cuenta para ver tus claws.</translation>
     </message>
     <message>
+        <source>claws.failureSignInRefused</source>
+        <translation>El servicio de cuentas ya no acepta tu inicio de sesión. Vuelve a iniciar sesión con Google en la pestaña Cuenta para ver tus claws.</translation>
+    </message>
+    <message>
+        <source>claws.failureGuestRefused</source>
+        <translation>El servicio de cuentas ya no acepta el inicio de sesión de este invitado, así que ya no se puede acceder a sus claws. Reintenta para continuar como un invitado nuevo.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Eliminar Claw</translation>
     </message>
@@ -163,6 +171,42 @@ y empiece a usar su asistente de IA privado</translation>
     <message>
         <source>account.signOutGuestConfirm</source>
         <translation>Ha iniciado sesión como invitado y un invitado no puede volver a iniciar sesión: al cerrar sesión, ya no podrá acceder a los claws ni a los ajustes de esta cuenta de invitado. Vincule primero una cuenta de Google para conservarlos.</translation>
+    </message>
+    <message>
+        <source>account.signingIn</source>
+        <translation>Iniciando sesión...</translation>
+    </message>
+    <message>
+        <source>account.notSignedIn</source>
+        <translation>Sin iniciar sesión</translation>
+    </message>
+    <message>
+        <source>account.keyringLocked</source>
+        <translation>No se pudo leer tu inicio de sesión: {reason}. Desbloquéalo y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>account.keyringFailed</source>
+        <translation>No se pudo leer tu inicio de sesión: {reason}. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>account.accountServiceAway</source>
+        <translation>No se pudo iniciar tu sesión: no se pudo conectar con el servicio de cuentas. Comprueba tu conexión a internet e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>account.refused</source>
+        <translation>El servicio de cuentas ya no acepta tu inicio de sesión. Vuelve a iniciar sesión con Google para acceder a tus claws y ajustes.</translation>
+    </message>
+    <message>
+        <source>account.refusedGuest</source>
+        <translation>El servicio de cuentas ya no acepta el inicio de sesión de este invitado, así que ya no se puede acceder a sus claws ni a sus ajustes. Continúa como un invitado nuevo o inicia sesión con Google.</translation>
+    </message>
+    <message>
+        <source>account.retry</source>
+        <translation>Intentar de nuevo</translation>
+    </message>
+    <message>
+        <source>account.newGuest</source>
+        <translation>Continuar como invitado nuevo</translation>
     </message>
     <message>
         <source>account.helpSupport</source>

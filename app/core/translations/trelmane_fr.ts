@@ -89,6 +89,14 @@ et commencez à utiliser votre assistant IA privé</translation>
         <translation>Vous êtes déconnecté. Connectez-vous dans l'onglet Compte pour voir vos claws.</translation>
     </message>
     <message>
+        <source>claws.failureSignInRefused</source>
+        <translation>Le service de comptes n'accepte plus votre connexion. Reconnectez-vous avec Google dans l'onglet Compte pour voir vos claws.</translation>
+    </message>
+    <message>
+        <source>claws.failureGuestRefused</source>
+        <translation>Le service de comptes n'accepte plus la connexion de cet invité : ses claws ne sont plus accessibles. Réessayez pour continuer en tant que nouvel invité.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Supprimer le Claw</translation>
     </message>
@@ -163,6 +171,42 @@ et commencez à utiliser votre assistant IA privé</translation>
     <message>
         <source>account.signOutGuestConfirm</source>
         <translation>Vous êtes connecté en tant qu'invité, et un invité ne peut pas se reconnecter : une fois déconnecté, vous ne pourrez plus accéder aux claws et aux paramètres de ce compte invité. Associez d'abord un compte Google pour les conserver.</translation>
+    </message>
+    <message>
+        <source>account.signingIn</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <source>account.notSignedIn</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>account.keyringLocked</source>
+        <translation>Votre connexion n'a pas pu être lue : {reason}. Déverrouillez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>account.keyringFailed</source>
+        <translation>Votre connexion n'a pas pu être lue : {reason}. Réessayez.</translation>
+    </message>
+    <message>
+        <source>account.accountServiceAway</source>
+        <translation>Impossible de vous connecter : le service de comptes est injoignable. Vérifiez votre connexion Internet et réessayez.</translation>
+    </message>
+    <message>
+        <source>account.refused</source>
+        <translation>Le service de comptes n'accepte plus votre connexion. Reconnectez-vous avec Google pour retrouver vos claws et vos paramètres.</translation>
+    </message>
+    <message>
+        <source>account.refusedGuest</source>
+        <translation>Le service de comptes n'accepte plus la connexion de cet invité : ses claws et ses paramètres ne sont plus accessibles. Continuez en tant que nouvel invité ou connectez-vous avec Google.</translation>
+    </message>
+    <message>
+        <source>account.retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>account.newGuest</source>
+        <translation>Continuer comme nouvel invité</translation>
     </message>
     <message>
         <source>account.helpSupport</source>

@@ -89,6 +89,14 @@ e inizia a usare il tuo assistente IA privato</translation>
         <translation>Sei uscito. Accedi dalla scheda Account per vedere i tuoi artigli.</translation>
     </message>
     <message>
+        <source>claws.failureSignInRefused</source>
+        <translation>Il servizio account non accetta più il tuo accesso. Accedi di nuovo con Google dalla scheda Account per vedere i tuoi artigli.</translation>
+    </message>
+    <message>
+        <source>claws.failureGuestRefused</source>
+        <translation>Il servizio account non accetta più l'accesso di questo ospite, quindi i suoi artigli non sono più raggiungibili. Riprova per continuare come nuovo ospite.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Elimina artiglio</translation>
     </message>
@@ -163,6 +171,42 @@ e inizia a usare il tuo assistente IA privato</translation>
     <message>
         <source>account.signOutGuestConfirm</source>
         <translation>Hai effettuato l'accesso come ospite e un ospite non può accedere di nuovo: una volta uscito, gli artigli e le impostazioni di questo account ospite non saranno più raggiungibili. Collega prima un account Google per conservarli.</translation>
+    </message>
+    <message>
+        <source>account.signingIn</source>
+        <translation>Accesso in corso...</translation>
+    </message>
+    <message>
+        <source>account.notSignedIn</source>
+        <translation>Accesso non effettuato</translation>
+    </message>
+    <message>
+        <source>account.keyringLocked</source>
+        <translation>Impossibile leggere il tuo accesso: {reason}. Sbloccalo e riprova.</translation>
+    </message>
+    <message>
+        <source>account.keyringFailed</source>
+        <translation>Impossibile leggere il tuo accesso: {reason}. Riprova.</translation>
+    </message>
+    <message>
+        <source>account.accountServiceAway</source>
+        <translation>Impossibile eseguire l'accesso: il servizio account non è raggiungibile. Controlla la connessione a Internet e riprova.</translation>
+    </message>
+    <message>
+        <source>account.refused</source>
+        <translation>Il servizio account non accetta più il tuo accesso. Accedi di nuovo con Google per raggiungere i tuoi artigli e le tue impostazioni.</translation>
+    </message>
+    <message>
+        <source>account.refusedGuest</source>
+        <translation>Il servizio account non accetta più l'accesso di questo ospite, quindi i suoi artigli e le sue impostazioni non sono più raggiungibili. Continua come nuovo ospite oppure accedi con Google.</translation>
+    </message>
+    <message>
+        <source>account.retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>account.newGuest</source>
+        <translation>Continua come nuovo ospite</translation>
     </message>
     <message>
         <source>account.helpSupport</source>

@@ -89,6 +89,14 @@
         <translation>サインアウトしています。Claws を表示するには、アカウントタブでサインインしてください。</translation>
     </message>
     <message>
+        <source>claws.failureSignInRefused</source>
+        <translation>アカウントサービスがサインインを受け付けなくなりました。Claws を表示するには、アカウントタブで Google にもう一度サインインしてください。</translation>
+    </message>
+    <message>
+        <source>claws.failureGuestRefused</source>
+        <translation>アカウントサービスがこのゲストのサインインを受け付けなくなったため、そのClawsにはアクセスできなくなりました。新しいゲストとして続けるには再試行してください。</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Clawを削除</translation>
     </message>
@@ -163,6 +171,42 @@
     <message>
         <source>account.signOutGuestConfirm</source>
         <translation>ゲストとしてサインインしています。ゲストは再びサインインできないため、サインアウトするとこのゲストアカウントのClawsと設定にはアクセスできなくなります。残すには、先にGoogleアカウントを連携してください。</translation>
+    </message>
+    <message>
+        <source>account.signingIn</source>
+        <translation>サインインしています...</translation>
+    </message>
+    <message>
+        <source>account.notSignedIn</source>
+        <translation>サインインしていません</translation>
+    </message>
+    <message>
+        <source>account.keyringLocked</source>
+        <translation>サインイン情報を読み取れませんでした：{reason}。ロックを解除してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>account.keyringFailed</source>
+        <translation>サインイン情報を読み取れませんでした：{reason}。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>account.accountServiceAway</source>
+        <translation>サインインできませんでした。アカウントサービスに接続できません。インターネット接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>account.refused</source>
+        <translation>アカウントサービスがサインインを受け付けなくなりました。Clawsと設定にアクセスするには、Google でもう一度サインインしてください。</translation>
+    </message>
+    <message>
+        <source>account.refusedGuest</source>
+        <translation>アカウントサービスがこのゲストのサインインを受け付けなくなったため、そのClawsと設定にはアクセスできなくなりました。新しいゲストとして続けるか、Google でサインインしてください。</translation>
+    </message>
+    <message>
+        <source>account.retry</source>
+        <translation>もう一度試す</translation>
+    </message>
+    <message>
+        <source>account.newGuest</source>
+        <translation>新しいゲストとして続ける</translation>
     </message>
     <message>
         <source>account.helpSupport</source>

@@ -89,6 +89,14 @@
         <translation>로그아웃되었습니다. Claws를 보려면 계정 탭에서 로그인하세요.</translation>
     </message>
     <message>
+        <source>claws.failureSignInRefused</source>
+        <translation>계정 서비스가 더 이상 로그인을 받아들이지 않습니다. Claws를 보려면 계정 탭에서 Google로 다시 로그인하세요.</translation>
+    </message>
+    <message>
+        <source>claws.failureGuestRefused</source>
+        <translation>계정 서비스가 더 이상 이 게스트의 로그인을 받아들이지 않아 해당 Claws에 접근할 수 없습니다. 새 게스트로 계속하려면 다시 시도하세요.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Claw 삭제</translation>
     </message>
@@ -163,6 +171,42 @@
     <message>
         <source>account.signOutGuestConfirm</source>
         <translation>게스트로 로그인되어 있으며, 게스트는 다시 로그인할 수 없습니다. 로그아웃하면 이 게스트 계정의 Claws와 설정에 더 이상 접근할 수 없습니다. 유지하려면 먼저 Google 계정을 연결하세요.</translation>
+    </message>
+    <message>
+        <source>account.signingIn</source>
+        <translation>로그인 중...</translation>
+    </message>
+    <message>
+        <source>account.notSignedIn</source>
+        <translation>로그인되지 않음</translation>
+    </message>
+    <message>
+        <source>account.keyringLocked</source>
+        <translation>로그인 정보를 읽을 수 없습니다: {reason}. 잠금을 해제한 뒤 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>account.keyringFailed</source>
+        <translation>로그인 정보를 읽을 수 없습니다: {reason}. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>account.accountServiceAway</source>
+        <translation>로그인할 수 없습니다. 계정 서비스에 연결할 수 없습니다. 인터넷 연결을 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>account.refused</source>
+        <translation>계정 서비스가 더 이상 로그인을 받아들이지 않습니다. Claws와 설정에 접근하려면 Google로 다시 로그인하세요.</translation>
+    </message>
+    <message>
+        <source>account.refusedGuest</source>
+        <translation>계정 서비스가 더 이상 이 게스트의 로그인을 받아들이지 않아 해당 Claws와 설정에 접근할 수 없습니다. 새 게스트로 계속하거나 Google로 로그인하세요.</translation>
+    </message>
+    <message>
+        <source>account.retry</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>account.newGuest</source>
+        <translation>새 게스트로 계속</translation>
     </message>
     <message>
         <source>account.helpSupport</source>

@@ -89,6 +89,14 @@ e comece a usar seu assistente de IA privado</translation>
         <translation>Terminou a sessão. Inicie sessão no separador Conta para ver os seus claws.</translation>
     </message>
     <message>
+        <source>claws.failureSignInRefused</source>
+        <translation>O serviço de contas já não aceita o seu início de sessão. Entre novamente com o Google no separador Conta para ver os seus claws.</translation>
+    </message>
+    <message>
+        <source>claws.failureGuestRefused</source>
+        <translation>O serviço de contas já não aceita o início de sessão deste convidado, por isso os seus claws já não podem ser acedidos. Tente novamente para continuar como um novo convidado.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Excluir Claw</translation>
     </message>
@@ -163,6 +171,42 @@ e comece a usar seu assistente de IA privado</translation>
     <message>
         <source>account.signOutGuestConfirm</source>
         <translation>Você entrou como convidado, e um convidado não pode entrar novamente: ao sair, os claws e as configurações desta conta de convidado não poderão mais ser acessados. Vincule primeiro uma conta do Google para mantê-los.</translation>
+    </message>
+    <message>
+        <source>account.signingIn</source>
+        <translation>A iniciar sessão...</translation>
+    </message>
+    <message>
+        <source>account.notSignedIn</source>
+        <translation>Sem sessão iniciada</translation>
+    </message>
+    <message>
+        <source>account.keyringLocked</source>
+        <translation>Não foi possível ler o seu início de sessão: {reason}. Desbloqueie-o e tente novamente.</translation>
+    </message>
+    <message>
+        <source>account.keyringFailed</source>
+        <translation>Não foi possível ler o seu início de sessão: {reason}. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>account.accountServiceAway</source>
+        <translation>Não foi possível iniciar a sua sessão: não foi possível contactar o serviço de contas. Verifique a sua ligação à internet e tente novamente.</translation>
+    </message>
+    <message>
+        <source>account.refused</source>
+        <translation>O serviço de contas já não aceita o seu início de sessão. Entre novamente com o Google para aceder aos seus claws e definições.</translation>
+    </message>
+    <message>
+        <source>account.refusedGuest</source>
+        <translation>O serviço de contas já não aceita o início de sessão deste convidado, por isso os seus claws e definições já não podem ser acedidos. Continue como um novo convidado ou entre com o Google.</translation>
+    </message>
+    <message>
+        <source>account.retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>account.newGuest</source>
+        <translation>Continuar como novo convidado</translation>
     </message>
     <message>
         <source>account.helpSupport</source>

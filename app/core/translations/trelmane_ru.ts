@@ -89,6 +89,14 @@
         <translation>Вы вышли из аккаунта. Войдите на вкладке «Аккаунт», чтобы увидеть свои когти.</translation>
     </message>
     <message>
+        <source>claws.failureSignInRefused</source>
+        <translation>Сервис аккаунтов больше не принимает ваш вход. Снова войдите через Google на вкладке «Аккаунт», чтобы увидеть свои когти.</translation>
+    </message>
+    <message>
+        <source>claws.failureGuestRefused</source>
+        <translation>Сервис аккаунтов больше не принимает вход этого гостя, поэтому его когти больше недоступны. Повторите, чтобы продолжить как новый гость.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Удалить коготь</translation>
     </message>
@@ -163,6 +171,42 @@
     <message>
         <source>account.signOutGuestConfirm</source>
         <translation>Вы вошли как гость, а гость не может войти снова: после выхода когти и настройки этого гостевого аккаунта станут недоступны. Чтобы сохранить их, сначала привяжите аккаунт Google.</translation>
+    </message>
+    <message>
+        <source>account.signingIn</source>
+        <translation>Выполняется вход...</translation>
+    </message>
+    <message>
+        <source>account.notSignedIn</source>
+        <translation>Вход не выполнен</translation>
+    </message>
+    <message>
+        <source>account.keyringLocked</source>
+        <translation>Не удалось прочитать данные входа: {reason}. Разблокируйте её и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>account.keyringFailed</source>
+        <translation>Не удалось прочитать данные входа: {reason}. Попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>account.accountServiceAway</source>
+        <translation>Не удалось выполнить вход: сервис аккаунтов недоступен. Проверьте подключение к интернету и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>account.refused</source>
+        <translation>Сервис аккаунтов больше не принимает ваш вход. Снова войдите через Google, чтобы получить доступ к своим когтям и настройкам.</translation>
+    </message>
+    <message>
+        <source>account.refusedGuest</source>
+        <translation>Сервис аккаунтов больше не принимает вход этого гостя, поэтому его когти и настройки больше недоступны. Продолжите как новый гость или войдите через Google.</translation>
+    </message>
+    <message>
+        <source>account.retry</source>
+        <translation>Попробовать снова</translation>
+    </message>
+    <message>
+        <source>account.newGuest</source>
+        <translation>Продолжить как новый гость</translation>
     </message>
     <message>
         <source>account.helpSupport</source>

@@ -89,6 +89,14 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
         <translation>Oturumu kapattınız. Pençelerinizi görmek için Hesap sekmesinden oturum açın.</translation>
     </message>
     <message>
+        <source>claws.failureSignInRefused</source>
+        <translation>Hesap hizmeti artık oturumunuzu kabul etmiyor. Pençelerinizi görmek için Hesap sekmesinden Google ile yeniden oturum açın.</translation>
+    </message>
+    <message>
+        <source>claws.failureGuestRefused</source>
+        <translation>Hesap hizmeti artık bu misafirin oturumunu kabul etmiyor, bu yüzden pençelerine artık erişilemez. Yeni bir misafir olarak devam etmek için yeniden deneyin.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Pençeyi Sil</translation>
     </message>
@@ -163,6 +171,42 @@ ve kişisel yapay zekâ asistanınızı kullanmaya başlayın</translation>
     <message>
         <source>account.signOutGuestConfirm</source>
         <translation>Misafir olarak oturum açtınız ve misafirler yeniden oturum açamaz: oturumu kapattığınızda bu misafir hesabının pençelerine ve ayarlarına artık erişilemez. Bunları korumak için önce bir Google hesabı bağlayın.</translation>
+    </message>
+    <message>
+        <source>account.signingIn</source>
+        <translation>Oturum açılıyor...</translation>
+    </message>
+    <message>
+        <source>account.notSignedIn</source>
+        <translation>Oturum açılmadı</translation>
+    </message>
+    <message>
+        <source>account.keyringLocked</source>
+        <translation>Oturum bilginiz okunamadı: {reason}. Kilidini açıp tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>account.keyringFailed</source>
+        <translation>Oturum bilginiz okunamadı: {reason}. Tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>account.accountServiceAway</source>
+        <translation>Oturumunuz açılamadı: hesap hizmetine ulaşılamadı. İnternet bağlantınızı kontrol edip tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>account.refused</source>
+        <translation>Hesap hizmeti artık oturumunuzu kabul etmiyor. Pençelerinize ve ayarlarınıza ulaşmak için Google ile yeniden oturum açın.</translation>
+    </message>
+    <message>
+        <source>account.refusedGuest</source>
+        <translation>Hesap hizmeti artık bu misafirin oturumunu kabul etmiyor, bu yüzden pençelerine ve ayarlarına artık erişilemez. Yeni bir misafir olarak devam edin veya Google ile oturum açın.</translation>
+    </message>
+    <message>
+        <source>account.retry</source>
+        <translation>Tekrar Dene</translation>
+    </message>
+    <message>
+        <source>account.newGuest</source>
+        <translation>Yeni Misafir Olarak Devam Et</translation>
     </message>
     <message>
         <source>account.helpSupport</source>

@@ -89,6 +89,14 @@ và bắt đầu sử dụng trợ lý AI riêng tư</translation>
         <translation>Bạn đã đăng xuất. Hãy đăng nhập ở thẻ Tài khoản để xem các vuốt của bạn.</translation>
     </message>
     <message>
+        <source>claws.failureSignInRefused</source>
+        <translation>Dịch vụ tài khoản không còn chấp nhận thông tin đăng nhập của bạn. Hãy đăng nhập lại bằng Google ở thẻ Tài khoản để xem các vuốt của bạn.</translation>
+    </message>
+    <message>
+        <source>claws.failureGuestRefused</source>
+        <translation>Dịch vụ tài khoản không còn chấp nhận thông tin đăng nhập của khách này nên không thể truy cập các vuốt của khách nữa. Hãy thử lại để tiếp tục với tư cách khách mới.</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>Xóa vuốt</translation>
     </message>
@@ -163,6 +171,42 @@ và bắt đầu sử dụng trợ lý AI riêng tư</translation>
     <message>
         <source>account.signOutGuestConfirm</source>
         <translation>Bạn đang đăng nhập với tư cách khách và khách không thể đăng nhập lại: sau khi đăng xuất, bạn sẽ không thể truy cập các Vuốt và cài đặt của tài khoản khách này nữa. Hãy liên kết tài khoản Google trước để giữ lại chúng.</translation>
+    </message>
+    <message>
+        <source>account.signingIn</source>
+        <translation>Đang đăng nhập...</translation>
+    </message>
+    <message>
+        <source>account.notSignedIn</source>
+        <translation>Chưa đăng nhập</translation>
+    </message>
+    <message>
+        <source>account.keyringLocked</source>
+        <translation>Không thể đọc thông tin đăng nhập của bạn: {reason}. Hãy mở khóa rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>account.keyringFailed</source>
+        <translation>Không thể đọc thông tin đăng nhập của bạn: {reason}. Hãy thử lại.</translation>
+    </message>
+    <message>
+        <source>account.accountServiceAway</source>
+        <translation>Không thể đăng nhập cho bạn: không thể kết nối tới dịch vụ tài khoản. Hãy kiểm tra kết nối internet rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>account.refused</source>
+        <translation>Dịch vụ tài khoản không còn chấp nhận thông tin đăng nhập của bạn. Hãy đăng nhập lại bằng Google để truy cập các vuốt và cài đặt của bạn.</translation>
+    </message>
+    <message>
+        <source>account.refusedGuest</source>
+        <translation>Dịch vụ tài khoản không còn chấp nhận thông tin đăng nhập của khách này nên không thể truy cập các vuốt và cài đặt của khách nữa. Hãy tiếp tục với tư cách khách mới hoặc đăng nhập bằng Google.</translation>
+    </message>
+    <message>
+        <source>account.retry</source>
+        <translation>Thử lại</translation>
+    </message>
+    <message>
+        <source>account.newGuest</source>
+        <translation>Tiếp tục với tư cách khách mới</translation>
     </message>
     <message>
         <source>account.helpSupport</source>

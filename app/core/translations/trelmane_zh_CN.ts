@@ -89,6 +89,14 @@
         <translation>您已退出登录。请在“账户”标签页中登录以查看您的 Claws。</translation>
     </message>
     <message>
+        <source>claws.failureSignInRefused</source>
+        <translation>账户服务不再接受您的登录。请在“账户”标签页中重新使用 Google 登录以查看您的 Claws。</translation>
+    </message>
+    <message>
+        <source>claws.failureGuestRefused</source>
+        <translation>账户服务不再接受此访客的登录，因此无法再访问其 Claws。请重试，以新访客身份继续。</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>删除 Claw</translation>
     </message>
@@ -163,6 +171,42 @@
     <message>
         <source>account.signOutGuestConfirm</source>
         <translation>您当前以访客身份登录，而访客无法重新登录：退出登录后，将无法再访问此访客账户的 Claws 和设置。请先关联 Google 账户以保留它们。</translation>
+    </message>
+    <message>
+        <source>account.signingIn</source>
+        <translation>正在登录...</translation>
+    </message>
+    <message>
+        <source>account.notSignedIn</source>
+        <translation>未登录</translation>
+    </message>
+    <message>
+        <source>account.keyringLocked</source>
+        <translation>无法读取您的登录信息：{reason}。请解锁后重试。</translation>
+    </message>
+    <message>
+        <source>account.keyringFailed</source>
+        <translation>无法读取您的登录信息：{reason}。请重试。</translation>
+    </message>
+    <message>
+        <source>account.accountServiceAway</source>
+        <translation>无法为您登录：无法连接到账户服务。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>account.refused</source>
+        <translation>账户服务不再接受您的登录。请重新使用 Google 登录，以访问您的 Claws 和设置。</translation>
+    </message>
+    <message>
+        <source>account.refusedGuest</source>
+        <translation>账户服务不再接受此访客的登录，因此无法再访问其 Claws 和设置。您可以以新访客身份继续，或使用 Google 登录。</translation>
+    </message>
+    <message>
+        <source>account.retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>account.newGuest</source>
+        <translation>以新访客身份继续</translation>
     </message>
     <message>
         <source>account.helpSupport</source>

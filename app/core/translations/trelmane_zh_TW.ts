@@ -89,6 +89,14 @@
         <translation>您已登出。請在「帳號」分頁登入以查看您的 Claws。</translation>
     </message>
     <message>
+        <source>claws.failureSignInRefused</source>
+        <translation>帳號服務不再接受您的登入。請在「帳號」分頁重新使用 Google 登入以查看您的 Claws。</translation>
+    </message>
+    <message>
+        <source>claws.failureGuestRefused</source>
+        <translation>帳號服務不再接受此訪客的登入，因此無法再存取其 Claws。請重試，以新訪客身分繼續。</translation>
+    </message>
+    <message>
         <source>claws.deleteClaw</source>
         <translation>刪除 Claw</translation>
     </message>
@@ -163,6 +171,42 @@
     <message>
         <source>account.signOutGuestConfirm</source>
         <translation>您目前以訪客身分登入，而訪客無法重新登入：登出後，將無法再存取此訪客帳號的 Claws 與設定。請先連結 Google 帳號以保留它們。</translation>
+    </message>
+    <message>
+        <source>account.signingIn</source>
+        <translation>正在登入...</translation>
+    </message>
+    <message>
+        <source>account.notSignedIn</source>
+        <translation>未登入</translation>
+    </message>
+    <message>
+        <source>account.keyringLocked</source>
+        <translation>無法讀取您的登入資訊：{reason}。請解鎖後再試一次。</translation>
+    </message>
+    <message>
+        <source>account.keyringFailed</source>
+        <translation>無法讀取您的登入資訊：{reason}。請再試一次。</translation>
+    </message>
+    <message>
+        <source>account.accountServiceAway</source>
+        <translation>無法為您登入：無法連線到帳號服務。請檢查網路連線後再試一次。</translation>
+    </message>
+    <message>
+        <source>account.refused</source>
+        <translation>帳號服務不再接受您的登入。請重新使用 Google 登入，以存取您的 Claws 與設定。</translation>
+    </message>
+    <message>
+        <source>account.refusedGuest</source>
+        <translation>帳號服務不再接受此訪客的登入，因此無法再存取其 Claws 與設定。您可以以新訪客身分繼續，或使用 Google 登入。</translation>
+    </message>
+    <message>
+        <source>account.retry</source>
+        <translation>再試一次</translation>
+    </message>
+    <message>
+        <source>account.newGuest</source>
+        <translation>以新訪客身分繼續</translation>
     </message>
     <message>
         <source>account.helpSupport</source>

@@ -361,6 +361,8 @@ QCoro::Task<QString> FirebaseAuthClient::getIdToken(bool forceRefresh)
     if (error.isCredentialRejected() && generation == m_generation) {
       qCWarning(lcSignIn).noquote() << "the account service refused the refresh credential (" + error.code() +
                                            "); the user is signed out";
+      const SignInUser refused = m_session->user;
+      emit credentialRefused(refused);
       co_await replaceSession(std::nullopt);
     }
     throw error;

@@ -6,7 +6,7 @@ import Trelmane.Core
 import Trelmane.Screens
 import Trelmane.Widgets
 
-// The account tab's cards: the profile and the settings rows.
+// The account tab's cards: the profile (who is signed in, or why nobody is) and the settings rows.
 Flickable {
     id: body
 
@@ -82,6 +82,26 @@ Flickable {
                     font.bold: true
                 }
 
+                Spinner {
+                    objectName: "profileLoading"
+                    Layout.alignment: Qt.AlignHCenter
+                    visible: body.controller.profileState === AccountController.Loading
+                    Layout.preferredWidth: 28
+                    Layout.preferredHeight: 28
+                }
+
+                Label {
+                    objectName: "profileNotice"
+                    Layout.fillWidth: true
+                    visible: text.length > 0
+                    text: body.controller.notice
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    color: AppTheme.darkTheme.mutedText
+                    font: AppTheme.darkTheme.bodyMedium.font
+                }
+
                 PillBadge {
                     objectName: "guestChip"
                     Layout.alignment: Qt.AlignHCenter
@@ -99,6 +119,16 @@ Flickable {
                     codePoint: Icons.link
                     filled: true
                     onClicked: body.controller.openLinkAccount()
+                }
+
+                OutlinedButton {
+                    objectName: "retryButton"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 4
+                    visible: body.controller.showsRetry
+                    text: body.controller.retryText
+                    codePoint: Icons.refresh
+                    onClicked: body.controller.retry()
                 }
 
                 PrimaryButton {

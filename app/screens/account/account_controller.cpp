@@ -5,6 +5,8 @@
 #include "core/fire_and_forget.h"
 #include "providers/auth_provider.h"
 #include "screens/dialogs.h"
+#include "screens/keyring_texts.h"
+#include "services/sign_in_session.h"
 
 #include <trelmane/platform/services.h>
 #include <trelmane/platform/url_launcher.h>
@@ -36,6 +38,10 @@ void AccountController::attached()
 {
   watch(providers::currentUserProvider, [this] { updateUser(); });
   watch(providers::isAuthenticatedProvider, [this] { updateUser(); });
+  // Queued: a sign-in that ends hands its user to the sign-in state first, so the tab does not
+  // show the moment in between, with nobody signed in.
+  connect(&services::SignInSession::instance(), &services::SignInSession::changed, this, &AccountController::updateUser,
+          Qt::QueuedConnection);
   updateUser();
 }
 
@@ -43,25 +49,85 @@ void AccountController::updateUser()
 {
   const std::optional<models::AppUser> user = container().read(providers::currentUserProvider);
   const bool signedIn = container().read(providers::isAuthenticatedProvider);
-  if (user == m_user && signedIn == m_signedIn)
+  services::SignInSession &session = services::SignInSession::instance();
+  const bool signingIn = session.underWay();
+  const services::NotSignedIn why = session.reason();
+  if (user == m_user && signedIn == m_signedIn && signingIn == m_signingIn && why == m_why)
     return;
   m_user = user;
   m_signedIn = signedIn;
+  m_signingIn = signingIn;
+  m_why = why;
   emit userChanged();
 }
 
 AccountController::ProfileState AccountController::profileState() const
 {
-  if (!m_signedIn)
-    return SignedOut;
-  return m_user && m_user->isAnonymous ? Guest : Member;
+  using Reason = services::NotSignedIn::Reason;
+  if (m_signedIn)
+    return m_user && m_user->isAnonymous ? Guest : Member;
+  if (m_signingIn)
+    return Loading;
+  switch (m_why.reason) {
+  case Reason::keyring:
+  case Reason::accountService:
+  case Reason::refused: return Failed;
+  case Reason::nobody:
+  case Reason::unavailable:
+  case Reason::signedOut: break;
+  }
+  return SignedOut;
 }
 
 QString AccountController::name() const
 {
-  if (!m_signedIn)
-    return core::translated("account.guest");
-  return m_user ? m_user->displayIdentifier() : QStringLiteral("User");
+  switch (profileState()) {
+  case Guest:
+  case Member: return m_user ? m_user->displayIdentifier() : QStringLiteral("User");
+  case Loading: return core::translated("account.signingIn");
+  case Failed:
+    // The Google user the account service refused: whom to sign in with again.
+    if (m_why.reason == services::NotSignedIn::Reason::refused && !m_why.refusedAccount.isEmpty())
+      return m_why.refusedAccount;
+    return core::translated("account.notSignedIn");
+  case SignedOut: break;
+  }
+  return core::translated("account.guest");
+}
+
+bool AccountController::showsSignInButton() const
+{
+  const ProfileState state = profileState();
+  return state == SignedOut || (state == Failed && m_why.reason == services::NotSignedIn::Reason::refused);
+}
+
+QString AccountController::notice() const
+{
+  using Reason = services::NotSignedIn::Reason;
+  if (profileState() != Failed)
+    return {};
+  switch (m_why.reason) {
+  case Reason::keyring:
+    return core::translated(m_why.keyringLocked ? "account.keyringLocked" : "account.keyringFailed")
+        .replace(QStringLiteral("{reason}"), keyringReason(m_why.keyringLocked));
+  case Reason::accountService: return core::translated("account.accountServiceAway");
+  case Reason::refused: return core::translated(m_why.refusedGuest ? "account.refusedGuest" : "account.refused");
+  case Reason::nobody:
+  case Reason::unavailable:
+  case Reason::signedOut: break;
+  }
+  return {};
+}
+
+bool AccountController::showsRetry() const
+{
+  return profileState() == Failed && (m_why.reason != services::NotSignedIn::Reason::refused || m_why.refusedGuest);
+}
+
+QString AccountController::retryText() const
+{
+  return core::translated(m_why.reason == services::NotSignedIn::Reason::refused ? "account.newGuest"
+                                                                                 : "account.retry");
 }
 
 QString AccountController::avatarLetter() const
@@ -101,6 +167,15 @@ void AccountController::openPage(Page page)
 void AccountController::signOut()
 {
   confirmSignOut();
+}
+
+void AccountController::retry()
+{
+  if (!showsRetry())
+    return;
+  // The session says when it is under way, and the sign-in state who it signed in.
+  services::AuthService *auth = container().read(providers::authServiceProvider);
+  core::fireAndForget(auth->signedInFor(services::SignInUse::action));
 }
 
 QCoro::Task<> AccountController::confirmSignOut()

@@ -33,6 +33,8 @@ QString notSignedInText(const services::NotSignedIn &why)
       return core::translated("claws.failureKeyringLocked");
     return core::translated("claws.failureKeyring").replace(QStringLiteral("{reason}"), keyringReason(false));
   case Reason::signedOut: return core::translated("claws.failureSignedOut");
+  case Reason::refused:
+    return core::translated(why.refusedGuest ? "claws.failureGuestRefused" : "claws.failureSignInRefused");
   case Reason::nobody:
   case Reason::unavailable: break;
   }

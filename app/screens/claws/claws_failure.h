@@ -10,7 +10,8 @@ namespace trelmane::screens {
 
 // The sentence for a failed load: the server not reached, too slow, the sign-in refused, the
 // server's own failure, an answer that could not be read, or a request it refused; or, for a
-// load never sent, why nobody is signed in (the account service away, the keyring, a sign-out).
+// load never sent, why nobody is signed in (the account service away or refusing the stored
+// sign-in, the keyring, a sign-out).
 QString fleetFailureText(const std::exception_ptr &failure);
 // The key of that sentence in the localisation table, for screens that show it in a language of
 // their own.

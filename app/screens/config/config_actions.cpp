@@ -64,6 +64,9 @@ std::optional<QString> signInFailure(const services::NotSignedIn &why)
     return QStringLiteral("you could not be signed in: ") + why.describe();
   if (why.reason == Reason::keyring)
     return QStringLiteral("your sign-in could not be read: ") + keyringReason(why.keyringLocked);
+  if (why.reason == Reason::refused)
+    return QStringLiteral("the account service no longer accepts your sign-in; sign in with Google again on the "
+                          "Account tab");
   return std::nullopt;
 }
 
@@ -101,18 +104,13 @@ QCoro::Task<ConfigActions::FreshClient> ConfigActions::freshClient()
   // A guest is signed in as at start-up when that could not be done then; after a sign-out the
   // user's credentials go to no account the user did not choose.
   const services::SignInUse use = services::SignInUse::action;
-  const std::optional<services::NotSignedIn> why = co_await auth->signedInFor(use);
-  if (why) {
+  const services::IdToken got = co_await auth->idToken(use, true);
+  if (const std::optional<services::NotSignedIn> &why = got.notSignedIn) {
     qCWarning(lcConfig).noquote() << "No ID token for a cloud action:" << why->describe();
     fresh.signInFailure = signInFailure(*why);
     co_return fresh;
   }
-  try {
-    if (auth)
-      token = co_await auth->getIdToken(true);
-  } catch (const std::exception &error) {
-    qCWarning(lcConfig).noquote() << "No ID token for a cloud action:" << QString::fromUtf8(error.what());
-  }
+  token = got.token;
   if (!token || token->isEmpty())
     co_return fresh;
   fresh.client = std::make_unique<services::ApiClient>();

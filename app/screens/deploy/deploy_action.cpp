@@ -47,6 +47,9 @@ QString signInFailure(const std::optional<services::NotSignedIn> &why)
   if (why && why->reason == services::NotSignedIn::Reason::accountService)
     return QStringLiteral("Failed to sign in: the account service could not be reached. Please check your internet "
                           "connection and try again.");
+  if (why && why->reason == services::NotSignedIn::Reason::refused)
+    return QStringLiteral("Failed to sign in: the account service no longer accepts your sign-in. Sign in with "
+                          "Google again on the Account tab, then deploy again.");
   return QStringLiteral("Failed to sign in. Please check your internet connection and try again.");
 }
 
@@ -324,26 +327,32 @@ QCoro::Task<> DeployAction::run(DeployOrder order, int routeId)
   }
 
   setStatus(routeId, QString::fromLatin1("Getting auth token..."));
-  std::optional<QString> token;
+  services::IdToken got;
   try {
-    token = co_await auth->getIdToken(true);
+    got = co_await auth->idToken(use, true);
   } catch (const std::exception &error) {
     trace("DEBUG: getIdToken error: ", QString::fromUtf8(error.what()));
   }
   if (!self || !auth || abandoned(routeId))
     co_return;
-  if (!token || token->isEmpty()) {
+  if (!got.token || got.token->isEmpty()) {
     // Asked once more without signing out: signing an anonymous user out abandons its account,
     // and every claw it owns would go on running and billing out of the user's sight.
     trace("DEBUG: token null, re-authenticating...");
     try {
-      token = co_await auth->getIdToken(true);
+      got = co_await auth->idToken(use, true);
     } catch (const std::exception &error) {
       trace("DEBUG: re-auth getIdToken error: ", QString::fromUtf8(error.what()));
     }
     if (!self || abandoned(routeId))
       co_return;
   }
+  // The account service refused the user's sign-in, and nobody could be signed in in its place.
+  if (got.notSignedIn) {
+    fail(routeId, signInFailure(got.notSignedIn), true);
+    co_return;
+  }
+  const std::optional<QString> token = got.token;
   trace("DEBUG: token length: ", QString::number(token ? token->size() : 0));
   if (!token || token->isEmpty()) {
     fail(routeId, QString::fromLatin1(user->isAnonymous ? kNoGuestToken : kNoToken), true);

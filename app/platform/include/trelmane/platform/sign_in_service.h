@@ -85,13 +85,16 @@ public:
   // Links the credential to the current user.
   virtual QCoro::Task<SignInUser> linkWithGoogle(GoogleCredential credential) = 0;
   // The current user's ID token: the cached one until shortly before it expires, unless a
-  // refresh is forced. A rejected refresh credential signs the user out.
+  // refresh is forced. A rejected refresh credential signs the user out (credentialRefused, then
+  // currentUserChanged).
   virtual QCoro::Task<QString> getIdToken(bool forceRefresh) = 0;
   virtual QCoro::Task<> signOut() = 0;
 
 signals:
   // After every sign-in, sign-out, link, or a user dropped because its credential was refused.
   void currentUserChanged();
+  // The account service refused the refresh credential of `user`, who is dropped next.
+  void credentialRefused(const trelmane::platform::SignInUser &user);
 };
 
 } // namespace trelmane::platform
