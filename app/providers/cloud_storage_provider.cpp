@@ -203,6 +203,12 @@ void CloudStorageNotifier::followUser(const std::optional<QString> &userId)
 {
   const bool changed = m_user && *m_user != userId;
   m_user = userId;
+  // The remotes live on this machine, the backend keeps them per user: another user's backend
+  // has none of them until they are sent again. The same user back (after a sign-out, or once
+  // the keyring could be read) has them still.
+  const bool anotherBackend = userId && m_lastSignedIn && *m_lastSignedIn != *userId;
+  if (userId)
+    m_lastSignedIn = userId;
   if (!changed)
     return;
   ++m_userChanges;
@@ -214,15 +220,13 @@ void CloudStorageNotifier::followUser(const std::optional<QString> &userId)
   cleared.backupHistory.emplace();
   cleared.isMounting = false;
   cleared.mountingClawIds.emplace();
-  // The remotes live on this machine, the backend keeps them per user: the next user's backend
-  // has none of them until they are sent again.
-  if (userId) {
+  if (anotherBackend) {
     cleared.unsentRemotes.emplace();
     for (const CloudStorageRemote &remote : state().remotes)
       cleared.unsentRemotes->insert(remote.id, kStatusNotKnown);
   }
   change(cleared);
-  if (userId)
+  if (anotherBackend)
     storeUnsent();
 }
 

@@ -194,6 +194,8 @@ private:
   quint64 m_lastUpsertRun = 0;
   // Set by the first followUser.
   std::optional<std::optional<QString>> m_user;
+  // The last user who was signed in: the remotes are on that user's backend.
+  std::optional<QString> m_lastSignedIn;
   quint64 m_userChanges = 0;
 };
 

@@ -633,19 +633,39 @@ private slots:
     QCOMPARE(holder.state().lastBackupFor(remote), std::nullopt);
   }
 
-  // The remotes are this machine's, the backend keeps them per user: after a change of user a
-  // backup first sends its remote to the new user's backend, so it does not fail for a remote
-  // only the previous user's backend has.
+  // The remotes are this machine's, the backend keeps them per user: after a change to another
+  // user a backup first sends its remote to that user's backend, so it does not fail for a
+  // remote only the previous user's backend has. The same user back (after a sign-out) still has
+  // it on their backend.
+  void theNextUsersBackupSendsItsRemoteFirst_data()
+  {
+    QTest::addColumn<bool>("sameUserBack");
+    QTest::newRow("another Google user") << false;
+    QTest::newRow("the same user, signed out and back") << true;
+  }
+
   void theNextUsersBackupSendsItsRemoteFirst()
   {
+    QFETCH(bool, sameUserBack);
+    services::firebaseInitialized = true;
+    const platform::GoogleCredential first = test::googleCredential(test::uniqueGoogleSubject(), "first@example.com");
+    const QString firstUid = test::runTask(backend->auth->signInWithGoogle(first)).value->uid;
+    backend->server->setClaws(firstUid, {clawRecord(QStringLiteral("claw-1"))});
     state::ProviderContainer container;
-    QString firstUid;
-    QString remote;
-    CloudStorageNotifier &holder = followingHolder(container, firstUid, remote);
+    CloudStorageNotifier &holder = *container.read(providers::cloudStorageProvider);
+    QTRY_VERIFY(!holder.state().isLoading);
+    const QString remote = addS3(holder, "Storage");
     QVERIFY(!holder.state().unsentRemotes.contains(remote));
-    const QString nextUid = changeUser(true);
+
+    test::runTask(backend->auth->signOut());
+    QTRY_VERIFY(holder.userChanges() > 0);
+    const QString nextUid = sameUserBack ? test::runTask(backend->auth->signInWithGoogle(first)).value->uid
+                                         : signInWithGoogle("second@example.com");
+    QCOMPARE(nextUid == firstUid, sameUserBack);
+    QTRY_VERIFY(holder.userChanges() > 1);
     backend->server->setClaws(nextUid, {clawRecord(QStringLiteral("claw-1"))});
-    QVERIFY(holder.state().unsentRemotes.contains(remote));
+    QCOMPARE(holder.state().unsentRemotes.contains(remote), !sameUserBack);
+
     tools::BackupScript quick;
     quick.runningPolls = 0;
     backend->server->setBackupScript(quick);
@@ -656,8 +676,8 @@ private slots:
       QCOMPARE(request.uid, nextUid);
       sent.append(request.method + ' ' + request.path);
     }
-    QVERIFY2(sent.indexOf("PUT /cloud-storage") >= 0 &&
-                 sent.indexOf("PUT /cloud-storage") < sent.indexOf("POST /cloud-storage/sync"),
+    const qsizetype upsert = sent.indexOf("PUT /cloud-storage");
+    QVERIFY2(sameUserBack ? upsert < 0 : upsert >= 0 && upsert < sent.indexOf("POST /cloud-storage/sync"),
              sent.join(", ").constData());
     QVERIFY(!holder.state().unsentRemotes.contains(remote));
   }
