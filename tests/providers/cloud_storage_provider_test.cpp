@@ -648,8 +648,10 @@ private slots:
   {
     QFETCH(bool, sameUserBack);
     services::firebaseInitialized = true;
-    const platform::GoogleCredential first = test::googleCredential(test::uniqueGoogleSubject(), "first@example.com");
-    const QString firstUid = test::runTask(backend->auth->signInWithGoogle(first)).value->uid;
+    const platform::GoogleCredential first = test::googleCredential(test::uniqueGoogleSubject(), "owner@example.com");
+    const auto signedIn = test::runTask(backend->auth->signInWithGoogle(first));
+    QVERIFY(signedIn.value);
+    const QString firstUid = signedIn.value->uid;
     backend->server->setClaws(firstUid, {clawRecord(QStringLiteral("claw-1"))});
     state::ProviderContainer container;
     CloudStorageNotifier &holder = *container.read(providers::cloudStorageProvider);
@@ -659,8 +661,14 @@ private slots:
 
     test::runTask(backend->auth->signOut());
     QTRY_VERIFY(holder.userChanges() > 0);
-    const QString nextUid = sameUserBack ? test::runTask(backend->auth->signInWithGoogle(first)).value->uid
-                                         : signInWithGoogle("second@example.com");
+    QString nextUid;
+    if (sameUserBack) {
+      const auto back = test::runTask(backend->auth->signInWithGoogle(first));
+      QVERIFY(back.value);
+      nextUid = back.value->uid;
+    } else {
+      nextUid = signInWithGoogle("next-owner@example.com");
+    }
     QCOMPARE(nextUid == firstUid, sameUserBack);
     QTRY_VERIFY(holder.userChanges() > 1);
     backend->server->setClaws(nextUid, {clawRecord(QStringLiteral("claw-1"))});
