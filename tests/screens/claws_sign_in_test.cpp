@@ -57,7 +57,7 @@ private:
     return screen;
   }
 
-  // The tokens of every GET /claws the backend received, as the users they name.
+  // The users the backend named for each GET /claws it received, in order.
   QStringList fleetRequestsBy() const
   {
     QStringList users;
