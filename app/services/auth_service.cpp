@@ -191,6 +191,14 @@ QCoro::Task<std::optional<platform::GoogleCredential>> AuthService::_googleSignI
   co_return platform::GoogleCredential{account->accessToken, account->idToken};
 }
 
+QCoro::Task<std::optional<platform::GoogleCredential>> AuthService::askGoogle(QPointer<QObject> caller,
+                                                                              SignInDialogs &dialogs)
+{
+  if (caller)
+    co_return co_await _googleSignInViaMacWebView(dialogs);
+  co_return co_await _googleSignInViaPlugin(dialogs);
+}
+
 QCoro::Task<std::optional<models::AppUser>> AuthService::linkWithGoogle(QPointer<QObject> caller,
                                                                         SignInDialogs &dialogs)
 {
@@ -206,11 +214,7 @@ QCoro::Task<std::optional<models::AppUser>> AuthService::linkWithGoogle(QPointer
     throw LinkError(storedUserUnreadableMessage(*why));
   bool linking = false;
   try {
-    std::optional<platform::GoogleCredential> credential;
-    if (caller)
-      credential = co_await _googleSignInViaMacWebView(dialogs);
-    else
-      credential = co_await _googleSignInViaPlugin(dialogs);
+    const std::optional<platform::GoogleCredential> credential = co_await askGoogle(caller, dialogs);
     if (!credential || !self)
       co_return std::nullopt;
 
@@ -269,18 +273,15 @@ AuthService::signInWithGoogle(std::optional<platform::GoogleCredential> credenti
       if (!self)
         co_return std::nullopt;
     }
-    std::optional<platform::GoogleCredential> fresh;
-    if (caller)
-      fresh = co_await _googleSignInViaMacWebView(dialogs);
-    else
-      fresh = co_await _googleSignInViaPlugin(dialogs);
+    const std::optional<platform::GoogleCredential> fresh = co_await askGoogle(caller, dialogs);
     if (!fresh || !self)
       co_return std::nullopt;
     const platform::SignInUser signedIn = co_await _auth().signInWithGoogle(*fresh);
     qCInfo(lcAuth).noquote() << "DEBUG: Signed in with Google";
     co_return models::_userFromFirebase(signedIn);
   } catch (const platform::AuthError &error) {
-    qCInfo(lcAuth).noquote() << "ERROR signing in with Google: [" + error.code() + "] " + error.message();
+    // Only the code, as above.
+    qCInfo(lcAuth).noquote() << "ERROR signing in with Google: [" + error.code() + "]";
     throw LinkError(accountServiceMessage(error, false));
   }
 }

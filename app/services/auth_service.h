@@ -94,6 +94,8 @@ public:
 private:
   QCoro::Task<std::optional<platform::GoogleCredential>> _googleSignInViaMacWebView(SignInDialogs &dialogs);
   QCoro::Task<std::optional<platform::GoogleCredential>> _googleSignInViaPlugin(SignInDialogs &dialogs);
+  // Google's consent: in the dialog while the caller lives, else without it.
+  QCoro::Task<std::optional<platform::GoogleCredential>> askGoogle(QPointer<QObject> caller, SignInDialogs &dialogs);
 
   // The sign-in service, taken on first use and kept.
   platform::SignInService &_auth() const;
