@@ -503,11 +503,8 @@ void AIConfigNotifier::markSyncing(const QString &clawId, bool syncing)
 
 void AIConfigNotifier::followUser(const std::optional<QString> &userId)
 {
-  const bool changed = m_user && *m_user != userId;
-  m_user = userId;
-  if (!changed)
+  if (!m_user.follow(userId))
     return;
-  ++m_userChanges;
   if (!state().syncingClaws.isEmpty())
     setState(state().copyWith({.syncingClaws = QMap<QString, bool>()}));
 }
@@ -515,7 +512,7 @@ void AIConfigNotifier::followUser(const std::optional<QString> &userId)
 QCoro::Task<std::optional<QString>> AIConfigNotifier::syncConfigToClaw(QString clawId)
 {
   QPointer<AIConfigNotifier> self(this);
-  const quint64 owner = m_userChanges;
+  const quint64 owner = m_user.changes();
   markSyncing(clawId, true);
   std::optional<QString> outcome;
   try {
@@ -533,7 +530,7 @@ QCoro::Task<std::optional<QString>> AIConfigNotifier::syncConfigToClaw(QString c
       co_return outcome;
     // Built only now, so that edits made while the client got its token are included.
     QMap<QString, QString> variables = buildEnvVarsForClaw(clawId);
-    if (owner != m_userChanges) {
+    if (!m_user.stillFor(owner)) {
       // Signed out, or in as someone else, meanwhile: the keys do not go out under that account.
       outcome = userChangedText();
     } else if (variables.isEmpty()) {
@@ -551,7 +548,7 @@ QCoro::Task<std::optional<QString>> AIConfigNotifier::syncConfigToClaw(QString c
         updated = co_await client->updateClawAgentConfig(clawId, envVars, model);
       if (!self)
         co_return outcome;
-      if (owner != m_userChanges)
+      if (!m_user.stillFor(owner))
         outcome = userChangedText();
       else if (!updated)
         outcome = QString::fromLatin1("Failed to update server configuration");
@@ -560,7 +557,7 @@ QCoro::Task<std::optional<QString>> AIConfigNotifier::syncConfigToClaw(QString c
     outcome = syncError(error);
   }
   // A change of user has dropped the marks of the previous one's claws already.
-  if (self && owner == m_userChanges)
+  if (self && m_user.stillFor(owner))
     markSyncing(clawId, false);
   co_return outcome;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "models/ai_model_config.h"
+#include "providers/followed_user.h"
 #include "providers/store_failure.h"
 #include "state/notifier.h"
 #include "state/provider.h"
@@ -87,7 +88,7 @@ public:
   // syncs under way. The configuration stays: it is kept on this machine.
   void followUser(const std::optional<QString> &userId);
   // How often the followed user changed.
-  quint64 userChanges() const { return m_userChanges; }
+  quint64 userChanges() const { return m_user.changes(); }
 
   // Reads the stored configuration again (after a store failure, say).
   QCoro::Task<> reload();
@@ -105,9 +106,7 @@ private:
   std::map<models::AIProvider, QJsonArray> m_unreadableKeys;
   // Vendors whose stored keys could not be read: a save would write over keys not seen.
   std::set<models::AIProvider> m_unknownKeys;
-  // Set by the first followUser.
-  std::optional<std::optional<QString>> m_user;
-  quint64 m_userChanges = 0;
+  FollowedUser m_user;
 };
 
 extern const state::NotifierProvider<AIConfigNotifier> aiConfigProvider;

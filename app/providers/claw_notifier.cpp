@@ -45,8 +45,8 @@ QCoro::Task<> ClawNotifier::_initializeWithAuth()
     co_return;
   if (services::firebaseInitialized) {
     try {
-      const bool cached = false;
-      const services::IdToken got = co_await services::SignInSession::instance().idToken(use, cached);
+      const bool forceRefresh = false;
+      const services::IdToken got = co_await services::SignInSession::instance().idToken(use, forceRefresh);
       if (self && m_client && got.token)
         m_client->authToken = got.token;
     } catch (const std::exception &error) {
@@ -115,9 +115,7 @@ QCoro::Task<> ClawNotifier::signInAndLoad()
 
 void ClawNotifier::followUser(const std::optional<QString> &userId)
 {
-  const bool changed = m_user && *m_user != userId;
-  m_user = userId;
-  if (!changed)
+  if (!m_user.follow(userId))
     return;
   printClaws(QString::fromLatin1("DEBUG loadClaws: the signed-in user changed"));
   emit userChanged();

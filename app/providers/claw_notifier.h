@@ -3,6 +3,7 @@
 #pragma once
 
 #include "models/claw.h"
+#include "providers/followed_user.h"
 #include "services/api_client.h"
 #include "state/async_value.h"
 #include "state/notifier.h"
@@ -59,8 +60,7 @@ private:
 
   const QPointer<services::ApiClient> m_client;
   quint64 m_loads = 0;
-  // Set by the first followUser.
-  std::optional<std::optional<QString>> m_user;
+  FollowedUser m_user;
 };
 
 } // namespace trelmane::providers

@@ -28,10 +28,10 @@ void printFailure(const char *prefix, const std::exception &error)
 QCoro::Task<std::optional<QString>> currentToken()
 {
   const services::SignInUse use = services::SignInUse::request;
-  const bool cached = false;
+  const bool forceRefresh = false;
   services::IdToken got;
   try {
-    got = co_await services::SignInSession::instance().idToken(use, cached);
+    got = co_await services::SignInSession::instance().idToken(use, forceRefresh);
   } catch (const std::exception &error) {
     printFailure("ApiClient token error: ", error);
     co_return std::nullopt;

@@ -121,8 +121,6 @@ CloudStorageState CloudStorageState::copyWith(const Changes &changes) const
   copy.lastSyncError = changes.lastSyncError.value_or(std::nullopt);
   if (changes.backupHistory)
     copy.backupHistory = *changes.backupHistory;
-  if (changes.isMounting)
-    copy.isMounting = *changes.isMounting;
   if (changes.mountingClawIds)
     copy.mountingClawIds = *changes.mountingClawIds;
   if (changes.mountedClawId)
@@ -183,8 +181,17 @@ Changes CloudStorageNotifier::mountingClaw(const QString &clawId, bool underWay)
     changes.mountingClawIds->insert(clawId);
   else
     changes.mountingClawIds->remove(clawId);
-  changes.isMounting = !changes.mountingClawIds->isEmpty();
   return changes;
+}
+
+bool CloudStorageNotifier::beginMountRequest(const QString &clawId)
+{
+  if (state().isMountingClaw(clawId))
+    return false;
+  Changes started = mountingClaw(clawId, true);
+  started.mountError = named(std::nullopt);
+  change(started);
+  return true;
 }
 
 void CloudStorageNotifier::change(const Changes &changes)
@@ -201,8 +208,7 @@ void CloudStorageNotifier::changeKeepingErrors(Changes changes)
 
 void CloudStorageNotifier::followUser(const std::optional<QString> &userId)
 {
-  const bool changed = m_user && *m_user != userId;
-  m_user = userId;
+  const bool changed = m_user.follow(userId);
   // The remotes live on this machine, the backend keeps them per user: another user's backend
   // has none of them until they are sent again. The same user back (after a sign-out, or once
   // the keyring could be read) has them still.
@@ -211,14 +217,12 @@ void CloudStorageNotifier::followUser(const std::optional<QString> &userId)
     m_lastSignedIn = userId;
   if (!changed)
     return;
-  ++m_userChanges;
   qCInfo(lcConfig) << "Cloud storage: the signed-in user changed; the previous user's backups and mounts are dropped";
   // The backup errors and mount errors go too: a change that does not name them clears them.
   Changes cleared = mountRecorded(std::nullopt, std::nullopt);
   cleared.isSyncing = false;
   cleared.syncingRemoteId = named(std::nullopt);
   cleared.backupHistory.emplace();
-  cleared.isMounting = false;
   cleared.mountingClawIds.emplace();
   if (anotherBackend) {
     cleared.unsentRemotes.emplace();
@@ -366,7 +370,7 @@ QCoro::Task<> CloudStorageNotifier::_authorize(services::SignInUse use)
 QCoro::Task<bool> CloudStorageNotifier::_syncToBackend(CloudStorageRemote remote, bool tell)
 {
   QPointer<CloudStorageNotifier> self(this);
-  const quint64 owner = m_userChanges;
+  const quint64 owner = m_user.changes();
   const QString id = remote.id;
   const quint64 run = ++m_lastUpsertRun;
   m_upsertRuns.insert(id, run);
@@ -533,7 +537,7 @@ QCoro::Task<> CloudStorageNotifier::deleteRemote(QString id)
 {
   requireReadStore();
   QPointer<CloudStorageNotifier> self(this);
-  const quint64 owner = m_userChanges;
+  const quint64 owner = m_user.changes();
   Changes deleted;
   deleted.remotes = state().remotes;
   deleted.remotes->removeIf([&id](const CloudStorageRemote &remote) { return remote.id == id; });
@@ -566,12 +570,9 @@ QCoro::Task<> CloudStorageNotifier::deleteRemote(QString id)
 QCoro::Task<bool> CloudStorageNotifier::mountStorage(QString clawId, QString remoteId)
 {
   QPointer<CloudStorageNotifier> self(this);
-  if (state().isMountingClaw(clawId))
+  if (!beginMountRequest(clawId))
     co_return false;
-  const quint64 owner = m_userChanges;
-  Changes started = mountingClaw(clawId, true);
-  started.mountError = named(std::nullopt);
-  change(started);
+  const quint64 owner = m_user.changes();
   bool mounted = false;
   std::optional<QString> failed;
   try {
@@ -609,12 +610,9 @@ QCoro::Task<bool> CloudStorageNotifier::mountStorage(QString clawId, QString rem
 QCoro::Task<bool> CloudStorageNotifier::unmountStorage(QString clawId)
 {
   QPointer<CloudStorageNotifier> self(this);
-  if (state().isMountingClaw(clawId))
+  if (!beginMountRequest(clawId))
     co_return false;
-  const quint64 owner = m_userChanges;
-  Changes started = mountingClaw(clawId, true);
-  started.mountError = named(std::nullopt);
-  change(started);
+  const quint64 owner = m_user.changes();
   bool unmounted = false;
   try {
     co_await _authorize(userAction);
@@ -639,7 +637,7 @@ QCoro::Task<bool> CloudStorageNotifier::unmountStorage(QString clawId)
 QCoro::Task<> CloudStorageNotifier::checkMountStatus(QString clawId)
 {
   QPointer<CloudStorageNotifier> self(this);
-  const quint64 owner = m_userChanges;
+  const quint64 owner = m_user.changes();
   try {
     co_await _authorize(backgroundRequest);
     std::optional<QJsonObject> reply;
@@ -663,7 +661,7 @@ QCoro::Task<> CloudStorageNotifier::checkMountStatus(QString clawId)
 QCoro::Task<bool> CloudStorageNotifier::triggerSync(QString clawId, QString remoteId)
 {
   QPointer<CloudStorageNotifier> self(this);
-  const quint64 owner = m_userChanges;
+  const quint64 owner = m_user.changes();
   change(backupStarted(remoteId));
   try {
     // The backend starts no backup to a remote it does not know.
@@ -740,7 +738,7 @@ QCoro::Task<> CloudStorageNotifier::_pollBackupStatus(QString backupId, quint64 
 QCoro::Task<> CloudStorageNotifier::loadBackupHistory()
 {
   QPointer<CloudStorageNotifier> self(this);
-  const quint64 owner = m_userChanges;
+  const quint64 owner = m_user.changes();
   try {
     co_await _authorize(backgroundRequest);
     QList<QJsonObject> elements;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "models/cloud_storage_config.h"
+#include "providers/followed_user.h"
 #include "providers/store_failure.h"
 #include "services/api_client.h"
 #include "services/auth_service.h"
@@ -45,8 +46,7 @@ struct CloudStorageState {
   // Why the last backup failed.
   std::optional<QString> lastSyncError;
   QList<models::BackupRecord> backupHistory;
-  // A mount or unmount request is under way: one for each of mountingClawIds.
-  bool isMounting = false;
+  // The claws whose mount or unmount request is under way.
   QSet<QString> mountingClawIds;
   // The one claw known to have a remote mounted, and that remote.
   std::optional<QString> mountedClawId;
@@ -72,7 +72,6 @@ struct CloudStorageState {
     std::optional<std::optional<QString>> syncingRemoteId;
     std::optional<std::optional<QString>> lastSyncError;
     std::optional<QList<models::BackupRecord>> backupHistory;
-    std::optional<bool> isMounting;
     std::optional<QSet<QString>> mountingClawIds;
     std::optional<std::optional<QString>> mountedClawId;
     std::optional<std::optional<QString>> mountedRemoteId;
@@ -90,6 +89,8 @@ struct CloudStorageState {
   // The newest completed backup to the remote (by completion, else creation time).
   std::optional<models::BackupRecord> lastBackupFor(const QString &remoteId) const;
   const models::CloudStorageRemote *remote(const QString &id) const;
+  // A mount or unmount request is under way, for any claw.
+  bool isMounting() const { return !mountingClawIds.isEmpty(); }
   // A mount or unmount of the claw's storage is under way, from whichever screen.
   bool isMountingClaw(const QString &clawId) const { return mountingClawIds.contains(clawId); }
 
@@ -147,7 +148,7 @@ public:
   void followUser(const std::optional<QString> &userId);
   // How often the followed user changed: an operation that ends with another count than it
   // began with was the previous user's, and its outcome is not told to the next one.
-  quint64 userChanges() const { return m_userChanges; }
+  quint64 userChanges() const { return m_user.changes(); }
 
 signals:
   // The backend did not take the remote: the HTTP status, 0 when no reply came, or
@@ -169,11 +170,14 @@ private:
   // nobody is signed in and none may be for work of `use` (signed out, say, or the account
   // service refused the user's sign-in), so nothing is sent.
   QCoro::Task<> _authorize(services::SignInUse use);
-  // The claw's request is under way, or over: isMounting follows.
+  // The claw's request is under way, or over.
   CloudStorageState::Changes mountingClaw(const QString &clawId, bool underWay) const;
+  // Marks the claw's request under way and clears the last mount error; false, changing nothing,
+  // while one is under way already.
+  bool beginMountRequest(const QString &clawId);
 
   // Work begun at `owner` (a count of userChanges) is still the followed user's.
-  bool stillFor(quint64 owner) const { return owner == m_userChanges; }
+  bool stillFor(quint64 owner) const { return m_user.stillFor(owner); }
   void change(const CloudStorageState::Changes &changes);
   // A change of the backend's copy only: the backup and mount errors stay as they are.
   void changeKeepingErrors(CloudStorageState::Changes changes);
@@ -192,11 +196,9 @@ private:
   // Each remote's latest upsert: an older one that ends later says nothing.
   QHash<QString, quint64> m_upsertRuns;
   quint64 m_lastUpsertRun = 0;
-  // Set by the first followUser.
-  std::optional<std::optional<QString>> m_user;
+  FollowedUser m_user;
   // The last user who was signed in: the remotes are on that user's backend.
   std::optional<QString> m_lastSignedIn;
-  quint64 m_userChanges = 0;
 };
 
 extern const state::NotifierProvider<CloudStorageNotifier> cloudStorageProvider;

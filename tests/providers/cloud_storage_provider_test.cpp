@@ -417,7 +417,7 @@ private slots:
     backend->server->setFault(QStringLiteral("DELETE /claws/{id}/mount"), slow);
     bool seenUnderWay = false;
     connect(holder.get(), &CloudStorageNotifier::stateChanged, this,
-            [&] { seenUnderWay |= holder->state().isMounting && holder->state().mountedClawId == kClaw; });
+            [&] { seenUnderWay |= holder->state().isMounting() && holder->state().mountedClawId == kClaw; });
     TRELMANE_AWAIT_OK(unmount, holder->unmountStorage(kClaw));
     QVERIFY(*unmount.value);
     QVERIFY(seenUnderWay);
@@ -439,13 +439,9 @@ private slots:
     backend->server->setFault(QStringLiteral("DELETE /claws/{id}/mount"), slow);
     backend->server->clearRequests();
     QSignalSpy changed(holder.get(), &CloudStorageNotifier::mountChanged);
-    bool consistent = true;
     int mostUnderWay = 0;
-    connect(holder.get(), &CloudStorageNotifier::stateChanged, this, [&] {
-      const providers::CloudStorageState &state = holder->state();
-      consistent &= state.isMounting == !state.mountingClawIds.isEmpty();
-      mostUnderWay = std::max(mostUnderWay, int(state.mountingClawIds.size()));
-    });
+    connect(holder.get(), &CloudStorageNotifier::stateChanged, this,
+            [&] { mostUnderWay = std::max(mostUnderWay, int(holder->state().mountingClawIds.size())); });
 
     QCoro::Task<bool> mount = holder->mountStorage(QStringLiteral("claw-1"), remote);
     QVERIFY(holder->state().isMountingClaw(QStringLiteral("claw-1")));
@@ -459,9 +455,8 @@ private slots:
 
     QCOMPARE(test::runTask(std::move(mount)).value, std::optional(true));
     QCOMPARE(test::runTask(std::move(unmount)).value, std::optional(true));
-    QVERIFY(!holder->state().isMounting);
+    QVERIFY(!holder->state().isMounting());
     QVERIFY(holder->state().mountingClawIds.isEmpty());
-    QVERIFY(consistent);
     QCOMPARE(mostUnderWay, 2);
     QCOMPARE(requestsTo("POST", "/claws/claw-1/mount"), 1);
     QCOMPARE(requestsTo("DELETE", "/claws/claw-1/mount"), 0);
@@ -499,7 +494,7 @@ private slots:
                                  : test::runTask(holder->mountStorage(QStringLiteral("claw-1"), remote));
     QCOMPARE(outcome.value, std::optional(false));
     QCOMPARE(holder->state().mountError, std::optional(error));
-    QVERIFY(!holder->state().isMounting);
+    QVERIFY(!holder->state().isMounting());
     QCOMPARE(holder->state().mountedClawId, std::optional<QString>("claw-1"));
     // The next change that does not name the error clears it.
     test::runTask(holder->setActiveRemote(remote));
@@ -744,7 +739,7 @@ private slots:
       TRELMANE_AWAIT_OK(ended, std::move(*other));
     }
     QTRY_COMPARE(backend->server->requestsUnderWay(), 0);
-    QVERIFY(!holder.state().isMounting);
+    QVERIFY(!holder.state().isMounting());
     QCOMPARE(holder.state().mountedClawId, std::nullopt);
     QCOMPARE(holder.state().mountedRemoteId, std::nullopt);
     QCOMPARE(holder.state().mountError, std::nullopt);
