@@ -255,32 +255,29 @@ private slots:
   {
     QVERIFY(install(Module::StandIn));
     const QDir scratch(m_scratch->path());
-    QFile plan(scratch.filePath(QStringLiteral("plan")));
-    QVERIFY(plan.open(QIODevice::WriteOnly));
-    plan.write(QStringLiteral("# the first frame\n"
-                              "shot %1/before.png\n"
-                              "show squ*\n"
-                              "click squ*\n"
-                              "waitfor pop*\n"
-                              "shot %1/clicked.png\n"
-                              "key Escape\n"
-                              "shot %1/closed.png\n"
-                              "click late\n"
-                              "shot %1/late.png\n"
-                              "click far\n"
-                              "shot %1/far.png\n"
-                              "waitfor popup 100\n"
-                              "shot %1/skipped.png\n"
-                              "click nothingHere\n"
-                              "shot %1/skipped-too.png\n"
-                              "click? nothingHere\n"
-                              "shot %1/optional.png\n"
-                              "shot %1/last.png\n")
-                   .arg(scratch.path())
-                   .toUtf8());
-    plan.close();
+    const QString plan = writePlan(QStringLiteral("# the first frame\n"
+                                                  "shot %1/before.png\n"
+                                                  "show squ*\n"
+                                                  "click squ*\n"
+                                                  "waitfor pop*\n"
+                                                  "shot %1/clicked.png\n"
+                                                  "key Escape\n"
+                                                  "shot %1/closed.png\n"
+                                                  "click late\n"
+                                                  "shot %1/late.png\n"
+                                                  "click far\n"
+                                                  "shot %1/far.png\n"
+                                                  "waitfor popup 100\n"
+                                                  "shot %1/skipped.png\n"
+                                                  "click nothingHere\n"
+                                                  "shot %1/skipped-too.png\n"
+                                                  "click? nothingHere\n"
+                                                  "shot %1/optional.png\n"
+                                                  "shot %1/last.png\n")
+                                       .arg(scratch.path()));
+    QVERIFY(!plan.isEmpty());
     QProcessEnvironment environment = scratchEnvironment();
-    environment.insert(QStringLiteral("TRELMANE_SCREENS_PLAN"), plan.fileName());
+    environment.insert(QStringLiteral("TRELMANE_SCREENS_PLAN"), plan);
     environment.insert(QStringLiteral("TEST_MODULE_KEEP_OPEN"), QStringLiteral("1")); // the plan closes it
 
     const Run run = runProgram(installedProgram(), {}, environment);
@@ -314,21 +311,18 @@ private slots:
   {
     QVERIFY(install(Module::StandIn));
     const QDir scratch(m_scratch->path());
-    QFile plan(scratch.filePath(QStringLiteral("plan")));
-    QVERIFY(plan.open(QIODevice::WriteOnly));
-    plan.write(QStringLiteral("size 400 300\n"
-                              "shot %1/small.png\n"
-                              "scroll farList 850\n"
-                              "shot %1/scrolled.png\n"
-                              "scroll farList 5000\n"
-                              "shot %1/end.png\n"
-                              "scroll square 10\n"
-                              "shot %1/no-list.png\n")
-                   .arg(scratch.path())
-                   .toUtf8());
-    plan.close();
+    const QString plan = writePlan(QStringLiteral("size 400 300\n"
+                                                  "shot %1/small.png\n"
+                                                  "scroll farList 850\n"
+                                                  "shot %1/scrolled.png\n"
+                                                  "scroll farList 5000\n"
+                                                  "shot %1/end.png\n"
+                                                  "scroll square 10\n"
+                                                  "shot %1/no-list.png\n")
+                                       .arg(scratch.path()));
+    QVERIFY(!plan.isEmpty());
     QProcessEnvironment environment = scratchEnvironment();
-    environment.insert(QStringLiteral("TRELMANE_SCREENS_PLAN"), plan.fileName());
+    environment.insert(QStringLiteral("TRELMANE_SCREENS_PLAN"), plan);
     environment.insert(QStringLiteral("TEST_MODULE_KEEP_OPEN"), QStringLiteral("1"));
 
     const Run run = runProgram(installedProgram(), {}, environment);
@@ -351,20 +345,16 @@ private slots:
   // before its autosave would have run: the edit is in the keyring when the program has ended.
   void realProgramSavesAnEditMadeJustBeforeItCloses()
   {
-    const QString plan = m_scratch->filePath(QStringLiteral("plan"));
-    QFile file(plan);
-    QVERIFY(file.open(QIODevice::WriteOnly));
     // The first card's field, in sight without scrolling, once the tab has settled.
-    file.write(QStringLiteral("waitfor navItem_nav.settings 30000\n"
-                              "click navItem_nav.settings\n"
-                              "waitfor field_config_linode_token 30000\n"
-                              "wait 500\n"
-                              "click field_config_linode_token\n"
-                              "wait 200\n"
-                              "type %1\n")
-                   .arg(kTyped)
-                   .toUtf8());
-    file.close();
+    const QString plan = writePlan(QStringLiteral("waitfor navItem_nav.settings 30000\n"
+                                                  "click navItem_nav.settings\n"
+                                                  "waitfor field_config_linode_token 30000\n"
+                                                  "wait 500\n"
+                                                  "click field_config_linode_token\n"
+                                                  "wait 200\n"
+                                                  "type %1\n")
+                                       .arg(kTyped));
+    QVERIFY(!plan.isEmpty());
     const QString script =
         qEnvironmentVariable("TRELMANE_SOURCE_DIR") + QStringLiteral("/scripts/with-secret-service.sh");
     const Run run = trelmane::test::runProcess(QStringLiteral("bash"),
@@ -383,12 +373,9 @@ private slots:
   {
     if (qEnvironmentVariableIsEmpty("FIREBASE_AUTH_EMULATOR_HOST"))
       QFAIL("the account-service emulator is not running: run the tests through scripts/run-tests.sh");
-    const QString plan = m_scratch->filePath(QStringLiteral("plan"));
     const QString picture = m_scratch->filePath(QStringLiteral("loading.png"));
-    QFile file(plan);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("waitfor clawsLoading 20000\nshot %1\n").arg(picture).toUtf8());
-    file.close();
+    const QString plan = writePlan(QStringLiteral("waitfor clawsLoading 20000\nshot %1\n").arg(picture));
+    QVERIFY(!plan.isEmpty());
     QProcessEnvironment environment = scratchEnvironment();
     environment.insert(QStringLiteral("TRELMANE_SCREENS_PLAN"), plan);
     const QString scripts = qEnvironmentVariable("TRELMANE_SOURCE_DIR") + QStringLiteral("/scripts/");
@@ -410,19 +397,16 @@ private slots:
   {
     QVERIFY(install(Module::StandIn));
     const QDir scratch(m_scratch->path());
-    QFile plan(scratch.filePath(QStringLiteral("plan")));
-    QVERIFY(plan.open(QIODevice::WriteOnly));
-    plan.write(QStringLiteral("click square\n"
-                              "key Escape\n"
-                              "waitfor late enabled\n"
-                              "shot %1/enabled.png\n"
-                              "waitfor late !enabled 100\n"
-                              "shot %1/never.png\n")
-                   .arg(scratch.path())
-                   .toUtf8());
-    plan.close();
+    const QString plan = writePlan(QStringLiteral("click square\n"
+                                                  "key Escape\n"
+                                                  "waitfor late enabled\n"
+                                                  "shot %1/enabled.png\n"
+                                                  "waitfor late !enabled 100\n"
+                                                  "shot %1/never.png\n")
+                                       .arg(scratch.path()));
+    QVERIFY(!plan.isEmpty());
     QProcessEnvironment environment = scratchEnvironment();
-    environment.insert(QStringLiteral("TRELMANE_SCREENS_PLAN"), plan.fileName());
+    environment.insert(QStringLiteral("TRELMANE_SCREENS_PLAN"), plan);
     environment.insert(QStringLiteral("TEST_MODULE_KEEP_OPEN"), QStringLiteral("1"));
 
     const Run run = runProgram(installedProgram(), {}, environment);
@@ -461,6 +445,16 @@ private:
     }
     }
     return false;
+  }
+
+  // The plan's steps in the scratch folder's "plan"; its path, or empty when it could not be
+  // written.
+  QString writePlan(const QString &steps) const
+  {
+    QFile plan(m_scratch->filePath(QStringLiteral("plan")));
+    if (!plan.open(QIODevice::WriteOnly) || plan.write(steps.toUtf8()) < 0)
+      return {};
+    return plan.fileName();
   }
 
   // Scratch user folders, no switches of ours from outside, and a session bus that does not

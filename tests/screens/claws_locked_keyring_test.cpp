@@ -48,16 +48,6 @@ private:
         [this]() -> platform::SecureStore & { return *keychain; });
   }
 
-  QStringList fleetRequestsBy() const
-  {
-    QStringList users;
-    for (const tools::RecordedRequest &request : backend->server->requests()) {
-      if (request.method == "GET" && request.path == "/claws")
-        users << request.uid;
-    }
-    return users;
-  }
-
 private slots:
   void initTestCase()
   {
@@ -137,7 +127,7 @@ private slots:
     TRELMANE_AWAIT_OK(ensured, auth->ensureSignedIn());
     QVERIFY(!ensured.value->has_value());
     QCOMPARE(relay->requestsTo(QStringLiteral("accounts:signUp")), signUps);
-    QCOMPARE(fleetRequestsBy(), QStringList());
+    QCOMPARE(backend->fleetRequestsBy(), QStringList());
     QVERIFY(!container->read(providers::currentUserProvider));
 
     // Unlocked: Retry reads the stored user, the same guest, with their claw.
@@ -147,7 +137,7 @@ private slots:
     QVERIFY(services::firebaseInitialized);
     QCOMPARE(client->currentUser()->uid, uid);
     QCOMPARE(relay->requestsTo(QStringLiteral("accounts:signUp")), signUps);
-    QCOMPARE(fleetRequestsBy(), QStringList({uid}));
+    QCOMPARE(backend->fleetRequestsBy(), QStringList({uid}));
     QTRY_VERIFY(container->read(providers::currentUserProvider).has_value());
     QCOMPARE(container->read(providers::currentUserProvider)->id, uid);
   }

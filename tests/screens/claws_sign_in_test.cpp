@@ -57,17 +57,6 @@ private:
     return screen;
   }
 
-  // The users the backend named for each GET /claws it received, in order.
-  QStringList fleetRequestsBy() const
-  {
-    QStringList users;
-    for (const tools::RecordedRequest &request : backend->server->requests()) {
-      if (request.method == "GET" && request.path == "/claws")
-        users << request.uid;
-    }
-    return users;
-  }
-
 private slots:
   void initTestCase()
   {
@@ -120,7 +109,7 @@ private slots:
     QCOMPARE(tab->errorText(), core::translated("claws.failureAccountService"));
     QVERIFY2(!tab->errorText().contains(QStringLiteral("sign out")), qPrintable(tab->errorText()));
     // Nothing the backend could only refuse was sent.
-    QCOMPARE(fleetRequestsBy(), QStringList());
+    QCOMPARE(backend->fleetRequestsBy(), QStringList());
 
     // Still away: Retry says so again, and signs nobody in.
     QSignalSpy bodies(tab.get(), &ClawsScreenController::bodyChanged);
@@ -136,7 +125,7 @@ private slots:
     const std::optional<platform::SignInUser> guest = client->currentUser();
     QVERIFY(guest && guest->isAnonymous);
     QCOMPARE(relay->requestsTo(QStringLiteral("accounts:signUp")), 1);
-    QCOMPARE(fleetRequestsBy(), QStringList({guest->uid}));
+    QCOMPARE(backend->fleetRequestsBy(), QStringList({guest->uid}));
     QTRY_VERIFY(container->read(providers::currentUserProvider).has_value());
     QCOMPARE(container->read(providers::currentUserProvider)->id, guest->uid);
   }
@@ -165,7 +154,7 @@ private slots:
     QTest::qWait(300);
     QVERIFY(!startUpEnded);
     QCOMPARE(tab->body(), ClawsScreenController::Loading);
-    QCOMPARE(fleetRequestsBy(), QStringList());
+    QCOMPARE(backend->fleetRequestsBy(), QStringList());
 
     if (mode == QLatin1String("hang"))
       relay->setMode(relayMode(QStringLiteral("pass")));
@@ -174,7 +163,7 @@ private slots:
     QCOMPARE(bodies, QList<int>({ClawsScreenController::List}));
     const std::optional<platform::SignInUser> guest = client->currentUser();
     QVERIFY(guest);
-    QCOMPARE(fleetRequestsBy(), QStringList({guest->uid}));
+    QCOMPARE(backend->fleetRequestsBy(), QStringList({guest->uid}));
     QCOMPARE(relay->requestsTo(QStringLiteral("accounts:signUp")), 1);
   }
 
@@ -209,12 +198,12 @@ private slots:
     const QString uid = client->currentUser()->uid;
     std::unique_ptr<ClawsScreenController> tab = openTab();
     QTRY_COMPARE(tab->body(), ClawsScreenController::List);
-    QCOMPARE(fleetRequestsBy().last(), uid);
+    QCOMPARE(backend->fleetRequestsBy().last(), uid);
 
     TRELMANE_AWAIT_OK(disabled, test::setAccountDisabled(uid, true));
     QVERIFY(*disabled.value);
     const int signUps = relay->requestsTo(QStringLiteral("accounts:signUp"));
-    const QStringList fleetRequests = fleetRequestsBy();
+    const QStringList fleetRequests = backend->fleetRequestsBy();
     // Reloaded in the background, as after a mount.
     container->read(providers::clawNotifierProvider)->refresh();
     QTRY_COMPARE(tab->body(), ClawsScreenController::Failed);
@@ -222,7 +211,7 @@ private slots:
     QCOMPARE(tab->errorText(), refused);
     QVERIFY(!client->currentUser());
     QCOMPARE(relay->requestsTo(QStringLiteral("accounts:signUp")), signUps);
-    QCOMPARE(fleetRequestsBy(), fleetRequests);
+    QCOMPARE(backend->fleetRequestsBy(), fleetRequests);
 
     QSignalSpy bodies(tab.get(), &ClawsScreenController::bodyChanged);
     tab->refresh();
@@ -232,7 +221,7 @@ private slots:
       const std::optional<platform::SignInUser> guest = client->currentUser();
       QVERIFY(guest && guest->isAnonymous && guest->uid != uid);
       QCOMPARE(relay->requestsTo(QStringLiteral("accounts:signUp")), signUps + 1);
-      QCOMPARE(fleetRequestsBy(), fleetRequests + QStringList({guest->uid}));
+      QCOMPARE(backend->fleetRequestsBy(), fleetRequests + QStringList({guest->uid}));
       return;
     }
     // A Google user's Retry makes nobody in their place, and says the same.
@@ -240,7 +229,7 @@ private slots:
     QCOMPARE(tab->errorText(), refused);
     QVERIFY(!client->currentUser());
     QCOMPARE(relay->requestsTo(QStringLiteral("accounts:signUp")), signUps);
-    QCOMPARE(fleetRequestsBy(), fleetRequests);
+    QCOMPARE(backend->fleetRequestsBy(), fleetRequests);
 
     // Signed in with Google again (the account enabled meanwhile): the same user's fleet.
     TRELMANE_AWAIT_OK(enabled, test::setAccountDisabled(uid, false));
@@ -248,7 +237,7 @@ private slots:
     test::runTask(client->signInWithGoogle(credential));
     QCOMPARE(client->currentUser()->uid, uid);
     QTRY_COMPARE(tab->body(), ClawsScreenController::List);
-    QCOMPARE(fleetRequestsBy(), fleetRequests + QStringList({uid}));
+    QCOMPARE(backend->fleetRequestsBy(), fleetRequests + QStringList({uid}));
     QCOMPARE(relay->requestsTo(QStringLiteral("accounts:signUp")), signUps);
   }
 };

@@ -48,6 +48,16 @@ std::unique_ptr<services::ApiClient> Backend::signedInClient()
   return client;
 }
 
+QStringList Backend::fleetRequestsBy() const
+{
+  QStringList users;
+  for (const tools::RecordedRequest &request : server->requests()) {
+    if (request.method == "GET" && request.path == "/claws")
+      users << request.uid;
+  }
+  return users;
+}
+
 void Backend::reset(QList<QJsonObject> claws)
 {
   server->setClaws(uid, std::move(claws));

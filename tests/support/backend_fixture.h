@@ -26,6 +26,9 @@ struct Backend {
   // The stand-in as a test function starts from: the user holds these claws, no faults are set,
   // and claws made from now on are provisioned the default way.
   void reset(QList<QJsonObject> claws = {});
+  // The users the stand-in named for each fleet load (GET /claws) it received, in order; empty
+  // for one whose token it did not accept.
+  QStringList fleetRequestsBy() const;
 
   MemorySecureStore store;
   std::unique_ptr<platform::FirebaseAuthClient> auth;
