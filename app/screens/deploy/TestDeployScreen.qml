@@ -459,7 +459,7 @@ AppPage {
                 objectName: "deployError"
                 visible: page.controller.hasError
                 // A deployment the backend took is news to heed, not a failure.
-                readonly property color tone: page.controller.accepted ? "#FF9800" : AppTheme.errorBox
+                readonly property color tone: page.controller.accepted ? AppTheme.warning : AppTheme.errorBox
                 Layout.fillWidth: true
                 Layout.topMargin: 16
                 implicitHeight: errorColumn.implicitHeight + 24
