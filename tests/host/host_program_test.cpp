@@ -253,34 +253,28 @@ private slots:
   // scrolls it into view.
   void walksAScreensPlan()
   {
-    QVERIFY(install(Module::StandIn));
     const QDir scratch(m_scratch->path());
-    const QString plan = writePlan(QStringLiteral("# the first frame\n"
-                                                  "shot %1/before.png\n"
-                                                  "show squ*\n"
-                                                  "click squ*\n"
-                                                  "waitfor pop*\n"
-                                                  "shot %1/clicked.png\n"
-                                                  "key Escape\n"
-                                                  "shot %1/closed.png\n"
-                                                  "click late\n"
-                                                  "shot %1/late.png\n"
-                                                  "click far\n"
-                                                  "shot %1/far.png\n"
-                                                  "waitfor popup 100\n"
-                                                  "shot %1/skipped.png\n"
-                                                  "click nothingHere\n"
-                                                  "shot %1/skipped-too.png\n"
-                                                  "click? nothingHere\n"
-                                                  "shot %1/optional.png\n"
-                                                  "shot %1/last.png\n")
-                                       .arg(scratch.path()));
-    QVERIFY(!plan.isEmpty());
-    QProcessEnvironment environment = scratchEnvironment();
-    environment.insert(QStringLiteral("TRELMANE_SCREENS_PLAN"), plan);
-    environment.insert(QStringLiteral("TEST_MODULE_KEEP_OPEN"), QStringLiteral("1")); // the plan closes it
-
-    const Run run = runProgram(installedProgram(), {}, environment);
+    Run run;
+    QVERIFY(walkStandIn(QStringLiteral("# the first frame\n"
+                                       "shot %1/before.png\n"
+                                       "show squ*\n"
+                                       "click squ*\n"
+                                       "waitfor pop*\n"
+                                       "shot %1/clicked.png\n"
+                                       "key Escape\n"
+                                       "shot %1/closed.png\n"
+                                       "click late\n"
+                                       "shot %1/late.png\n"
+                                       "click far\n"
+                                       "shot %1/far.png\n"
+                                       "waitfor popup 100\n"
+                                       "shot %1/skipped.png\n"
+                                       "click nothingHere\n"
+                                       "shot %1/skipped-too.png\n"
+                                       "click? nothingHere\n"
+                                       "shot %1/optional.png\n"
+                                       "shot %1/last.png\n"),
+                        run));
     QVERIFY2(run.finished && run.status == QProcess::NormalExit && run.exitCode == 0, qPrintable(run.describe()));
     const auto colour = [&](const char *name, bool middle) {
       const QImage image(scratch.filePath(QString::fromLatin1(name)));
@@ -309,23 +303,17 @@ private slots:
   // its ends; a scroll of something that is no list fails and skips the next picture.
   void resizesAndScrolls()
   {
-    QVERIFY(install(Module::StandIn));
     const QDir scratch(m_scratch->path());
-    const QString plan = writePlan(QStringLiteral("size 400 300\n"
-                                                  "shot %1/small.png\n"
-                                                  "scroll farList 850\n"
-                                                  "shot %1/scrolled.png\n"
-                                                  "scroll farList 5000\n"
-                                                  "shot %1/end.png\n"
-                                                  "scroll square 10\n"
-                                                  "shot %1/no-list.png\n")
-                                       .arg(scratch.path()));
-    QVERIFY(!plan.isEmpty());
-    QProcessEnvironment environment = scratchEnvironment();
-    environment.insert(QStringLiteral("TRELMANE_SCREENS_PLAN"), plan);
-    environment.insert(QStringLiteral("TEST_MODULE_KEEP_OPEN"), QStringLiteral("1"));
-
-    const Run run = runProgram(installedProgram(), {}, environment);
+    Run run;
+    QVERIFY(walkStandIn(QStringLiteral("size 400 300\n"
+                                       "shot %1/small.png\n"
+                                       "scroll farList 850\n"
+                                       "shot %1/scrolled.png\n"
+                                       "scroll farList 5000\n"
+                                       "shot %1/end.png\n"
+                                       "scroll square 10\n"
+                                       "shot %1/no-list.png\n"),
+                        run));
     QVERIFY2(run.finished && run.status == QProcess::NormalExit && run.exitCode == 0, qPrintable(run.describe()));
     const QImage small(scratch.filePath(QStringLiteral("small.png")));
     QCOMPARE(small.size() / small.devicePixelRatio(), QSize(400, 300));
@@ -395,21 +383,15 @@ private slots:
   // A wait for an item's property to be true, or false, before the picture.
   void waitsForAPropertyOfAnItem()
   {
-    QVERIFY(install(Module::StandIn));
     const QDir scratch(m_scratch->path());
-    const QString plan = writePlan(QStringLiteral("click square\n"
-                                                  "key Escape\n"
-                                                  "waitfor late enabled\n"
-                                                  "shot %1/enabled.png\n"
-                                                  "waitfor late !enabled 100\n"
-                                                  "shot %1/never.png\n")
-                                       .arg(scratch.path()));
-    QVERIFY(!plan.isEmpty());
-    QProcessEnvironment environment = scratchEnvironment();
-    environment.insert(QStringLiteral("TRELMANE_SCREENS_PLAN"), plan);
-    environment.insert(QStringLiteral("TEST_MODULE_KEEP_OPEN"), QStringLiteral("1"));
-
-    const Run run = runProgram(installedProgram(), {}, environment);
+    Run run;
+    QVERIFY(walkStandIn(QStringLiteral("click square\n"
+                                       "key Escape\n"
+                                       "waitfor late enabled\n"
+                                       "shot %1/enabled.png\n"
+                                       "waitfor late !enabled 100\n"
+                                       "shot %1/never.png\n"),
+                        run));
     QVERIFY2(run.finished && run.status == QProcess::NormalExit && run.exitCode == 0, qPrintable(run.describe()));
     const QImage enabled(scratch.filePath(QStringLiteral("enabled.png")));
     QCOMPARE(enabled.pixelColor(enabled.width() - 50, enabled.height() - 50), QColor(0x80, 0x80, 0x80)); // grey
@@ -455,6 +437,22 @@ private:
     if (!plan.open(QIODevice::WriteOnly) || plan.write(steps.toUtf8()) < 0)
       return {};
     return plan.fileName();
+  }
+
+  // The stand-in program as it ships, walking a plan of these steps ("%1" stands for the scratch
+  // folder), kept open for the plan to close it; false when it could not be set up.
+  bool walkStandIn(const QString &steps, Run &run)
+  {
+    if (!install(Module::StandIn))
+      return false;
+    const QString plan = writePlan(steps.arg(m_scratch->path()));
+    if (plan.isEmpty())
+      return false;
+    QProcessEnvironment environment = scratchEnvironment();
+    environment.insert(QStringLiteral("TRELMANE_SCREENS_PLAN"), plan);
+    environment.insert(QStringLiteral("TEST_MODULE_KEEP_OPEN"), QStringLiteral("1"));
+    run = runProgram(installedProgram(), {}, environment);
+    return true;
   }
 
   // Scratch user folders, no switches of ours from outside, and a session bus that does not
