@@ -35,15 +35,6 @@ using namespace trelmane;
 using screens::AccountController;
 using tools::RelayMode;
 
-namespace {
-
-RelayMode relayMode(const QString &text)
-{
-  return *RelayMode::parse(text, nullptr);
-}
-
-} // namespace
-
 class AccountTabSignInTest : public QObject
 {
   Q_OBJECT
@@ -202,7 +193,7 @@ private slots:
   void theTabShowsLoadingWhileStartUpSignsIn()
   {
     QFETCH(QString, mode);
-    relay->setMode(relayMode(mode));
+    relay->setMode(*RelayMode::parse(mode, nullptr));
     client = signInClient();
     test::publishSignInService(client.get());
     QObject context;
@@ -222,7 +213,7 @@ private slots:
     QVERIFY(!tab->showsSignOut());
 
     if (mode == QLatin1String("hang"))
-      relay->setMode(relayMode(QStringLiteral("pass")));
+      relay->setMode(RelayMode{RelayMode::Kind::pass});
     QTRY_VERIFY(startUpEnded);
     QTRY_COMPARE(int(tab->profileState()), int(AccountController::Guest));
     QVERIFY2(!states.contains(int(AccountController::SignedOut)), "no moment of Guest with Sign In");
@@ -234,7 +225,7 @@ private slots:
   // it is away says it again, and once it is back signs in the guest start-up could not.
   void theAccountServiceAwayIsSaidAndTryAgainSignsIn()
   {
-    relay->setMode(relayMode(QStringLiteral("refuse")));
+    relay->setMode(RelayMode{RelayMode::Kind::refuse});
     client = signInClient();
     test::publishSignInService(client.get());
     TRELMANE_AWAIT_OK(started, services::_initializeApp());
@@ -256,7 +247,7 @@ private slots:
     QCOMPARE(tab->notice(), away);
     QVERIFY(!client->currentUser());
 
-    relay->setMode(relayMode(QStringLiteral("pass")));
+    relay->setMode(RelayMode{RelayMode::Kind::pass});
     tab->retry();
     QTRY_COMPARE(int(tab->profileState()), int(AccountController::Guest));
     QCOMPARE(tab->name(), models::AppUser::_generateGuestName(client->currentUser()->uid));
@@ -268,7 +259,7 @@ private slots:
   // Real clicks: the tab's notice and Try Again, which signs the guest in once the service is back.
   void theTabsTryAgainSignsInOnceTheServiceIsBack()
   {
-    relay->setMode(relayMode(QStringLiteral("refuse")));
+    relay->setMode(RelayMode{RelayMode::Kind::refuse});
     client = signInClient();
     test::publishSignInService(client.get());
     TRELMANE_AWAIT_OK(started, services::_initializeApp());
@@ -283,7 +274,7 @@ private slots:
     QVERIFY(!test::findVisible(window, QStringLiteral("signInButton")));
     QVERIFY(!test::findVisible(window, QStringLiteral("signOutRow")));
 
-    relay->setMode(relayMode(QStringLiteral("pass")));
+    relay->setMode(RelayMode{RelayMode::Kind::pass});
     QVERIFY(test::clickItem(window, QStringLiteral("retryButton")));
     QTRY_VERIFY(test::findVisible(window, QStringLiteral("guestChip")));
     QVERIFY(!test::findVisible(window, QStringLiteral("profileNotice")));

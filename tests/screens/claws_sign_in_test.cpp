@@ -28,15 +28,6 @@ using namespace trelmane;
 using screens::ClawsScreenController;
 using tools::RelayMode;
 
-namespace {
-
-RelayMode relayMode(const QString &text)
-{
-  return *RelayMode::parse(text, nullptr);
-}
-
-} // namespace
-
 class ClawsSignInTest : public QObject
 {
   Q_OBJECT
@@ -99,7 +90,7 @@ private slots:
 
   void aRetrySignsInTheGuestStartUpCouldNot()
   {
-    relay->setMode(relayMode(QStringLiteral("refuse")));
+    relay->setMode(RelayMode{RelayMode::Kind::refuse});
     TRELMANE_AWAIT_OK(started, services::_initializeApp());
     QVERIFY(services::firebaseInitialized);
     QVERIFY(!client->currentUser());
@@ -119,7 +110,7 @@ private slots:
     QVERIFY(!client->currentUser());
 
     // Back: Retry signs in the guest start-up would have, and shows that guest's fleet.
-    relay->setMode(relayMode(QStringLiteral("pass")));
+    relay->setMode(RelayMode{RelayMode::Kind::pass});
     tab->refresh();
     QTRY_COMPARE(tab->body(), ClawsScreenController::List);
     const std::optional<platform::SignInUser> guest = client->currentUser();
@@ -140,7 +131,7 @@ private slots:
   void theTabShowsLoadingWhileStartUpSignsIn()
   {
     QFETCH(QString, mode);
-    relay->setMode(relayMode(mode));
+    relay->setMode(*RelayMode::parse(mode, nullptr));
     QObject context;
     bool startUpEnded = false;
     core::fireAndForget(services::_initializeApp(), &context, [&startUpEnded] { startUpEnded = true; });
@@ -157,7 +148,7 @@ private slots:
     QCOMPARE(backend->fleetRequestsBy(), QStringList());
 
     if (mode == QLatin1String("hang"))
-      relay->setMode(relayMode(QStringLiteral("pass")));
+      relay->setMode(RelayMode{RelayMode::Kind::pass});
     QTRY_VERIFY(startUpEnded);
     QTRY_COMPARE(tab->body(), ClawsScreenController::List);
     QCOMPARE(bodies, QList<int>({ClawsScreenController::List}));
